@@ -6,14 +6,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 jobs=$(nproc)
 
-./setup.sh
+# MVX_QUICK=1: no set-up and no 32-bit build, for a fast edit-test loop.
+quick="${MVX_QUICK:-0}"
+[ "$quick" = 1 ] || ./setup.sh
 export MVX_DEPS="${MVX_DEPS:-$HOME/.cache/mapvex-deps}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mapvex-ccache}"
 
 cmake --preset x64 >/dev/null
 cmake --build --preset x64 -j "$jobs"
-cmake --preset x86 >/dev/null
-cmake --build --preset x86 -j "$jobs"
+if [ "$quick" != 1 ]; then
+  cmake --preset x86 >/dev/null
+  cmake --build --preset x86 -j "$jobs"
+fi
 
 build="$root/build/x64"
 export WINEPREFIX="$build/wineprefix" WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64
@@ -29,7 +33,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A private X display on a free number.
-exec 3< <(true)
+
 fifo=$(mktemp -u); mkfifo "$fifo"
 setsid Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$fifo" >/dev/null 2>&1 </dev/null &
 pids+=($!)
