@@ -22,3 +22,36 @@ BOOL AfxAssertFailedLine(LPCSTR file, int line)
     OutputDebugStringA(buf);
     return FALSE;
 }
+
+namespace {
+HINSTANCE g_resourceHandle = nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle()
+{
+    static HINSTANCE self = [] {
+        HMODULE mod = nullptr;
+        GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           reinterpret_cast<LPCSTR>(&AfxGetInstanceHandle), &mod);
+        return static_cast<HINSTANCE>(mod);
+    }();
+    return self;
+}
+
+HINSTANCE AfxGetResourceHandle()
+{
+    return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle();
+}
+
+void AfxSetResourceHandle(HINSTANCE inst)
+{
+    g_resourceHandle = inst;
+}
+
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type)
+{
+    HINSTANCE res = AfxGetResourceHandle();
+    if (FindResourceA(res, name, type))
+        return res;
+    return AfxGetInstanceHandle();
+}

@@ -29,3 +29,10 @@ MVX_API BOOL AfxAssertFailedLine(LPCSTR file, int line);
 #define TRACE(...) ((void)0)
 #endif
 #define ASSERT_VALID(p) ((void)0)
+
+// Module handles: the module this code is linked into, and where its
+// resources are looked up (the same module unless changed).
+MVX_API HINSTANCE AfxGetInstanceHandle();
+MVX_API HINSTANCE AfxGetResourceHandle();
+MVX_API void AfxSetResourceHandle(HINSTANCE inst);
+MVX_API HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
