@@ -409,10 +409,12 @@ BOOL FOPLine::Intersection(const FOPRect& r, FOPLine& out) const
     }
     const FOPLine sides[4] = {FOPLine(r.TopLeft(), r.TopRight()), FOPLine(r.TopRight(), r.BottomRight()),
                               FOPLine(r.BottomRight(), r.BottomLeft()), FOPLine(r.BottomLeft(), r.TopLeft())};
+    // A crossing through a corner is found on both of its sides; it counts
+    // once, so that an inside end still completes the part.
     FOPPoint hits[2];
     int found = 0;
     for (int i = 0; i < 4 && found < 2; ++i) {
-        if (Intersection(sides[i], hits[found]))
+        if (Intersection(sides[i], hits[found]) && !(found == 1 && Same(hits[1], hits[0])))
             ++found;
     }
     if (found == 0)

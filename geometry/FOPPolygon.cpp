@@ -68,7 +68,7 @@ int RoundUpToFour(int n)
 
 void ThrowBadRecord()
 {
-    AfxThrowArchiveException(CArchiveException::genericException);
+    AfxThrowArchiveException(CArchiveException::generic);
 }
 
 int ClampSlots(int n)
@@ -217,12 +217,6 @@ void FOPPolygonBindData::DoCreateFlags()
 }
 
 // ---- FOPPolygon: sharing
-
-FOPPolygonBindData* FOPPolygon::EmptyData()
-{
-    static constinit FOPPolygonBindData empty(FOPPolygonBindData::EmptyTag{});
-    return &empty;
-}
 
 void FOPPolygon::Release()
 {
@@ -1105,12 +1099,12 @@ void CFOPBasicPathPolyPolygon::AddPoint(const FOPPoint& pt)
 
 void CFOPBasicPathPolyPolygon::AddPolyLine(const FOPPolygon& p)
 {
-    // p may be one of this set's figures.
-    FOPPolygon src(p);
+    // Starting a figure leaves the polygon objects in place, so p stays
+    // valid even when it is one of this set's figures.
     FOPPolygon* figure = FigureToExtend();
     if (!figure)
         return;
-    figure->Insert(FOP_POLY_APPEND, src);
+    figure->Insert(FOP_POLY_APPEND, p);
     m_bNewFigure = FALSE;
 }
 

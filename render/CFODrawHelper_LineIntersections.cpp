@@ -302,10 +302,12 @@ int CFODrawHelper::IntersectionRect(const CRect& rect, CPoint a, CPoint b, CPoin
     const CPoint edges[5] = {CPoint(rect.left, rect.top), CPoint(rect.right, rect.top),
                              CPoint(rect.right, rect.bottom), CPoint(rect.left, rect.bottom),
                              CPoint(rect.left, rect.top)};
+    // A crossing through a corner is found on both of its edges; it is one
+    // crossing, so that the inside end still completes the part.
     CPoint hits[2];
     int found = 0;
     for (int i = 0; i < 4 && found < 2; ++i) {
-        if (IntersectionLine(a, b, edges[i], edges[i + 1], hits[found]))
+        if (IntersectionLine(a, b, edges[i], edges[i + 1], hits[found]) && !(found == 1 && hits[1] == hits[0]))
             ++found;
     }
     if (found == 0)
@@ -338,12 +340,12 @@ int CFODrawHelper::IsPointInPolygon(const FOPPoint& p, FOPPoint* pts, int count)
     // Each edge is taken as closed at its upper end and open at its lower
     // one, so a ray through a vertex counts it exactly when the outline
     // passes through the ray there.
-    FOPPoint far(right + 1, p.y);
+    FOPPoint rayEnd(right + 1, p.y);
     int crossings = 0;
     for (int i = 0; i < count; ++i) {
         const FOPPoint& e0 = pts[i];
         const FOPPoint& e1 = pts[i + 1 < count ? i + 1 : 0];
-        if ((e0.y > p.y) != (e1.y > p.y) && DoSegmentsIntersect(p, far, e0, e1))
+        if ((e0.y > p.y) != (e1.y > p.y) && DoSegmentsIntersect(p, rayEnd, e0, e1))
             ++crossings;
     }
     return crossings & 1;
