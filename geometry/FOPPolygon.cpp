@@ -212,7 +212,8 @@ void FOPPolygonBindData::DoRemove(int pos, int n)
 
 void FOPPolygonBindData::DoCreateFlags()
 {
-    if (!m_pFlags && m_nPoints > 0)
+    // Also for no points: the flags of points appended later need an array.
+    if (!m_pFlags)
         m_pFlags = new BYTE[m_nPoints]();
 }
 
