@@ -2,6 +2,7 @@
 // framework's typed and plain arrays.
 #include "framework/CArray.h"
 #include "framework/CObArray.h"
+#include "framework/CRect.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,14 @@ TEST(CArray, DataIsContiguousAndNewElementsAreZero)
     a[2].y = 6;
     EXPECT_EQ(a.GetAt(2).x, 5);
     EXPECT_EQ(a.GetData()[2].y, 6);
+
+    // What GDI polygon calls are handed.
+    CArray<CPoint, CPoint> pts;
+    pts.Add(CPoint(1, -2));
+    pts.InsertAt(0, CPoint(3, 4));
+    const POINT* raw = pts.GetData();
+    const LONG packed[] = { 3, 4, 1, -2 };
+    EXPECT_EQ(0, memcmp(raw, packed, sizeof packed));
 }
 
 TEST(CArray, InsertAndRemove)
