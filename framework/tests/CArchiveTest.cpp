@@ -249,6 +249,12 @@ TEST(ArchiveFormat, DateIsStatusLongThenDate)
               -1);
     EXPECT_EQ(back.m_dt, 1.0);
     EXPECT_EQ(back.m_status, COleDateTime::invalid);
+
+    // Cut short: endOfFile, and the date keeps its value.
+    got.pop_back();
+    EXPECT_EQ(Load(got, [&](CArchive& ar) { ar >> back; }), CArchiveException::endOfFile);
+    EXPECT_EQ(back.m_dt, 1.0);
+    EXPECT_EQ(back.m_status, COleDateTime::invalid);
 }
 
 // One index space from 1: class 1, objects 2 and 3, a back reference, null,
@@ -495,8 +501,9 @@ TEST(ArchiveErrors, HugeStringLengthMeetsTheEnd)
     for (Bytes bytes : {Bytes{0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x10, 'a'},
                         Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a'},
                         Bytes{0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a', 0}}) {
-        CString s;
+        CString s = "kept";
         EXPECT_EQ(Load(bytes, [&](CArchive& ar) { ar >> s; }), CArchiveException::endOfFile);
+        EXPECT_STREQ((LPCTSTR)s, "kept");   // a failed read loses nothing
     }
 }
 

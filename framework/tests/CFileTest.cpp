@@ -454,7 +454,7 @@ TEST_F(FileTest, StdioTextLines)
     }
     EXPECT_EQ(Get(path), "one\r\ntwo\r\n\r\n" + std::string(1000, 'L') + "\r\nlast");
 
-    CStdioFile f(path.c_str(), CFile::modeRead | CFile::typeText);
+    CStdioFile f(path.c_str(), CFile::modeRead);   // text unless binary is asked for
     std::vector<std::string> lines;
     CString s;
     while (f.ReadString(s))
