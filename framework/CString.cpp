@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdarg>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -84,19 +83,20 @@ struct CodePageTables
     }
 };
 
-// Tables are built once per code page and kept: callers hold references.
+// Tables are built once per code page and never freed: callers hold
+// references, and strings stay usable in destructors run at unload.
 const CodePageTables& TablesFor(int mbcp, std::atomic<const CodePageTables*>& current)
 {
     static SRWLOCK lock = SRWLOCK_INIT;
-    static std::vector<std::unique_ptr<CodePageTables>> built;
+    static auto* built = new std::vector<const CodePageTables*>();
     AcquireSRWLockExclusive(&lock);
     const CodePageTables* found = nullptr;
-    for (const auto& t : built)
+    for (const CodePageTables* t : *built)
         if (t->mbcp == mbcp)
-            found = t.get();
+            found = t;
     if (!found) {
-        built.push_back(std::make_unique<CodePageTables>(mbcp));
-        found = built.back().get();
+        found = new CodePageTables(mbcp);
+        built->push_back(found);
     }
     current.store(found, std::memory_order_release);
     ReleaseSRWLockExclusive(&lock);
