@@ -998,7 +998,7 @@ LPTSTR CString::GetBufferSetLength(int nNewLength)
 void CString::FreeExtra()
 {
     CStringData* d = GetData();
-    if (d == EmptyData() || d->nRefs > 1 || d->nDataLength == d->nAllocLength)
+    if (d == EmptyData() || d->nRefs > 1 || IsLocked(d) || d->nDataLength == d->nAllocLength)
         return;
     CStringData* n = AllocData(d->nDataLength);
     memcpy(n->data(), d->data(), d->nDataLength);
