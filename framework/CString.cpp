@@ -381,10 +381,12 @@ const CString& CString::operator=(const CString& src)
 const CString& CString::operator=(CString&& src) noexcept
 {
     if (this != &src) {
-        if (IsLocked(GetData()) || IsLocked(src.GetData()))
+        if (IsLocked(GetData()) || IsLocked(src.GetData())) {
             AssignCopy(src.m_pchData, src.GetLength());
-        else
+        } else {
+            Release();
             std::swap(m_pchData, src.m_pchData);
+        }
     }
     return *this;
 }
@@ -575,7 +577,8 @@ CString CString::SpanIncluding(LPCTSTR pszCharSet) const
 
 CString CString::SpanExcluding(LPCTSTR pszCharSet) const
 {
-    return Left(FindOneOf(pszCharSet) < 0 ? GetLength() : FindOneOf(pszCharSet));
+    int stop = FindOneOf(pszCharSet);
+    return Left(stop < 0 ? GetLength() : stop);
 }
 
 // ---- case and order ----
