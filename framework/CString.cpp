@@ -1,4 +1,5 @@
 #include "framework/CString.h"
+#include "framework/CException.h"
 
 #include <atomic>
 #include <climits>
@@ -173,7 +174,7 @@ const RuntimeFormatter& Formatter()
 CStringData* AllocData(int nLen)
 {
     if (nLen < 0 || nLen > INT_MAX - static_cast<int>(sizeof(CStringData)) - 1)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     auto* d = static_cast<CStringData*>(::operator new(sizeof(CStringData) + nLen + 1));
     d->nRefs = 1;
     d->nDataLength = nLen;
@@ -268,7 +269,7 @@ void CString::AppendCopy(const TCHAR* pch, int nLen)
         return;
     int len = GetLength();
     if (nLen > INT_MAX - len - static_cast<int>(sizeof(CStringData)) - 1)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     ptrdiff_t off = pch - m_pchData;
     bool inside = off >= 0 && off < len;
     Reserve(len + nLen, len, true);
@@ -283,7 +284,7 @@ void CString::ConcatInit(const TCHAR* a, int na, const TCHAR* b, int nb)
     if (na + nb == 0)
         return;
     if (na > INT_MAX / 2 || nb > INT_MAX / 2)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     AllocBuffer(na + nb);
     memcpy(m_pchData, a, na);
     memcpy(m_pchData + na, b, nb);
@@ -658,7 +659,7 @@ int CString::Replace(LPCTSTR pszOld, LPCTSTR pszNew)
         return 0;
     long long total = len + static_cast<long long>(count) * (nNew - nOld);
     if (total > INT_MAX / 2)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     // Built apart: the arguments may point into this string.
     CString built;
     built.AllocBuffer(static_cast<int>(total));
@@ -707,7 +708,7 @@ int CString::Insert(int nIndex, LPCTSTR psz)
     if (n == 0)
         return len;
     if (n > INT_MAX / 2 - len)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     if (nIndex < 0)
         nIndex = 0;
     if (nIndex > len)
