@@ -8,9 +8,13 @@
 
 #include <commdlg.h>
 
-// Same declaration as the containers'; repeating it is harmless.
-struct __POSITION;
-typedef __POSITION* POSITION;
+// The containers' position type (framework/ContainerHelpers.h), declared
+// here without pulling the containers in.
+#ifndef MVX_POSITION_DEFINED
+#define MVX_POSITION_DEFINED
+struct MvxPositionTag;
+typedef MvxPositionTag* POSITION;
+#endif
 
 class MVX_API CFileDialog : public CWnd
 {
