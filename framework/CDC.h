@@ -55,7 +55,7 @@ public:
     CPoint SetBrushOrg(int x, int y);
     CPoint SetBrushOrg(POINT point);
 
-    CGdiObject* SelectStockObject(int nIndex);
+    virtual CGdiObject* SelectStockObject(int nIndex);
     CPen* SelectObject(CPen* pPen);
     CBrush* SelectObject(CBrush* pBrush);
     virtual CFont* SelectObject(CFont* pFont);

@@ -470,3 +470,58 @@ TEST(WindowContexts, ClientDCAndWnd)
     CWnd* volatile none = nullptr;
     EXPECT_EQ(none->GetSafeHwnd(), nullptr);
 }
+
+namespace {
+struct PaintLog {
+    int paints = 0;
+    RECT rcPaint = {};
+    bool isPaintDC = false;
+    bool drew = false;
+} g_paint;
+
+LRESULT CALLBACK PaintProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_PAINT) {
+        CPaintDC dc(CWnd::FromHandle(h));
+        ++g_paint.paints;
+        g_paint.rcPaint = dc.m_ps.rcPaint;
+        g_paint.isPaintDC = dc.IsKindOf(RUNTIME_CLASS(CPaintDC));
+        g_paint.drew = dc.Rectangle(0, 0, 4, 4) != FALSE;
+        return 0;
+    }
+    return DefWindowProcA(h, msg, wp, lp);
+}
+} // namespace
+
+TEST(WindowContexts, PaintDCBeginsAndEndsPainting)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = PaintProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "MvxPaintTest";
+    RegisterClassA(&wc);
+    HWND h = CreateWindowExA(0, "MvxPaintTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 30, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+    ASSERT_NE(h, nullptr);
+    UpdateWindow(h);
+    g_paint = PaintLog();
+
+    CWnd* wnd = CWnd::FromHandle(h);
+    CRect part(5, 6, 20, 16);
+    wnd->InvalidateRect(&part, FALSE);
+    wnd->UpdateWindow();
+    EXPECT_EQ(g_paint.paints, 1);
+    EXPECT_EQ(CRect(g_paint.rcPaint), part);
+    EXPECT_TRUE(g_paint.isPaintDC);
+    EXPECT_TRUE(g_paint.drew);
+    EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE)) << "EndPaint validated the window";
+
+    DestroyWindow(h);
+    CWnd::DeleteTempMap();
+    UnregisterClassA("MvxPaintTest", wc.hInstance);
+
+    // Without a window the client context is the screen's.
+    CClientDC screen(nullptr);
+    EXPECT_NE(screen.m_hDC, nullptr);
+    EXPECT_GT(screen.GetDeviceCaps(HORZRES), 0);
+}
