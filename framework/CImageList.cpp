@@ -89,6 +89,14 @@ BOOL CImageList::Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask
     return Attach(::ImageList_LoadImageA(inst, lpszBitmapID, cx, nGrow, crMask, IMAGE_BITMAP, 0));
 }
 
+BOOL CImageList::Create(CImageList* pImageList)
+{
+    HIMAGELIST src = pImageList->GetSafeHandle();
+    if (!src)
+        return FALSE;
+    return Attach(::ImageList_Duplicate(src));
+}
+
 BOOL CImageList::DeleteImageList()
 {
     if (!m_hImageList)

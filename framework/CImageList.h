@@ -33,6 +33,8 @@ public:
     // transparent pixels (CLR_NONE for none).
     BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask);
+    // An independent copy of another list's images and masks.
+    BOOL Create(CImageList* pImageList);
     BOOL DeleteImageList();
 
     int GetImageCount() const;

@@ -71,8 +71,18 @@ TEST(CImageList, AddDrawReplaceRemove)
     list.Draw(&dc, 0, CPoint(0, 0), ILD_NORMAL);
     EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 200)) << "cell 0 now holds cell 2's icon";
 
+    CImageList copy;
+    ASSERT_TRUE(copy.Create(&list));
+    EXPECT_NE(copy.m_hImageList, list.m_hImageList);
+    EXPECT_EQ(copy.GetImageCount(), 6);
+    EXPECT_FALSE(CImageList().Create(static_cast<CImageList*>(nullptr)));
+
     EXPECT_TRUE(list.Remove(0));
     EXPECT_EQ(list.GetImageCount(), 5);
+    EXPECT_EQ(copy.GetImageCount(), 6) << "the copy is independent";
+    dc.FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    copy.Draw(&dc, 0, CPoint(0, 0), ILD_NORMAL);
+    EXPECT_EQ(dc.GetPixel(5, 5), RGB(0, 0, 200));
     EXPECT_TRUE(list.Remove(-1));
     EXPECT_EQ(list.GetImageCount(), 0);
     dc.SelectObject(old);

@@ -127,6 +127,21 @@ TEST(CWinApp, IniProfileRoundTrip)
     DeleteFileA(ini.c_str());
 }
 
+TEST(CWinApp, DefaultIniLivesInTheWindowsFolder)
+{
+    char win[MAX_PATH];
+    GetWindowsDirectoryA(win, MAX_PATH);
+    const std::string path = std::string(win) + "\\Mapvex.INI";
+    DeleteFileA(path.c_str());
+    {
+        CWinApp app;
+        ASSERT_TRUE(app.WriteProfileString("Test", "Where", "windows"));
+        EXPECT_EQ(ReadFile(path), "[Test]\r\nWhere=windows\r\n");
+        EXPECT_EQ(app.GetProfileString("Test", "Where"), "windows");
+    }
+    DeleteFileA(path.c_str());
+}
+
 TEST(CWinApp, RegistryProfileRoundTrip)
 {
     CWinApp app("MvxProfileTest");
