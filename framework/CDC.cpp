@@ -1077,18 +1077,17 @@ int CDC::GetPath(LPPOINT lpPoints, LPBYTE lpTypes, int nCount) const
 
 BOOL CDC::SelectClipPath(int nMode)
 {
-    // The path lives on the output context; the attribute context gets the
-    // same clipping as a region.
-    if (m_hAttribDC && m_hAttribDC != m_hDC) {
-        HRGN rgn = ::PathToRegion(m_hDC);
-        if (!rgn)
-            return FALSE;
-        BOOL ok = ::SelectClipPath(m_hDC, nMode);
-        ::ExtSelectClipRgn(m_hAttribDC, rgn, nMode);
-        ::DeleteObject(rgn);
-        return ok;
-    }
-    return ::SelectClipPath(m_hDC, nMode);
+    if (!m_hAttribDC || m_hAttribDC == m_hDC)
+        return ::SelectClipPath(m_hDC, nMode);
+    // The path lives on the output context and is used up by either call:
+    // turn it into a region once and clip both contexts with it.
+    HRGN rgn = ::PathToRegion(m_hDC);
+    if (!rgn)
+        return FALSE;
+    BOOL ok = ::ExtSelectClipRgn(m_hDC, rgn, nMode) != ERROR;
+    ::ExtSelectClipRgn(m_hAttribDC, rgn, nMode);
+    ::DeleteObject(rgn);
+    return ok;
 }
 
 // ---- Metafiles and printing
@@ -1224,7 +1223,7 @@ CBrush* PASCAL CDC::GetHalftoneBrush()
         if (bmp)
             ::DeleteObject(bmp);
         auto* b = new CBrush;
-        b->m_hObject = h;
+        b->Attach(h);
         return b;
     }();
     return brush;

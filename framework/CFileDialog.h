@@ -47,5 +47,5 @@ protected:
     CString m_strDefExt;
     CWnd* m_pParentWnd;
     char m_szFileName[MAX_PATH];
-    char m_szFileTitle[64];
+    char m_szFileTitle[MAX_PATH];
 };

@@ -342,6 +342,44 @@ TEST_F(DibDC, OutputAndAttributeContextsSplit)
     SelectObject(attribHandle, oldAttribFont);
 }
 
+TEST_F(DibDC, PathsClipOutputAndAttributeContexts)
+{
+    CDC attrib;
+    ASSERT_TRUE(attrib.CreateCompatibleDC(nullptr));
+    CBitmap surface;  // the clip box is cut to the surface
+    ASSERT_TRUE(surface.CreateCompatibleBitmap(&m_dc, W, H));
+    CBitmap* oldSurface = attrib.SelectObject(&surface);
+    for (bool split : {false, true}) {
+        Clear(RGB(255, 255, 255));
+        m_dc.SetAttribDC(split ? attrib.m_hDC : m_dc.m_hDC);
+        ASSERT_TRUE(m_dc.BeginPath());
+        m_dc.MoveTo(4, 4);
+        m_dc.LineTo(20, 4);
+        m_dc.LineTo(20, 14);
+        m_dc.LineTo(4, 14);
+        m_dc.CloseFigure();
+        ASSERT_TRUE(m_dc.EndPath());
+        EXPECT_GE(m_dc.GetPath(nullptr, nullptr, 0), 4);
+        ASSERT_TRUE(m_dc.SelectClipPath(RGN_COPY)) << split;
+
+        m_dc.FillSolidRect(0, 0, W, H, RGB(0, 0, 0));
+        CRect clip;
+        m_dc.GetClipBox(&clip);
+        EXPECT_EQ(Px(10, 10), RGB(0, 0, 0)) << split;
+        EXPECT_EQ(Px(2, 2), RGB(255, 255, 255)) << split;
+        EXPECT_EQ(Px(22, 10), RGB(255, 255, 255)) << split;
+        if (split) {
+            RECT attribClip;
+            EXPECT_NE(::GetClipBox(attrib.m_hDC, &attribClip), NULLREGION);
+            EXPECT_EQ(CRect(attribClip), clip) << "both contexts clip alike";
+            ::SelectClipRgn(attrib.m_hDC, nullptr);
+        }
+        m_dc.SelectClipRgn(nullptr);
+    }
+    m_dc.SetAttribDC(m_dc.m_hDC);
+    attrib.SelectObject(oldSurface);
+}
+
 TEST_F(DibDC, FromHandleAndAttach)
 {
     CDC* same = CDC::FromHandle(m_dc.m_hDC);
