@@ -3,23 +3,35 @@
 // creation.
 #include "framework/CObject.h"
 
+#include "framework/CArchive.h"
 #include "framework/CException.h"
+#include "framework/CMapPtrToPtr.h"
+#include "framework/CMemFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#if __has_include("framework/CArchive.h")
-#include "framework/CArchive.h"
-#define MVX_HAVE_ARCHIVE 1
-#endif
+#include <vector>
 
 // Program-side classes; their base records are imported from the module.
 class CTestShape : public CObject
 {
     DECLARE_SERIAL(CTestShape)
 public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_nValue;
+        else
+            ar >> m_nValue;
+    }
     int m_nValue = 7;
+};
+
+// Serialisable, but no shape.
+class CTestOther : public CObject
+{
+    DECLARE_SERIAL(CTestOther)
 };
 
 class CTestSubShape : public CTestShape
@@ -49,15 +61,8 @@ public:
     CTestGreedy() { AfxThrowMemoryException(); }
 };
 
-#ifdef MVX_HAVE_ARCHIVE
 IMPLEMENT_SERIAL(CTestShape, CObject, VERSIONABLE_SCHEMA | 2)
-#else
-// Until the archive is there: the same record and registration, without the
-// extraction operator.
-MVX_IMPLEMENT_CREATE(CTestShape)
-IMPLEMENT_RUNTIMECLASS(CTestShape, CObject, VERSIONABLE_SCHEMA | 2, CTestShape::CreateObject)
-static AFX_CLASSINIT classInit_CTestShape(RUNTIME_CLASS(CTestShape));
-#endif
+IMPLEMENT_SERIAL(CTestOther, CObject, 0)
 IMPLEMENT_DYNCREATE(CTestSubShape, CTestShape)
 IMPLEMENT_DYNAMIC(CTestNoCreate, CException)
 IMPLEMENT_DYNCREATE(CTestHuge, CObject)
@@ -87,6 +92,9 @@ TEST(CRuntimeClass, ProgramClassIsFoundByNameAndCreated)
     EXPECT_EQ(sub->GetRuntimeClass(), RUNTIME_CLASS(CTestSubShape));
     EXPECT_FALSE(sub->IsSerializable());
     delete sub;
+
+    // Classes the module registered are in the same list.
+    EXPECT_EQ(CRuntimeClass::FromName("CMapStringToString"), RUNTIME_CLASS(CMapStringToString));
 
     for (const char* unknown : {"CTestshape", "", "CTestShapeX", "CObject", "CTestHuge"})
         EXPECT_EQ(CRuntimeClass::FromName(unknown), nullptr) << unknown;
@@ -153,4 +161,58 @@ TEST(CRuntimeClass, RegistrationIsOnceAndEndsWithItsOwner)
     EXPECT_EQ(CRuntimeClass::FromName("CTestLocal"), nullptr);
     EXPECT_EQ(CRuntimeClass::FromName("CTestShape"), RUNTIME_CLASS(CTestShape));
     EXPECT_EQ(CRuntimeClass::FromName("CTestSubShape"), RUNTIME_CLASS(CTestSubShape));
+}
+
+namespace {
+
+std::vector<BYTE> Store(const CObject* ob)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << ob;
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(file.GetLength());
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+} // namespace
+
+TEST(CRuntimeClass, SerialClassReadsBackThroughItsOwnExtractor)
+{
+    CTestShape shape;
+    shape.m_nValue = 0x01020304;
+    std::vector<BYTE> bytes = Store(&shape);
+    // New class: tag, low word of the schema, name; then the object's data.
+    const BYTE golden[] = {0xFF, 0xFF, 0x02, 0x00, 0x0A, 0x00, 'C', 'T', 'e', 's', 't', 'S',
+                           'h',  'a',  'p',  'e',  0x04, 0x03, 0x02, 0x01};
+    ASSERT_EQ(bytes, std::vector<BYTE>(golden, golden + sizeof golden));
+
+    CMemFile in(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&in, CArchive::load);
+    CTestShape* read = nullptr;
+    ar >> read;
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetRuntimeClass(), RUNTIME_CLASS(CTestShape));
+    EXPECT_EQ(read->m_nValue, 0x01020304);
+    delete read;
+
+    // The extractor asks for its own class: anything else is refused.
+    CTestOther other;
+    std::vector<BYTE> otherBytes = Store(&other);
+    CMemFile otherIn(otherBytes.data(), static_cast<UINT>(otherBytes.size()));
+    CArchive otherAr(&otherIn, CArchive::load);
+    int cause = CArchiveException::none;
+    try {
+        CTestShape* wrong = nullptr;
+        otherAr >> wrong;
+        delete wrong;
+    } catch (CArchiveException* e) {
+        cause = e->m_cause;
+        e->Delete();
+    }
+    EXPECT_EQ(cause, CArchiveException::badClass);
 }
