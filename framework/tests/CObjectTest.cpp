@@ -200,6 +200,20 @@ TEST(CRuntimeClass, SerialClassReadsBackThroughItsOwnExtractor)
     EXPECT_EQ(read->m_nValue, 0x01020304);
     delete read;
 
+    // The extractor of a module class is reached from the program.
+    CMapStringToString map;
+    map[_T("key")] = _T("value");
+    std::vector<BYTE> mapBytes = Store(&map);
+    CMemFile mapIn(mapBytes.data(), static_cast<UINT>(mapBytes.size()));
+    CArchive mapAr(&mapIn, CArchive::load);
+    CMapStringToString* readMap = nullptr;
+    mapAr >> readMap;
+    ASSERT_NE(readMap, nullptr);
+    CString value;
+    EXPECT_TRUE(readMap->Lookup(_T("key"), value));
+    EXPECT_STREQ(value, "value");
+    delete readMap;
+
     // The extractor asks for its own class: anything else is refused.
     CTestOther other;
     std::vector<BYTE> otherBytes = Store(&other);

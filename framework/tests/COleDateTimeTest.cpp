@@ -73,6 +73,9 @@ TEST(COleDateTime, RoundsToTheNearestSecond)
     EXPECT_EQ(midnight.GetDay(), 6);
     EXPECT_EQ(midnight.GetHour(), 0);
     EXPECT_EQ(midnight.GetSecond(), 0);
+    COleDateTime last(2958465.0 + 86399.7 * second);
+    EXPECT_EQ(last.GetYear(), 9999);
+    EXPECT_EQ(last.GetSecond(), 59);
 }
 
 TEST(COleDateTime, PartsOutOfRangeMakeAnInvalidDate)
