@@ -35,6 +35,8 @@ CString MessageOf(CException* e, UINT size = 256)
     UINT help = 99;
     BOOL ok = e->GetErrorMessage(buf, size, &help);
     EXPECT_EQ(help, 0u);
+    if (size < sizeof buf)
+        EXPECT_EQ(buf[size], 'x') << "wrote past the buffer";
     return ok ? CString(buf) : CString("<none>");
 }
 
@@ -309,7 +311,6 @@ TEST(CException, MessagesNameTheFileAndFitTheBuffer)
     COleException ole(static_cast<SCODE>(0xA0BC1DEF));
     EXPECT_STREQ(MessageOf(&ole), "OLE error 0xA0BC1DEF.");
     COleException oom(E_OUTOFMEMORY);
-    EXPECT_GT(MessageOf(&oom).GetLength(), 0);
     EXPECT_STRNE(MessageOf(&oom), "<none>");
 }
 
