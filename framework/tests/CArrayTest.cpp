@@ -1,0 +1,263 @@
+// Growable arrays: growth, element lifetime, insertion and removal, and the
+// framework's typed and plain arrays.
+#include "framework/CArray.h"
+#include "framework/CObArray.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Exposes the capacity, which decides when the block moves.
+template<class T, class A = const T&>
+struct ProbeArray : CArray<T, A>
+{
+    int Capacity() const { return this->m_nMaxSize; }
+};
+
+std::vector<int> Values(const CArray<int, int>& a)
+{
+    return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+// Counts live instances and marks dead ones, so that a double destruction,
+// a leak or a read of a destroyed element shows.
+struct Tracked
+{
+    static int live;
+    int v;
+    Tracked() : v(0) { ++live; }
+    Tracked(int x) : v(x) { ++live; }
+    Tracked(const Tracked& o) : v(o.v) { ++live; }
+    Tracked& operator=(const Tracked& o) { v = o.v; return *this; }
+    ~Tracked() { v = -1; --live; }
+    bool operator==(const Tracked& o) const { return v == o.v; }
+};
+int Tracked::live = 0;
+
+std::vector<int> Values(const CArray<Tracked>& a)
+{
+    std::vector<int> out;
+    for (int i = 0; i < a.GetSize(); ++i)
+        out.push_back(a[i].v);
+    return out;
+}
+
+} // namespace
+
+TEST(CArray, GrowsLikeTheFramework)
+{
+    // Step 0: an eighth of the size, at least 4 and at most 1024; a first
+    // block is exactly the size asked for.
+    struct Step { int setSize; int growBy; int adds; int size; int capacity; };
+    const Step steps[] = {
+        { -1, -1, 1, 1, 1 },
+        { -1, -1, 1, 2, 5 },
+        { -1, -1, 3, 5, 5 },
+        { -1, -1, 1, 6, 9 },
+        { 100, -1, 0, 100, 100 },
+        { -1, -1, 1, 101, 112 },
+        { 10000, -1, 0, 10000, 10000 },
+        { -1, -1, 1, 10001, 11024 },
+        { 50000, -1, 0, 50000, 50000 },
+        { -1, -1, 1, 50001, 51024 },
+        { 10, -1, 0, 10, 51024 },
+        { 0, 3, 0, 0, 0 },
+        { -1, -1, 2, 2, 4 },
+        { 5, -1, 0, 5, 7 },
+        { 20, -1, 0, 20, 20 },
+        { -1, -1, 1, 21, 23 },
+    };
+    ProbeArray<int, int> a;
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        if (s.setSize >= 0)
+            a.SetSize(s.setSize, s.growBy);
+        for (int i = 0; i < s.adds; ++i) {
+            const int index = a.Add(i);
+            EXPECT_EQ(index, a.GetSize() - 1);
+        }
+        EXPECT_EQ(a.GetSize(), s.size);
+        EXPECT_EQ(a.GetCount(), s.size);
+        EXPECT_EQ(a.GetUpperBound(), s.size - 1);
+        EXPECT_EQ(a.Capacity(), s.capacity);
+    }
+    a.FreeExtra();
+    EXPECT_EQ(a.Capacity(), 21);
+    a.RemoveAll();
+    EXPECT_TRUE(a.IsEmpty());
+    EXPECT_EQ(a.GetData(), nullptr);
+    EXPECT_EQ(a.Capacity(), 0);
+}
+
+TEST(CArray, DataIsContiguousAndNewElementsAreZero)
+{
+    // A default constructor that leaves its fields alone still gives zeros.
+    struct Pt { long x, y; Pt() {} Pt(long a, long b) : x(a), y(b) {} };
+    static_assert(sizeof(Pt) == 8);
+    CArray<Pt> a;
+    a.Add(Pt(1, 2));
+    a.SetSize(3);
+    a.SetAtGrow(5, Pt(7, 8));
+    ASSERT_EQ(a.GetSize(), 6);
+    const long expected[] = { 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 7, 8 };
+    EXPECT_EQ(0, memcmp(a.GetData(), expected, sizeof expected));
+    a.ElementAt(2).x = 5;
+    a[2].y = 6;
+    EXPECT_EQ(a.GetAt(2).x, 5);
+    EXPECT_EQ(a.GetData()[2].y, 6);
+}
+
+TEST(CArray, InsertAndRemove)
+{
+    struct Case { const char* what; void (*op)(CArray<int, int>&); std::vector<int> result; };
+    const Case cases[] = {
+        { "insert run inside", [](CArray<int, int>& a) { a.InsertAt(2, 9, 2); }, { 0, 1, 9, 9, 2, 3, 4 } },
+        { "insert at front", [](CArray<int, int>& a) { a.InsertAt(0, 9); }, { 9, 0, 1, 2, 3, 4 } },
+        { "insert at end", [](CArray<int, int>& a) { a.InsertAt(5, 9); }, { 0, 1, 2, 3, 4, 9 } },
+        { "insert past end fills zeros", [](CArray<int, int>& a) { a.InsertAt(7, 9, 2); }, { 0, 1, 2, 3, 4, 0, 0, 9, 9 } },
+        { "insert count 0", [](CArray<int, int>& a) { a.InsertAt(1, 9, 0); }, { 0, 1, 2, 3, 4 } },
+        { "remove inside", [](CArray<int, int>& a) { a.RemoveAt(1, 2); }, { 0, 3, 4 } },
+        { "remove last", [](CArray<int, int>& a) { a.RemoveAt(4); }, { 0, 1, 2, 3 } },
+        { "remove run past end is cut", [](CArray<int, int>& a) { a.RemoveAt(3, 10); }, { 0, 1, 2 } },
+        { "remove outside", [](CArray<int, int>& a) { a.RemoveAt(5); a.RemoveAt(-1); }, { 0, 1, 2, 3, 4 } },
+        { "remove all one by one", [](CArray<int, int>& a) { while (!a.IsEmpty()) a.RemoveAt(0); }, {} },
+        { "set at grow", [](CArray<int, int>& a) { a.SetAtGrow(1, 8); a.SetAtGrow(6, 9); }, { 0, 8, 2, 3, 4, 0, 9 } },
+        { "insert array", [](CArray<int, int>& a) { CArray<int, int> b; b.Add(7); b.Add(8); a.InsertAt(1, &b); },
+          { 0, 7, 8, 1, 2, 3, 4 } },
+        { "insert array past end", [](CArray<int, int>& a) { CArray<int, int> b; b.Add(7); a.InsertAt(6, &b); },
+          { 0, 1, 2, 3, 4, 0, 7 } },
+        { "insert self", [](CArray<int, int>& a) { a.InsertAt(2, &a); }, { 0, 1, 0, 1, 2, 3, 4, 2, 3, 4 } },
+        { "append self", [](CArray<int, int>& a) { EXPECT_EQ(a.Append(a), 5); }, { 0, 1, 2, 3, 4, 0, 1, 2, 3, 4 } },
+        { "copy self", [](CArray<int, int>& a) { a.Copy(a); }, { 0, 1, 2, 3, 4 } },
+        { "copy", [](CArray<int, int>& a) { CArray<int, int> b; b.Add(5); a.Copy(b); }, { 5 } },
+        { "append", [](CArray<int, int>& a) { CArray<int, int> b; b.Add(5); EXPECT_EQ(a.Append(b), 5); },
+          { 0, 1, 2, 3, 4, 5 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArray<int, int> a;
+        for (int i = 0; i < 5; ++i)
+            a.Add(i);
+        c.op(a);
+        EXPECT_EQ(Values(a), c.result);
+    }
+}
+
+TEST(CArray, ElementsLiveExactlyWhileHeld)
+{
+    Tracked::live = 0;
+    {
+        CArray<Tracked> a;
+        for (int i = 0; i < 20; ++i)
+            a.Add(Tracked(i));
+        EXPECT_EQ(Tracked::live, 20);
+        a.InsertAt(3, Tracked(100), 4);
+        a.RemoveAt(0, 2);
+        a.SetSize(30);
+        a.FreeExtra();
+        EXPECT_EQ(Tracked::live, 30);
+        a.SetSize(10);
+        EXPECT_EQ(Tracked::live, 10);
+        EXPECT_EQ(Values(a), (std::vector<int>{ 2, 100, 100, 100, 100, 3, 4, 5, 6, 7 }));
+        CArray<Tracked> b;
+        b.Copy(a);
+        b.Append(a);
+        EXPECT_EQ(Tracked::live, 30);
+        b.RemoveAll();
+        EXPECT_EQ(Tracked::live, 10);
+    }
+    EXPECT_EQ(Tracked::live, 0);
+}
+
+TEST(CArray, ArgumentThatIsOwnElementSurvivesGrowthAndShift)
+{
+    ProbeArray<Tracked> a;
+    a.Add(Tracked(1));
+    ASSERT_EQ(a.Capacity(), a.GetSize());
+    a.Add(a[0]); // the block moves under the argument
+    a.SetSize(5);
+    a.FreeExtra();
+    a[4] = Tracked(4);
+    a.SetAtGrow(5, a[4]);
+    a.InsertAt(0, a[5], 2); // the shift moves the element the argument names
+    a.InsertAt(3, a[0]);
+    EXPECT_EQ(Values(a), (std::vector<int>{ 4, 4, 1, 4, 1, 0, 0, 4, 4 }));
+}
+
+TEST(FrameworkArrays, TypedPointerArrayOverObjectAndPointerArrays)
+{
+    struct Item : CObject { int id; explicit Item(int i) : id(i) {} };
+    Item a(1), b(2), c(3);
+    CTypedPtrArray<CObArray, Item*> items;
+    EXPECT_EQ(items.Add(&a), 0);
+    items.InsertAt(0, &b, 2);
+    items.SetAtGrow(4, &c);
+    ASSERT_EQ(items.GetSize(), 5);
+    EXPECT_EQ(items[0], &b);
+    EXPECT_EQ(items.GetAt(2), &a);
+    EXPECT_EQ(items[3], nullptr);
+    EXPECT_EQ(items[4]->id, 3);
+    items.ElementAt(3) = &c;
+    CTypedPtrArray<CObArray, Item*> copy;
+    copy.Copy(items);
+    copy.Append(items);
+    copy.RemoveAt(0, 5);
+    EXPECT_EQ(copy.GetSize(), 5);
+    EXPECT_EQ(copy[3], &c);
+
+    CTypedPtrArray<CPtrArray, int*> ptrs;
+    int x = 5;
+    ptrs.Add(&x);
+    *ptrs[0] += 1;
+    EXPECT_EQ(x, 6);
+}
+
+TEST(FrameworkArrays, RuntimeClasses)
+{
+    CObArray ob;
+    CPtrArray ptr;
+    CStringArray str;
+    CDWordArray dw;
+    CByteArray by;
+    CWordArray wd;
+    CUIntArray ui;
+    struct Row { const CObject* array; const CRuntimeClass* cls; const char* name; bool serial; };
+    const Row rows[] = {
+        { &ob, RUNTIME_CLASS(CObArray), "CObArray", true },
+        { &ptr, RUNTIME_CLASS(CPtrArray), "CPtrArray", false },
+        { &str, RUNTIME_CLASS(CStringArray), "CStringArray", true },
+        { &dw, RUNTIME_CLASS(CDWordArray), "CDWordArray", true },
+        { &by, RUNTIME_CLASS(CByteArray), "CByteArray", true },
+        { &wd, RUNTIME_CLASS(CWordArray), "CWordArray", true },
+        { &ui, RUNTIME_CLASS(CUIntArray), "CUIntArray", false },
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.array->GetRuntimeClass(), r.cls);
+        EXPECT_STREQ(r.cls->m_lpszClassName, r.name);
+        EXPECT_TRUE(r.array->IsKindOf(RUNTIME_CLASS(CObject)));
+        EXPECT_EQ(r.cls->m_wSchema != 0xFFFF, r.serial);
+    }
+}
+
+TEST(FrameworkArrays, StringArrayHoldsCopies)
+{
+    CStringArray a;
+    char text[] = "first";
+    a.Add(text);
+    text[0] = 'F';
+    a.InsertAt(0, CString("zero"));
+    a.SetAtGrow(3, "three");
+    a.Add(a[0]);
+    ASSERT_EQ(a.GetSize(), 5);
+    EXPECT_STREQ(a[0], "zero");
+    EXPECT_STREQ(a[1], "first");
+    EXPECT_TRUE(a[2].IsEmpty());
+    EXPECT_STREQ(a[3], "three");
+    EXPECT_STREQ(a[4], "zero");
+    a.RemoveAt(0, 2);
+    EXPECT_STREQ(a.GetAt(1), "three");
+}
