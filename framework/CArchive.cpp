@@ -488,9 +488,10 @@ CArchive& operator>>(CArchive& ar, CString& s)
     bool bWide;
     DWORD n = ReadStringLength(ar, bWide);
     size_t nBytes = bWide ? (size_t)n * 2 : n;
+    // No string that long can follow: a damaged length.
     if (nBytes > 0x7FFFFFFE) {
         CFile* pFile = ar.GetFile();
-        AfxThrowArchiveException(CArchiveException::generic,
+        AfxThrowArchiveException(CArchiveException::endOfFile,
                                  pFile ? (LPCTSTR)pFile->GetFilePath() : NULL);
     }
     if (!bWide && nBytes <= 256) {

@@ -32,12 +32,10 @@ public:
 
     BOOL IsLoading() const { return (m_nMode & load) != 0; }
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
-    BOOL IsBufferEmpty() const { return m_lpBufCur == m_lpBufMax; }
     CFile* GetFile() const { return m_pFile; }
 
     // The schema stored for the object being read; answers (UINT)-1 once taken.
     UINT GetObjectSchema();
-    void SetObjectSchema(UINT nSchema) { m_nObjectSchema = nSchema; }
 
     UINT Read(void* lpBuf, UINT nMax);   // fewer bytes only at the end of the file
     void Write(const void* lpBuf, UINT nMax);

@@ -43,11 +43,6 @@ CFile::CFile()
 {
 }
 
-CFile::CFile(HANDLE hFile)
-    : m_hFile(hFile), m_bCloseOnDelete(FALSE)
-{
-}
-
 CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
     : m_hFile(INVALID_HANDLE_VALUE), m_bCloseOnDelete(FALSE)
 {
@@ -284,9 +279,4 @@ CString CFile::GetFileName() const
 CString CFile::GetFilePath() const
 {
     return m_strFileName;
-}
-
-void CFile::SetFilePath(LPCTSTR lpszNewName)
-{
-    m_strFileName = lpszNewName;
 }

@@ -51,7 +51,6 @@ public:
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 
     CFile();
-    explicit CFile(HANDLE hFile);                 // wraps an open handle, not closed on delete
     CFile(LPCTSTR lpszFileName, UINT nOpenFlags); // throws CFileException
     virtual ~CFile();
 
@@ -75,7 +74,6 @@ public:
 
     virtual CString GetFileName() const;   // the name without its folder
     virtual CString GetFilePath() const;   // the full path as opened
-    virtual void SetFilePath(LPCTSTR lpszNewName);
 
     HANDLE m_hFile;          // INVALID_HANDLE_VALUE when closed
     BOOL m_bCloseOnDelete;

@@ -40,7 +40,10 @@ public:
     inline CRect operator-(const RECT* r) const;
 };
 
-class CPoint : public POINT
+// TopLeft and BottomRight hand out the corners of a RECT as CPoint
+// references; may_alias keeps the optimiser from assuming a write through
+// one leaves the rectangle's fields unchanged.
+class __attribute__((__may_alias__)) CPoint : public POINT
 {
 public:
     CPoint() { x = y = 0; }

@@ -14,14 +14,6 @@ CStdioFile::CStdioFile()
 {
 }
 
-CStdioFile::CStdioFile(FILE* pOpenStream)
-    : m_pStream(pOpenStream)
-{
-    if (pOpenStream != NULL)
-        m_hFile = (HANDLE)_get_osfhandle(_fileno(pOpenStream));
-    m_bCloseOnDelete = FALSE;
-}
-
 CStdioFile::CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags)
     : m_pStream(NULL)
 {

@@ -10,7 +10,6 @@ class MVX_API CStdioFile : public CFile
     DECLARE_DYNAMIC(CStdioFile)
 public:
     CStdioFile();
-    explicit CStdioFile(FILE* pOpenStream);        // not closed on delete
     CStdioFile(LPCTSTR lpszFileName, UINT nOpenFlags);   // throws CFileException
     virtual ~CStdioFile();
 

@@ -1,10 +1,16 @@
 #include "framework/CString.h"
+#include "framework/CException.h"
 
+#include <atomic>
 #include <climits>
 #include <cstdarg>
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
+
+// Last: it defines macros that clash with names in the standard headers.
+#include <mbctype.h>
 
 namespace {
 
@@ -17,44 +23,93 @@ EmptyBuffer g_empty = {{-1, 0, 0}, 0};
 
 inline CStringData* EmptyData() { return &g_empty.header; }
 
-// Byte classes of the ANSI code page, built once: which bytes start a
-// double-byte character, and the case mapping of single-byte characters.
+// Byte classes of the multibyte code page, which the C runtime starts at
+// the ANSI code page (_setmbcp changes it, as for the runtime's own
+// multibyte functions): which bytes start a double-byte character, and the
+// case mapping of single-byte characters.
 struct CodePageTables
 {
+    int mbcp; // as _getmbcp answers it; 0 = single-byte only
+    UINT cp; // for conversions to and from wide text
     bool lead[256];
     unsigned char upper[256];
     unsigned char lower[256];
 
-    CodePageTables()
+    explicit CodePageTables(int mbcp_) : mbcp(mbcp_), cp(mbcp_ > 0 ? static_cast<UINT>(mbcp_) : GetACP())
     {
         CPINFO info = {};
-        GetCPInfo(CP_ACP, &info);
+        if (!GetCPInfo(cp, &info))
+            cp = GetACP();
         for (int i = 0; i < 256; ++i) {
             lead[i] = false;
             upper[i] = lower[i] = static_cast<unsigned char>(i);
         }
-        for (int r = 0; r + 1 < MAX_LEADBYTES && info.LeadByte[r]; r += 2)
-            for (int b = info.LeadByte[r]; b <= info.LeadByte[r + 1]; ++b)
-                lead[b] = true;
+        if (mbcp > 0)
+            for (int r = 0; r + 1 < MAX_LEADBYTES && info.LeadByte[r]; r += 2)
+                for (int b = info.LeadByte[r]; b <= info.LeadByte[r + 1]; ++b)
+                    lead[b] = true;
+        unsigned char u[256], l[256];
+        for (int i = 0; i < 256; ++i) {
+            u[i] = l[i] = static_cast<unsigned char>(i);
+            if (!i || lead[i])
+                continue;
+            char c = static_cast<char>(i);
+            WCHAR w[2] = {};
+            if (MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, &c, 1, w, 1) != 1)
+                continue;
+            WCHAR wu = w[0], wl = w[0];
+            CharUpperBuffW(&wu, 1);
+            CharLowerBuffW(&wl, 1);
+            char cu = c, cl = c;
+            BOOL lossy = FALSE;
+            if (WideCharToMultiByte(cp, 0, &wu, 1, &cu, 1, nullptr, &lossy) != 1 || lossy)
+                cu = c;
+            lossy = FALSE;
+            if (WideCharToMultiByte(cp, 0, &wl, 1, &cl, 1, nullptr, &lossy) != 1 || lossy)
+                cl = c;
+            u[i] = static_cast<unsigned char>(cu);
+            l[i] = static_cast<unsigned char>(cl);
+        }
+        // Only pairs that map back onto each other: a letter whose other
+        // case is missing from the code page would come back as another
+        // character, and one mapped into a lead byte would break the text.
         for (int i = 1; i < 256; ++i) {
             if (lead[i])
                 continue;
-            char u = static_cast<char>(i), l = static_cast<char>(i);
-            CharUpperBuffA(&u, 1);
-            CharLowerBuffA(&l, 1);
-            // A mapping into a lead byte would break the text apart.
-            if (!lead[static_cast<unsigned char>(u)])
-                upper[i] = static_cast<unsigned char>(u);
-            if (!lead[static_cast<unsigned char>(l)])
-                lower[i] = static_cast<unsigned char>(l);
+            if (!lead[u[i]] && l[u[i]] == i)
+                upper[i] = u[i];
+            if (!lead[l[i]] && u[l[i]] == i)
+                lower[i] = l[i];
         }
     }
 };
 
+// Tables are built once per code page and never freed: callers hold
+// references, and strings stay usable in destructors run at unload.
+const CodePageTables& TablesFor(int mbcp, std::atomic<const CodePageTables*>& current)
+{
+    static SRWLOCK lock = SRWLOCK_INIT;
+    static auto* built = new std::vector<const CodePageTables*>();
+    AcquireSRWLockExclusive(&lock);
+    const CodePageTables* found = nullptr;
+    for (const CodePageTables* t : *built)
+        if (t->mbcp == mbcp)
+            found = t;
+    if (!found) {
+        found = new CodePageTables(mbcp);
+        built->push_back(found);
+    }
+    current.store(found, std::memory_order_release);
+    ReleaseSRWLockExclusive(&lock);
+    return *found;
+}
+
 const CodePageTables& Tables()
 {
-    static const CodePageTables tables;
-    return tables;
+    static std::atomic<const CodePageTables*> current{nullptr};
+    int mbcp = _getmbcp();
+    const CodePageTables* t = current.load(std::memory_order_acquire);
+    return t && t->mbcp == mbcp ? *t : TablesFor(mbcp, current);
 }
 
 // Length in bytes of the character at p: 2 for a lead byte followed by a
@@ -119,7 +174,7 @@ const RuntimeFormatter& Formatter()
 CStringData* AllocData(int nLen)
 {
     if (nLen < 0 || nLen > INT_MAX - static_cast<int>(sizeof(CStringData)) - 1)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     auto* d = static_cast<CStringData*>(::operator new(sizeof(CStringData) + nLen + 1));
     d->nRefs = 1;
     d->nDataLength = nLen;
@@ -214,7 +269,7 @@ void CString::AppendCopy(const TCHAR* pch, int nLen)
         return;
     int len = GetLength();
     if (nLen > INT_MAX - len - static_cast<int>(sizeof(CStringData)) - 1)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     ptrdiff_t off = pch - m_pchData;
     bool inside = off >= 0 && off < len;
     Reserve(len + nLen, len, true);
@@ -229,7 +284,7 @@ void CString::ConcatInit(const TCHAR* a, int na, const TCHAR* b, int nb)
     if (na + nb == 0)
         return;
     if (na > INT_MAX / 2 || nb > INT_MAX / 2)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     AllocBuffer(na + nb);
     memcpy(m_pchData, a, na);
     memcpy(m_pchData + na, b, nb);
@@ -327,10 +382,12 @@ const CString& CString::operator=(const CString& src)
 const CString& CString::operator=(CString&& src) noexcept
 {
     if (this != &src) {
-        if (IsLocked(GetData()) || IsLocked(src.GetData()))
+        if (IsLocked(GetData()) || IsLocked(src.GetData())) {
             AssignCopy(src.m_pchData, src.GetLength());
-        else
+        } else {
+            Release();
             std::swap(m_pchData, src.m_pchData);
+        }
     }
     return *this;
 }
@@ -350,13 +407,13 @@ const CString& CString::operator=(LPCSTR psz)
 const CString& CString::operator=(LPCWSTR psz)
 {
     int wlen = psz ? static_cast<int>(wcslen(psz)) : 0;
-    int n = wlen ? WideCharToMultiByte(CP_ACP, 0, psz, wlen, nullptr, 0, nullptr, nullptr) : 0;
+    int n = wlen ? WideCharToMultiByte(Tables().cp, 0, psz, wlen, nullptr, 0, nullptr, nullptr) : 0;
     if (n <= 0) {
         Empty();
         return *this;
     }
     Reserve(n, 0, false);
-    WideCharToMultiByte(CP_ACP, 0, psz, wlen, m_pchData, n, nullptr, nullptr);
+    WideCharToMultiByte(Tables().cp, 0, psz, wlen, m_pchData, n, nullptr, nullptr);
     SetLength(n);
     return *this;
 }
@@ -521,7 +578,8 @@ CString CString::SpanIncluding(LPCTSTR pszCharSet) const
 
 CString CString::SpanExcluding(LPCTSTR pszCharSet) const
 {
-    return Left(FindOneOf(pszCharSet) < 0 ? GetLength() : FindOneOf(pszCharSet));
+    int stop = FindOneOf(pszCharSet);
+    return Left(stop < 0 ? GetLength() : stop);
 }
 
 // ---- case and order ----
@@ -601,7 +659,7 @@ int CString::Replace(LPCTSTR pszOld, LPCTSTR pszNew)
         return 0;
     long long total = len + static_cast<long long>(count) * (nNew - nOld);
     if (total > INT_MAX / 2)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     // Built apart: the arguments may point into this string.
     CString built;
     built.AllocBuffer(static_cast<int>(total));
@@ -650,7 +708,7 @@ int CString::Insert(int nIndex, LPCTSTR psz)
     if (n == 0)
         return len;
     if (n > INT_MAX / 2 - len)
-        throw std::bad_alloc();
+        AfxThrowMemoryException();
     if (nIndex < 0)
         nIndex = 0;
     if (nIndex > len)
@@ -944,7 +1002,7 @@ LPTSTR CString::GetBufferSetLength(int nNewLength)
 void CString::FreeExtra()
 {
     CStringData* d = GetData();
-    if (d == EmptyData() || d->nRefs > 1 || d->nDataLength == d->nAllocLength)
+    if (d == EmptyData() || d->nRefs > 1 || IsLocked(d) || d->nDataLength == d->nAllocLength)
         return;
     CStringData* n = AllocData(d->nDataLength);
     memcpy(n->data(), d->data(), d->nDataLength);
@@ -975,10 +1033,10 @@ void CString::UnlockBuffer()
 BSTR CString::AllocSysString() const
 {
     int len = GetLength();
-    int n = len ? MultiByteToWideChar(CP_ACP, 0, m_pchData, len, nullptr, 0) : 0;
+    int n = len ? MultiByteToWideChar(Tables().cp, 0, m_pchData, len, nullptr, 0) : 0;
     BSTR b = SysAllocStringLen(nullptr, n);
     if (b && n)
-        MultiByteToWideChar(CP_ACP, 0, m_pchData, len, b, n);
+        MultiByteToWideChar(Tables().cp, 0, m_pchData, len, b, n);
     return b;
 }
 
@@ -987,11 +1045,11 @@ BSTR CString::SetSysString(BSTR* pbstr) const
     if (!pbstr)
         return nullptr;
     int len = GetLength();
-    int n = len ? MultiByteToWideChar(CP_ACP, 0, m_pchData, len, nullptr, 0) : 0;
+    int n = len ? MultiByteToWideChar(Tables().cp, 0, m_pchData, len, nullptr, 0) : 0;
     if (!SysReAllocStringLen(pbstr, nullptr, n))
         return nullptr;
     if (n)
-        MultiByteToWideChar(CP_ACP, 0, m_pchData, len, *pbstr, n);
+        MultiByteToWideChar(Tables().cp, 0, m_pchData, len, *pbstr, n);
     return *pbstr;
 }
 
@@ -1006,14 +1064,14 @@ BOOL CString::LoadString(UINT nID)
         Empty();
         return FALSE;
     }
-    int n = WideCharToMultiByte(CP_ACP, 0, text, wlen, nullptr, 0, nullptr, nullptr);
+    int n = WideCharToMultiByte(Tables().cp, 0, text, wlen, nullptr, 0, nullptr, nullptr);
     if (n <= 0) {
         Empty();
         return FALSE;
     }
     CString built;
     built.AllocBuffer(n);
-    WideCharToMultiByte(CP_ACP, 0, text, wlen, built.m_pchData, n, nullptr, nullptr);
+    WideCharToMultiByte(Tables().cp, 0, text, wlen, built.m_pchData, n, nullptr, nullptr);
     TakeOver(built);
     return TRUE;
 }

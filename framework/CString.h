@@ -1,6 +1,8 @@
 #pragma once
-// Text string of the system's ANSI code page (single- or double-byte).
-// Lengths and indices count bytes. The object is one pointer into a shared,
+// Text string of the multibyte code page (single- or double-byte): the
+// ANSI code page unless the C runtime's _setmbcp changed it. Lengths and
+// indices count bytes; searches, case changes and trimming never split a
+// double-byte character. The object is one pointer into a shared,
 // reference-counted buffer: copies are cheap and a writer copies first.
 
 #include "framework/Framework.h"
@@ -124,7 +126,7 @@ public:
     LPTSTR LockBuffer();
     void UnlockBuffer();
 
-    // Wide-character conversion through the ANSI code page.
+    // Wide-character conversion through the same code page.
     BSTR AllocSysString() const;
     BSTR SetSysString(BSTR* pbstr) const;
 
