@@ -1,5 +1,5 @@
 #include "geometry/FOPString.h"
-#include "shapes/core/FOGlobal.h"
+#include "render/FOGlobalData.h"
 
 #include <cctype>
 #include <cstring>

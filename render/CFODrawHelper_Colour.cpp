@@ -1,5 +1,5 @@
 #include "render/CFODrawHelper.h"
-#include "shapes/core/FOGlobal.h"
+#include "render/FOGlobalData.h"
 
 #include <cstdlib>
 

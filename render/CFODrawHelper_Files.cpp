@@ -5,6 +5,7 @@
 #include "framework/CObArray.h"
 #include "framework/CObList.h"
 #include "framework/CWinApp.h"
+#include "framework/CListBox.h"
 #include "framework/CWnd.h"
 #include "geometry/FOPRect.h"
 #include "render/CFOPVisualProxy.h"
@@ -60,6 +61,13 @@ bool IsFolder(const WIN32_FIND_DATAA& fd)
 bool IsLink(const WIN32_FIND_DATAA& fd)
 {
     return (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+MONITORINFO MonitorInfo()
+{
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof mi;
+    return mi;
 }
 
 CRect SystemWorkArea()
@@ -497,10 +505,11 @@ void CFODrawHelper::DelayMinSeconds(double milliseconds)
 
 int CFODrawHelper::IsOutsideApplication(const CPoint& point)
 {
-    CWinThread* thread = AfxGetThread();
-    if (!thread || !thread->m_pMainWnd)
+    // The application object is the user-interface thread's object.
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->m_pMainWnd)
         return FALSE;
-    HWND main = thread->m_pMainWnd->GetSafeHwnd();
+    HWND main = app->m_pMainWnd->GetSafeHwnd();
     RECT rc;
     if (!main || !GetClientRect(main, &rc))
         return FALSE;
@@ -510,7 +519,7 @@ int CFODrawHelper::IsOutsideApplication(const CPoint& point)
 
 CRect CFODrawHelper::GetDesktopRect(HWND window)
 {
-    MONITORINFO mi = {sizeof mi};
+    MONITORINFO mi = MonitorInfo();
     if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &mi))
         return CRect(mi.rcWork);
     return SystemWorkArea();
@@ -518,7 +527,7 @@ CRect CFODrawHelper::GetDesktopRect(HWND window)
 
 CRect CFODrawHelper::GetMonitorWorkRect(CPoint point)
 {
-    MONITORINFO mi = {sizeof mi};
+    MONITORINFO mi = MonitorInfo();
     if (GetMonitorInfoA(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &mi))
         return CRect(mi.rcWork);
     return SystemWorkArea();
@@ -526,7 +535,7 @@ CRect CFODrawHelper::GetMonitorWorkRect(CPoint point)
 
 CRect CFODrawHelper::GetMonitorRectangle()
 {
-    MONITORINFO mi = {sizeof mi};
+    MONITORINFO mi = MonitorInfo();
     POINT origin = {0, 0};
     if (GetMonitorInfoA(MonitorFromPoint(origin, MONITOR_DEFAULTTONEAREST), &mi))
         return CRect(mi.rcMonitor);
@@ -556,7 +565,7 @@ void CFODrawHelper::GetMonitorWorkArea(const int& full, RECT* result, const RECT
         return;
     }
     if (nearRect) {
-        MONITORINFO mi = {sizeof mi};
+        MONITORINFO mi = MonitorInfo();
         if (GetMonitorInfoA(MonitorFromRect(nearRect, MONITOR_DEFAULTTONEAREST), &mi)) {
             *result = full ? mi.rcMonitor : mi.rcWork;
             return;
