@@ -5,6 +5,7 @@
 #include "framework/CListBox.h"
 #include "framework/CObList.h"
 #include "framework/CObArray.h"
+#include "framework/CWinApp.h"
 #include "framework/CWnd.h"
 #include "geometry/FOPRect.h"
 #include "render/CFODrawHelper.h"
@@ -579,6 +580,29 @@ TEST(DrawHelperFiles, QuietWithoutTextOrMainWindow)
 {
     CFODrawHelper::MessageBoxExt("", MB_OK);   // shows nothing, returns at once
     EXPECT_FALSE(CFODrawHelper::IsOutsideApplication(CPoint(-10000, -10000)));
+}
+
+TEST(DrawHelperFiles, OutsideTheMainWindowsClientArea)
+{
+    CWinApp app("MvxOutsideTest");
+    EXPECT_FALSE(CFODrawHelper::IsOutsideApplication(CPoint(-10000, -10000)));   // no main window
+
+    HWND hwnd = CreateWindowA("STATIC", "", WS_POPUP, 100, 100, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    CWnd wnd;
+    wnd.Attach(hwnd);
+    app.m_pMainWnd = &wnd;
+    struct Case
+    {
+        CPoint screen;
+        BOOL outside;
+    } cases[] = {{{150, 150}, FALSE}, {{100, 100}, FALSE}, {{299, 199}, FALSE},
+                 {{300, 150}, TRUE},  {{150, 200}, TRUE},  {{50, 50}, TRUE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CFODrawHelper::IsOutsideApplication(c.screen), c.outside) << c.screen.x << "," << c.screen.y;
+    app.m_pMainWnd = nullptr;
+    wnd.Detach();
+    DestroyWindow(hwnd);
 }
 
 } // namespace
