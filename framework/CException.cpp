@@ -1,5 +1,7 @@
 #include "framework/CException.h"
 
+#include "framework/CWinApp.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,11 +83,12 @@ BOOL CException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpCo
 int CException::ReportError(UINT nType, UINT nMessageID)
 {
     char text[256];
-    if (!GetErrorMessage(text, sizeof text)) {
-        if (nMessageID == 0 || LoadStringA(AfxGetResourceHandle(), nMessageID, text, sizeof text) <= 0)
-            CopyMessage("No error message is available.", text, sizeof text, nullptr);
-    }
-    return MessageBoxA(GetActiveWindow(), text, nullptr, nType);
+    if (GetErrorMessage(text, sizeof text))
+        return AfxMessageBox(text, nType);
+    CString prompt;
+    if (nMessageID == 0 || !prompt.LoadString(nMessageID))
+        prompt = "No error message is available.";
+    return AfxMessageBox(prompt, nType);
 }
 
 CMemoryException::CMemoryException() = default;
@@ -265,7 +268,7 @@ BOOL CArchiveException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT p
         "No error occurred while reading or writing %s.",
         "An unexpected error occurred while reading or writing %s.",
         "%s could not be written: it was opened for reading only.",
-        "An attempt was made to read past the end of %s.",
+        "%s ended unexpectedly: data is missing.",
         "%s could not be read: it was opened for writing only.",
         "%s has an unexpected format: an object reference is not valid.",
         "%s has an unexpected format: it holds an unknown or unexpected class.",
@@ -304,13 +307,6 @@ BOOL COleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHel
     if (n == 0)
         snprintf(text, sizeof text, "OLE error 0x%08lX.", static_cast<unsigned long>(m_sc));
     return CopyMessage(text, lpszError, nMaxError, pnHelpContext);
-}
-
-void AfxThrow(CException* pException)
-{
-    // Thrown again from its own handler: the handler must not delete it.
-    Unlink(pException);
-    throw pException;
 }
 
 void AfxThrowFileException(int cause, LONG lOsError, LPCSTR lpszFileName)
@@ -359,6 +355,11 @@ AFX_EXCEPTION_LINK::~AFX_EXCEPTION_LINK()
     t_linkTop = m_pLinkPrev;
     if (m_pException)
         m_pException->Delete();
+}
+
+void AfxThrowCleanup(const CException* pException)
+{
+    Unlink(pException);
 }
 
 void AfxThrowLastCleanup()
