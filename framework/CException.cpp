@@ -265,7 +265,7 @@ BOOL CArchiveException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT p
         "No error occurred while reading or writing %s.",
         "An unexpected error occurred while reading or writing %s.",
         "%s could not be written: it was opened for reading only.",
-        "An attempt was made to read past the end of %s.",
+        "%s ended unexpectedly: data is missing.",
         "%s could not be read: it was opened for writing only.",
         "%s has an unexpected format: an object reference is not valid.",
         "%s has an unexpected format: it holds an unknown or unexpected class.",
@@ -304,13 +304,6 @@ BOOL COleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHel
     if (n == 0)
         snprintf(text, sizeof text, "OLE error 0x%08lX.", static_cast<unsigned long>(m_sc));
     return CopyMessage(text, lpszError, nMaxError, pnHelpContext);
-}
-
-void AfxThrow(CException* pException)
-{
-    // Thrown again from its own handler: the handler must not delete it.
-    Unlink(pException);
-    throw pException;
 }
 
 void AfxThrowFileException(int cause, LONG lOsError, LPCSTR lpszFileName)
@@ -359,6 +352,11 @@ AFX_EXCEPTION_LINK::~AFX_EXCEPTION_LINK()
     t_linkTop = m_pLinkPrev;
     if (m_pException)
         m_pException->Delete();
+}
+
+void AfxThrowCleanup(const CException* pException)
+{
+    Unlink(pException);
 }
 
 void AfxThrowLastCleanup()

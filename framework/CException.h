@@ -133,7 +133,6 @@ public:
 
 // Throwing. AfxThrowMemoryException throws one shared object that Delete
 // leaves alone, since there may be no memory for a new one.
-[[noreturn]] MVX_API void AfxThrow(CException* pException);
 [[noreturn]] MVX_API void AfxThrowFileException(int cause, LONG lOsError = -1, LPCSTR lpszFileName = nullptr);
 [[noreturn]] MVX_API void AfxThrowArchiveException(int cause, LPCSTR lpszArchiveName = nullptr);
 [[noreturn]] MVX_API void AfxThrowMemoryException();
@@ -157,6 +156,16 @@ struct MVX_API AFX_EXCEPTION_LINK
 
 // Forgets the exception of the innermost handler before it is thrown again.
 MVX_API void AfxThrowLastCleanup();
+// Forgets the exception in every handler that holds it.
+MVX_API void AfxThrowCleanup(const CException* pException);
+
+// Throws with the static type of the argument, which the handlers match;
+// an exception thrown again from its own handler stays alive.
+template <class E> [[noreturn]] inline void AfxThrow(E* pException)
+{
+    AfxThrowCleanup(pException);
+    throw pException;
+}
 
 #define TRY \
     { \

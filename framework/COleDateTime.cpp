@@ -76,8 +76,13 @@ bool Split(const COleDateTime& date, Fields& f)
     long day = static_cast<long>(std::floor(l));
     long secs = std::lround((l - day) * kSecondsPerDay);
     if (secs >= kSecondsPerDay) {
-        ++day;
-        secs -= kSecondsPerDay;
+        // The last half second of 9999 stays in 9999.
+        if (day < kMaxDay) {
+            ++day;
+            secs -= kSecondsPerDay;
+        } else {
+            secs = kSecondsPerDay - 1;
+        }
     }
     CivilFromDay(day, f.year, f.month, f.day);
     f.hour = static_cast<int>(secs / 3600);

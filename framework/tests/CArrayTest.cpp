@@ -2,6 +2,8 @@
 // framework's typed and plain arrays.
 #include "framework/CArray.h"
 #include "framework/CObArray.h"
+#include "framework/CRect.h"
+#include "framework/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,14 @@ TEST(CArray, DataIsContiguousAndNewElementsAreZero)
     a[2].y = 6;
     EXPECT_EQ(a.GetAt(2).x, 5);
     EXPECT_EQ(a.GetData()[2].y, 6);
+
+    // What GDI polygon calls are handed.
+    CArray<CPoint, CPoint> pts;
+    pts.Add(CPoint(1, -2));
+    pts.InsertAt(0, CPoint(3, 4));
+    const POINT* raw = pts.GetData();
+    const LONG packed[] = { 3, 4, 1, -2 };
+    EXPECT_EQ(0, memcmp(raw, packed, sizeof packed));
 }
 
 TEST(CArray, InsertAndRemove)
@@ -260,4 +270,120 @@ TEST(FrameworkArrays, StringArrayHoldsCopies)
     EXPECT_STREQ(a[4], "zero");
     a.RemoveAt(0, 2);
     EXPECT_STREQ(a.GetAt(1), "three");
+}
+
+// Archive forms: the count (WORD, or 0xFFFF and a DWORD), then the elements.
+TEST(ArrayArchive, GoldenBytesAndRoundTrips)
+{
+    CArray<CPoint, CPoint> pts;
+    pts.Add(CPoint(1, -2));
+    pts.Add(CPoint(3, 4));
+    CDWordArray dw;
+    dw.Add(1);
+    dw.Add(0xA0B0C0D0);
+    CWordArray wd;
+    wd.Add(0x1234);
+    CByteArray by;
+    by.Add(7);
+    by.Add(8);
+    CStringArray str;
+    str.Add("ab");
+    str.Add("");
+    CDWordArray empty;
+    struct Case { const char* what; CObject* array; Bytes golden; };
+    const Case cases[] = {
+        { "points", &pts, { 2, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0, 4, 0, 0, 0 } },
+        { "dwords", &dw, { 2, 0, 1, 0, 0, 0, 0xD0, 0xC0, 0xB0, 0xA0 } },
+        { "words", &wd, { 1, 0, 0x34, 0x12 } },
+        { "bytes", &by, { 2, 0, 7, 8 } },
+        { "strings", &str, { 2, 0, 2, 'a', 'b', 0 } },
+        { "empty", &empty, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoredBytes([&](CArchive& ar) { c.array->Serialize(ar); }), c.golden);
+    }
+
+    // Loading replaces what the array held.
+    CArray<CPoint, CPoint> pts2;
+    pts2.Add(CPoint(9, 9));
+    EXPECT_EQ(LoadBytes(cases[0].golden, [&](CArchive& ar) { pts2.Serialize(ar); }), -1);
+    ASSERT_EQ(pts2.GetSize(), 2);
+    EXPECT_EQ(pts2[1], CPoint(3, 4));
+    CStringArray str2;
+    str2.Add("old");
+    EXPECT_EQ(LoadBytes(cases[4].golden, [&](CArchive& ar) { str2.Serialize(ar); }), -1);
+    ASSERT_EQ(str2.GetSize(), 2);
+    EXPECT_STREQ(str2[0], "ab");
+    EXPECT_TRUE(str2[1].IsEmpty());
+    CDWordArray dw2;
+    EXPECT_EQ(LoadBytes(cases[1].golden, [&](CArchive& ar) { dw2.Serialize(ar); }), -1);
+    ASSERT_EQ(dw2.GetSize(), 2);
+    EXPECT_EQ(dw2[1], 0xA0B0C0D0u);
+}
+
+TEST(ArrayArchive, LongCountForm)
+{
+    CByteArray big;
+    big.SetSize(0x10000);
+    for (int i = 0; i < big.GetSize(); ++i)
+        big[i] = (BYTE)(i * 7);
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { big.Serialize(ar); });
+    ASSERT_EQ(bytes.size(), 6u + 0x10000);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 7), (Bytes{ 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00, 0 }));
+    CByteArray back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    ASSERT_EQ(back.GetSize(), 0x10000);
+    EXPECT_EQ(0, memcmp(back.GetData(), big.GetData(), 0x10000));
+}
+
+// Short or damaged data ends in endOfFile, never in a read past the input
+// or a block sized by a damaged count.
+TEST(ArrayArchive, DamagedInput)
+{
+    struct Case { const char* what; bool strings; Bytes bytes; };
+    const Case cases[] = {
+        { "no count", false, {} },
+        { "half a count", false, { 3 } },
+        { "fewer elements than counted", false, { 3, 0, 1, 0, 0, 0, 2, 0, 0, 0 } },
+        { "part of an element", false, { 1, 0, 1, 0 } },
+        { "huge count", false, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F, 1, 0, 0, 0 } },
+        { "count past int", false, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0 } },
+        { "fewer strings than counted", true, { 2, 0, 1, 'a' } },
+        { "part of a string", true, { 1, 0, 3, 'a', 'b' } },
+        { "huge string count", true, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F, 1, 'a', 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDWordArray dw;
+        CStringArray str;
+        CObject& a = c.strings ? static_cast<CObject&>(str) : dw;
+        EXPECT_EQ(LoadBytes(c.bytes, [&](CArchive& ar) { a.Serialize(ar); }), CArchiveException::endOfFile);
+    }
+}
+
+TEST(ArrayArchive, ObjectArrayStoresObjects)
+{
+    ArchivedItem a(5), b(6);
+    CObArray items;
+    items.Add(&a);
+    items.Add(&b);
+    items.Add(nullptr);
+    items.Add(&a);
+    const Bytes golden{ 4, 0,
+                        0xFF, 0xFF, 0, 0, 12, 0, 'A', 'r', 'c', 'h', 'i', 'v', 'e', 'd', 'I', 't', 'e', 'm',
+                        5, 0, 0, 0,
+                        0x01, 0x80, 6, 0, 0, 0,
+                        0, 0,
+                        2, 0 };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { items.Serialize(ar); }), golden);
+    CTypedPtrArray<CObArray, ArchivedItem*> back;
+    EXPECT_EQ(LoadBytes(golden, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    ASSERT_EQ(back.GetSize(), 4);
+    EXPECT_EQ(back[0]->value, 5);
+    EXPECT_EQ(back[1]->value, 6);
+    EXPECT_EQ(back[2], nullptr);
+    EXPECT_EQ(back[3], back[0]);
+    delete back[0];
+    delete back[1];
 }

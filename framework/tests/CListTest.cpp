@@ -2,6 +2,7 @@
 // ways, search, node reuse, and the framework's typed and plain lists.
 #include "framework/CList.h"
 #include "framework/CObList.h"
+#include "framework/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,80 @@ TEST(FrameworkLists, StringListAndRuntimeClasses)
     EXPECT_NE(RUNTIME_CLASS(CObList)->m_wSchema, 0xFFFFu);
     EXPECT_NE(RUNTIME_CLASS(CStringList)->m_wSchema, 0xFFFFu);
     EXPECT_EQ(RUNTIME_CLASS(CPtrList)->m_wSchema, 0xFFFFu);
+}
+
+IMPLEMENT_SERIAL(ArchivedItem, CObject, 0)
+
+// Archive forms: the count, then the elements; objects with their class
+// record once and back references after; loading appends.
+TEST(ListArchive, ObjectListGoldenBytesAndAppendingLoad)
+{
+    ArchivedItem a(5), b(6);
+    CObList items;
+    items.AddTail(&a);
+    items.AddTail(&b);
+    items.AddTail(&a);
+    const Bytes golden{ 3, 0,
+                        0xFF, 0xFF, 0, 0, 12, 0, 'A', 'r', 'c', 'h', 'i', 'v', 'e', 'd', 'I', 't', 'e', 'm',
+                        5, 0, 0, 0,
+                        0x01, 0x80, 6, 0, 0, 0,
+                        2, 0 };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { items.Serialize(ar); }), golden);
+
+    ArchivedItem old(1);
+    CTypedPtrList<CObList, ArchivedItem*> back;
+    back.AddTail(&old);
+    EXPECT_EQ(LoadBytes(golden, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    ASSERT_EQ(back.GetCount(), 4);
+    POSITION pos = back.GetHeadPosition();
+    ArchivedItem* got[4];
+    for (ArchivedItem*& p : got)
+        p = back.GetNext(pos);
+    EXPECT_EQ(got[0], &old);
+    EXPECT_EQ(got[1]->value, 5);
+    EXPECT_EQ(got[2]->value, 6);
+    EXPECT_EQ(got[3], got[1]); // shared objects stay shared
+    delete got[1];
+    delete got[2];
+}
+
+TEST(ListArchive, ValueListsGoldenBytes)
+{
+    CStringList names;
+    names.AddTail("x");
+    names.AddTail("yz");
+    const Bytes nameBytes{ 2, 0, 1, 'x', 2, 'y', 'z' };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { names.Serialize(ar); }), nameBytes);
+    CStringList names2;
+    names2.AddTail("w");
+    EXPECT_EQ(LoadBytes(nameBytes, [&](CArchive& ar) { names2.Serialize(ar); }), -1);
+    ASSERT_EQ(names2.GetCount(), 3);
+    EXPECT_STREQ(names2.GetTail(), "yz");
+
+    CList<int, int> ints;
+    ints.AddTail(1);
+    ints.AddTail(-1);
+    const Bytes intBytes{ 2, 0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { ints.Serialize(ar); }), intBytes);
+    CList<int, int> ints2;
+    EXPECT_EQ(LoadBytes(intBytes, [&](CArchive& ar) { ints2.Serialize(ar); }), -1);
+    EXPECT_EQ(ints2.GetHead(), 1);
+    EXPECT_EQ(ints2.GetTail(), -1);
+}
+
+// A short list keeps what was read, so the caller can release it.
+TEST(ListArchive, DamagedInputKeepsWhatWasRead)
+{
+    const Bytes shortList{ 2, 0,
+                           0xFF, 0xFF, 0, 0, 12, 0, 'A', 'r', 'c', 'h', 'i', 'v', 'e', 'd', 'I', 't', 'e', 'm',
+                           5, 0, 0, 0 };
+    CObList items;
+    EXPECT_EQ(LoadBytes(shortList, [&](CArchive& ar) { items.Serialize(ar); }), CArchiveException::endOfFile);
+    ASSERT_EQ(items.GetCount(), 1);
+    delete items.GetHead();
+
+    CList<int, int> ints;
+    EXPECT_EQ(LoadBytes({ 2, 0, 1, 0, 0, 0, 2, 0 }, [&](CArchive& ar) { ints.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(ints.GetCount(), 1);
 }

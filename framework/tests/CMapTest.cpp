@@ -2,6 +2,7 @@
 // removal, and the framework's pointer, word and string maps.
 #include "framework/CMap.h"
 #include "framework/CMapPtrToPtr.h"
+#include "framework/tests/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -231,4 +232,61 @@ TEST(FrameworkMaps, PointerWordAndStringMaps)
         EXPECT_EQ(r.map->GetRuntimeClass(), r.cls);
         EXPECT_EQ(r.cls->m_wSchema != 0xFFFF, r.serial);
     }
+}
+
+// Archive forms: the count, then key and value of each entry in iteration
+// order; loading adds to the map, a later key replacing an earlier one.
+TEST(MapArchive, GoldenBytesInIterationOrder)
+{
+    IntMap ints;
+    ints[1] = 10;
+    ints[272] = 20;
+    ints[16] = 30;
+    const Bytes intBytes{ 3, 0, 0x10, 1, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0, 16, 0, 0, 0, 30, 0, 0, 0 };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { ints.Serialize(ar); }), intBytes);
+    IntMap ints2;
+    ints2[1] = 99;
+    ints2[2] = 98;
+    EXPECT_EQ(LoadBytes(intBytes, [&](CArchive& ar) { ints2.Serialize(ar); }), -1);
+    EXPECT_EQ(Keys(ints2), (std::vector<int>{ 272, 2, 1, 16 }));
+    EXPECT_EQ(ints2[1], 10);
+
+    CMapStringToString text;
+    text["Click"] = "a";
+    text["DblClick"] = "b";
+    const Bytes textBytes{ 2, 0, 8, 'D', 'b', 'l', 'C', 'l', 'i', 'c', 'k', 1, 'b', 5, 'C', 'l', 'i', 'c', 'k', 1, 'a' };
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { text.Serialize(ar); }), textBytes);
+    CMapStringToString text2;
+    EXPECT_EQ(LoadBytes(textBytes, [&](CArchive& ar) { text2.Serialize(ar); }), -1);
+    EXPECT_EQ(Keys(text2), (std::vector<std::string>{ "DblClick", "Click" }));
+    CString s;
+    EXPECT_TRUE(text2.Lookup("Click", s));
+    EXPECT_STREQ(s, "a");
+
+    EXPECT_EQ(LoadBytes({ 2, 0, 1, 'k', 1, 'v' }, [&](CArchive& ar) { text2.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_TRUE(text2.Lookup("k", s)); // the entry read before the end stays
+}
+
+TEST(MapArchive, ObjectValuesStayShared)
+{
+    ArchivedItem shared(7);
+    CMapStringToOb items;
+    items["one"] = &shared;
+    items["two"] = &shared;
+    items["none"] = nullptr;
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { items.Serialize(ar); });
+    CTypedPtrMap<CMapStringToOb, CString, ArchivedItem*> back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    ArchivedItem* one = nullptr;
+    ArchivedItem* two = nullptr;
+    ArchivedItem* none = &shared;
+    EXPECT_TRUE(back.Lookup("one", one));
+    EXPECT_TRUE(back.Lookup("two", two));
+    EXPECT_TRUE(back.Lookup("none", none));
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->value, 7);
+    EXPECT_EQ(one, two);
+    EXPECT_EQ(none, nullptr);
+    delete one;
 }
