@@ -43,6 +43,13 @@ long ScaleTouch(long v, long factor, long divisor)
     return CFODrawHelper::MulDivLargeValue(v, factor, divisor);
 }
 
+// The middle of the rectangle, also for one without width or height, which
+// the touch point routines handle on purpose.
+FOPPoint MiddleOf(const FOPRect& r)
+{
+    return FOPPoint((r.right - r.left) / 2 + r.left, (r.bottom - r.top) / 2 + r.top);
+}
+
 // Adds 3600 to tenths of a degree strictly between -2700 and 0.
 int NormTenths(int a)
 {
@@ -179,7 +186,7 @@ CPoint CFODrawHelper::GetCPointorValue(double value, const FOPRect& rect)
 
 void CFODrawHelper::CalcTouchPoint(const FOPRect& rect, long angle, FOPPoint& out)
 {
-    const FOPPoint c = rect.Center();
+    const FOPPoint c = MiddleOf(rect);
     const long w = rect.right - rect.left;
     const long h = rect.bottom - rect.top;
     const long r = ((w > h ? w : h) + 1) / 2;
@@ -200,7 +207,7 @@ void CFODrawHelper::CalcTouchPoint(const FOPRect& rect, long angle, FOPPoint& ou
 
 void CFODrawHelper::XCalcTouchPoint(const FOPRect& rect, long angle, FOPFloat& out)
 {
-    const FOPPoint c = rect.Center();
+    const FOPPoint c = MiddleOf(rect);
     const long w = rect.right - rect.left;
     const long h = rect.bottom - rect.top;
     const long r = ((w > h ? w : h) + 1) / 2;
