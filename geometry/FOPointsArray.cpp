@@ -76,3 +76,9 @@ void FOPointsArray::RemoveRange(int start, int count)
         return;
     RemoveAt(start, count);
 }
+
+void FOPRect::GetPoints(FOPointsArray* out) const
+{
+    if (out != nullptr)
+        GetPointsArray(*out);
+}

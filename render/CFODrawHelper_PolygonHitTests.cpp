@@ -93,26 +93,25 @@ void CheckEdgeRectHit(FOP_RectHitState& st, long s1, long t1, long s2, long t2, 
         st.cross = 1;
 }
 
-void CheckPolygonRectHit(const FOPPolygon& poly, FOP_RectHitState& st)
+void CheckPolygonRectHit(const FOPPoint* pts, int n, FOP_RectHitState& st)
 {
-    const int n = poly.GetSize();
-    if (n == 0)
+    if (n <= 0 || pts == nullptr)
         return;
     if (n == 1) {
         if (!st.inside)
-            st.inside = st.Contains(poly.GetPoint(0));
+            st.inside = st.Contains(pts[0]);
         return;
     }
-    FOPPoint prev = poly.GetPoint(n - 1);
+    FOPPoint prev = pts[n - 1];
     if (!st.inside)
         st.inside = st.Contains(prev);
     int i = 0;
     if (st.lineMode) {
-        prev = poly.GetPoint(0);
+        prev = pts[0];
         i = 1;
     }
     for (; i < n && !st.AnyFlag(); ++i) {
-        const FOPPoint& p = poly.GetPoint(i);
+        const FOPPoint& p = pts[i];
         if (!st.inside)
             st.inside = st.Contains(p);
         if (!st.AnyFlag()) {
@@ -168,6 +167,11 @@ int GetPolygonHitCode(const FOPPolygon& poly, const FOPPoint& p)
     if (onLine)
         return 2;
     return count & 1;
+}
+
+void CheckPolygonRectHit(const FOPPolygon& poly, FOP_RectHitState& st)
+{
+    CheckPolygonRectHit(poly.GetConstPointAry(), poly.GetSize(), st);
 }
 
 int ReadRectHit(const FOP_RectHitState& st)
@@ -256,7 +260,9 @@ int CFODrawHelper::RectHitPolygon(const FOPPolyPolygon& polygons, const FOPRect&
 int CFODrawHelper::RectHitPoints(const FOPPoint& a, const FOPPoint& b, const FOPRect& rect)
 {
     const FOPPoint pts[2] = {a, b};
-    return RectHitPoints(FOPPolygon(2, pts, nullptr), rect);
+    FOP_RectHitState st(rect, 1);
+    CheckPolygonRectHit(pts, 2, st);
+    return ReadRectHit(st);
 }
 
 int CFODrawHelper::RectHitPoints(const FOPPolygon& polygon, const FOPRect& rect)

@@ -51,6 +51,11 @@ TEST(FOPointsArray, ConstructionAndBounds)
 
     const FOPointsArray copy(a);
     ExpectPoints(copy, {{-3, 4}, {8, -2}, {1, 9}});
+
+    // A rectangle appends its corners, growing the array.
+    FOPointsArray corners = Points({{9, 9}});
+    FOPRect(1, 2, 11, 22).GetPoints(&corners);
+    ExpectPoints(corners, {{9, 9}, {1, 2}, {11, 2}, {11, 22}, {1, 22}});
 }
 
 TEST(FOPointsArray, OffsetMultiplyAndScale)
