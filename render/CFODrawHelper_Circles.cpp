@@ -255,9 +255,9 @@ int CFODrawHelper::PtInEllipse(const FOPRect& rect, const FOPPoint& point)
     const double b = (rect.bottom - rect.top) * 0.5;
     const long cx = RoundValue(rect.left + a);
     const long cy = RoundValue(rect.top + b);
-    const long dx = point.x - cx;
-    const long dy = point.y - cy;
-    return double(dx * dx) / (a * a) + double(dy * dy) / (b * b) <= 1.0;
+    const double dx = double(point.x - cx);
+    const double dy = double(point.y - cy);
+    return dx * dx / (a * a) + dy * dy / (b * b) <= 1.0;
 }
 
 int CFODrawHelper::RectInEllipse(const FOPRect& rect, const FOPRect& ellipse)

@@ -239,10 +239,10 @@ void CFODrawHelper::ReLimitPositionPoints(const CRect& rect, POINT* points, int 
 {
     if (points == nullptr)
         return;
-    const long w = rect.right - rect.left;
-    const long h = rect.bottom - rect.top;
+    const long long w = rect.right - rect.left;
+    const long long h = rect.bottom - rect.top;
     for (int i = 0; i < count; ++i) {
-        points[i].x = rect.left + points[i].x * w / 100;
-        points[i].y = rect.top + points[i].y * h / 100;
+        points[i].x = long(rect.left + points[i].x * w / 100);
+        points[i].y = long(rect.top + points[i].y * h / 100);
     }
 }
