@@ -5,17 +5,24 @@
 #include "framework/CObject.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
+#include "render/FODrawHelperTypes.h"
 #include "render/FO_RECT_POINT.h"
+
+class CListBox;
+class CObList;
+class CStringArray;
+class CStringList;
+class FOPSize;
+class FOPFraction;
 
 class CDC;
 class CBitmap;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+struct FOP_LineDesc;
 // Types of the rectangle, transform, circle and polygon-hit sections.
-class FOPSize;
 struct tagFOFLOAT;
-class FOPFraction;
 class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
@@ -110,10 +117,120 @@ public:
     static void DoDrawLine(CDC* dc, const CPoint& from, const CPoint& to);
 
     // ---- Line and segment intersections
+    // Crossing of the lines p1p2 and p3p4 by the parameter along p1p2; the
+    // lines must not be parallel.
+    static CPoint IntersectionPoint(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Crossing in slope form, truncated; (-10000, -10000) for parallel lines.
+    static CPoint LineIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Crossing of two lines in slope form, truncated; (0, 0) for equal slopes.
+    static CPoint Intersection(FOP_LineDesc l1, FOP_LineDesc l2);
+    // Crossing of the lines a1a2 and b1b2 by determinants; false and (-1, -1)
+    // when they are parallel.
+    static bool checkLineLineIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                       const FOPPoint& b1, const FOPPoint& b2, FOPPoint& out);
+    // y = slope * x + intercept through a and b; a vertical line gives slope 0.
+    static void getEquationLine(const FOPPoint& a, const FOPPoint& b, double& slope, double& intercept);
+    // Whether the segments p1p2 and p3p4 cross (ends included); 0 for parallel
+    // or collinear segments, the outputs then untouched.
+    static int IntersectionLine(CPoint p1, CPoint p2, CPoint p3, CPoint p4, double& x, double& y);
+    static int IntersectionLine(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out);
+    // Whether the segments cross, by the sides of their ends.
+    static int LinesIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Whether the line p3p4 crosses the segment p1p2; out is the crossing.
+    static int SegmentIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out);
+    static bool checkTwoLineSegmentsIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                              const FOPPoint& b1, const FOPPoint& b2, FOPPoint& out);
+    // Signed offset of p from the line ab: horizontal for a vertical line,
+    // vertical otherwise.
+    static double DeltaFromLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static double PointPosOnLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static int DoSegmentsIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                   const FOPPoint& b1, const FOPPoint& b2);
+    static int IsPointOnSegment(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static bool checkPointLiesOnLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b, double tolerance);
+    static bool checkPointLiesOnInfiniteLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b,
+                                             double tolerance);
+    // The part of the segment ab inside rect (right and bottom excluded).
+    static int IntersectionRect(const CRect& rect, CPoint a, CPoint b, CPoint& outA, CPoint& outB);
+    // 1 when p lies on an edge of the closed polygon or inside it (even-odd).
+    static int IsPointInPolygon(const FOPPoint& p, FOPPoint* pts, int count);
 
     // ---- Points on lines, nearest points and line distances
+    // The point at fraction t from p1 towards p2.
+    static CPoint FOPCalcPointOnLine(CPoint p1, CPoint p2, double t);
+    // The point at distance 2 * n from p1 towards p2.
+    static CPoint CalcPointOnLine(CPoint p1, CPoint p2, int n);
+    // One of the two points of line ab at distance |d| from a: the first
+    // candidate when it lies within limit of both a and b.
+    static CPoint PointOnLine(CPoint a, CPoint b, double d, double limit);
+    // The point at a distance along the polyline; negative distances run back
+    // from the last point.
+    static FOPPoint XGetPosition(const POINT* points, int n, double distance);
+    // p moved by d along the normal of ab.
+    static CPoint GetChuiZhiPoint(const CPoint& a, const CPoint& b, const CPoint& p, const int& d);
+    static FOPFloat XGetChuiZhiPoint(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p, const int& d);
+    static void GetPingXingPoint(const CPoint& a, const CPoint& b, CPoint& outA, CPoint& outB, const int& d);
+    static void GetPingXingLineSegment(const CPoint& a, const CPoint& b, CPoint& outA, CPoint& outB,
+                                       const double& d, const int& side);
+    // Foot of the perpendicular from p on the infinite line ab.
+    static CPoint NearestPointOnLine(const CPoint& p, CPoint a, CPoint b);
+    // The point of segment ab nearest to p; 0 when clamped to an end.
+    static int GetNearestPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p, CPoint& out);
+    static int XGetNearestPointOnLine(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p, FOPFloat& out);
+    // The point of segment ab nearest to the crossing of line ab with line pq.
+    static int GetNearestIntersectionOnLine(const CPoint& a, const CPoint& b, const CPoint& p,
+                                            const CPoint& q, CPoint& out);
+    static int XGetNearestIntersectionOnLine(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p,
+                                             const FOPFloat& q, FOPFloat& out);
+    // The crossing of line pq with the border of rect nearest to p.
+    static int GetNearestIntersectionPoint(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out);
+    // Signed distance to segment ab, positive to the left of a->b on screen.
+    static double GetPointToLineDistance(const CPoint& a, const CPoint& b, const double& px, const double& py);
+    static double GetDistanceFromPointToSegment(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    // Signed distance to the infinite line ab, positive below it (y down).
+    static double GetDistanceFromPointToLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    // 0 inside the polygon; otherwise the nearest of its edges i -> i + 1
+    // (the closing edge only when the first point is repeated at the end).
+    static double GetDistanceFromPointToPolygon(const FOPPoint& p, FOPPoint* pts, int n);
+    static double GetDistanceBetweenPointAndRect(const FOPPoint& p, const FOPRect& r);
+    static int HitTestLine(const CPoint& a, const CPoint& b, const CPoint& p, float tolerance);
+    static int PointAtLine(CPoint p, CPoint a, CPoint b, int w, int h);
+    // Drops the first of points when p and points[1] both lie within 2 of an
+    // edge of other.
+    static int ShortestLine(const FOPPoint& p, CArray<CPoint, CPoint>& points, CArray<CPoint, CPoint>* other);
+    // Table coordinates are kept unrounded.
+    static double XRoundValue(double v);
 
     // ---- Parallel curves, fillets, areas and distances to curves
+    // The polyline moved sideways by distance with mitred joints; result is
+    // new[]-allocated with count points, the caller deletes it with delete[].
+    static void CreateParallelLine(POINT* points, int count, POINT*& result, int distance);
+    // The same along the smooth curve through the points.
+    static void CreateParallelSpline(POINT* points, int count, POINT*& result, int distance);
+    // Arc of the given radius tangent to the lines p1p2 and p3p4: its centre
+    // and end angles (degrees, y up). Nothing is written for parallel lines.
+    static void Fillet(CPoint* p1, CPoint* p2, CPoint* p3, CPoint* p4, double radius,
+                       CPoint* centre, double* angle1, double* angle2);
+    static double CalculateArea(POINT* points, int count);
+    static CString CalculateAngle(const FOPPoint& a, const FOPPoint& b, const FOPPoint& vertex);
+    static double DistanceToLine(const CPoint* a, const CPoint* b, double lineWidth, const CPoint* point);
+    static double DistanceToPolygon(const CPoint* points, int count, double lineWidth, const CPoint* point);
+    static double DistanceToEllipse(const CPoint* centre, double width, double height, double lineWidth,
+                                    const CPoint* point);
+    static double DistanceToBezierSeg(const CPoint* p0, const CPoint* p1, const CPoint* p2, const CPoint* p3,
+                                      int lineWidth, const CPoint* point);
+    static void GetDirectionToPolygonPoint(POINT* points, int count, const CPoint* point, int& first, int& second);
+    static CPoint GetNearToPolygonPoint(POINT* points, int count, const int& unclamped, double lineWidth,
+                                        const CPoint* point);
+    // Signed distance of point from the line ab.
+    static double ComputeArcDistance(const FOPPoint& a, const FOPPoint& b, const FOPPoint& point);
+    // Turn from start to end in radians, negative when clockwise.
+    static double dogetSweep(double start, double end, int clockwise);
+    // Centre of the circle through a, b and c; FALSE when there is none.
+    static int FindCenterPoint(CPoint* centre, CPoint* a, CPoint* b, CPoint* c);
+    static int IsRightHand(const CPoint* a, const CPoint* b, const CPoint* vertex);
+    // Turn from angle a to angle b toward increasing angles, in [0, 2 pi).
+    static double GetAngleDifference(double a, double b);
 
     // ---- Rectangles and bounds
     // Rectangles are used as given unless a routine says it normalises.
@@ -245,6 +362,20 @@ public:
     // ---- Bitmaps, icons, screenshots and OLE pictures
 
     // ---- Colour arithmetic
+    // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
+    static BOOL IsDarkColor(COLORREF color);
+    static BOOL IsLightColor(COLORREF color);
+    // Shades in the HLS space; keepSaturation leaves the saturation alone.
+    static COLORREF MakeColorLighter(COLORREF color, double ratio, int keepSaturation);
+    static COLORREF MakeColorDarker(COLORREF color, double ratio, int keepSaturation);
+    // A negative ratio turns one into the other.
+    static COLORREF MakeLighter(COLORREF color, double ratio);
+    static COLORREF MakeDarker(COLORREF color, double ratio);
+    static COLORREF LightColor(COLORREF color);
+    static COLORREF LightenColor(COLORREF color, double t);
+    static COLORREF MixWithColor(COLORREF c1, COLORREF c2, double t);
+    static COLORREF MakePale(COLORREF color, double lightness);
+    static COLORREF GetRandomColor();
 
     // ---- Control parts and decorations
 
@@ -253,10 +384,91 @@ public:
     // ---- Text and fonts
 
     // ---- Paper sizes, units and device resolution
+    // Portrait size of a paper kind: 1/100 mm for unit 0, twips otherwise.
+    static CSize GetPaperSize(FO_PAPER paper, FOP_UNIT unit);
+    static CString GetPaperName(FO_PAPER paper);
+    // Paper-format number 0 to 8 of a size in 1/100 mm; 8 for none.
+    static unsigned short GetPaperFormat(long width, long height);
+    static CSize& Swap(CSize& size);
+    static CSize& LandscapeSwap(CSize& size);
+    static int GetLogPoint(const int& points, CDC* pDC, int vertical);
+    static int GetPointFromLog(const int& logical, CDC* pDC, int vertical);
+    // Pixels per inch; 600 by 600 for a device that reports none.
+    static void GetResolution(CDC* pDC, long& x, long& y);
+    static void GetCorrectDeviceCap(HDC hDC, long& x, long& y);
+    static int IsAxisInvert(const CDC& dc);
+protected:
+    static long TwipsTo100sMM(long twips);
+    static CSize ConvertTo100sMM(CSize& size);
+    static long LogicToLogic(long value, FOP_UNIT from, FOP_UNIT to);
+public:
 
     // ---- Files, folders and system utilities
+    // Paths: backslash and slash both separate components.
+    static CString XGetPath(const CString& path, int keepDrive);
+    static CString XGetFileName(const CString& path);
+    static CString XGetExtension(const CString& path);
+    static CString XGetBaseFileName(const CString& path);
+    static CString FindExtension(const CString& path);
+    static void SplitPath(CString path, CString& folder, CString& name);
+    static FO_IMAGETYPE FindType(const CString& extension);
+    static CString CalcUniqueId(CString& id);
+    static CString RandomString(int, int);
+
+    static int DirectoryExists(const CString& path);
+    static int FODirectoryExists(const CString& path);
+    static int XFileExists(CString path);
+    static int FOMakeDirectory(const CString& path);
+    static int XFOPMakeDirectory(const CString& path);
+    static int FOMakePath(const CString& path);
+    static int XDeleteFile(const CString& path);
+    static int RenameFile(const CString& from, const CString& to);
+    static int EmptyDirectory(CString& folder);
+    static void GetFileFolders(const CString& folder, CStringArray* result, int files);
+    static void GetFilesByType(CStringList& result, CString pattern);
+    static bool CopyDirAndFiles(CString from, CString to);
+    static void SortStringArray(CStringArray& strings, int descending);
+    static int GetObjectIndex(const CObList& list, CObject* object);
+    // List boxes as files of fixed-size records, one per item.
+    static void SaveList(CListBox& list, CString path, int, int recordSize);
+    static void LoadList(CListBox& list, CString path, int maxItems, int recordSize);
+
+    // Runs the program associated with file; -1 when it cannot. Callers
+    // check where file and parameters came from.
+    static unsigned long Execute(const CString& file, const CString& parameters, const CString& folder, int wait);
+    static unsigned int GetWheelMouseScrollLines();
+    static void MessageBoxExt(CString text, unsigned int type);
+    static void DelayMinSeconds(double milliseconds);
+    static int IsOutsideApplication(const CPoint& point);
+
+    static CRect GetDesktopRect(HWND window);
+    static CRect GetMonitorWorkRect(CPoint point);
+    static CRect GetMonitorRectangle();
+    static void GetMonitorWorkArea(const int& full, RECT* result, const RECT* nearRect);
+    static int LimitToWorkArea(CPoint& point, const CRect& area);
+    static void SnapInsertPos(CPoint& point, const CSize& size, const CRect& area);
+    static void DoCheckInsertPos(FOPPoint& point, const FOPSize& size, const FOPRect& area);
+    static int BeShearDir(const int& handle);
+
+    static void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
+protected:
+    static unsigned int ReadWheelScrollLines();
+public:
 
     // ---- String utilities
+    static CString FloatToCStr(double value, int decimals);
+    static void TrimMnemonics(CString& text);
+    // Replaces until no occurrence is left, also those that replacements form.
+    static CString ReplaceString(CString& text, CString find, CString replacement);
+    static CString foReplaceString(CString& text, CString find, CString replacement);
+    static void GetProductString1(CString& text);
+    static void GetProductString2(CString& text);
+    static void GetProductString3(CString& text);
+    // Orders names that carry a number by that number.
+    static int CompareVars(CString first, CString second);
+    static CString GetStringAfterSeperator(CString text, CString separator);
+    static void TakeFractionStr(const FOPFraction& fraction, CString& text, int noPercentSign);
+    static void ConvertToBasicFlags(const unsigned char* types, unsigned char* flags, int count);
 };
 
 // Angle functions of the curve code.
