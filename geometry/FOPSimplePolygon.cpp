@@ -38,6 +38,14 @@ void SkipBytes(CArchive& ar, unsigned long long n)
     }
 }
 
+// Where an insertion at i lands: 65535 and anything past the end append.
+int InsertPos(int i, int nCount)
+{
+    if (i >= kAppend || i > nCount)
+        return nCount;
+    return i < 0 ? 0 : i;
+}
+
 // Capacity that Resize(n) gives a block of capacity cap and step step.
 int GrownCapacity(int cap, int step, int n)
 {
@@ -426,7 +434,7 @@ void FOPSimplePolygon::Insert(int i, const FOPPoint& p, FOPSimplePolyFlags f)
     // p may refer to one of our own points, which growing would free.
     const FOPPoint pt = p;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, 1);
     m_pData->m_pPoints[pos] = pt;
     m_pData->m_pFlags[pos] = BYTE(f);
@@ -440,7 +448,7 @@ void FOPSimplePolygon::Insert(int i, const FOPSimplePolygon& other)
     if (m == 0)
         return;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, m);
     memcpy(m_pData->m_pPoints + pos, src.m_pData->m_pPoints, sizeof(FOPPoint) * m);
     memcpy(m_pData->m_pFlags + pos, src.m_pData->m_pFlags, m);
@@ -453,7 +461,7 @@ void FOPSimplePolygon::Insert(int i, const FOPPolygon& other)
     if (m == 0)
         return;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, m);
     for (int k = 0; k < m; ++k)
         m_pData->m_pPoints[pos + k] = src.GetPoint(k);

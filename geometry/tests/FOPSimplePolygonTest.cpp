@@ -169,6 +169,9 @@ TEST(FOPSimplePolygon, InsertAndRemove)
     p.Insert(1, FOPPoint(9, 9), FOP_POLY_SMOOTH);
     p.Insert(0xFFFF, FOPPoint(2, 2));
     EXPECT_EQ(DumpCurve(p), "0,0:0 9,9:1 1,1:0 2,2:0");
+    FOPSimplePolygon front = p;
+    front.Insert(-3, FOPPoint(-1, -1));   // a negative position is the front
+    EXPECT_EQ(DumpCurve(front), "-1,-1:0 0,0:0 9,9:1 1,1:0 2,2:0");
 
     p.Insert(1, p);   // into itself
     EXPECT_EQ(DumpCurve(p), "0,0:0 0,0:0 9,9:1 1,1:0 2,2:0 9,9:1 1,1:0 2,2:0");
