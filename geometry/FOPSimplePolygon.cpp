@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(FOPSimplePolygonData, CObject, VERSIONABLE_SCHEMA | 1)
@@ -484,6 +485,12 @@ void FOPSimplePolygon::SetPointAndFlag(POINT* pts, unsigned char* flags, const i
     int m = pts && n > 0 ? n : 0;
     if (m > FOP_SIMPLEPOLY_MAX)
         m = FOP_SIMPLEPOLY_MAX;
+    // Input taken from this polygon's own arrays: a second reference keeps
+    // them alive while a new block is filled.
+    const std::less<const void*> before;
+    const bool bOwn = m_pData->m_nSize > 0 && !before(pts, m_pData->m_pPoints) &&
+                      before(pts, m_pData->m_pPoints + m_pData->m_nSize);
+    const FOPSimplePolygon hold = bOwn ? *this : FOPSimplePolygon(0, 16);
     if (m_pData->m_nRefCount > 1) {
         FOPSimplePolygonData* pNew = new FOPSimplePolygonData(m, 16);
         ReleaseData();

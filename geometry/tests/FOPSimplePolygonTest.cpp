@@ -198,6 +198,11 @@ TEST(FOPSimplePolygon, SetPointAndFlagCutsAndDropsTrailingControls)
     EXPECT_EQ(DumpCurve(a), "0,0:1");
     EXPECT_EQ(DumpCurve(shared), "7,7:0");
 
+    // From its own arrays.
+    FOPSimplePolygon self = ParseCurve("1,1:0 2,2:1 3,3:0 4,4:0");
+    self.SetPointAndFlag((POINT*)self.GetConstPointAry() + 1, self.DoGetFlagAry() + 1, 2);
+    EXPECT_EQ(DumpCurve(self), "2,2:1 3,3:0");
+
     std::vector<POINT> many(70000, POINT{1, 2});
     std::vector<unsigned char> none(70000, 0);
     a.SetPointAndFlag(many.data(), none.data(), 70000);
