@@ -34,6 +34,25 @@ void FillWithBrush(CDC* dc, const CRect& rect, COLORREF colour)
     VxDraw()->GDIFillRect(dc, &r, &brush);
 }
 
+// Stand-ins for the colour and text helpers of the class, which live in
+// their own sources; replaced by them once those are in the module.
+COLORREF LightenColorLocal(COLORREF c, double t)
+{
+    if (!(t > 0.0 && t <= 1.0))
+        return c;
+    auto up = [t](int ch) { return int(ch + (255 - ch) * t); };
+    return RGB(up(GetRValue(c)), up(GetGValue(c)), up(GetBValue(c)));
+}
+
+CSize TextExtentLocal(CDC* dc, const CString& text, int count)
+{
+    if (!dc->m_hAttribDC)
+        return CSize(20, 10);
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(dc->m_hAttribDC, text, count ? count : text.GetLength(), &size);
+    return CSize(size.cx, size.cy);
+}
+
 // The next tab of a row's text (double-byte text respected), or null.
 const char* NextTab(const char* p)
 {
@@ -75,7 +94,7 @@ BOOL CFODrawHelper::Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HB
 
 BOOL CFODrawHelper::DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour)
 {
-    FillWithBrush(dc, rect, LightenColor(colour, 0.85));
+    FillWithBrush(dc, rect, LightenColorLocal(colour, 0.85));
     dc->Draw3dRect(&rect, colour, colour);
     const COLORREF text = ::GetSysColor(COLOR_MENUTEXT);
     if (radio)
@@ -124,7 +143,7 @@ void CFODrawHelper::DrawRadio(CDC* dc, CRect rect, int on, int themed)
         DrawRadioButton(dc, FOPRect(rect), 0, on, 1, on);
         return;
     }
-    const int s = gfxData.m_nRadioSize;
+    const int s = gfxData.m_nRadioBoxSize;
     CRect r(rect.left + s / 4, rect.top + (rect.bottom - s - rect.top) / 2, 0, 0);
     r.right = r.left + s;
     r.bottom = r.top + s;
@@ -289,7 +308,7 @@ void CFODrawHelper::GetMaxColWidth(CDC* dc, const char* text, int columns, int* 
         const char* tab = std::strchr(text, '\t');
         const int len = tab ? int(tab - text) : int(std::strlen(text));
         if (len > 0) {
-            const CSize size = FGetTextExtent(dc, CString(text, len), len);
+            const CSize size = TextExtentLocal(dc, CString(text, len), len);
             if (size.cx > widths[i])
                 widths[i] = size.cx;
         }

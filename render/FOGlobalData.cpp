@@ -2,6 +2,8 @@
 
 #include "render/CFOPVisualProxy.h"
 
+#include "framework/CDC.h"
+
 namespace {
 // Rows of the 8-by-8 fill patterns, top row first. In a pattern brush a
 // clear bit paints in the DC's text colour, a set bit in its background.
@@ -53,11 +55,114 @@ const BYTE kPatterns[41][8] = {
 FO_GLOBAL gfxData;
 
 FO_GLOBAL::FO_GLOBAL()
-    : m_nPointTolerance(8)
+    : m_nPointTolerance(8), m_bReverseAxisDraw(FALSE), m_bIsWin9x(FALSE), m_nBitsPerPixel(32), m_nRadioBoxSize(12)
 {
     for (CBitmap*& p : m_pPatterns)
         p = nullptr;
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (::GetVersionExA(&version))
+        m_bIsWin9x = version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+    HDC screen = ::GetDC(nullptr);
+    if (screen) {
+        m_nBitsPerPixel = ::GetDeviceCaps(screen, BITSPIXEL);
+        ::ReleaseDC(nullptr, screen);
+    }
+    OnSysColorChange();
     UpdateFonts();
+}
+
+void FO_GLOBAL::OnSysColorChange()
+{
+    m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
+    m_clrBtnHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    auto half = [](int face, int hilite) { return face + (hilite - face) / 2; };
+    m_brLight.DeleteObject();
+    m_brLight.CreateSolidBrush(RGB(half(GetRValue(m_clrBtnFace), GetRValue(m_clrBtnHilite)),
+                                   half(GetGValue(m_clrBtnFace), GetGValue(m_clrBtnHilite)),
+                                   half(GetBValue(m_clrBtnFace), GetBValue(m_clrBtnHilite))));
+}
+
+int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)
+{
+    metrics.cbSize = sizeof metrics;
+    return ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+}
+
+BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)
+{
+    typedef DWORD(WINAPI * GetLayoutFn)(HDC);
+    static GetLayoutFn getLayout = [] {
+        HMODULE gdi = ::GetModuleHandleA("GDI32.DLL");
+        return gdi ? reinterpret_cast<GetLayoutFn>(reinterpret_cast<void*>(::GetProcAddress(gdi, "GetLayout")))
+                   : nullptr;
+    }();
+    if (!pDC || !pDC->m_hDC || !getLayout)
+        return FALSE;
+    DWORD layout = getLayout(pDC->m_hDC);
+    return layout != GDI_ERROR && layout != 0;
+}
+
+void FO_GLOBAL::ConvertFromRGBtoHSL(COLORREF colour, double* hue, double* saturation, double* lightness)
+{
+    const double r = GetRValue(colour) / 255.0, g = GetGValue(colour) / 255.0, b = GetBValue(colour) / 255.0;
+    const double hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const double lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    const double l = (hi + lo) / 2.0;
+    double h = 0.0, s = 0.0;
+    if (hi != lo) {
+        const double d = hi - lo;
+        s = l < 0.5 ? d / (hi + lo) : d / (2.0 - hi - lo);
+        if (hi == r)
+            h = (g - b) / d;
+        else if (hi == g)
+            h = (b - r) / d + 2.0;
+        else
+            h = (r - g) / d + 4.0;
+        h /= 6.0;
+        if (h < 0.0)
+            h += 1.0;
+    }
+    if (hue)
+        *hue = h;
+    if (saturation)
+        *saturation = s;
+    if (lightness)
+        *lightness = l;
+}
+
+namespace {
+double HueToChannel(double m1, double m2, double h)
+{
+    if (h < 0.0)
+        h += 1.0;
+    if (h > 1.0)
+        h -= 1.0;
+    if (6.0 * h < 1.0)
+        return m1 + (m2 - m1) * h * 6.0;
+    if (2.0 * h < 1.0)
+        return m2;
+    if (3.0 * h < 2.0)
+        return m1 + (m2 - m1) * (2.0 / 3.0 - h) * 6.0;
+    return m1;
+}
+
+BYTE ToByte(double v)
+{
+    const int c = int(v * 255.0);
+    return BYTE(c < 0 ? 0 : c > 255 ? 255 : c);
+}
+}
+
+COLORREF FO_GLOBAL::ConvertFromHLStoRGB1(double hue, double lightness, double saturation)
+{
+    if (saturation == 0.0)
+        return RGB(ToByte(lightness), ToByte(lightness), ToByte(lightness));
+    const double m2 = lightness <= 0.5 ? lightness * (1.0 + saturation) : lightness + saturation - lightness * saturation;
+    const double m1 = 2.0 * lightness - m2;
+    return RGB(ToByte(HueToChannel(m1, m2, hue + 1.0 / 3.0)), ToByte(HueToChannel(m1, m2, hue)),
+               ToByte(HueToChannel(m1, m2, hue - 1.0 / 3.0)));
 }
 
 FO_GLOBAL::~FO_GLOBAL()

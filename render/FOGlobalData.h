@@ -4,6 +4,8 @@
 
 #include "framework/CGdiObject.h"
 
+class CDC;
+
 class MVX_API FO_GLOBAL
 {
 public:
@@ -14,11 +16,32 @@ public:
     void UpdateFonts();
     // One of the 41 8-by-8 monochrome patterns, made on first use.
     CBitmap* GetPatternBitmap(int index);
+    // Takes the button colours again and remakes the light brush.
+    void OnSysColorChange();
+    int GetNonClientMetrics(NONCLIENTMETRICS& metrics);
+
+    // FALSE for a null DC or where the platform has no layout query.
+    static BOOL IsContextRTL(CDC* pDC);
+    // Hue, saturation and lightness from 0 to 1.
+    static void ConvertFromRGBtoHSL(COLORREF colour, double* hue, double* saturation, double* lightness);
+    // Saturation 0 gives the grey of the lightness.
+    static COLORREF ConvertFromHLStoRGB1(double hue, double lightness, double saturation);
 
     // Points closer than this match; the canvas adjusts it to its zoom.
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
+
+    // Set around drawing passes with a reversed canvas axis; the renderer
+    // then keeps off the msimg32 primitives.
+    BOOL m_bReverseAxisDraw;
+    BOOL m_bIsWin9x;
+    COLORREF m_clrBtnFace, m_clrBtnHilite, m_clrBtnShadow;
+    int m_nBitsPerPixel;
+    // Half-way between the button face and the button highlight.
+    CBrush m_brLight;
+    // Side of the plain radio button.
+    int m_nRadioBoxSize;
 
 private:
     enum { kPatternCount = 41 };
