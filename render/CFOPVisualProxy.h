@@ -50,6 +50,10 @@ public:
     // bottom left), 5 at the centre.
     void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
 
+    // Dash pattern of a user-defined pen style: 10, 5, 20 times the width.
+    // The pattern has room for at least 3 entries.
+    virtual void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
+
 protected:
     static CFOPVisualProxy* m_pVisProxy;
 };

@@ -104,67 +104,6 @@ BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)
     return layout != GDI_ERROR && layout != 0;
 }
 
-void FO_GLOBAL::ConvertFromRGBtoHSL(COLORREF colour, double* hue, double* saturation, double* lightness)
-{
-    const double r = GetRValue(colour) / 255.0, g = GetGValue(colour) / 255.0, b = GetBValue(colour) / 255.0;
-    const double hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
-    const double lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
-    const double l = (hi + lo) / 2.0;
-    double h = 0.0, s = 0.0;
-    if (hi != lo) {
-        const double d = hi - lo;
-        s = l < 0.5 ? d / (hi + lo) : d / (2.0 - hi - lo);
-        if (hi == r)
-            h = (g - b) / d;
-        else if (hi == g)
-            h = (b - r) / d + 2.0;
-        else
-            h = (r - g) / d + 4.0;
-        h /= 6.0;
-        if (h < 0.0)
-            h += 1.0;
-    }
-    if (hue)
-        *hue = h;
-    if (saturation)
-        *saturation = s;
-    if (lightness)
-        *lightness = l;
-}
-
-namespace {
-double HueToChannel(double m1, double m2, double h)
-{
-    if (h < 0.0)
-        h += 1.0;
-    if (h > 1.0)
-        h -= 1.0;
-    if (6.0 * h < 1.0)
-        return m1 + (m2 - m1) * h * 6.0;
-    if (2.0 * h < 1.0)
-        return m2;
-    if (3.0 * h < 2.0)
-        return m1 + (m2 - m1) * (2.0 / 3.0 - h) * 6.0;
-    return m1;
-}
-
-BYTE ToByte(double v)
-{
-    const int c = int(v * 255.0);
-    return BYTE(c < 0 ? 0 : c > 255 ? 255 : c);
-}
-}
-
-COLORREF FO_GLOBAL::ConvertFromHLStoRGB1(double hue, double lightness, double saturation)
-{
-    if (saturation == 0.0)
-        return RGB(ToByte(lightness), ToByte(lightness), ToByte(lightness));
-    const double m2 = lightness <= 0.5 ? lightness * (1.0 + saturation) : lightness + saturation - lightness * saturation;
-    const double m1 = 2.0 * lightness - m2;
-    return RGB(ToByte(HueToChannel(m1, m2, hue + 1.0 / 3.0)), ToByte(HueToChannel(m1, m2, hue)),
-               ToByte(HueToChannel(m1, m2, hue - 1.0 / 3.0)));
-}
-
 FO_GLOBAL::~FO_GLOBAL()
 {
     CFOPVisualProxy::DestroyInstance();

@@ -22,9 +22,10 @@ public:
 
     // FALSE for a null DC or where the platform has no layout query.
     static BOOL IsContextRTL(CDC* pDC);
-    // Hue, saturation and lightness from 0 to 1.
-    static void ConvertFromRGBtoHSL(COLORREF colour, double* hue, double* saturation, double* lightness);
-    // Saturation 0 gives the grey of the lightness.
+
+    // Hue, saturation and lightness from 0 to 1; with saturation 0 the
+    // second gives the grey of the lightness.
+    static void ConvertFromRGBtoHSL(COLORREF color, double* hue, double* saturation, double* lightness);
     static COLORREF ConvertFromHLStoRGB1(double hue, double lightness, double saturation);
 
     // Points closer than this match; the canvas adjusts it to its zoom.
@@ -49,3 +50,7 @@ private:
 };
 
 extern MVX_API FO_GLOBAL gfxData;
+
+// value as text in the given radix, through the runtime's long-to-text
+// conversion; the text is cut to fit size bytes.
+MVX_API void FOP_ITOT_S(long value, char* buffer, unsigned int size, int radix);

@@ -148,9 +148,16 @@ TEST(AlphaAreas, GreyOutKeepsTheLightness)
     gfxData.m_clrBtnHilite = RGB(255, 255, 255);
     DibCanvas c(4, 4, RGB(255, 0, 0));
     c.dc()->SetPixel(3, 3, kGreen);
+    // Pure red has lightness 0.5: g is its grey, as the settings object
+    // converts it.
+    const int g = GetRValue(FO_GLOBAL::ConvertFromHLStoRGB1(0.0, 0.5, 0.0));
+    ASSERT_GE(g, 127);
+    ASSERT_LE(g, 128);
     const struct { int percent; COLORREF disabled; COLORREF out; } cases[] = {
-        {100, kNone, RGB(127, 127, 127)}, {50, kNone, RGB(64, 64, 64)},
-        {-1, kNone, RGB(191, 191, 191)},  {-1, RGB(127, 0, 27), RGB(127, 64, 77)},
+        {100, kNone, RGB(g, g, g)},
+        {50, kNone, RGB(int(g * 0.5 + 0.5), int(g * 0.5 + 0.5), int(g * 0.5 + 0.5))},
+        {-1, kNone, RGB(g + (255 - g) / 2, g + (255 - g) / 2, g + (255 - g) / 2)},
+        {-1, RGB(127, 0, 27), RGB(g + (127 - g) / 2, g + (0 - g) / 2, g + (27 - g) / 2)},
     };
     for (const auto& k : cases) {
         c.Fill(RGB(255, 0, 0));
