@@ -34,16 +34,8 @@ void FillWithBrush(CDC* dc, const CRect& rect, COLORREF colour)
     VxDraw()->GDIFillRect(dc, &r, &brush);
 }
 
-// Stand-ins for the colour and text helpers of the class, which live in
-// their own sources; replaced by them once those are in the module.
-COLORREF LightenColorLocal(COLORREF c, double t)
-{
-    if (!(t > 0.0 && t <= 1.0))
-        return c;
-    auto up = [t](int ch) { return int(ch + (255 - ch) * t); };
-    return RGB(up(GetRValue(c)), up(GetGValue(c)), up(GetBValue(c)));
-}
-
+// Stand-in for the class's text measuring, which lives with the text
+// routines; replaced by it once those are in the module.
 CSize TextExtentLocal(CDC* dc, const CString& text, int count)
 {
     if (!dc->m_hAttribDC)
@@ -94,7 +86,7 @@ BOOL CFODrawHelper::Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HB
 
 BOOL CFODrawHelper::DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour)
 {
-    FillWithBrush(dc, rect, LightenColorLocal(colour, 0.85));
+    FillWithBrush(dc, rect, LightenColor(colour, 0.85));
     dc->Draw3dRect(&rect, colour, colour);
     const COLORREF text = ::GetSysColor(COLOR_MENUTEXT);
     if (radio)
