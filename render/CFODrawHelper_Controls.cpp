@@ -118,8 +118,17 @@ void CFODrawHelper::DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, in
         Selected p(dc, pen.m_hObject), b(dc, brush.m_hObject);
         proxy->GDIEllipse(dc, &square);
     }
-    if (enabled)
+    if (enabled) {
+        // The inner disc: a light-to-face gradient cut to the circle.
         square.DeflateRect(2, 2);
+        const int saved = dc->SaveDC();
+        dc->BeginPath();
+        dc->Ellipse(&square);
+        dc->EndPath();
+        dc->SelectClipPath(RGN_AND);
+        FillGradient(dc, square, 0xFBFBFB, 0xE8E8E8, 1);
+        dc->RestoreDC(saved);
+    }
     if (checked) {
         CRect dot(square.left + 2, square.top + 2, square.left + 9, square.top + 9);
         CPen pen(PS_SOLID, 1, 0x00B300);

@@ -3,6 +3,7 @@
 #include "render/CFOPVisualProxy.h"
 
 #include "framework/CDC.h"
+#include "render/CFODrawHelper.h"
 
 namespace {
 // Rows of the 8-by-8 fill patterns, top row first. In a pattern brush a
@@ -88,6 +89,11 @@ int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)
 {
     metrics.cbSize = sizeof metrics;
     return ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+}
+
+COLORREF FO_GLOBAL::ConvertAlphaValue(COLORREF colour, int percent)
+{
+    return CFODrawHelper::FBPixelAlpha(colour, percent);
 }
 
 BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)

@@ -20,6 +20,8 @@ public:
     void OnSysColorChange();
     int GetNonClientMetrics(NONCLIENTMETRICS& metrics);
 
+    // Channels times percent / 100, capped at 255.
+    static COLORREF ConvertAlphaValue(COLORREF colour, int percent);
     // FALSE for a null DC or where the platform has no layout query.
     static BOOL IsContextRTL(CDC* pDC);
 

@@ -56,7 +56,10 @@ TEST(PixelColours, ScalingAndMixing)
         {RGB(200, 100, 10), -50, RGB(0, 0, 0)},
     };
     for (const auto& c : byPercent)
+    {
         EXPECT_EQ(H::FBPixelAlpha(c.in, c.percent), c.out) << c.percent;
+        EXPECT_EQ(FO_GLOBAL::ConvertAlphaValue(c.in, c.percent), c.out) << c.percent;
+    }
 
     EXPECT_EQ(H::FBPixelAlpha(RGB(0, 100, 200), 1.5, 1.5, 1.5), RGB(128, 150, 255));
     EXPECT_EQ(H::FBPixelAlpha(RGB(0, 100, 200), 0.5, 1.0, 0.25), RGB(0, 100, 50));
