@@ -1,5 +1,7 @@
 #include "framework/CException.h"
 
+#include "framework/CWinApp.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,11 +83,12 @@ BOOL CException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpCo
 int CException::ReportError(UINT nType, UINT nMessageID)
 {
     char text[256];
-    if (!GetErrorMessage(text, sizeof text)) {
-        if (nMessageID == 0 || LoadStringA(AfxGetResourceHandle(), nMessageID, text, sizeof text) <= 0)
-            CopyMessage("No error message is available.", text, sizeof text, nullptr);
-    }
-    return MessageBoxA(GetActiveWindow(), text, nullptr, nType);
+    if (GetErrorMessage(text, sizeof text))
+        return AfxMessageBox(text, nType);
+    CString prompt;
+    if (nMessageID == 0 || !prompt.LoadString(nMessageID))
+        prompt = "No error message is available.";
+    return AfxMessageBox(prompt, nType);
 }
 
 CMemoryException::CMemoryException() = default;

@@ -56,10 +56,6 @@ public:
     bool operator<(const FOPLongInt& o) const;
     bool operator>(const FOPLongInt& o) const { return o < *this; }
 
-    // Digits in use in long form, least significant first.
-    int GetDigitCount() const { return nLen; }
-    unsigned short GetDigit(int i) const { return nNum[i]; }
-
     void Normalize();
 
 private:

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/CArray.h"
 #include "geometry/FOPFraction.h"
 #include "render/CFODrawHelper.h"
+#include "render/CFOPVisualProxy.h"
 
 namespace {
 long Min2(long a, long b) { return a < b ? a : b; }
@@ -409,6 +411,23 @@ void FOPRect::ResizeRect(const FOPPoint& ref, const FOPFraction& fxIn, const FOP
 
     if (noJustify == 0)
         Justify();
+}
+
+void FOPRect::Draw(CDC* pDC) const
+{
+    CFOPVisualProxy* vx = VxDraw();
+    vx->GDILine(pDC, CPoint(TopLeft()), CPoint(TopRight()));
+    vx->GDILine(pDC, CPoint(TopRight()), CPoint(BottomRight()));
+    vx->GDILine(pDC, CPoint(BottomRight()), CPoint(BottomLeft()));
+    vx->GDILine(pDC, CPoint(BottomLeft()), CPoint(TopLeft()));
+}
+
+void FOPRect::GetPointsArray(CArray<CPoint, CPoint>& out) const
+{
+    out.Add(CPoint(TopLeft()));
+    out.Add(CPoint(TopRight()));
+    out.Add(CPoint(BottomRight()));
+    out.Add(CPoint(BottomLeft()));
 }
 
 CString FOPRect::ToString() const

@@ -11,6 +11,8 @@ class CBitmap;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+struct FOP_LineDesc;
+template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
 {
@@ -101,10 +103,120 @@ public:
     static void DoDrawLine(CDC* dc, const CPoint& from, const CPoint& to);
 
     // ---- Line and segment intersections
+    // Crossing of the lines p1p2 and p3p4 by the parameter along p1p2; the
+    // lines must not be parallel.
+    static CPoint IntersectionPoint(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Crossing in slope form, truncated; (-10000, -10000) for parallel lines.
+    static CPoint LineIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Crossing of two lines in slope form, truncated; (0, 0) for equal slopes.
+    static CPoint Intersection(FOP_LineDesc l1, FOP_LineDesc l2);
+    // Crossing of the lines a1a2 and b1b2 by determinants; false and (-1, -1)
+    // when they are parallel.
+    static bool checkLineLineIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                       const FOPPoint& b1, const FOPPoint& b2, FOPPoint& out);
+    // y = slope * x + intercept through a and b; a vertical line gives slope 0.
+    static void getEquationLine(const FOPPoint& a, const FOPPoint& b, double& slope, double& intercept);
+    // Whether the segments p1p2 and p3p4 cross (ends included); 0 for parallel
+    // or collinear segments, the outputs then untouched.
+    static int IntersectionLine(CPoint p1, CPoint p2, CPoint p3, CPoint p4, double& x, double& y);
+    static int IntersectionLine(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out);
+    // Whether the segments cross, by the sides of their ends.
+    static int LinesIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4);
+    // Whether the line p3p4 crosses the segment p1p2; out is the crossing.
+    static int SegmentIntersect(CPoint p1, CPoint p2, CPoint p3, CPoint p4, CPoint& out);
+    static bool checkTwoLineSegmentsIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                              const FOPPoint& b1, const FOPPoint& b2, FOPPoint& out);
+    // Signed offset of p from the line ab: horizontal for a vertical line,
+    // vertical otherwise.
+    static double DeltaFromLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static double PointPosOnLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static int DoSegmentsIntersect(const FOPPoint& a1, const FOPPoint& a2,
+                                   const FOPPoint& b1, const FOPPoint& b2);
+    static int IsPointOnSegment(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static bool checkPointLiesOnLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b, double tolerance);
+    static bool checkPointLiesOnInfiniteLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b,
+                                             double tolerance);
+    // The part of the segment ab inside rect (right and bottom excluded).
+    static int IntersectionRect(const CRect& rect, CPoint a, CPoint b, CPoint& outA, CPoint& outB);
+    // 1 when p lies on an edge of the closed polygon or inside it (even-odd).
+    static int IsPointInPolygon(const FOPPoint& p, FOPPoint* pts, int count);
 
     // ---- Points on lines, nearest points and line distances
+    // The point at fraction t from p1 towards p2.
+    static CPoint FOPCalcPointOnLine(CPoint p1, CPoint p2, double t);
+    // The point at distance 2 * n from p1 towards p2.
+    static CPoint CalcPointOnLine(CPoint p1, CPoint p2, int n);
+    // One of the two points of line ab at distance |d| from a: the first
+    // candidate when it lies within limit of both a and b.
+    static CPoint PointOnLine(CPoint a, CPoint b, double d, double limit);
+    // The point at a distance along the polyline; negative distances run back
+    // from the last point.
+    static FOPPoint XGetPosition(const POINT* points, int n, double distance);
+    // p moved by d along the normal of ab.
+    static CPoint GetChuiZhiPoint(const CPoint& a, const CPoint& b, const CPoint& p, const int& d);
+    static FOPFloat XGetChuiZhiPoint(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p, const int& d);
+    static void GetPingXingPoint(const CPoint& a, const CPoint& b, CPoint& outA, CPoint& outB, const int& d);
+    static void GetPingXingLineSegment(const CPoint& a, const CPoint& b, CPoint& outA, CPoint& outB,
+                                       const double& d, const int& side);
+    // Foot of the perpendicular from p on the infinite line ab.
+    static CPoint NearestPointOnLine(const CPoint& p, CPoint a, CPoint b);
+    // The point of segment ab nearest to p; 0 when clamped to an end.
+    static int GetNearestPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p, CPoint& out);
+    static int XGetNearestPointOnLine(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p, FOPFloat& out);
+    // The point of segment ab nearest to the crossing of line ab with line pq.
+    static int GetNearestIntersectionOnLine(const CPoint& a, const CPoint& b, const CPoint& p,
+                                            const CPoint& q, CPoint& out);
+    static int XGetNearestIntersectionOnLine(const FOPFloat& a, const FOPFloat& b, const FOPFloat& p,
+                                             const FOPFloat& q, FOPFloat& out);
+    // The crossing of line pq with the border of rect nearest to p.
+    static int GetNearestIntersectionPoint(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out);
+    // Signed distance to segment ab, positive to the left of a->b on screen.
+    static double GetPointToLineDistance(const CPoint& a, const CPoint& b, const double& px, const double& py);
+    static double GetDistanceFromPointToSegment(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    // Signed distance to the infinite line ab, positive below it (y down).
+    static double GetDistanceFromPointToLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    // 0 inside the polygon; otherwise the nearest of its edges i -> i + 1
+    // (the closing edge only when the first point is repeated at the end).
+    static double GetDistanceFromPointToPolygon(const FOPPoint& p, FOPPoint* pts, int n);
+    static double GetDistanceBetweenPointAndRect(const FOPPoint& p, const FOPRect& r);
+    static int HitTestLine(const CPoint& a, const CPoint& b, const CPoint& p, float tolerance);
+    static int PointAtLine(CPoint p, CPoint a, CPoint b, int w, int h);
+    // Drops the first of points when p and points[1] both lie within 2 of an
+    // edge of other.
+    static int ShortestLine(const FOPPoint& p, CArray<CPoint, CPoint>& points, CArray<CPoint, CPoint>* other);
+    // Table coordinates are kept unrounded.
+    static double XRoundValue(double v);
 
     // ---- Parallel curves, fillets, areas and distances to curves
+    // The polyline moved sideways by distance with mitred joints; result is
+    // new[]-allocated with count points, the caller deletes it with delete[].
+    static void CreateParallelLine(POINT* points, int count, POINT*& result, int distance);
+    // The same along the smooth curve through the points.
+    static void CreateParallelSpline(POINT* points, int count, POINT*& result, int distance);
+    // Arc of the given radius tangent to the lines p1p2 and p3p4: its centre
+    // and end angles (degrees, y up). Nothing is written for parallel lines.
+    static void Fillet(CPoint* p1, CPoint* p2, CPoint* p3, CPoint* p4, double radius,
+                       CPoint* centre, double* angle1, double* angle2);
+    static double CalculateArea(POINT* points, int count);
+    static CString CalculateAngle(const FOPPoint& a, const FOPPoint& b, const FOPPoint& vertex);
+    static double DistanceToLine(const CPoint* a, const CPoint* b, double lineWidth, const CPoint* point);
+    static double DistanceToPolygon(const CPoint* points, int count, double lineWidth, const CPoint* point);
+    static double DistanceToEllipse(const CPoint* centre, double width, double height, double lineWidth,
+                                    const CPoint* point);
+    static double DistanceToBezierSeg(const CPoint* p0, const CPoint* p1, const CPoint* p2, const CPoint* p3,
+                                      int lineWidth, const CPoint* point);
+    static void GetDirectionToPolygonPoint(POINT* points, int count, const CPoint* point, int& first, int& second);
+    static CPoint GetNearToPolygonPoint(POINT* points, int count, const int& unclamped, double lineWidth,
+                                        const CPoint* point);
+    // Signed distance of point from the line ab.
+    static double ComputeArcDistance(const FOPPoint& a, const FOPPoint& b, const FOPPoint& point);
+    // Turn from start to end in radians, negative when clockwise.
+    static double dogetSweep(double start, double end, int clockwise);
+    // Centre of the circle through a, b and c; FALSE when there is none.
+    static int FindCenterPoint(CPoint* centre, CPoint* a, CPoint* b, CPoint* c);
+    static int IsRightHand(const CPoint* a, const CPoint* b, const CPoint* vertex);
+    // Turn from angle a to angle b toward increasing angles, in [0, 2 pi).
+    static double GetAngleDifference(double a, double b);
 
     // ---- Rectangles and bounds
 

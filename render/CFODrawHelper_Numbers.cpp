@@ -6,6 +6,7 @@
 
 #include "geometry/FOPFloat.h"
 #include "geometry/FOPPoint.h"
+#include "render/FOGlobalData.h"
 
 namespace {
 const double kPi = 3.141592653589793;
@@ -47,6 +48,11 @@ double CFODrawHelper::XDistance(FOPFloat a, FOPFloat b)
 double CFODrawHelper::GetQuickDistance(const FOPPoint& a, const FOPPoint& b)
 {
     return double(std::labs(b.x - a.x) + std::labs(b.y - a.y));
+}
+
+int CFODrawHelper::CheckTwoPoints(const FOPPoint& a, const FOPPoint& b)
+{
+    return Distance(CPoint(a), CPoint(b)) < double(gfxData.m_nPointTolerance) ? 1 : 0;
 }
 
 FOPPoint CFODrawHelper::GetCenterPoint(const FOPPoint& a, const FOPPoint& b)

@@ -3,6 +3,8 @@
 // the mapping of system errors to causes.
 #include "framework/CException.h"
 
+#include "framework/CWinApp.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,33 @@ TEST(CException, MessagesNameTheFileAndFitTheBuffer)
     EXPECT_STREQ(MessageOf(&ole), "OLE error 0xA0BC1DEF.");
     COleException oom(E_OUTOFMEMORY);
     EXPECT_STRNE(MessageOf(&oom), "<none>");
+}
+
+TEST(CException, ReportErrorShowsTheTextThroughTheApplication)
+{
+    // Takes the boxes instead of showing them.
+    class BoxApp : public CWinApp
+    {
+    public:
+        int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) override
+        {
+            prompts.push_back(lpszPrompt);
+            types.push_back(nType);
+            return IDRETRY;
+        }
+        std::vector<std::string> prompts;
+        std::vector<UINT> types;
+    } app;
+
+    CFileException file(CFileException::diskFull, ERROR_DISK_FULL, "out.vxg");
+    EXPECT_EQ(file.ReportError(MB_RETRYCANCEL | MB_ICONSTOP), IDRETRY);
+    CUserException silent;
+    silent.ReportError();
+    ASSERT_EQ(app.prompts.size(), 2u);
+    EXPECT_EQ(app.prompts[0], "The disk is full; out.vxg could not be written.");
+    EXPECT_EQ(app.types[0], static_cast<UINT>(MB_RETRYCANCEL | MB_ICONSTOP));
+    EXPECT_EQ(app.prompts[1], "No error message is available.");
+    EXPECT_EQ(app.types[1], static_cast<UINT>(MB_OK));
 }
 
 TEST(CFileException, SystemErrorsMapToCauses)

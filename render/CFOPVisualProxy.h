@@ -1,0 +1,37 @@
+#pragma once
+// The renderer through which shapes, canvas and widgets draw. Only the
+// primitives the drawing helpers use so far are here; the renderer
+// subsystem completes the class.
+
+#include "framework/CObject.h"
+#include "framework/CRect.h"
+
+class CDC;
+class CBrush;
+
+class MVX_API CFOPVisualProxy : public CObject
+{
+public:
+    CFOPVisualProxy() {}
+    virtual ~CFOPVisualProxy() {}
+
+    // The current renderer, made on first use; never null.
+    static CFOPVisualProxy* GetInstance();
+    static void DestroyInstance();
+
+    virtual void GDILine(CDC* pDC, const CPoint& from, const CPoint& to);
+    void GDIRect(CDC* pDC, RECT* rect);
+    void GDIEllipse(CDC* pDC, RECT* rect);
+    void GDIPolygon(CDC* pDC, POINT* points, int count);
+    // A null brush passes a null handle.
+    void GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush);
+
+    // Source-over blend with the source's per-pixel alpha and a constant
+    // alpha; does nothing where the platform lacks AlphaBlend.
+    static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
+
+protected:
+    static CFOPVisualProxy* m_pVisProxy;
+};
+
+MVX_API CFOPVisualProxy* VxDraw();

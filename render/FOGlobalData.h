@@ -1,0 +1,28 @@
+#pragma once
+// The library-wide settings object. Only what the drawing helpers read so
+// far lives here; the global layer completes it.
+
+#include "framework/CGdiObject.h"
+
+class MVX_API FO_GLOBAL
+{
+public:
+    FO_GLOBAL();
+    ~FO_GLOBAL();
+
+    // Rebuilds the default interface font from the system menu font.
+    void UpdateFonts();
+    // One of the 41 8-by-8 monochrome patterns, made on first use.
+    CBitmap* GetPatternBitmap(int index);
+
+    // Points closer than this match; the canvas adjusts it to its zoom.
+    int m_nPointTolerance;
+    // The default interface font.
+    CFont m_fontRegular;
+
+private:
+    enum { kPatternCount = 41 };
+    CBitmap* m_pPatterns[kPatternCount];
+};
+
+extern MVX_API FO_GLOBAL gfxData;
