@@ -8,6 +8,7 @@
 
 class CDC;
 class CBitmap;
+class CStringArray;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
@@ -241,6 +242,36 @@ public:
     // ---- Path and polygon drawing
 
     // ---- Text and fonts
+    // Text is in the ANSI code page; scanning steps by whole characters.
+    // Words are separated by space, carriage return and line feed.
+
+    // Extent of the first count bytes (all of them for 0), measured on the
+    // attribute handle; 20 x 10 without one.
+    static CSize FGetTextExtent(CDC* dc, const CString& text, const int& count);
+    // Widest line by lines x line height; maxWidth limits lines when wrap is on.
+    static CSize GetTextDimension(CDC* dc, const char* text, int wrap, int maxWidth);
+    // style: 1 bold, 2 italic, 4 underline, 8 strike-out; size >= 0 in points,
+    // below 0 a logical height; angle in degrees. The caller deletes the font.
+    static HFONT GenFontHandle(HDC dc, LOGFONT* logFont, const char* faceName, int size, int style, int angle);
+    // The DC's face, sized so that the text fills the rectangle's width.
+    static HFONT CreateAutoSizeFont(HDC dc, const CRect& rect, const char* text);
+    // length -1: up to the zero. Ends the last visible line with an ellipsis
+    // when text remains. Returns 0.
+    static int DrawMultiLineTextWithEllipse(CDC* dc, const char* text, int length, const CRect& rect, UINT format,
+                                            RECT* clip = nullptr);
+    // DrawText after fitting the text to the rectangle; TRUE when it did not fit.
+    static int DoDrawText(CDC* dc, CString text, CRect rect, UINT format, RECT* clip = nullptr, int noFit = 0);
+    // Aligns text that the DC's font draws rotated by orientation tenths of a degree.
+    static int DrawRotateText(CDC* dc, const char* text, int length, CRect rect, UINT format, long orientation,
+                              RECT* clip = nullptr);
+    // Rotates (x, y) about (cx, cy) by angle tenths of a degree, screen-up sense.
+    static void GetTextRotatePos(long cx, long cy, long& x, long& y, int angle);
+    // Appends the text's lines; returns how many.
+    static int CreateTextArray(CString text, CStringArray& lines);
+    // Convert into a new buffer in out (free with delete[]); out stays
+    // untouched when the result is 0 or 1 (UTF8ToString) or 0 (StringToUTF8).
+    static int UTF8ToString(const char* utf8, char*& out, int length);
+    static int StringToUTF8(const char* text, char*& out, int length);
 
     // ---- Paper sizes, units and device resolution
 

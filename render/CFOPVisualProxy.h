@@ -5,6 +5,7 @@
 
 #include "framework/CObject.h"
 #include "framework/CRect.h"
+#include "framework/CString.h"
 
 class CDC;
 class CBrush;
@@ -25,6 +26,10 @@ public:
     void GDIPolygon(CDC* pDC, POINT* points, int count);
     // A null brush passes a null handle.
     void GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush);
+
+    // Writes the whole string at the point with the DC's font, colour and
+    // text alignment.
+    virtual void DoDrawTextOutX(CDC* pDC, const int& x, const int& y, const CString& text);
 
     // Source-over blend with the source's per-pixel alpha and a constant
     // alpha; does nothing where the platform lacks AlphaBlend.

@@ -26,3 +26,7 @@ private:
 };
 
 extern MVX_API FO_GLOBAL gfxData;
+
+// Copies at most count bytes of src without splitting a double-byte
+// character; the zero is written only when src is shorter than count.
+MVX_API void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count);
