@@ -35,6 +35,10 @@ public:
     // alpha; does nothing where the platform lacks AlphaBlend.
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
 
+    // Dash pattern of a user-defined pen style: 10, 5, 20 times the width.
+    // The pattern has room for at least 3 entries.
+    virtual void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
+
 protected:
     static CFOPVisualProxy* m_pVisProxy;
 };

@@ -15,6 +15,11 @@ public:
     // One of the 41 8-by-8 monochrome patterns, made on first use.
     CBitmap* GetPatternBitmap(int index);
 
+    // Hue, saturation and lightness from 0 to 1; with saturation 0 the
+    // second gives the grey of the lightness.
+    static void ConvertFromRGBtoHSL(COLORREF color, double* hue, double* saturation, double* lightness);
+    static COLORREF ConvertFromHLStoRGB1(double hue, double lightness, double saturation);
+
     // Points closer than this match; the canvas adjusts it to its zoom.
     int m_nPointTolerance;
     // The default interface font.
@@ -30,3 +35,7 @@ extern MVX_API FO_GLOBAL gfxData;
 // Copies at most count bytes of src without splitting a double-byte
 // character; the zero is written only when src is shorter than count.
 MVX_API void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count);
+
+// value as text in the given radix, through the runtime's long-to-text
+// conversion; the text is cut to fit size bytes.
+MVX_API void FOP_ITOT_S(long value, char* buffer, unsigned int size, int radix);

@@ -1,6 +1,7 @@
 // FOPLine: measures, distances, crossings and its archive record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/CArchive.h"

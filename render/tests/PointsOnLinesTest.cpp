@@ -1,6 +1,8 @@
 // Points along lines, nearest points and distances of points from lines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cfloat>
 
 #include "framework/CArray.h"

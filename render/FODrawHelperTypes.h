@@ -1,0 +1,49 @@
+#pragma once
+// Enumerations taken and returned by the paper, unit and file routines of
+// the drawing helper.
+
+// Standard paper kinds; the index into the paper-size and paper-name tables.
+enum FO_PAPER
+{
+    FO_PAPER_A0, FO_PAPER_A1, FO_PAPER_A2, FO_PAPER_A3, FO_PAPER_A4, FO_PAPER_A5,
+    FO_PAPER_B4_ISO, FO_PAPER_B5_ISO, FO_PAPER_LETTER, FO_PAPER_LEGAL, FO_PAPER_TABLOID,
+    FO_PAPER_CUSTOM, FO_PAPER_B6_ISO, FO_PAPER_C4, FO_PAPER_C5, FO_PAPER_C6, FO_PAPER_C65,
+    FO_PAPER_DL, FO_PAPER_DIA, FO_PAPER_SCREEN, FO_PAPER_A, FO_PAPER_B, FO_PAPER_C, FO_PAPER_D,
+    FO_PAPER_E, FO_PAPER_EXECUTIVE, FO_PAPER_LEGAL2, FO_PAPER_MONARCH, FO_PAPER_ENV_6,
+    FO_PAPER_ENV_9, FO_PAPER_ENV_10, FO_PAPER_ENV_11, FO_PAPER_ENV_12, FO_PAPER_16KAI,
+    FO_PAPER_32KAI, FO_PAPER_32KAI_BIG, FO_PAPER_B4_JIS, FO_PAPER_B5_JIS, FO_PAPER_B6_JIS,
+    FO_PAPER_COUNT
+};
+
+// Measuring units of LogicToLogic.
+enum FOP_UNIT
+{
+    FOP_UNIT_100TH_MM,
+    FOP_UNIT_10TH_MM,
+    FOP_UNIT_MM,
+    FOP_UNIT_CM,
+    FOP_UNIT_1000TH_INCH,
+    FOP_UNIT_100TH_INCH,
+    FOP_UNIT_10TH_INCH,
+    FOP_UNIT_INCH,
+    FOP_UNIT_POINT,
+    FOP_UNIT_TWIP,
+    FOP_UNIT_72TH_INCH,   // 1/72 inch by a rule of its own
+    FOP_UNIT_COUNT
+};
+
+// Image kind of a file extension.
+enum FO_IMAGETYPE
+{
+    FO_IMAGE_BMP,
+    FO_IMAGE_ICO,
+    FO_IMAGE_PCX,
+    FO_IMAGE_JPG,
+    FO_IMAGE_PNG,
+    FO_IMAGE_GIF,
+    FO_IMAGE_TGA,
+    FO_IMAGE_MNG,
+    FO_IMAGE_EMF,
+    FO_IMAGE_WMF,
+    FO_IMAGE_UNKNOWN
+};
