@@ -16,7 +16,9 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
-class CStringArray;
+class CImageList;
+class COleVariant;
+class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
@@ -242,6 +244,44 @@ public:
     // ---- Alpha painting, glass buttons and drop shadows
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
+    // Every handle returned belongs to the caller.
+
+    // A 32-bit image of the whole window (null: the application's main window).
+    static BOOL DoGenScreenshot(CBitmap& bitmap, CWnd* window = nullptr);
+    static void FOBitmapPrint(CDC* dc, HBITMAP bitmap, UINT bitsPerPixel, int x, int y, int cx, int cy);
+    static BOOL GetBitmapFromImageList(CDC* dc, CSize size, CImageList* list, int image, CBitmap& bitmap);
+    // Disabled (embossed) look of the source area; pixels of the source
+    // DC's background colour stay background.
+    static void DitherBlt(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcX, int srcY,
+                          int backgroundColorIndex);
+    // The same look; the caller's bitmap is the drawing surface and keeps
+    // the final image.
+    static void DitherBlt2(CDC* dc, int x, int y, int cx, int cy, CBitmap& bitmap, int srcX, int srcY,
+                           COLORREF background);
+    // Monochrome mask, white where the source has the transparent colour;
+    // those pixels of the source turn black.
+    static HBITMAP CreateBitmapMask(HBITMAP bitmap, DWORD width, DWORD height, COLORREF transparent);
+    static void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+    static HICON CreateGrayscaleIcon(HICON icon);
+    static HICON GenerateColorIcon(COLORREF colour);
+    static HICON LoadIconFromFile(CString path, int index);
+    // 16 x 16 checkerboard of the button-face and button-highlight colours.
+    static HBITMAP GenLBDIB();
+    // A bitmap resource with its black, greys and white turned into the
+    // current button colours.
+    static BOOL LoadSysColorBitmap(CBitmap& bitmap, const char* resourceName);
+    // The BMP inside an OLE byte array as a packed DIB (or BMP file image
+    // with keepFileHeader).
+    static HGLOBAL LoadOleBitmap(const COleVariant& data, BOOL keepFileHeader);
+    // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
+    // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
+    static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+protected:
+    // Packed DIB of the bitmap at the given depth, or null.
+    static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
+
+public:
 
     // ---- Colour arithmetic
     // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
