@@ -9,6 +9,7 @@
 
 class CDC;
 class CBrush;
+class FOPSimplePolygon;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -26,6 +27,8 @@ public:
     void GDIPolygon(CDC* pDC, POINT* points, int count);
     // A null brush passes a null handle.
     void GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush);
+    // Records the curve polygon as the current path of pDC (alternate fill).
+    virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // Writes the whole string at the point with the DC's font, colour and
     // text alignment.

@@ -154,6 +154,10 @@ TEST(FOPLongInt, FlagsAndComparisons)
     EXPECT_FALSE(a == b);
     a.Abs();
     EXPECT_TRUE(a == FromDigits(false, {3, 0, 0}));
+    // -2^31 is short when given as a long, long when computed; both are equal.
+    EXPECT_TRUE(FOPLongInt(LONG_MIN) == FromDigits(true, {0x8000, 0}));
+    EXPECT_TRUE(FOPLongInt(LONG_MIN) > FromDigits(true, {0x8000, 1}));
+    EXPECT_TRUE(FOPLongInt(LONG_MIN) < L(LONG_MIN + 1));
     FOPLongInt m(LONG_MIN);
     m.Abs();
     EXPECT_EQ(double(m), 2147483648.0);
