@@ -19,6 +19,8 @@ class CDC;
 class CBitmap;
 class CImageList;
 class CRgn;
+class COleVariant;
+class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
@@ -464,6 +466,44 @@ public:
                     CBitmap* saveRight);
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
+    // Every handle returned belongs to the caller.
+
+    // A 32-bit image of the whole window (null: the application's main window).
+    static BOOL DoGenScreenshot(CBitmap& bitmap, CWnd* window = nullptr);
+    static void FOBitmapPrint(CDC* dc, HBITMAP bitmap, UINT bitsPerPixel, int x, int y, int cx, int cy);
+    static BOOL GetBitmapFromImageList(CDC* dc, CSize size, CImageList* list, int image, CBitmap& bitmap);
+    // Disabled (embossed) look of the source area; pixels of the source
+    // DC's background colour stay background.
+    static void DitherBlt(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcX, int srcY,
+                          int backgroundColorIndex);
+    // The same look; the caller's bitmap is the drawing surface and keeps
+    // the final image.
+    static void DitherBlt2(CDC* dc, int x, int y, int cx, int cy, CBitmap& bitmap, int srcX, int srcY,
+                           COLORREF background);
+    // Monochrome mask, white where the source has the transparent colour;
+    // those pixels of the source turn black.
+    static HBITMAP CreateBitmapMask(HBITMAP bitmap, DWORD width, DWORD height, COLORREF transparent);
+    static void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+    static HICON CreateGrayscaleIcon(HICON icon);
+    static HICON GenerateColorIcon(COLORREF colour);
+    static HICON LoadIconFromFile(CString path, int index);
+    // 16 x 16 checkerboard of the button-face and button-highlight colours.
+    static HBITMAP GenLBDIB();
+    // A bitmap resource with its black, greys and white turned into the
+    // current button colours.
+    static BOOL LoadSysColorBitmap(CBitmap& bitmap, const char* resourceName);
+    // The BMP inside an OLE byte array as a packed DIB (or BMP file image
+    // with keepFileHeader).
+    static HGLOBAL LoadOleBitmap(const COleVariant& data, BOOL keepFileHeader);
+    // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
+    // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
+    static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+protected:
+    // Packed DIB of the bitmap at the given depth, or null.
+    static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
+
+public:
 
     // ---- Colour arithmetic
     // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
@@ -510,6 +550,36 @@ public:
     // ---- Path and polygon drawing
 
     // ---- Text and fonts
+    // Text is in the ANSI code page; scanning steps by whole characters.
+    // Words are separated by space, carriage return and line feed.
+
+    // Extent of the first count bytes (all of them for 0), measured on the
+    // attribute handle; 20 x 10 without one.
+    static CSize FGetTextExtent(CDC* dc, const CString& text, const int& count);
+    // Widest line by lines x line height; maxWidth limits lines when wrap is on.
+    static CSize GetTextDimension(CDC* dc, const char* text, int wrap, int maxWidth);
+    // style: 1 bold, 2 italic, 4 underline, 8 strike-out; size >= 0 in points,
+    // below 0 a logical height; angle in degrees. The caller deletes the font.
+    static HFONT GenFontHandle(HDC dc, LOGFONT* logFont, const char* faceName, int size, int style, int angle);
+    // The DC's face, sized so that the text fills the rectangle's width.
+    static HFONT CreateAutoSizeFont(HDC dc, const CRect& rect, const char* text);
+    // length -1: up to the zero. Ends the last visible line with an ellipsis
+    // when text remains. Returns 0.
+    static int DrawMultiLineTextWithEllipse(CDC* dc, const char* text, int length, const CRect& rect, UINT format,
+                                            RECT* clip = nullptr);
+    // DrawText after fitting the text to the rectangle; TRUE when it did not fit.
+    static int DoDrawText(CDC* dc, CString text, CRect rect, UINT format, RECT* clip = nullptr, int noFit = 0);
+    // Aligns text that the DC's font draws rotated by orientation tenths of a degree.
+    static int DrawRotateText(CDC* dc, const char* text, int length, CRect rect, UINT format, long orientation,
+                              RECT* clip = nullptr);
+    // Rotates (x, y) about (cx, cy) by angle tenths of a degree, screen-up sense.
+    static void GetTextRotatePos(long cx, long cy, long& x, long& y, int angle);
+    // Appends the text's lines; returns how many.
+    static int CreateTextArray(CString text, CStringArray& lines);
+    // Convert into a new buffer in out (free with delete[]); out stays
+    // untouched when the result is 0 or 1 (UTF8ToString) or 0 (StringToUTF8).
+    static int UTF8ToString(const char* utf8, char*& out, int length);
+    static int StringToUTF8(const char* text, char*& out, int length);
 
     // ---- Paper sizes, units and device resolution
     // Portrait size of a paper kind: 1/100 mm for unit 0, twips otherwise.
