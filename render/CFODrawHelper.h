@@ -19,6 +19,7 @@ class CBitmap;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+class FOPSimplePolygon;
 struct FOP_LineDesc;
 template <class TYPE, class ARG_TYPE> class CArray;
 
@@ -350,6 +351,22 @@ public:
     static CString GetStringAfterSeperator(CString text, CString separator);
     static void TakeFractionStr(const FOPFraction& fraction, CString& text, int noPercentSign);
     static void ConvertToBasicFlags(const unsigned char* types, unsigned char* flags, int count);
+
+    // ---- Spline curve routines
+    // Result arrays are new[]-allocated for the caller, who deletes them with
+    // delete[].
+
+    // Hermite curve through every point, 11 steps per segment; the two
+    // corners of the bounds when they are flat.
+    static void GenSplinePoints(POINT* points, int count, POINT*& result, int& resultCount);
+    // The B-spline of 100 samples for 4 points or more, the interpolating
+    // spline for 2 or 3; result is untouched when resultCount is 0.
+    static void GenSplinePointsCAD(POINT* points, int count, POINT*& result, int& resultCount);
+    // Appends 100 samples of the cubic B-spline; open or periodic knots.
+    static void DoGenSpline(POINT* points, int count, CArray<CPoint, CPoint>& result, const int& periodic);
+    // Natural cubic spline y(x) through source points 0 .. intervals, written
+    // to result points 0 .. intervals * steps.
+    static void FOPCubicSpline(FOPSimplePolygon& source, int intervals, int steps, FOPSimplePolygon& result);
 };
 
 // Angle functions of the curve code.
