@@ -367,6 +367,22 @@ public:
     // Natural cubic spline y(x) through source points 0 .. intervals, written
     // to result points 0 .. intervals * steps.
     static void FOPCubicSpline(FOPSimplePolygon& source, int intervals, int steps, FOPSimplePolygon& result);
+
+    // ---- Positions along polylines and joining of curve polygons
+    // Walks add segment lengths truncated to whole units; totals are exact.
+
+    // Sum of the exact distances between consecutive points.
+    static double CalcLineLength(POINT* points, int count);
+    // The point at percent of the length; segment receives the index of the
+    // segment holding it (-1 when there are no points).
+    static CPoint GetPolyPointByPercent(POINT* points, int count, int& segment, double percent);
+    // Percentage of the length at which point, lying on segment, sits.
+    static double GetPolyPointPercent(POINT* points, int count, int segment, const CPoint& point);
+    // The segment nearest to point (nearest != 0) or the first passing within
+    // one unit of it; -1 when none.
+    static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
+    static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
+    static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
 };
 
 // Angle functions of the curve code.
