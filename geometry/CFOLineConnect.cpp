@@ -1,4 +1,5 @@
 // CFOLineConnect: a link segment owning the bridges found on it.
+#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include "geometry/CFOLineConnect.h"
 #include "framework/CArchive.h"
 #include "geometry/CFOLineBridge.h"
@@ -81,3 +82,4 @@ void CFOLineConnect::ClearBridges()
         delete GetBridge(i);
     m_Bridges.Clear();
 }
+#endif

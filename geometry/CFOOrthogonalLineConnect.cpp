@@ -1,4 +1,5 @@
 // CFOOrthogonalLineConnect: a link segment restricted to one axis.
+#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include "geometry/CFOOrthogonalLineConnect.h"
 #include "framework/CArchive.h"
 
@@ -48,3 +49,4 @@ void CFOOrthogonalLineConnect::Move(FOPSize& s)
     s = GetOriOffset(s);
     Move(FOPPoint(s.cx, s.cy));
 }
+#endif

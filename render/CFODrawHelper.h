@@ -540,6 +540,17 @@ public:
     static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
     static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
     static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
+
+    // ---- Glyph outlines
+    // Outlines in logical units of the current font, y down, baseline at 0;
+    // cubic pieces are marked by point flags (2 for a control point).
+
+    // One polygon per contour of the glyph; TRUE also for a glyph without an
+    // outline (the result is then empty).
+    static int GetGlyphOutlineA(CDC* dc, long character, FOPPolyPolygon& outline);
+    // The black box relative to the glyph origin. Bit 28 of code set: a
+    // character code in the low 24 bits; clear: a glyph index.
+    static int GetGlyphBoundRect(HDC dc, long code, FOPRect& box);
 };
 
 // Angle functions of the curve code.
