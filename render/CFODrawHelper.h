@@ -27,6 +27,7 @@ struct tagFOFLOAT;
 class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -540,6 +541,13 @@ public:
     static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
     static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
     static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
+    // Appends copies of every member of source to target.
+    static void MergeCompositePoly(FOPSimpleCompositePolygon& target, const FOPSimpleCompositePolygon& source);
+    // Replaces the members by one chain, each member joined at the chain's
+    // nearer end (Manhattan distance); a joint point within tolerance of the
+    // chain's end is dropped. Nothing changes when the chain would reach
+    // 65521 points.
+    static void DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tolerance);
 
     // ---- Glyph outlines
     // Outlines in logical units of the current font, y down, baseline at 0;
@@ -551,6 +559,10 @@ public:
     // The black box relative to the glyph origin. Bit 28 of code set: a
     // character code in the low 24 bits; clear: a glyph index.
     static int GetGlyphBoundRect(HDC dc, long code, FOPRect& box);
+    // Appends the outlines of text laid out from x = 0, one composite
+    // polygon per character with contours; TRUE when every glyph was read.
+    static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
+                          const CString& faceName, const int& bold, const int& italic);
 };
 
 // Angle functions of the curve code.
