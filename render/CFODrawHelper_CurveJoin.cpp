@@ -115,8 +115,10 @@ int CFODrawHelper::GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePo
         long code = s[i];
         // Only a lead byte of the code page starts a two-byte character, so
         // that single-byte code pages keep their accented letters.
-        if (::IsDBCSLeadByte(s[i]) && i + 1 < len)
-            code = long(s[i]) * 256 + s[++i];
+        if (::IsDBCSLeadByte(s[i]) && i + 1 < len) {
+            code = long(s[i]) * 256 + s[i + 1];
+            ++i;
+        }
         const int ok = GetGlyphOutlineA(dc, code, glyph);
         if (!ok)
             all = FALSE;
