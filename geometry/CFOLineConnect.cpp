@@ -60,7 +60,7 @@ void CFOLineConnect::CopyBridges(const CFOLineConnect& other)
 
 int CFOLineConnect::GetBridgeCount() const
 {
-    return int(m_Bridges.GetCount());
+    return int(m_Bridges.Count());
 }
 
 CFOLineBridge* CFOLineConnect::GetBridge(int i) const
@@ -72,7 +72,7 @@ CFOLineBridge* CFOLineConnect::GetBridge(int i) const
 
 void CFOLineConnect::AddBridge(CFOLineBridge* pBridge)
 {
-    m_Bridges.Insert(pBridge, long(FOP_CONTAINER_APPEND));
+    m_Bridges.Insert(pBridge, FOP_CONTAINER_APPEND);
 }
 
 void CFOLineConnect::ClearBridges()
