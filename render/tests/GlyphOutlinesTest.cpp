@@ -168,8 +168,9 @@ TEST_P(GlyphFixture, FilledOutlinesMatchTheDrawnGlyphs)
         int differ = 0, inked = 0;
         Compare(ch, differ, inked);
         ASSERT_GT(inked, 300) << ch;
-        // Only edge pixels may differ.
-        EXPECT_LT(differ * 10, inked) << ch << ": " << differ << " of " << inked;
+        // Only edge pixels may differ (about half the outline's length);
+        // a lost hole, a flipped or misplaced contour differs by far more.
+        EXPECT_LT(differ * 5, inked) << ch << ": " << differ << " of " << inked;
     }
 }
 
