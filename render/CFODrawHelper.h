@@ -24,12 +24,14 @@ class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+class FOPSimplePolygon;
 struct FOP_LineDesc;
 // Types of the rectangle, transform, circle and polygon-hit sections.
 struct tagFOFLOAT;
 class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -667,6 +669,60 @@ public:
     static CString GetStringAfterSeperator(CString text, CString separator);
     static void TakeFractionStr(const FOPFraction& fraction, CString& text, int noPercentSign);
     static void ConvertToBasicFlags(const unsigned char* types, unsigned char* flags, int count);
+
+    // ---- Spline curve routines
+    // Result arrays are new[]-allocated for the caller, who deletes them with
+    // delete[].
+
+    // Hermite curve through every point, 11 steps per segment; the two
+    // corners of the bounds when they are flat.
+    static void GenSplinePoints(POINT* points, int count, POINT*& result, int& resultCount);
+    // The B-spline of 100 samples for 4 points or more, the interpolating
+    // spline for 2 or 3; result is untouched when resultCount is 0.
+    static void GenSplinePointsCAD(POINT* points, int count, POINT*& result, int& resultCount);
+    // Appends 100 samples of the cubic B-spline; open or periodic knots.
+    static void DoGenSpline(POINT* points, int count, CArray<CPoint, CPoint>& result, const int& periodic);
+    // Natural cubic spline y(x) through source points 0 .. intervals, written
+    // to result points 0 .. intervals * steps.
+    static void FOPCubicSpline(FOPSimplePolygon& source, int intervals, int steps, FOPSimplePolygon& result);
+
+    // ---- Positions along polylines and joining of curve polygons
+    // Walks add segment lengths truncated to whole units; totals are exact.
+
+    // Sum of the exact distances between consecutive points.
+    static double CalcLineLength(POINT* points, int count);
+    // The point at percent of the length; segment receives the index of the
+    // segment holding it (-1 when there are no points).
+    static CPoint GetPolyPointByPercent(POINT* points, int count, int& segment, double percent);
+    // Percentage of the length at which point, lying on segment, sits.
+    static double GetPolyPointPercent(POINT* points, int count, int segment, const CPoint& point);
+    // The segment nearest to point (nearest != 0) or the first passing within
+    // one unit of it; -1 when none.
+    static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
+    static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
+    static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
+    // Appends copies of every member of source to target.
+    static void MergeCompositePoly(FOPSimpleCompositePolygon& target, const FOPSimpleCompositePolygon& source);
+    // Replaces the members by one chain, each member joined at the chain's
+    // nearer end (Manhattan distance); a joint point within tolerance of the
+    // chain's end is dropped. Nothing changes when the chain would reach
+    // 65521 points.
+    static void DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tolerance);
+
+    // ---- Glyph outlines
+    // Outlines in logical units of the current font, y down, baseline at 0;
+    // cubic pieces are marked by point flags (2 for a control point).
+
+    // One polygon per contour of the glyph; TRUE also for a glyph without an
+    // outline (the result is then empty).
+    static int GetGlyphOutlineA(CDC* dc, long character, FOPPolyPolygon& outline);
+    // The black box relative to the glyph origin. Bit 28 of code set: a
+    // character code in the low 24 bits; clear: a glyph index.
+    static int GetGlyphBoundRect(HDC dc, long code, FOPRect& box);
+    // Appends the outlines of text laid out from x = 0, one composite
+    // polygon per character with contours; TRUE when every glyph was read.
+    static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
+                          const CString& faceName, const int& bold, const int& italic);
 };
 
 // Angle functions of the curve code.
