@@ -142,6 +142,9 @@ public:
     long CalcTotalLength(const int& bAll) const;
     // The point halfway along the polyline.
     FOPPoint GetCenterPoint() const;
+    // The point at fPercent of the polyline's length; nIndex receives its
+    // segment.
+    CPoint GetPolyPointByPercent(int& nIndex, double fPercent);
     // Even-odd point-in-polygon test.
     BOOL HitTest(const FOPPoint& pt) const;
 

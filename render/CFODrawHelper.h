@@ -19,15 +19,19 @@ class CDC;
 class CBitmap;
 class CImageList;
 class CRgn;
+class COleVariant;
+class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+class FOPSimplePolygon;
 struct FOP_LineDesc;
 // Types of the rectangle, transform, circle and polygon-hit sections.
 struct tagFOFLOAT;
 class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -466,6 +470,44 @@ public:
                     CBitmap* saveRight);
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
+    // Every handle returned belongs to the caller.
+
+    // A 32-bit image of the whole window (null: the application's main window).
+    static BOOL DoGenScreenshot(CBitmap& bitmap, CWnd* window = nullptr);
+    static void FOBitmapPrint(CDC* dc, HBITMAP bitmap, UINT bitsPerPixel, int x, int y, int cx, int cy);
+    static BOOL GetBitmapFromImageList(CDC* dc, CSize size, CImageList* list, int image, CBitmap& bitmap);
+    // Disabled (embossed) look of the source area; pixels of the source
+    // DC's background colour stay background.
+    static void DitherBlt(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcX, int srcY,
+                          int backgroundColorIndex);
+    // The same look; the caller's bitmap is the drawing surface and keeps
+    // the final image.
+    static void DitherBlt2(CDC* dc, int x, int y, int cx, int cy, CBitmap& bitmap, int srcX, int srcY,
+                           COLORREF background);
+    // Monochrome mask, white where the source has the transparent colour;
+    // those pixels of the source turn black.
+    static HBITMAP CreateBitmapMask(HBITMAP bitmap, DWORD width, DWORD height, COLORREF transparent);
+    static void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+    static HICON CreateGrayscaleIcon(HICON icon);
+    static HICON GenerateColorIcon(COLORREF colour);
+    static HICON LoadIconFromFile(CString path, int index);
+    // 16 x 16 checkerboard of the button-face and button-highlight colours.
+    static HBITMAP GenLBDIB();
+    // A bitmap resource with its black, greys and white turned into the
+    // current button colours.
+    static BOOL LoadSysColorBitmap(CBitmap& bitmap, const char* resourceName);
+    // The BMP inside an OLE byte array as a packed DIB (or BMP file image
+    // with keepFileHeader).
+    static HGLOBAL LoadOleBitmap(const COleVariant& data, BOOL keepFileHeader);
+    // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
+    // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
+    static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+protected:
+    // Packed DIB of the bitmap at the given depth, or null.
+    static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
+
+public:
 
     // ---- Colour arithmetic
     // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
@@ -512,6 +554,36 @@ public:
     // ---- Path and polygon drawing
 
     // ---- Text and fonts
+    // Text is in the ANSI code page; scanning steps by whole characters.
+    // Words are separated by space, carriage return and line feed.
+
+    // Extent of the first count bytes (all of them for 0), measured on the
+    // attribute handle; 20 x 10 without one.
+    static CSize FGetTextExtent(CDC* dc, const CString& text, const int& count);
+    // Widest line by lines x line height; maxWidth limits lines when wrap is on.
+    static CSize GetTextDimension(CDC* dc, const char* text, int wrap, int maxWidth);
+    // style: 1 bold, 2 italic, 4 underline, 8 strike-out; size >= 0 in points,
+    // below 0 a logical height; angle in degrees. The caller deletes the font.
+    static HFONT GenFontHandle(HDC dc, LOGFONT* logFont, const char* faceName, int size, int style, int angle);
+    // The DC's face, sized so that the text fills the rectangle's width.
+    static HFONT CreateAutoSizeFont(HDC dc, const CRect& rect, const char* text);
+    // length -1: up to the zero. Ends the last visible line with an ellipsis
+    // when text remains. Returns 0.
+    static int DrawMultiLineTextWithEllipse(CDC* dc, const char* text, int length, const CRect& rect, UINT format,
+                                            RECT* clip = nullptr);
+    // DrawText after fitting the text to the rectangle; TRUE when it did not fit.
+    static int DoDrawText(CDC* dc, CString text, CRect rect, UINT format, RECT* clip = nullptr, int noFit = 0);
+    // Aligns text that the DC's font draws rotated by orientation tenths of a degree.
+    static int DrawRotateText(CDC* dc, const char* text, int length, CRect rect, UINT format, long orientation,
+                              RECT* clip = nullptr);
+    // Rotates (x, y) about (cx, cy) by angle tenths of a degree, screen-up sense.
+    static void GetTextRotatePos(long cx, long cy, long& x, long& y, int angle);
+    // Appends the text's lines; returns how many.
+    static int CreateTextArray(CString text, CStringArray& lines);
+    // Convert into a new buffer in out (free with delete[]); out stays
+    // untouched when the result is 0 or 1 (UTF8ToString) or 0 (StringToUTF8).
+    static int UTF8ToString(const char* utf8, char*& out, int length);
+    static int StringToUTF8(const char* text, char*& out, int length);
 
     // ---- Paper sizes, units and device resolution
     // Portrait size of a paper kind: 1/100 mm for unit 0, twips otherwise.
@@ -599,6 +671,60 @@ public:
     static CString GetStringAfterSeperator(CString text, CString separator);
     static void TakeFractionStr(const FOPFraction& fraction, CString& text, int noPercentSign);
     static void ConvertToBasicFlags(const unsigned char* types, unsigned char* flags, int count);
+
+    // ---- Spline curve routines
+    // Result arrays are new[]-allocated for the caller, who deletes them with
+    // delete[].
+
+    // Hermite curve through every point, 11 steps per segment; the two
+    // corners of the bounds when they are flat.
+    static void GenSplinePoints(POINT* points, int count, POINT*& result, int& resultCount);
+    // The B-spline of 100 samples for 4 points or more, the interpolating
+    // spline for 2 or 3; result is untouched when resultCount is 0.
+    static void GenSplinePointsCAD(POINT* points, int count, POINT*& result, int& resultCount);
+    // Appends 100 samples of the cubic B-spline; open or periodic knots.
+    static void DoGenSpline(POINT* points, int count, CArray<CPoint, CPoint>& result, const int& periodic);
+    // Natural cubic spline y(x) through source points 0 .. intervals, written
+    // to result points 0 .. intervals * steps.
+    static void FOPCubicSpline(FOPSimplePolygon& source, int intervals, int steps, FOPSimplePolygon& result);
+
+    // ---- Positions along polylines and joining of curve polygons
+    // Walks add segment lengths truncated to whole units; totals are exact.
+
+    // Sum of the exact distances between consecutive points.
+    static double CalcLineLength(POINT* points, int count);
+    // The point at percent of the length; segment receives the index of the
+    // segment holding it (-1 when there are no points).
+    static CPoint GetPolyPointByPercent(POINT* points, int count, int& segment, double percent);
+    // Percentage of the length at which point, lying on segment, sits.
+    static double GetPolyPointPercent(POINT* points, int count, int segment, const CPoint& point);
+    // The segment nearest to point (nearest != 0) or the first passing within
+    // one unit of it; -1 when none.
+    static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
+    static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
+    static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
+    // Appends copies of every member of source to target.
+    static void MergeCompositePoly(FOPSimpleCompositePolygon& target, const FOPSimpleCompositePolygon& source);
+    // Replaces the members by one chain, each member joined at the chain's
+    // nearer end (Manhattan distance); a joint point within tolerance of the
+    // chain's end is dropped. Nothing changes when the chain would reach
+    // 65521 points.
+    static void DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tolerance);
+
+    // ---- Glyph outlines
+    // Outlines in logical units of the current font, y down, baseline at 0;
+    // cubic pieces are marked by point flags (2 for a control point).
+
+    // One polygon per contour of the glyph; TRUE also for a glyph without an
+    // outline (the result is then empty).
+    static int GetGlyphOutlineA(CDC* dc, long character, FOPPolyPolygon& outline);
+    // The black box relative to the glyph origin. Bit 28 of code set: a
+    // character code in the low 24 bits; clear: a glyph index.
+    static int GetGlyphBoundRect(HDC dc, long code, FOPRect& box);
+    // Appends the outlines of text laid out from x = 0, one composite
+    // polygon per character with contours; TRUE when every glyph was read.
+    static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
+                          const CString& faceName, const int& bold, const int& italic);
 };
 
 // Angle functions of the curve code.

@@ -30,6 +30,10 @@ public:
     // Records the curve polygon as the current path of pDC (alternate fill).
     virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
+    // Writes the whole string at the point with the DC's font, colour and
+    // text alignment.
+    virtual void DoDrawTextOutX(CDC* pDC, const int& x, const int& y, const CString& text);
+
     // Source-over blend with the source's per-pixel alpha and a constant
     // alpha; does nothing where the platform lacks AlphaBlend.
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);

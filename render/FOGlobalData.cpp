@@ -156,3 +156,22 @@ CBitmap* FO_GLOBAL::GetPatternBitmap(int index)
     }
     return m_pPatterns[index];
 }
+
+void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count)
+{
+    if (!dest || !src)
+        return;
+    unsigned int i = 0;
+    while (i < count && src[i]) {
+        const unsigned int n = ::IsDBCSLeadByte(BYTE(src[i])) && src[i + 1] ? 2 : 1;
+        if (i + n > count) {
+            // The lead byte alone would leave half a character.
+            dest[i] = 0;
+            return;
+        }
+        for (unsigned int k = 0; k < n; k++, i++)
+            dest[i] = src[i];
+    }
+    if (i < count)
+        dest[i] = 0;
+}

@@ -53,6 +53,10 @@ private:
 
 extern MVX_API FO_GLOBAL gfxData;
 
+// Copies at most count bytes of src without splitting a double-byte
+// character; the zero is written only when src is shorter than count.
+MVX_API void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count);
+
 // value as text in the given radix, through the runtime's long-to-text
 // conversion; the text is cut to fit size bytes.
 MVX_API void FOP_ITOT_S(long value, char* buffer, unsigned int size, int radix);
