@@ -425,8 +425,10 @@ public:
     static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
-    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
-    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    // Band form: types 1 to 4 put c1 along the edges of the bottom-right,
+    // bottom-left, top-left and top-right corner, 5 along all edges, 6 as
+    // ellipses (band form only), c2 toward the far side. The dispatcher may
+    // draw the renderer's GradientFill form instead.
     static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
