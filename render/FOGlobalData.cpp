@@ -53,7 +53,7 @@ const BYTE kPatterns[41][8] = {
 FO_GLOBAL gfxData;
 
 FO_GLOBAL::FO_GLOBAL()
-    : m_nPointTolerance(8)
+    : m_nPointTolerance(8), m_bPolygonDrawing(0)
 {
     for (CBitmap*& p : m_pPatterns)
         p = nullptr;

@@ -24,6 +24,8 @@ public:
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
+    // Set by the application: PolyDraw fills point lists as polygons.
+    int m_bPolygonDrawing;
 
 private:
     enum { kPatternCount = 41 };
