@@ -20,6 +20,7 @@ class CBitmap;
 class CFOBitmap;
 struct fopPointExt;
 class CImageList;
+class CRgn;
 class COleVariant;
 class CWnd;
 class FOPPoint;
@@ -399,8 +400,72 @@ protected:
 public:
 
     // ---- Gradient fills
+    // Straight, centre, corner, elliptical and slanted two-colour fills. The
+    // routines that have an msimg32 form hand over to the renderer, which
+    // falls back to the plain-GDI routine here.
+
+    // vertical: c1 at the top to c2 at the bottom; else c2 left to c1 right.
+    static void FillGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    // Plain-GDI form of FillGradient in 64 bands.
+    static void FillGradientExt(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int vertical);
+    // vertical: c2 at the top to c1 at the bottom; else c1 left to c2 right.
+    // Optional solid end bands in percent of the extent; above 100 together
+    // the middle stays unpainted.
+    static void FillGradient2(CDC* dc, CRect rect, const COLORREF& c1, const COLORREF& c2, int vertical,
+                              int startPercent = 0, int endPercent = 0);
+    // vertical: c2 at top and bottom, c1 in the middle; else c1 at the
+    // sides, c2 in the middle.
+    static void FillCenterGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    static void FBFill4ColorsGradient(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4,
+                                      int vertical, int percent);
+    static void GradientCaption(CDC* dc, CRect* rect, int steps, COLORREF c1, COLORREF c2);
+    // Angle in degrees. The plain forms draw bands running up to the left
+    // (FillAngleGradient2) or up to the right (FillAngleGradientExt2).
+    static void FillAngleGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
+    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
+    // One of the brush gradient types 0 to 19, drawn in device pixels.
+    static void FillGradientWithType(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, int type, CRgn* clip);
 
     // ---- Alpha painting, glass buttons and drop shadows
+    // DIB pixels are 0xAARRGGBB words, rows bottom-up; 0xFFFFFFFF as a
+    // colour means none.
+
+    // Channels times percent / 100, each capped at 255.
+    static COLORREF FBPixelAlpha(COLORREF c, int percent);
+    // Per-channel factors; a factor above 1 also lifts a channel of 0.
+    static COLORREF FBPixelAlpha(COLORREF c, double fRed, double fGreen, double fBlue);
+    static COLORREF foMixColors(COLORREF c1, COLORREF c2, double t);
+
+    // Positions: y counts rows from the top starting at 1.
+    static void SetAlphaPixel(DWORD* bits, const CRect& rect, int x, int y, int percent, int depth);
+    static void FBSetAlphaPixel(DWORD* bits, CRect rect, int x, int y, int percent, int depth, COLORREF tint,
+                                int mirrored);
+    // Writes nothing outside the buffer.
+    static void FBSetPixel(DWORD* bits, int width, int height, int x, int y, COLORREF c);
+
+    // percent -1 lightens toward the button highlight; blend mixes toward
+    // a colour. Pixels of the transparent colour (within tolerance) stay.
+    static BOOL FBHighlightRect(CDC* dc, CRect rect, int percent, COLORREF transparent, int tolerance,
+                                COLORREF blend);
+    static BOOL FBGrayRect(CDC* dc, CRect rect, int percent, COLORREF transparent, COLORREF disabled);
+    static void FBDrawRect(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border);
+    // Anti-aliased; penStyle 1 to 4 leave dash gaps in the edge.
+    static void FBDrawEllipse(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border, int penStyle);
+    // Premultiplies a 32-bit DIB section; FALSE for anything else.
+    static BOOL PreAlpha(HBITMAP bitmap, BOOL checkFirst);
+    // state 1 pressed, 64 hot, 2048 normal; other states draw nothing.
+    static void DrawButtonGlassMode(CDC& dc, CRect rect, UINT state);
+    // Soft shadow below and right of rect. With both save bitmaps holding
+    // bitmaps it only draws them back; otherwise it fills the ones given.
+    BOOL DrawShadow(CDC* dc, CRect rect, int depth, int outerPercent, int innerPercent, CBitmap* saveBottom,
+                    CBitmap* saveRight);
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
     // Every handle returned belongs to the caller.
@@ -459,6 +524,30 @@ public:
     static COLORREF GetRandomColor();
 
     // ---- Control parts and decorations
+
+    static void DrawCheckMark(CDC* dc, int x, int y, COLORREF colour);
+    static void DrawRadioDot(CDC* dc, int x, int y, COLORREF colour);
+    // A radio dot when radio is given, else a check mark.
+    static BOOL Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HBITMAP radio);
+    static BOOL DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour);
+    // The library's own 15-by-15 radio button at the rectangle's corner.
+    static void DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked);
+    static void DrawRadio(CDC* dc, CRect rect, int on, int themed);
+    // FALSE for a null DC or an all-zero rectangle.
+    static BOOL FocusRect(CDC* dc, CRect rect, int usePen, COLORREF colour, int penStyle, int penWidth, int edge);
+    // Drawing it twice removes it.
+    static void DrawXorRect(CDC* dc, CRect& rect);
+    static void DrawShadeRect(CDC* dc, CRect& rect);
+    // Drop-down triangle in the current pen and brush.
+    static void DoDrawArrow(CDC* dc, const FOPRect& rect, const int& pressed);
+    static void DrawEmbossed(CDC* dc, CImageList& images, int image, CPoint point, int colourMask);
+    // Large slanted watermark text.
+    static void DrawLogo(CDC* dc, const CRect& rect, const CString& text);
+    // Rows of a multi-column list: columns separated by tabs.
+    static void GetMaxColWidth(CDC* dc, const char* text, int columns, int* widths);
+    static void MeasureHeight(const CString& text, UINT& height, int single, int skipFirst, int columns);
+    static void DrawItem(CDC* dc, const CRect& rect, const CString& text, int single, int skipFirst, int columns,
+                         int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
 
     // ---- Path and polygon drawing
     // Point types are the platform's path types: 6 move-to, 2 line-to,

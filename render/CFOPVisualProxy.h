@@ -38,6 +38,25 @@ public:
     // alpha; does nothing where the platform lacks AlphaBlend.
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
 
+    // Both draw the whole string with DrawText.
+    void GDIText(CDC* pDC, const CString& text, RECT* rect, const UINT& format);
+    void DrawTextA(CDC* pDC, const CString& text, CRect rect, UINT format);
+
+    // Whether msimg32's GradientFill may draw on the DC: loaded, not a
+    // right-to-left DC on the 9x platform, no reversed-axis pass.
+    BOOL IsGradientOK(CDC* pDC);
+    // Each gradient normalises the rectangle, draws nothing when it is
+    // empty, fills solid for equal colours and otherwise uses GradientFill
+    // or the drawing helper's band fill. vertical: cA at the top to cB at
+    // the bottom; else cB at the left to cA at the right.
+    void GradientFillXExt(CDC* pDC, const RECT* rect, COLORREF cA, COLORREF cB, int vertical);
+    // Angle in degrees; c1 where the direction starts.
+    void FillAngleGradient(CDC* pDC, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    void FillAngleGradientExt(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, int angle);
+    // Types 1 to 4 put c1 at a corner (top left, top right, bottom right,
+    // bottom left), 5 at the centre.
+    void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
+
     // Dash pattern of a user-defined pen style: 10, 5, 20 times the width.
     // The pattern has room for at least 3 entries.
     virtual void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
