@@ -17,6 +17,8 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CFOBitmap;
+struct fopPointExt;
 class CImageList;
 class CRgn;
 class COleVariant;
@@ -552,6 +554,28 @@ public:
                          int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
 
     // ---- Path and polygon drawing
+    // Point types are the platform's path types: 6 move-to, 2 line-to,
+    // 4 Bezier-to (three points), with the close-figure bit 1.
+
+    // Points of the DC's current path in two malloc blocks (free with free);
+    // -1 with both pointers null on error, 0 for an empty path.
+    static LONG GetPathPoints(CDC* dc, POINT** points, BYTE** types);
+    // Strokes the DC's current path with PolyDraw.
+    static void PolyDrawPath(CDC* dc);
+    // Strokes the points, closing every figure; fills them instead while the
+    // settings object's polygon-drawing flag is set.
+    static void PolyDraw(CDC* dc, POINT* points, BYTE* types, int count);
+    // Strokes the points; the last figure is closed only with closeLast.
+    static void PolyDraw2(CDC* dc, POINT* points, BYTE* types, int count, const int& closeLast);
+    // Fills the polygons, each closed, in one PolyPolygon call.
+    static void DrawPolyPolygonNew(CDC* dc, DWORD polygonCount, const DWORD* pointCounts,
+                                   const fopPointExt** polygons);
+    static void FODrawPolyPolygonNew(CDC* dc, const FOPPolyPolygon& polygons);
+    // Tile size and the offset of the first tile of a bitmap fill of rect.
+    static void DoCalcBmpFillSizes(FOPSize& offset, FOPSize& size, const FOPRect& rect, CFOBitmap* bitmap,
+                                   const FOPSize& absoluteSize, const FOPSize& percentSize,
+                                   const FOPSize& offsetPercent, int absolute, int tile, int stretch,
+                                   FO_RECT_POINT reference);
 
     // ---- Text and fonts
     // Text is in the ANSI code page; scanning steps by whole characters.
