@@ -6,6 +6,7 @@
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "render/FODrawHelperTypes.h"
+#include "render/FO_RECT_POINT.h"
 
 class CListBox;
 class CObList;
@@ -22,6 +23,11 @@ class FOPFloat;
 struct FOP_LineDesc;
 class FOPSimplePolygon;
 class FOPBezierSegment;
+// Types of the rectangle, transform, circle and polygon-hit sections.
+struct tagFOFLOAT;
+class FOPLine;
+class FOPPolygon;
+class FOPPolyPolygon;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -229,14 +235,165 @@ public:
     static double GetAngleDifference(double a, double b);
 
     // ---- Rectangles and bounds
+    // Rectangles are used as given unless a routine says it normalises.
+
+    // All four edges inclusive, unlike the platform's test.
+    static int FOPtInRect(CPoint point, CRect rect);
+    static int Intersection(CRect a, CRect b);
+    // Touching edges intersect; 0 when either rectangle is not normalised.
+    static int IntersectsRect(const CRect& a, const CRect& b);
+    // An axis-parallel rectangle of 4 points (or 5, closed) whose first edge
+    // is horizontal.
+    static int IsRect(const POINT* points, int count);
+    // Right and bottom are the greatest coordinates themselves; (0, 0, 0, 0)
+    // when there are no points.
+    static CRect GetBoundRect(const POINT* points, int count);
+    static CRect GetBoundRectExt(const POINT* points, int count);
+    static CRect GetBoundRect(const CArray<CPoint, CPoint>* points);
+    // Bounds truncated toward zero.
+    static CRect GetBoundRect(const tagFOFLOAT* points, int count);
+    static CRect XGetBoundRect(const tagFOFLOAT* points, int count);
+    static FOPRect GetMultiRects(const FOPRect* rects, int count);
+    // Union that ignores empty rectangles and single points.
+    static CRect GetMaxRectExt(CRect a, CRect b);
+    static void Union(FOPRect& rect, const FOPPoint& point);
+    static int CalcAreaOf(CRect rect);
+    static CPoint GetPoint(const CRect& rect, FO_RECT_POINT which);
+    // Appends the closed outline (five points) to the list.
+    static void ConvertRectToPts(const FOPRect& rect, CArray<CPoint, CPoint>& points);
+    static void ConvertRectToPts2(const FOPRect& rect, CPoint* points);
+    // Divide by the fraction, exactly.
+    static void ScaleRect(FOPRect& rect, FOPFraction f);
+    static void ScaleSize(FOPSize& size, FOPFraction f);
+    static void ScalePoint(FOPPoint& point, FOPFraction f);
+    // Points given in percent of the rectangle become absolute, in place.
+    static void ReLimitPositionPoints(const CRect& rect, POINT* points, int count);
 
     // ---- Point transforms
+    // Rotations take the sine and cosine and turn counter-clockwise on the
+    // screen (y downward).
+
+    static void MovePoint(FOPPoint& point, const FOPSize& size);
+    // A fraction with denominator 0 counts as numerator / 1.
+    static void ResizePoint(FOPPoint& point, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy);
+    static void RotatePoint(FOPPoint& point, const FOPPoint& centre, double sine, double cosine);
+    // Reflection at the line through a and b; exact for axis-parallel and
+    // diagonal lines, to a hundredth of a degree otherwise.
+    static void MirrorPoint(FOPPoint& point, const FOPPoint& a, const FOPPoint& b);
+    static void ShearPoint(FOPPoint& point, const FOPPoint& ref, double tangent, int vertical);
+    static void RotatePointX(CPoint& point, const CPoint& centre, double sine, double cosine);
+    static void MirrorPointX(CPoint& point, const CPoint& a, const CPoint& b);
 
     // ---- Bezier conversion and flattening
+    // Chains follow the poly-bezier rule: a start point, then two control
+    // points and an end point per segment. The ellipse routines use the
+    // factor 0.2761423749154 of the full width and height.
+
+    // 13 points, clockwise on the screen from the left middle.
+    static void EllipseToBezier(const FOPRect& rect, POINT* points);
+    // 7 points: the upper half when top is not 0, else the lower half.
+    static void RectSimToBezier(const FOPRect& rect, POINT* points, int top);
+    // 4 points of one quarter: 0 top-left, 1 top-right, 2 bottom-right,
+    // 3 bottom-left; any other value writes nothing.
+    static void RectCornerToBezier(const FOPRect& rect, POINT* points, int quarter);
+    // 13 points of a rectangle with rounded corners.
+    static void RoundRectToBezier(CRect& rect, CPoint& radius, CPoint* points);
+    // The four points of a diamond around centre.
+    static void GetVectorPts(FOPPoint* points, FOPPoint centre, int size);
+    // Appends the flattened chain; fewer than 4 points do nothing.
+    static void ConvertBezierPolygon(CArray<CPoint, CPoint>& result, POINT* points, int count);
+    // Appends the flattened cubic; the start point only into an empty result.
+    static void SplitCurvePoints(CArray<CPoint, CPoint>& result, double x0, double y0, double x1, double y1,
+                                 double x2, double y2, double x3, double y3);
+    // Flattens a cubic given in 16.16 fixed point into *cursor, advancing
+    // it; the start point is not written.
+    static void BezierLine(CPoint** cursor, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+    // Start point and the flattened chain of 3k + 1 points; returns the
+    // number written. The caller provides room.
+    static int MakeSpline(CPoint* result, CPoint* points, int count);
+    // The curve's guide polyline, widened by 10.
+    static CRect GetBezierBoundrect(const CPoint& p0, const CPoint& p1, const CPoint& p2, const CPoint& p3);
+    static int HitTestBeizer(const CPoint& p0, const CPoint& p1, const CPoint& p2, const CPoint& p3,
+                             float tolerance, const CPoint& point);
+    // The crossing of the line with the guide polyline nearest to lineStart;
+    // FALSE and (0, 0) when there is none.
+    static int GetBezierNearestIntersectionLine(const CPoint& p0, const CPoint& p1, const CPoint& p2,
+                                                const CPoint& p3, const CPoint& lineStart,
+                                                const CPoint& lineEnd, CPoint& result);
+    // Replaces result by the points of an elliptic arc, one per sixteenth
+    // of a degree (5760 a turn), counter-clockwise on the screen.
+    static void MakeArc(CArray<CPoint, CPoint>& result, const FOPRect& rect, double start, double sweep);
 
     // ---- Circles, arcs and ellipses
+    // The ellipse of a rectangle is the one inscribed in it. Each routine
+    // keeps its own angle unit and sense.
+
+    // Degrees, screen-up sense, integer half-axes.
+    static FOPPoint GetPointOnEllipse(FOPRect rect, double angle);
+    // Sixteenths of a degree, screen-up sense.
+    static FOPPoint GetPointOnCircle(const FOPRect& rect, double angle);
+    // Degrees, plane sense: where the ray from the centre meets the ellipse.
+    static FOPFloat GetPointAtAngle(double angle, const FOPRect& rect);
+    // 600 units make a full turn, plane sense.
+    static CPoint GetCPointorValue(double value, const FOPRect& rect);
+    // Hundredths of a degree, screen-up sense.
+    static void CalcTouchPoint(const FOPRect& rect, long angle, FOPPoint& out);
+    static void XCalcTouchPoint(const FOPRect& rect, long angle, FOPFloat& out);
+    static CPoint FindDuiYingPoint(const CPoint& o, const CPoint& p, const CPoint& q);
+
+    static int PtInEllipse(const FOPRect& rect, const FOPPoint& point);
+    static int RectInEllipse(const FOPRect& rect, const FOPRect& ellipse);
+    // False for collinear points.
+    static bool getCenterWithThreePoint(const FOPPoint& p1, const FOPPoint& p2, const FOPPoint& p3, FOPPoint& out);
+    // For a chord running in +x the centre lies towards +y.
+    static FOPPoint getCenterWithTwoPointRadius(const FOPPoint& a, const FOPPoint& b, const double& radius);
+    // The circle through three points as a centre and its bounding square.
+    static CRect GenArcCenter(CPoint& centre, const CPoint& a, const CPoint& b, const CPoint& c);
+    static FOPPoint FO_ArcCenter1(FOPPoint p1, FOPPoint p2, double radius, int order);
+
+    static bool checkCircleLineSegmentIntersect(FOPPoint centre, double radius, FOPPoint a, FOPPoint b);
+    // A tangent line gives false.
+    static bool checkCircleLineIntersect(FOPPoint centre, double radius, FOPPoint a, FOPPoint b,
+                                         FOPPoint& out1, FOPPoint& out2);
+    // Centres at equal y are outside the domain; touching circles give false.
+    static bool checkTwoCirclesIntersect(FOPPoint c1, double r1, FOPPoint c2, double r2,
+                                         FOPPoint& out1, FOPPoint& out2);
+    // The crossing of the line pq with the ellipse nearest to p.
+    static int GetNearestIntersectionOnEllipse(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out);
+    static int XGetNearestIntersectionOnEllipse(const CRect& rect, const FOPFloat& p, const FOPFloat& q,
+                                                FOPFloat& out);
+    // The same on the elliptic arc from start over sweep (degrees, plane sense).
+    static int GetNearestIntersectionOnArc(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out,
+                                           float start, float sweep);
 
     // ---- Polygon hit tests and rectangle clipping
+
+    // Even-odd, with the closing edge.
+    static int PointInPolygon(CPoint point, int count, const CPoint* points);
+    // Inside or on the outline.
+    static int HitTestPolygon(const FOPPolygon& polygon, const FOPPoint& point);
+    // Even-odd over the set; on any outline counts as a hit.
+    static int HitTestPolygonEx(const FOPPolyPolygon& polygons, const FOPPoint& point);
+    // Closed outlines: the rectangle touches, crosses or lies inside.
+    static int RectHitPolygon(const FOPPolygon& polygon, const FOPRect& rect);
+    static int RectHitPolygon(const FOPPolyPolygon& polygons, const FOPRect& rect);
+    // Open polylines: the rectangle touches or crosses a segment, or holds a
+    // point.
+    static int RectHitPoints(const FOPPoint& a, const FOPPoint& b, const FOPRect& rect);
+    static int RectHitPoints(const FOPPolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPPolyPolygon& polygons, const FOPRect& rect);
+    // Length of the open polyline.
+    static double GetPolygonLength(const FOPPolygon& polygon);
+    // The line is changed only when some of it lies inside.
+    static int ClipLineAtRectangle(FOPLine& line, const FOPRect& rect);
+
+protected:
+    // One boundary step of parametric clipping.
+    static int DoClipPt(double denominator, double numerator, double& tEnter, double& tLeave);
+    // Clips the segment in place; 0 (points unchanged) when none of it is inside.
+    static int DoClip2d(FOPPoint& p0, FOPPoint& p1, const FOPRect& rect);
+
+public:
 
     // ---- Gradient fills
 

@@ -8,6 +8,7 @@
 
 class CDC;
 class CBrush;
+class FOPSimplePolygon;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -25,6 +26,8 @@ public:
     void GDIPolygon(CDC* pDC, POINT* points, int count);
     // A null brush passes a null handle.
     void GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush);
+    // Records the curve polygon as the current path of pDC (alternate fill).
+    virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // Source-over blend with the source's per-pixel alpha and a constant
     // alpha; does nothing where the platform lacks AlphaBlend.
