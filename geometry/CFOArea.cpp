@@ -4,7 +4,9 @@
 
 #include "geometry/FOPDocFile.h"
 #include "geometry/FOPPolygon.h"
+#include "geometry/FOPComplexGeometry.h"
 #include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPSplineGeometry.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 
@@ -449,4 +451,20 @@ FOPPoint CFOArea::GetNearestPoint(POINT* pa, POINT* pb, const int& nGap) const
     if (a.y == b.y)
         return FOPPoint(toward(r.x, nGap, b.x, bGreater), r.y);
     return FOPPoint(toward(r.x, dx, b.x, b.x > a.x), toward(r.y, dy, b.y, b.y > a.y));
+}
+
+void CFOArea::AddSpline(const FOPSplineGeometry& spline, int bClose)
+{
+    AddExtPolygon(FOPSimplePolygon(spline), bClose);
+}
+
+void CFOArea::AddComplexGeometry(const FOPComplexGeometry& geometry, int bClose)
+{
+    AddExtPolygon(FOPSimplePolygon(geometry), bClose);
+}
+
+// The composite curve polygon's subsystem completes this: each of its
+// curve polygons goes through AddExtPolygon in turn.
+void CFOArea::AddExtPolyPolygon(const FOPSimpleCompositePolygon&, int)
+{
 }

@@ -25,7 +25,7 @@ long Cross(long long lo, long long num, long long span, long long den)
         return long(lo + int(num) * int(span) / int(den));
     if (an <= 0x7FFFFFFFLL && as <= 0x7FFFFFFFLL)
         return long(lo + num * span / den);
-    FOPLongInt q(double(num));
+    FOPLongInt q{double(num)};
     q *= FOPLongInt(double(span));
     q /= FOPLongInt(double(den));
     return long(lo + long(q));

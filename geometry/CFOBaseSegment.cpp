@@ -13,6 +13,11 @@ IMPLEMENT_DYNAMIC(FOPArcSegment, CFOBaseSegment)
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
+
+long Trunc(double v)
+{
+    return long(v);
+}
 }
 
 void CFOBaseSegment::Serialize(CArchive&)
@@ -167,4 +172,34 @@ double FOPArcSegment::getDistanceFromStart(const FOPFloat& start, const FOPFloat
     const double turn = m_nSweep == 0 ? CFODrawHelper::GetAngleDifference(aStart, aP)
                                       : CFODrawHelper::GetAngleDifference(aP, aStart);
     return rx * turn;
+}
+
+void FOPArcSegment::SetEndPoint(const FOPFloat& start, const FOPFloat& newEnd)
+{
+    if (newEnd.x == start.x && newEnd.y == start.y)
+        return;
+    const double b = getBulge(start);
+    const double theta = atan2(newEnd.y - start.y, newEnd.x - start.x);
+    CPoint p1(CFODrawHelper::RoundValue(newEnd.x + Trunc(b * sin(theta))),
+              CFODrawHelper::RoundValue(newEnd.y - Trunc(b * cos(theta))));
+    CFODrawHelper::MirrorPointX(p1, CPoint(Trunc(newEnd.x), Trunc(newEnd.y)), CPoint(Trunc(start.x), Trunc(start.y)));
+    const double phi = atan2(start.y - newEnd.y, start.x - newEnd.x);
+    const FOPPoint p2(CFODrawHelper::RoundValue(start.x + Trunc(b * sin(phi))),
+                      CFODrawHelper::RoundValue(start.y - Trunc(b * cos(phi))));
+    const FOPPoint m = CFODrawHelper::GetCenterPoint(FOPPoint(p1), p2);
+
+    const FOPPoint s(start), e(newEnd);
+    if (s.DistanceTo(m) < 1e-10 || s.DistanceTo(e) < 1e-10 || m.DistanceTo(e) < 1e-10)
+        return;
+    CPoint cs(s), ce(e), cm(m), cc(0, 0);
+    CFODrawHelper::FindCenterPoint(&cc, &cs, &ce, &cm);
+    const FOPPoint c(cc);
+    const double r = c.DistanceTo(e);
+    const int between = CFODrawHelper::IsAngleBetween(c.AngleTo(m), c.AngleTo(s), c.AngleTo(e), true);
+    const double sweep = CFODrawHelper::dogetSweep(c.AngleTo(s), c.AngleTo(e), between);
+
+    m_ptEnd = newEnd;
+    m_szRadii = FOPSizeF(double(Trunc(r)), double(Trunc(r)));
+    m_nSweep = between ? 0 : 1;
+    m_nLarge = fabs(sweep) >= 3.141592653589793 ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include "geometry/CFOBaseSegment.h"
 #include "geometry/FOPPoint.h"
 #include "geometry/FOPRect.h"
+#include "geometry/FOPSimplePolygon.h"
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -88,4 +89,31 @@ void CFODrawHelper::fopCreateBezierPoints(const FOPFloat& start, const FOPBezier
         const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
         out.Add(FOPFloat(b0 * start.x + b1 * c1.x + b2 * c2.x + b3 * e.x, b0 * start.y + b1 * c1.y + b2 * c2.y + b3 * e.y));
     }
+}
+
+void CFODrawHelper::GenPolyArcWith3Points(FOPPoint* p0, FOPPoint* p1, FOPPoint* pm, FOPSimplePolygon* out,
+                                          FOPPoint& centre, const int& nMode)
+{
+    if (!p0 || !p1 || !pm || !out)
+        return;
+    CPoint a(*p0), b(*p1), m(*pm), c(0, 0);
+    if (!FindCenterPoint(&c, &a, &m, &b)) {
+        POINT line[2] = {*p0, *p1};
+        *out = FOPSimplePolygon(line, nullptr, 2, 0);
+        return;
+    }
+    centre = c;
+    const int r = RoundValue(Distance(c, a));
+    // Tenths of a degree, counter-clockwise on the screen.
+    auto tenths = [&c](const CPoint& p) {
+        int t = RoundValue(atan2(double(c.y) - p.y, double(p.x) - c.x) * 1800.0 / kPi);
+        return t < 0 ? t + 3600 : t % 3600;
+    };
+    const int s = tenths(a), e = tenths(b), mid = tenths(m);
+    auto ccw = [](int from, int to) { return (to - from + 3600) % 3600; };
+    // The arc runs counter-clockwise from s to e when the middle lies on that side.
+    if (ccw(s, mid) <= ccw(s, e))
+        *out = FOPSimplePolygon(FOPPoint(c), r, r, s, e, nMode);
+    else
+        *out = FOPSimplePolygon(FOPPoint(c), r, r, e, s, nMode);
 }
