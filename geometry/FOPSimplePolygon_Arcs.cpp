@@ -36,6 +36,20 @@ void FitInto(FOPSimplePolygon& poly, const FOPRect& rc)
     }
 }
 
+FOPSimplePolygon Reversed(const FOPSimplePolygon& poly)
+{
+    const int n = poly.GetPointCount();
+    CArray<CPoint, CPoint> pts;
+    CArray<BYTE, BYTE> flags;
+    pts.SetSize(n);
+    flags.SetSize(n);
+    for (int i = 0; i < n; i++) {
+        pts[i] = poly[n - 1 - i];
+        flags[i] = poly.flagAt(n - 1 - i);
+    }
+    return FOPSimplePolygon(pts.GetData(), flags.GetData(), n, 0);
+}
+
 void SetBezierFlags(BYTE* flags, int n)
 {
     for (int j = 0; j < (n - 1) / 3; j++) {
@@ -224,11 +238,16 @@ void FOPSimplePolygon::ArcTo(const FOPPoint& ptCenter, const FOPPoint& ptEnd)
         arc[0] = E;
         arc[n - 1] = P;
     }
-    // An empty outline takes the arc as it is.
-    if (GetPointCount() == 0)
+    // A lone start point would take the arc reversed in front of itself
+    // (its first and last point are the same); it takes the arc from P
+    // to E instead, so that drawing goes on from E.
+    if (GetPointCount() <= 1) {
+        if (arc[0] != P)
+            arc = Reversed(arc);
         *this = arc;
-    else
+    } else {
         ConnectPolygon(arc);
+    }
     if (GetPointCount() > 0)
         m_ptCurrent = (*this)[GetPointCount() - 1];
 }
