@@ -17,6 +17,10 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CImageList;
+class CRgn;
+class COleVariant;
+class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
@@ -396,10 +400,112 @@ protected:
 public:
 
     // ---- Gradient fills
+    // Straight, centre, corner, elliptical and slanted two-colour fills. The
+    // routines that have an msimg32 form hand over to the renderer, which
+    // falls back to the plain-GDI routine here.
+
+    // vertical: c1 at the top to c2 at the bottom; else c2 left to c1 right.
+    static void FillGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    // Plain-GDI form of FillGradient in 64 bands.
+    static void FillGradientExt(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int vertical);
+    // vertical: c2 at the top to c1 at the bottom; else c1 left to c2 right.
+    // Optional solid end bands in percent of the extent; above 100 together
+    // the middle stays unpainted.
+    static void FillGradient2(CDC* dc, CRect rect, const COLORREF& c1, const COLORREF& c2, int vertical,
+                              int startPercent = 0, int endPercent = 0);
+    // vertical: c2 at top and bottom, c1 in the middle; else c1 at the
+    // sides, c2 in the middle.
+    static void FillCenterGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    static void FBFill4ColorsGradient(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4,
+                                      int vertical, int percent);
+    static void GradientCaption(CDC* dc, CRect* rect, int steps, COLORREF c1, COLORREF c2);
+    // Angle in degrees. The plain forms draw bands running up to the left
+    // (FillAngleGradient2) or up to the right (FillAngleGradientExt2).
+    static void FillAngleGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
+    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
+    // One of the brush gradient types 0 to 19, drawn in device pixels.
+    static void FillGradientWithType(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, int type, CRgn* clip);
 
     // ---- Alpha painting, glass buttons and drop shadows
+    // DIB pixels are 0xAARRGGBB words, rows bottom-up; 0xFFFFFFFF as a
+    // colour means none.
+
+    // Channels times percent / 100, each capped at 255.
+    static COLORREF FBPixelAlpha(COLORREF c, int percent);
+    // Per-channel factors; a factor above 1 also lifts a channel of 0.
+    static COLORREF FBPixelAlpha(COLORREF c, double fRed, double fGreen, double fBlue);
+    static COLORREF foMixColors(COLORREF c1, COLORREF c2, double t);
+
+    // Positions: y counts rows from the top starting at 1.
+    static void SetAlphaPixel(DWORD* bits, const CRect& rect, int x, int y, int percent, int depth);
+    static void FBSetAlphaPixel(DWORD* bits, CRect rect, int x, int y, int percent, int depth, COLORREF tint,
+                                int mirrored);
+    // Writes nothing outside the buffer.
+    static void FBSetPixel(DWORD* bits, int width, int height, int x, int y, COLORREF c);
+
+    // percent -1 lightens toward the button highlight; blend mixes toward
+    // a colour. Pixels of the transparent colour (within tolerance) stay.
+    static BOOL FBHighlightRect(CDC* dc, CRect rect, int percent, COLORREF transparent, int tolerance,
+                                COLORREF blend);
+    static BOOL FBGrayRect(CDC* dc, CRect rect, int percent, COLORREF transparent, COLORREF disabled);
+    static void FBDrawRect(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border);
+    // Anti-aliased; penStyle 1 to 4 leave dash gaps in the edge.
+    static void FBDrawEllipse(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border, int penStyle);
+    // Premultiplies a 32-bit DIB section; FALSE for anything else.
+    static BOOL PreAlpha(HBITMAP bitmap, BOOL checkFirst);
+    // state 1 pressed, 64 hot, 2048 normal; other states draw nothing.
+    static void DrawButtonGlassMode(CDC& dc, CRect rect, UINT state);
+    // Soft shadow below and right of rect. With both save bitmaps holding
+    // bitmaps it only draws them back; otherwise it fills the ones given.
+    BOOL DrawShadow(CDC* dc, CRect rect, int depth, int outerPercent, int innerPercent, CBitmap* saveBottom,
+                    CBitmap* saveRight);
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
+    // Every handle returned belongs to the caller.
+
+    // A 32-bit image of the whole window (null: the application's main window).
+    static BOOL DoGenScreenshot(CBitmap& bitmap, CWnd* window = nullptr);
+    static void FOBitmapPrint(CDC* dc, HBITMAP bitmap, UINT bitsPerPixel, int x, int y, int cx, int cy);
+    static BOOL GetBitmapFromImageList(CDC* dc, CSize size, CImageList* list, int image, CBitmap& bitmap);
+    // Disabled (embossed) look of the source area; pixels of the source
+    // DC's background colour stay background.
+    static void DitherBlt(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcX, int srcY,
+                          int backgroundColorIndex);
+    // The same look; the caller's bitmap is the drawing surface and keeps
+    // the final image.
+    static void DitherBlt2(CDC* dc, int x, int y, int cx, int cy, CBitmap& bitmap, int srcX, int srcY,
+                           COLORREF background);
+    // Monochrome mask, white where the source has the transparent colour;
+    // those pixels of the source turn black.
+    static HBITMAP CreateBitmapMask(HBITMAP bitmap, DWORD width, DWORD height, COLORREF transparent);
+    static void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+    static HICON CreateGrayscaleIcon(HICON icon);
+    static HICON GenerateColorIcon(COLORREF colour);
+    static HICON LoadIconFromFile(CString path, int index);
+    // 16 x 16 checkerboard of the button-face and button-highlight colours.
+    static HBITMAP GenLBDIB();
+    // A bitmap resource with its black, greys and white turned into the
+    // current button colours.
+    static BOOL LoadSysColorBitmap(CBitmap& bitmap, const char* resourceName);
+    // The BMP inside an OLE byte array as a packed DIB (or BMP file image
+    // with keepFileHeader).
+    static HGLOBAL LoadOleBitmap(const COleVariant& data, BOOL keepFileHeader);
+    // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
+    // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
+    static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+protected:
+    // Packed DIB of the bitmap at the given depth, or null.
+    static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
+
+public:
 
     // ---- Colour arithmetic
     // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
@@ -419,9 +525,63 @@ public:
 
     // ---- Control parts and decorations
 
+    static void DrawCheckMark(CDC* dc, int x, int y, COLORREF colour);
+    static void DrawRadioDot(CDC* dc, int x, int y, COLORREF colour);
+    // A radio dot when radio is given, else a check mark.
+    static BOOL Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HBITMAP radio);
+    static BOOL DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour);
+    // The library's own 15-by-15 radio button at the rectangle's corner.
+    static void DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked);
+    static void DrawRadio(CDC* dc, CRect rect, int on, int themed);
+    // FALSE for a null DC or an all-zero rectangle.
+    static BOOL FocusRect(CDC* dc, CRect rect, int usePen, COLORREF colour, int penStyle, int penWidth, int edge);
+    // Drawing it twice removes it.
+    static void DrawXorRect(CDC* dc, CRect& rect);
+    static void DrawShadeRect(CDC* dc, CRect& rect);
+    // Drop-down triangle in the current pen and brush.
+    static void DoDrawArrow(CDC* dc, const FOPRect& rect, const int& pressed);
+    static void DrawEmbossed(CDC* dc, CImageList& images, int image, CPoint point, int colourMask);
+    // Large slanted watermark text.
+    static void DrawLogo(CDC* dc, const CRect& rect, const CString& text);
+    // Rows of a multi-column list: columns separated by tabs.
+    static void GetMaxColWidth(CDC* dc, const char* text, int columns, int* widths);
+    static void MeasureHeight(const CString& text, UINT& height, int single, int skipFirst, int columns);
+    static void DrawItem(CDC* dc, const CRect& rect, const CString& text, int single, int skipFirst, int columns,
+                         int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
+
     // ---- Path and polygon drawing
 
     // ---- Text and fonts
+    // Text is in the ANSI code page; scanning steps by whole characters.
+    // Words are separated by space, carriage return and line feed.
+
+    // Extent of the first count bytes (all of them for 0), measured on the
+    // attribute handle; 20 x 10 without one.
+    static CSize FGetTextExtent(CDC* dc, const CString& text, const int& count);
+    // Widest line by lines x line height; maxWidth limits lines when wrap is on.
+    static CSize GetTextDimension(CDC* dc, const char* text, int wrap, int maxWidth);
+    // style: 1 bold, 2 italic, 4 underline, 8 strike-out; size >= 0 in points,
+    // below 0 a logical height; angle in degrees. The caller deletes the font.
+    static HFONT GenFontHandle(HDC dc, LOGFONT* logFont, const char* faceName, int size, int style, int angle);
+    // The DC's face, sized so that the text fills the rectangle's width.
+    static HFONT CreateAutoSizeFont(HDC dc, const CRect& rect, const char* text);
+    // length -1: up to the zero. Ends the last visible line with an ellipsis
+    // when text remains. Returns 0.
+    static int DrawMultiLineTextWithEllipse(CDC* dc, const char* text, int length, const CRect& rect, UINT format,
+                                            RECT* clip = nullptr);
+    // DrawText after fitting the text to the rectangle; TRUE when it did not fit.
+    static int DoDrawText(CDC* dc, CString text, CRect rect, UINT format, RECT* clip = nullptr, int noFit = 0);
+    // Aligns text that the DC's font draws rotated by orientation tenths of a degree.
+    static int DrawRotateText(CDC* dc, const char* text, int length, CRect rect, UINT format, long orientation,
+                              RECT* clip = nullptr);
+    // Rotates (x, y) about (cx, cy) by angle tenths of a degree, screen-up sense.
+    static void GetTextRotatePos(long cx, long cy, long& x, long& y, int angle);
+    // Appends the text's lines; returns how many.
+    static int CreateTextArray(CString text, CStringArray& lines);
+    // Convert into a new buffer in out (free with delete[]); out stays
+    // untouched when the result is 0 or 1 (UTF8ToString) or 0 (StringToUTF8).
+    static int UTF8ToString(const char* utf8, char*& out, int length);
+    static int StringToUTF8(const char* text, char*& out, int length);
 
     // ---- Paper sizes, units and device resolution
     // Portrait size of a paper kind: 1/100 mm for unit 0, twips otherwise.
