@@ -139,6 +139,13 @@ TEST(CFOArea, BuildAreaKinds)
     EXPECT_GT(a.GetMultiPointCount(), 2);
     EXPECT_EQ(a.PickInArea({50, 50}, 3), 0);
 
+    // Double points are rounded half away from zero.
+    FOPFloat f[4] = {FOPFloat(0.4, 0.4), FOPFloat(9.5, 0), FOPFloat(9.5, 9.5), FOPFloat(-0.5, 9.5)};
+    a.XBuildPolygonArea(f, 4);
+    EXPECT_EQ(a.GetRectx(), FOPRect(-1, 0, 10, 10));
+    EXPECT_EQ(a.XPickInArea(FOPFloat(0.6, 5.4), 0), 1);
+    EXPECT_EQ(a.XPickInArea(FOPFloat(9.6, 5.0), 0), 0);
+
     a.BuildArea(three, 3, CFOArea::AreaFlag(7));
     EXPECT_EQ(a.GetMultiPointCount(), 0);
     EXPECT_FALSE(a.IsValid());
