@@ -28,6 +28,8 @@ class FOPRect;
 class FOPFloat;
 class FOPSimplePolygon;
 struct FOP_LineDesc;
+class FOPSimplePolygon;
+class FOPBezierSegment;
 // Types of the rectangle, transform, circle and polygon-hit sections.
 struct tagFOFLOAT;
 class FOPLine;
@@ -749,6 +751,33 @@ public:
     // polygon per character with contours; TRUE when every glyph was read.
     static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
                           const CString& faceName, const int& bold, const int& italic);
+
+    // ---- Arc services of segments, splines and arc commands
+
+    // Whether angle a (radians, [0, 2 pi)) lies on the arc from s to e,
+    // which runs toward decreasing angles when flag is true; ends included
+    // within 1e-12, equal ends giving the full circle.
+    static bool IsAngleBetween(double a, double s, double e, bool flag);
+    // The elliptic arc inscribed in rc from fStart over fSweep degrees
+    // (counter-clockwise on the screen, limited to +-360) in cubic pieces
+    // of at most a quarter turn: returns the start point and writes control,
+    // control, end per piece to pts (at most 12), their number to *pCount;
+    // 0 for an empty rc.
+    static FOPPoint GenCurvesOfArc(const FOPRect& rc, double fStart, double fSweep, FOPPoint* pts, int* pCount);
+    // The point halfway along the arc about centre from p0 to p1 (the
+    // shorter way): ref turned about centre by half the arc's angle. The
+    // angle is taken from a and b where given, else from p0 and p1. FALSE
+    // when it is not finite.
+    static int ComputeArcMiddlePoint(const FOPPoint& p0, const FOPPoint& p1, const FOPPoint& centre, FOPPoint& ref,
+                                     const FOPPoint* a, const FOPPoint* b, FOPPoint* out);
+    // out becomes the circular arc from p0 through pm to p1 (a pie when
+    // nMode is not 0), or the line p0-p1 when the points lie on one line;
+    // centre receives the circle's centre.
+    static void GenPolyArcWith3Points(FOPPoint* p0, FOPPoint* p1, FOPPoint* pm, FOPSimplePolygon* out,
+                                      FOPPoint& centre, const int& nMode = 0);
+    // Appends 11 points sampled evenly in the curve parameter, start to end.
+    static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
+                                      CArray<FOPFloat, FOPFloat>& out);
 };
 
 // Angle functions of the curve code.
