@@ -1154,3 +1154,9 @@ void CFOPBasicPathPolyPolygon::ClosePath()
     }
     m_bNewFigure = TRUE;
 }
+
+CPoint FOPPolygon::GetPolyPointByPercent(int& nIndex, double fPercent)
+{
+    MakeUnique();
+    return CFODrawHelper::GetPolyPointByPercent(DoGetPointAry(), GetSize(), nIndex, fPercent);
+}

@@ -99,7 +99,7 @@ public:
     explicit FOPPolygon(int n);
     FOPPolygon(int n, const FOPPoint* pts, const BYTE* flags);
     // The five corners TopLeft, TopRight, BottomRight, BottomLeft, TopLeft.
-    explicit FOPPolygon(const FOPRect& r);
+    FOPPolygon(const FOPRect& r);
     // Rounded rectangle.
     FOPPolygon(const FOPRect& r, unsigned long nHorzRound, unsigned long nVertRound);
     // Ellipse; nPoints 0 takes a count from the radii.
@@ -166,6 +166,9 @@ public:
     long CalcTotalLength(const int& bAll) const;
     // The point halfway along the polyline.
     FOPPoint GetCenterPoint() const;
+    // The point at fPercent of the polyline's length; nIndex receives its
+    // segment.
+    CPoint GetPolyPointByPercent(int& nIndex, double fPercent);
     // Even-odd point-in-polygon test.
     BOOL HitTest(const FOPPoint& pt) const;
 
@@ -227,7 +230,7 @@ class MVX_API FOPPolyPolygon : public CObject
 public:
     // Sizes are held to 1 ... FOP_POLYPOLY_MAX.
     FOPPolyPolygon(int nInit = 16, int nResize = 16);
-    explicit FOPPolyPolygon(const FOPPolygon& p);
+    FOPPolyPolygon(const FOPPolygon& p);
     // nPoly polygons whose points follow each other in pPts.
     FOPPolyPolygon(int nPoly, const int* pCounts, const FOPPoint* pPts);
     FOPPolyPolygon(const FOPPolyPolygon& other);

@@ -17,6 +17,7 @@
 
 class CDC;
 class FOPFraction;
+class FOPointsArray;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 #define FOP_RECT_EMPTY (-32767)
@@ -92,6 +93,8 @@ public:
     void GetPoints(POINT* out) const;
     void GetPoints(CPoint* out) const;
     void GetPointsArray(CArray<CPoint, CPoint>& out) const;
+    // Appends the four corners as GetPointsArray does.
+    void GetPoints(FOPointsArray* out) const;
     FOPPoint GetAnglePnt(const FOPRect& rc, long deg) const;
     void DoCalcAttachPoint(FOPPoint& out, FOPEscDir& dir, const FOPPoint& p) const;
     // Crossings of the unbounded line p1-p2 with the four edges; out holds 4.

@@ -6,6 +6,7 @@
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "render/FODrawHelperTypes.h"
+#include "render/FO_RECT_POINT.h"
 
 class CListBox;
 class CObList;
@@ -16,10 +17,21 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CImageList;
+class CRgn;
+class COleVariant;
+class CWnd;
 class FOPPoint;
 class FOPRect;
 class FOPFloat;
+class FOPSimplePolygon;
 struct FOP_LineDesc;
+// Types of the rectangle, transform, circle and polygon-hit sections.
+struct tagFOFLOAT;
+class FOPLine;
+class FOPPolygon;
+class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -227,20 +239,273 @@ public:
     static double GetAngleDifference(double a, double b);
 
     // ---- Rectangles and bounds
+    // Rectangles are used as given unless a routine says it normalises.
+
+    // All four edges inclusive, unlike the platform's test.
+    static int FOPtInRect(CPoint point, CRect rect);
+    static int Intersection(CRect a, CRect b);
+    // Touching edges intersect; 0 when either rectangle is not normalised.
+    static int IntersectsRect(const CRect& a, const CRect& b);
+    // An axis-parallel rectangle of 4 points (or 5, closed) whose first edge
+    // is horizontal.
+    static int IsRect(const POINT* points, int count);
+    // Right and bottom are the greatest coordinates themselves; (0, 0, 0, 0)
+    // when there are no points.
+    static CRect GetBoundRect(const POINT* points, int count);
+    static CRect GetBoundRectExt(const POINT* points, int count);
+    static CRect GetBoundRect(const CArray<CPoint, CPoint>* points);
+    // Bounds truncated toward zero.
+    static CRect GetBoundRect(const tagFOFLOAT* points, int count);
+    static CRect XGetBoundRect(const tagFOFLOAT* points, int count);
+    static FOPRect GetMultiRects(const FOPRect* rects, int count);
+    // Union that ignores empty rectangles and single points.
+    static CRect GetMaxRectExt(CRect a, CRect b);
+    static void Union(FOPRect& rect, const FOPPoint& point);
+    static int CalcAreaOf(CRect rect);
+    static CPoint GetPoint(const CRect& rect, FO_RECT_POINT which);
+    // Appends the closed outline (five points) to the list.
+    static void ConvertRectToPts(const FOPRect& rect, CArray<CPoint, CPoint>& points);
+    static void ConvertRectToPts2(const FOPRect& rect, CPoint* points);
+    // Divide by the fraction, exactly.
+    static void ScaleRect(FOPRect& rect, FOPFraction f);
+    static void ScaleSize(FOPSize& size, FOPFraction f);
+    static void ScalePoint(FOPPoint& point, FOPFraction f);
+    // Points given in percent of the rectangle become absolute, in place.
+    static void ReLimitPositionPoints(const CRect& rect, POINT* points, int count);
 
     // ---- Point transforms
+    // Rotations take the sine and cosine and turn counter-clockwise on the
+    // screen (y downward).
+
+    static void MovePoint(FOPPoint& point, const FOPSize& size);
+    // A fraction with denominator 0 counts as numerator / 1.
+    static void ResizePoint(FOPPoint& point, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy);
+    static void RotatePoint(FOPPoint& point, const FOPPoint& centre, double sine, double cosine);
+    // Reflection at the line through a and b; exact for axis-parallel and
+    // diagonal lines, to a hundredth of a degree otherwise.
+    static void MirrorPoint(FOPPoint& point, const FOPPoint& a, const FOPPoint& b);
+    static void ShearPoint(FOPPoint& point, const FOPPoint& ref, double tangent, int vertical);
+    static void RotatePointX(CPoint& point, const CPoint& centre, double sine, double cosine);
+    static void MirrorPointX(CPoint& point, const CPoint& a, const CPoint& b);
 
     // ---- Bezier conversion and flattening
+    // Chains follow the poly-bezier rule: a start point, then two control
+    // points and an end point per segment. The ellipse routines use the
+    // factor 0.2761423749154 of the full width and height.
+
+    // 13 points, clockwise on the screen from the left middle.
+    static void EllipseToBezier(const FOPRect& rect, POINT* points);
+    // 7 points: the upper half when top is not 0, else the lower half.
+    static void RectSimToBezier(const FOPRect& rect, POINT* points, int top);
+    // 4 points of one quarter: 0 top-left, 1 top-right, 2 bottom-right,
+    // 3 bottom-left; any other value writes nothing.
+    static void RectCornerToBezier(const FOPRect& rect, POINT* points, int quarter);
+    // 13 points of a rectangle with rounded corners.
+    static void RoundRectToBezier(CRect& rect, CPoint& radius, CPoint* points);
+    // The four points of a diamond around centre.
+    static void GetVectorPts(FOPPoint* points, FOPPoint centre, int size);
+    // Appends the flattened chain; fewer than 4 points do nothing.
+    static void ConvertBezierPolygon(CArray<CPoint, CPoint>& result, POINT* points, int count);
+    // Appends the flattened cubic; the start point only into an empty result.
+    static void SplitCurvePoints(CArray<CPoint, CPoint>& result, double x0, double y0, double x1, double y1,
+                                 double x2, double y2, double x3, double y3);
+    // Flattens a cubic given in 16.16 fixed point into *cursor, advancing
+    // it; the start point is not written.
+    static void BezierLine(CPoint** cursor, int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
+    // Start point and the flattened chain of 3k + 1 points; returns the
+    // number written. The caller provides room.
+    static int MakeSpline(CPoint* result, CPoint* points, int count);
+    // The curve's guide polyline, widened by 10.
+    static CRect GetBezierBoundrect(const CPoint& p0, const CPoint& p1, const CPoint& p2, const CPoint& p3);
+    static int HitTestBeizer(const CPoint& p0, const CPoint& p1, const CPoint& p2, const CPoint& p3,
+                             float tolerance, const CPoint& point);
+    // The crossing of the line with the guide polyline nearest to lineStart;
+    // FALSE and (0, 0) when there is none.
+    static int GetBezierNearestIntersectionLine(const CPoint& p0, const CPoint& p1, const CPoint& p2,
+                                                const CPoint& p3, const CPoint& lineStart,
+                                                const CPoint& lineEnd, CPoint& result);
+    // Replaces result by the points of an elliptic arc, one per sixteenth
+    // of a degree (5760 a turn), counter-clockwise on the screen.
+    static void MakeArc(CArray<CPoint, CPoint>& result, const FOPRect& rect, double start, double sweep);
 
     // ---- Circles, arcs and ellipses
+    // The ellipse of a rectangle is the one inscribed in it. Each routine
+    // keeps its own angle unit and sense.
+
+    // Degrees, screen-up sense, integer half-axes.
+    static FOPPoint GetPointOnEllipse(FOPRect rect, double angle);
+    // Sixteenths of a degree, screen-up sense.
+    static FOPPoint GetPointOnCircle(const FOPRect& rect, double angle);
+    // Degrees, plane sense: where the ray from the centre meets the ellipse.
+    static FOPFloat GetPointAtAngle(double angle, const FOPRect& rect);
+    // 600 units make a full turn, plane sense.
+    static CPoint GetCPointorValue(double value, const FOPRect& rect);
+    // Hundredths of a degree, screen-up sense.
+    static void CalcTouchPoint(const FOPRect& rect, long angle, FOPPoint& out);
+    static void XCalcTouchPoint(const FOPRect& rect, long angle, FOPFloat& out);
+    static CPoint FindDuiYingPoint(const CPoint& o, const CPoint& p, const CPoint& q);
+
+    static int PtInEllipse(const FOPRect& rect, const FOPPoint& point);
+    static int RectInEllipse(const FOPRect& rect, const FOPRect& ellipse);
+    // False for collinear points.
+    static bool getCenterWithThreePoint(const FOPPoint& p1, const FOPPoint& p2, const FOPPoint& p3, FOPPoint& out);
+    // For a chord running in +x the centre lies towards +y.
+    static FOPPoint getCenterWithTwoPointRadius(const FOPPoint& a, const FOPPoint& b, const double& radius);
+    // The circle through three points as a centre and its bounding square.
+    static CRect GenArcCenter(CPoint& centre, const CPoint& a, const CPoint& b, const CPoint& c);
+    static FOPPoint FO_ArcCenter1(FOPPoint p1, FOPPoint p2, double radius, int order);
+
+    static bool checkCircleLineSegmentIntersect(FOPPoint centre, double radius, FOPPoint a, FOPPoint b);
+    // A tangent line gives false.
+    static bool checkCircleLineIntersect(FOPPoint centre, double radius, FOPPoint a, FOPPoint b,
+                                         FOPPoint& out1, FOPPoint& out2);
+    // Centres at equal y are outside the domain; touching circles give false.
+    static bool checkTwoCirclesIntersect(FOPPoint c1, double r1, FOPPoint c2, double r2,
+                                         FOPPoint& out1, FOPPoint& out2);
+    // The crossing of the line pq with the ellipse nearest to p.
+    static int GetNearestIntersectionOnEllipse(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out);
+    static int XGetNearestIntersectionOnEllipse(const CRect& rect, const FOPFloat& p, const FOPFloat& q,
+                                                FOPFloat& out);
+    // The same on the elliptic arc from start over sweep (degrees, plane sense).
+    static int GetNearestIntersectionOnArc(const CRect& rect, const CPoint& p, const CPoint& q, CPoint& out,
+                                           float start, float sweep);
 
     // ---- Polygon hit tests and rectangle clipping
 
+    // Even-odd, with the closing edge.
+    static int PointInPolygon(CPoint point, int count, const CPoint* points);
+    // Inside or on the outline.
+    static int HitTestPolygon(const FOPPolygon& polygon, const FOPPoint& point);
+    // Even-odd over the set; on any outline counts as a hit.
+    static int HitTestPolygonEx(const FOPPolyPolygon& polygons, const FOPPoint& point);
+    // Closed outlines: the rectangle touches, crosses or lies inside.
+    static int RectHitPolygon(const FOPPolygon& polygon, const FOPRect& rect);
+    static int RectHitPolygon(const FOPPolyPolygon& polygons, const FOPRect& rect);
+    // Open polylines: the rectangle touches or crosses a segment, or holds a
+    // point.
+    static int RectHitPoints(const FOPPoint& a, const FOPPoint& b, const FOPRect& rect);
+    static int RectHitPoints(const FOPPolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPPolyPolygon& polygons, const FOPRect& rect);
+    // Length of the open polyline.
+    static double GetPolygonLength(const FOPPolygon& polygon);
+    // The line is changed only when some of it lies inside.
+    static int ClipLineAtRectangle(FOPLine& line, const FOPRect& rect);
+
+protected:
+    // One boundary step of parametric clipping.
+    static int DoClipPt(double denominator, double numerator, double& tEnter, double& tLeave);
+    // Clips the segment in place; 0 (points unchanged) when none of it is inside.
+    static int DoClip2d(FOPPoint& p0, FOPPoint& p1, const FOPRect& rect);
+
+public:
+
     // ---- Gradient fills
+    // Straight, centre, corner, elliptical and slanted two-colour fills. The
+    // routines that have an msimg32 form hand over to the renderer, which
+    // falls back to the plain-GDI routine here.
+
+    // vertical: c1 at the top to c2 at the bottom; else c2 left to c1 right.
+    static void FillGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    // Plain-GDI form of FillGradient in 64 bands.
+    static void FillGradientExt(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int vertical);
+    // vertical: c2 at the top to c1 at the bottom; else c1 left to c2 right.
+    // Optional solid end bands in percent of the extent; above 100 together
+    // the middle stays unpainted.
+    static void FillGradient2(CDC* dc, CRect rect, const COLORREF& c1, const COLORREF& c2, int vertical,
+                              int startPercent = 0, int endPercent = 0);
+    // vertical: c2 at top and bottom, c1 in the middle; else c1 at the
+    // sides, c2 in the middle.
+    static void FillCenterGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int vertical);
+    static void FBFill4ColorsGradient(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, COLORREF c3, COLORREF c4,
+                                      int vertical, int percent);
+    static void GradientCaption(CDC* dc, CRect* rect, int steps, COLORREF c1, COLORREF c2);
+    // Angle in degrees. The plain forms draw bands running up to the left
+    // (FillAngleGradient2) or up to the right (FillAngleGradientExt2).
+    static void FillAngleGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
+    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
+    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
+    static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
+    // One of the brush gradient types 0 to 19, drawn in device pixels.
+    static void FillGradientWithType(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, int type, CRgn* clip);
 
     // ---- Alpha painting, glass buttons and drop shadows
+    // DIB pixels are 0xAARRGGBB words, rows bottom-up; 0xFFFFFFFF as a
+    // colour means none.
+
+    // Channels times percent / 100, each capped at 255.
+    static COLORREF FBPixelAlpha(COLORREF c, int percent);
+    // Per-channel factors; a factor above 1 also lifts a channel of 0.
+    static COLORREF FBPixelAlpha(COLORREF c, double fRed, double fGreen, double fBlue);
+    static COLORREF foMixColors(COLORREF c1, COLORREF c2, double t);
+
+    // Positions: y counts rows from the top starting at 1.
+    static void SetAlphaPixel(DWORD* bits, const CRect& rect, int x, int y, int percent, int depth);
+    static void FBSetAlphaPixel(DWORD* bits, CRect rect, int x, int y, int percent, int depth, COLORREF tint,
+                                int mirrored);
+    // Writes nothing outside the buffer.
+    static void FBSetPixel(DWORD* bits, int width, int height, int x, int y, COLORREF c);
+
+    // percent -1 lightens toward the button highlight; blend mixes toward
+    // a colour. Pixels of the transparent colour (within tolerance) stay.
+    static BOOL FBHighlightRect(CDC* dc, CRect rect, int percent, COLORREF transparent, int tolerance,
+                                COLORREF blend);
+    static BOOL FBGrayRect(CDC* dc, CRect rect, int percent, COLORREF transparent, COLORREF disabled);
+    static void FBDrawRect(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border);
+    // Anti-aliased; penStyle 1 to 4 leave dash gaps in the edge.
+    static void FBDrawEllipse(CDC* dc, const CRect& rect, COLORREF fill, COLORREF border, int penStyle);
+    // Premultiplies a 32-bit DIB section; FALSE for anything else.
+    static BOOL PreAlpha(HBITMAP bitmap, BOOL checkFirst);
+    // state 1 pressed, 64 hot, 2048 normal; other states draw nothing.
+    static void DrawButtonGlassMode(CDC& dc, CRect rect, UINT state);
+    // Soft shadow below and right of rect. With both save bitmaps holding
+    // bitmaps it only draws them back; otherwise it fills the ones given.
+    BOOL DrawShadow(CDC* dc, CRect rect, int depth, int outerPercent, int innerPercent, CBitmap* saveBottom,
+                    CBitmap* saveRight);
 
     // ---- Bitmaps, icons, screenshots and OLE pictures
+    // Every handle returned belongs to the caller.
+
+    // A 32-bit image of the whole window (null: the application's main window).
+    static BOOL DoGenScreenshot(CBitmap& bitmap, CWnd* window = nullptr);
+    static void FOBitmapPrint(CDC* dc, HBITMAP bitmap, UINT bitsPerPixel, int x, int y, int cx, int cy);
+    static BOOL GetBitmapFromImageList(CDC* dc, CSize size, CImageList* list, int image, CBitmap& bitmap);
+    // Disabled (embossed) look of the source area; pixels of the source
+    // DC's background colour stay background.
+    static void DitherBlt(HDC dc, int x, int y, int cx, int cy, HBITMAP bitmap, int srcX, int srcY,
+                          int backgroundColorIndex);
+    // The same look; the caller's bitmap is the drawing surface and keeps
+    // the final image.
+    static void DitherBlt2(CDC* dc, int x, int y, int cx, int cy, CBitmap& bitmap, int srcX, int srcY,
+                           COLORREF background);
+    // Monochrome mask, white where the source has the transparent colour;
+    // those pixels of the source turn black.
+    static HBITMAP CreateBitmapMask(HBITMAP bitmap, DWORD width, DWORD height, COLORREF transparent);
+    static void DrawTransparentBitmap(CDC* dc, CBitmap* bitmap, int x, int y, COLORREF transparent);
+    static HICON CreateGrayscaleIcon(HICON icon);
+    static HICON GenerateColorIcon(COLORREF colour);
+    static HICON LoadIconFromFile(CString path, int index);
+    // 16 x 16 checkerboard of the button-face and button-highlight colours.
+    static HBITMAP GenLBDIB();
+    // A bitmap resource with its black, greys and white turned into the
+    // current button colours.
+    static BOOL LoadSysColorBitmap(CBitmap& bitmap, const char* resourceName);
+    // The BMP inside an OLE byte array as a packed DIB (or BMP file image
+    // with keepFileHeader).
+    static HGLOBAL LoadOleBitmap(const COleVariant& data, BOOL keepFileHeader);
+    // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
+    // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
+    static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+protected:
+    // Packed DIB of the bitmap at the given depth, or null.
+    static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
+
+public:
 
     // ---- Colour arithmetic
     // Brightness (r*299 + g*587 + b*114) / 1000 below 143 / above 178.
@@ -260,9 +525,63 @@ public:
 
     // ---- Control parts and decorations
 
+    static void DrawCheckMark(CDC* dc, int x, int y, COLORREF colour);
+    static void DrawRadioDot(CDC* dc, int x, int y, COLORREF colour);
+    // A radio dot when radio is given, else a check mark.
+    static BOOL Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HBITMAP radio);
+    static BOOL DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour);
+    // The library's own 15-by-15 radio button at the rectangle's corner.
+    static void DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked);
+    static void DrawRadio(CDC* dc, CRect rect, int on, int themed);
+    // FALSE for a null DC or an all-zero rectangle.
+    static BOOL FocusRect(CDC* dc, CRect rect, int usePen, COLORREF colour, int penStyle, int penWidth, int edge);
+    // Drawing it twice removes it.
+    static void DrawXorRect(CDC* dc, CRect& rect);
+    static void DrawShadeRect(CDC* dc, CRect& rect);
+    // Drop-down triangle in the current pen and brush.
+    static void DoDrawArrow(CDC* dc, const FOPRect& rect, const int& pressed);
+    static void DrawEmbossed(CDC* dc, CImageList& images, int image, CPoint point, int colourMask);
+    // Large slanted watermark text.
+    static void DrawLogo(CDC* dc, const CRect& rect, const CString& text);
+    // Rows of a multi-column list: columns separated by tabs.
+    static void GetMaxColWidth(CDC* dc, const char* text, int columns, int* widths);
+    static void MeasureHeight(const CString& text, UINT& height, int single, int skipFirst, int columns);
+    static void DrawItem(CDC* dc, const CRect& rect, const CString& text, int single, int skipFirst, int columns,
+                         int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
+
     // ---- Path and polygon drawing
 
     // ---- Text and fonts
+    // Text is in the ANSI code page; scanning steps by whole characters.
+    // Words are separated by space, carriage return and line feed.
+
+    // Extent of the first count bytes (all of them for 0), measured on the
+    // attribute handle; 20 x 10 without one.
+    static CSize FGetTextExtent(CDC* dc, const CString& text, const int& count);
+    // Widest line by lines x line height; maxWidth limits lines when wrap is on.
+    static CSize GetTextDimension(CDC* dc, const char* text, int wrap, int maxWidth);
+    // style: 1 bold, 2 italic, 4 underline, 8 strike-out; size >= 0 in points,
+    // below 0 a logical height; angle in degrees. The caller deletes the font.
+    static HFONT GenFontHandle(HDC dc, LOGFONT* logFont, const char* faceName, int size, int style, int angle);
+    // The DC's face, sized so that the text fills the rectangle's width.
+    static HFONT CreateAutoSizeFont(HDC dc, const CRect& rect, const char* text);
+    // length -1: up to the zero. Ends the last visible line with an ellipsis
+    // when text remains. Returns 0.
+    static int DrawMultiLineTextWithEllipse(CDC* dc, const char* text, int length, const CRect& rect, UINT format,
+                                            RECT* clip = nullptr);
+    // DrawText after fitting the text to the rectangle; TRUE when it did not fit.
+    static int DoDrawText(CDC* dc, CString text, CRect rect, UINT format, RECT* clip = nullptr, int noFit = 0);
+    // Aligns text that the DC's font draws rotated by orientation tenths of a degree.
+    static int DrawRotateText(CDC* dc, const char* text, int length, CRect rect, UINT format, long orientation,
+                              RECT* clip = nullptr);
+    // Rotates (x, y) about (cx, cy) by angle tenths of a degree, screen-up sense.
+    static void GetTextRotatePos(long cx, long cy, long& x, long& y, int angle);
+    // Appends the text's lines; returns how many.
+    static int CreateTextArray(CString text, CStringArray& lines);
+    // Convert into a new buffer in out (free with delete[]); out stays
+    // untouched when the result is 0 or 1 (UTF8ToString) or 0 (StringToUTF8).
+    static int UTF8ToString(const char* utf8, char*& out, int length);
+    static int StringToUTF8(const char* text, char*& out, int length);
 
     // ---- Paper sizes, units and device resolution
     // Portrait size of a paper kind: 1/100 mm for unit 0, twips otherwise.
@@ -350,6 +669,60 @@ public:
     static CString GetStringAfterSeperator(CString text, CString separator);
     static void TakeFractionStr(const FOPFraction& fraction, CString& text, int noPercentSign);
     static void ConvertToBasicFlags(const unsigned char* types, unsigned char* flags, int count);
+
+    // ---- Spline curve routines
+    // Result arrays are new[]-allocated for the caller, who deletes them with
+    // delete[].
+
+    // Hermite curve through every point, 11 steps per segment; the two
+    // corners of the bounds when they are flat.
+    static void GenSplinePoints(POINT* points, int count, POINT*& result, int& resultCount);
+    // The B-spline of 100 samples for 4 points or more, the interpolating
+    // spline for 2 or 3; result is untouched when resultCount is 0.
+    static void GenSplinePointsCAD(POINT* points, int count, POINT*& result, int& resultCount);
+    // Appends 100 samples of the cubic B-spline; open or periodic knots.
+    static void DoGenSpline(POINT* points, int count, CArray<CPoint, CPoint>& result, const int& periodic);
+    // Natural cubic spline y(x) through source points 0 .. intervals, written
+    // to result points 0 .. intervals * steps.
+    static void FOPCubicSpline(FOPSimplePolygon& source, int intervals, int steps, FOPSimplePolygon& result);
+
+    // ---- Positions along polylines and joining of curve polygons
+    // Walks add segment lengths truncated to whole units; totals are exact.
+
+    // Sum of the exact distances between consecutive points.
+    static double CalcLineLength(POINT* points, int count);
+    // The point at percent of the length; segment receives the index of the
+    // segment holding it (-1 when there are no points).
+    static CPoint GetPolyPointByPercent(POINT* points, int count, int& segment, double percent);
+    // Percentage of the length at which point, lying on segment, sits.
+    static double GetPolyPointPercent(POINT* points, int count, int segment, const CPoint& point);
+    // The segment nearest to point (nearest != 0) or the first passing within
+    // one unit of it; -1 when none.
+    static int GetPointOnPoly(CArray<CPoint, CPoint>* points, const CPoint& point, const int& nearest);
+    static int GetPointOnPoly2(POINT* points, int count, const CPoint& point, const int& nearest);
+    static FOPPoint GetPercentPoint(const FOPPoint& from, const FOPPoint& to, const double& fraction);
+    // Appends copies of every member of source to target.
+    static void MergeCompositePoly(FOPSimpleCompositePolygon& target, const FOPSimpleCompositePolygon& source);
+    // Replaces the members by one chain, each member joined at the chain's
+    // nearer end (Manhattan distance); a joint point within tolerance of the
+    // chain's end is dropped. Nothing changes when the chain would reach
+    // 65521 points.
+    static void DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tolerance);
+
+    // ---- Glyph outlines
+    // Outlines in logical units of the current font, y down, baseline at 0;
+    // cubic pieces are marked by point flags (2 for a control point).
+
+    // One polygon per contour of the glyph; TRUE also for a glyph without an
+    // outline (the result is then empty).
+    static int GetGlyphOutlineA(CDC* dc, long character, FOPPolyPolygon& outline);
+    // The black box relative to the glyph origin. Bit 28 of code set: a
+    // character code in the low 24 bits; clear: a glyph index.
+    static int GetGlyphBoundRect(HDC dc, long code, FOPRect& box);
+    // Appends the outlines of text laid out from x = 0, one composite
+    // polygon per character with contours; TRUE when every glyph was read.
+    static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
+                          const CString& faceName, const int& bold, const int& italic);
 };
 
 // Angle functions of the curve code.

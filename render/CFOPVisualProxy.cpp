@@ -37,6 +37,11 @@ void CFOPVisualProxy::GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush)
     ::FillRect(pDC->m_hDC, rect, brush ? HBRUSH(brush->m_hObject) : nullptr);
 }
 
+void CFOPVisualProxy::DoDrawTextOutX(CDC* pDC, const int& x, const int& y, const CString& text)
+{
+    pDC->TextOut(x, y, text);
+}
+
 namespace {
 typedef BOOL(WINAPI* AlphaBlendFn)(HDC, int, int, int, int, HDC, int, int, int, int, BLENDFUNCTION);
 

@@ -2,6 +2,9 @@
 
 #include "render/CFOPVisualProxy.h"
 
+#include "framework/CDC.h"
+#include "render/CFODrawHelper.h"
+
 namespace {
 // Rows of the 8-by-8 fill patterns, top row first. In a pattern brush a
 // clear bit paints in the DC's text colour, a set bit in its background.
@@ -53,11 +56,58 @@ const BYTE kPatterns[41][8] = {
 FO_GLOBAL gfxData;
 
 FO_GLOBAL::FO_GLOBAL()
-    : m_nPointTolerance(8)
+    : m_nPointTolerance(8), m_bReverseAxisDraw(FALSE), m_bIsWin9x(FALSE), m_nBitsPerPixel(32), m_nRadioBoxSize(12)
 {
     for (CBitmap*& p : m_pPatterns)
         p = nullptr;
+    OSVERSIONINFOA version = {};
+    version.dwOSVersionInfoSize = sizeof version;
+    if (::GetVersionExA(&version))
+        m_bIsWin9x = version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+    HDC screen = ::GetDC(nullptr);
+    if (screen) {
+        m_nBitsPerPixel = ::GetDeviceCaps(screen, BITSPIXEL);
+        ::ReleaseDC(nullptr, screen);
+    }
+    OnSysColorChange();
     UpdateFonts();
+}
+
+void FO_GLOBAL::OnSysColorChange()
+{
+    m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
+    m_clrBtnHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    auto half = [](int face, int hilite) { return face + (hilite - face) / 2; };
+    m_brLight.DeleteObject();
+    m_brLight.CreateSolidBrush(RGB(half(GetRValue(m_clrBtnFace), GetRValue(m_clrBtnHilite)),
+                                   half(GetGValue(m_clrBtnFace), GetGValue(m_clrBtnHilite)),
+                                   half(GetBValue(m_clrBtnFace), GetBValue(m_clrBtnHilite))));
+}
+
+int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)
+{
+    metrics.cbSize = sizeof metrics;
+    return ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+}
+
+COLORREF FO_GLOBAL::ConvertAlphaValue(COLORREF colour, int percent)
+{
+    return CFODrawHelper::FBPixelAlpha(colour, percent);
+}
+
+BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)
+{
+    typedef DWORD(WINAPI * GetLayoutFn)(HDC);
+    static GetLayoutFn getLayout = [] {
+        HMODULE gdi = ::GetModuleHandleA("GDI32.DLL");
+        return gdi ? reinterpret_cast<GetLayoutFn>(reinterpret_cast<void*>(::GetProcAddress(gdi, "GetLayout")))
+                   : nullptr;
+    }();
+    if (!pDC || !pDC->m_hDC || !getLayout)
+        return FALSE;
+    DWORD layout = getLayout(pDC->m_hDC);
+    return layout != GDI_ERROR && layout != 0;
 }
 
 FO_GLOBAL::~FO_GLOBAL()
@@ -105,4 +155,23 @@ CBitmap* FO_GLOBAL::GetPatternBitmap(int index)
         m_pPatterns[index] = bmp;
     }
     return m_pPatterns[index];
+}
+
+void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count)
+{
+    if (!dest || !src)
+        return;
+    unsigned int i = 0;
+    while (i < count && src[i]) {
+        const unsigned int n = ::IsDBCSLeadByte(BYTE(src[i])) && src[i + 1] ? 2 : 1;
+        if (i + n > count) {
+            // The lead byte alone would leave half a character.
+            dest[i] = 0;
+            return;
+        }
+        for (unsigned int k = 0; k < n; k++, i++)
+            dest[i] = src[i];
+    }
+    if (i < count)
+        dest[i] = 0;
 }

@@ -4,6 +4,8 @@
 
 #include "framework/CGdiObject.h"
 
+class CDC;
+
 class MVX_API FO_GLOBAL
 {
 public:
@@ -14,6 +16,14 @@ public:
     void UpdateFonts();
     // One of the 41 8-by-8 monochrome patterns, made on first use.
     CBitmap* GetPatternBitmap(int index);
+    // Takes the button colours again and remakes the light brush.
+    void OnSysColorChange();
+    int GetNonClientMetrics(NONCLIENTMETRICS& metrics);
+
+    // Channels times percent / 100, capped at 255.
+    static COLORREF ConvertAlphaValue(COLORREF colour, int percent);
+    // FALSE for a null DC or where the platform has no layout query.
+    static BOOL IsContextRTL(CDC* pDC);
 
     // Hue, saturation and lightness from 0 to 1; with saturation 0 the
     // second gives the grey of the lightness.
@@ -25,12 +35,27 @@ public:
     // The default interface font.
     CFont m_fontRegular;
 
+    // Set around drawing passes with a reversed canvas axis; the renderer
+    // then keeps off the msimg32 primitives.
+    BOOL m_bReverseAxisDraw;
+    BOOL m_bIsWin9x;
+    COLORREF m_clrBtnFace, m_clrBtnHilite, m_clrBtnShadow;
+    int m_nBitsPerPixel;
+    // Half-way between the button face and the button highlight.
+    CBrush m_brLight;
+    // Side of the plain radio button.
+    int m_nRadioBoxSize;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
 };
 
 extern MVX_API FO_GLOBAL gfxData;
+
+// Copies at most count bytes of src without splitting a double-byte
+// character; the zero is written only when src is shorter than count.
+MVX_API void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count);
 
 // value as text in the given radix, through the runtime's long-to-text
 // conversion; the text is cut to fit size bytes.

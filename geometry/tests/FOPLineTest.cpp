@@ -4,9 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/CArchive.h"
-#include "framework/CException.h"
-#include "framework/CMemFile.h"
+#include "framework/tests/ArchiveBytes.h"
 #include "geometry/FOPLine.h"
 
 namespace {
@@ -274,41 +272,21 @@ TEST(FOPLine, Transforms)
 TEST(FOPLineArchive, TwentyBytesAndRoundTrip)
 {
     FOPLine l(FOPPoint(1, -2), FOPPoint(0x12345678, 0), -3);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        l.Serialize(ar);
-        ar.Close();
-    }
-    const BYTE golden[20] = {0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56,
-                             0x34, 0x12, 0x00, 0x00, 0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF};
-    ASSERT_EQ(file.GetLength(), 20u);
-    std::vector<BYTE> bytes(20);
-    file.Seek(0, CFile::begin);
-    file.Read(bytes.data(), 20);
-    EXPECT_EQ(0, memcmp(bytes.data(), golden, 20));
+    Bytes bytes = StoredBytes([&](CArchive& ar) { l.Serialize(ar); });
+    const Bytes golden = {0x01, 0x00, 0x00, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, 0x78, 0x56,
+                          0x34, 0x12, 0x00, 0x00, 0x00, 0x00, 0xFD, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(bytes, golden);
 
-    CMemFile in(bytes.data(), 20);
-    CArchive ar(&in, CArchive::load);
     FOPLine back;
-    back.Serialize(ar);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
     ExpectPoint(back.start, 1, -2);
     ExpectPoint(back.end, 0x12345678, 0);
     EXPECT_EQ(back.index, -3);
 
     // A record cut short raises the end of the archive and changes nothing.
-    CMemFile cut(bytes.data(), 12);
-    CArchive arCut(&cut, CArchive::load);
     FOPLine keep(FOPPoint(5, 5), FOPPoint(6, 6), 7);
-    bool thrown = false;
-    try {
-        keep.Serialize(arCut);
-    } catch (CException* e) {
-        thrown = e->IsKindOf(RUNTIME_CLASS(CArchiveException))
-                 && static_cast<CArchiveException*>(e)->m_cause == CArchiveException::endOfFile;
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
+    EXPECT_EQ(LoadBytes(Bytes(bytes.begin(), bytes.begin() + 12), [&](CArchive& ar) { keep.Serialize(ar); }),
+              CArchiveException::endOfFile);
     ExpectPoint(keep.start, 5, 5);
     ExpectPoint(keep.end, 6, 6);
     EXPECT_EQ(keep.index, 7);

@@ -641,3 +641,64 @@ TEST(CFOPBasicPathPolyPolygon, FiguresFromPointsLinesAndCurves)
     // A builder reports and stores the plain polygon set.
     EXPECT_EQ(copy.GetRuntimeClass(), RUNTIME_CLASS(FOPPolyPolygon));
 }
+
+TEST(FOPPolygonBindData, BlockOperationsKeepPointsAndFlagsInStep)
+{
+    FOPPolygonBindData d(3, true);
+    EXPECT_EQ(d.m_nRefCount, 1);
+    for (int i = 0; i < 3; ++i) {
+        d.m_pPoints[i] = FOPPoint(i, i);
+        d.m_pFlags[i] = BYTE(i + 1);
+    }
+    d.DoChangeSize(5, true);  // kept, and zero-extended
+    ASSERT_EQ(d.m_nPoints, 5);
+    EXPECT_EQ(d.m_pPoints[2].x, 2);
+    EXPECT_EQ(d.m_pPoints[4].x, 0);
+    EXPECT_EQ(d.m_pFlags[2], 3);
+    EXPECT_EQ(d.m_pFlags[4], 0);
+
+    const FOPPoint srcPts[] = {{7, 7}, {8, 8}};
+    FOPPolygonBindData src(2, srcPts, nullptr);
+    d.DoSplit(1, 2, &src);  // a source without flags inserts flag 0
+    ASSERT_EQ(d.m_nPoints, 7);
+    const long wantX[] = {0, 7, 8, 1, 2, 0, 0};
+    const BYTE wantFlags[] = {1, 0, 0, 2, 3, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(d.m_pPoints[i].x, wantX[i]) << i;
+        EXPECT_EQ(d.m_pFlags[i], wantFlags[i]) << i;
+    }
+    d.DoSplit(0, 1, nullptr);
+    EXPECT_EQ(d.m_pPoints[0].x, 0);
+    EXPECT_EQ(d.m_pPoints[2].x, 7);
+
+    const POINT plain[] = {{5, 6}};
+    d.DoSplit2(8, 1, plain);  // at the end
+    ASSERT_EQ(d.m_nPoints, 9);
+    EXPECT_EQ(d.m_pPoints[8].y, 6);
+    EXPECT_EQ(d.m_pFlags[8], 0);
+
+    d.DoRemove(1, 3);
+    ASSERT_EQ(d.m_nPoints, 6);
+    EXPECT_EQ(d.m_pPoints[1].x, 1);
+    EXPECT_EQ(d.m_pFlags[1], 2);
+    d.DoRemove(4, 100);
+    EXPECT_EQ(d.m_nPoints, 4);
+    d.DoRemove(4, 1);
+    EXPECT_EQ(d.m_nPoints, 4);
+
+    FOPPolygonBindData copy(d);  // deep
+    EXPECT_NE(copy.m_pPoints, d.m_pPoints);
+    EXPECT_NE(copy.m_pFlags, d.m_pFlags);
+    EXPECT_EQ(copy.m_pFlags[1], 2);
+    d.DoChangeSize(0, true);  // no points: no arrays
+    EXPECT_EQ(d.m_pPoints, nullptr);
+    EXPECT_EQ(d.m_pFlags, nullptr);
+
+    // Assignment is shallow: it shares the arrays and the count as they are.
+    FOPPolygonBindData alias(0, false);
+    alias = copy;
+    EXPECT_EQ(alias.m_pPoints, copy.m_pPoints);
+    EXPECT_EQ(alias.m_nRefCount, copy.m_nRefCount);
+    alias.m_pPoints = nullptr;  // not its own to free
+    alias.m_pFlags = nullptr;
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <cfloat>
+#include <cmath>
 
 #include "framework/CArray.h"
 #include "framework/CRect.h"
