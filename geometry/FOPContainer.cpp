@@ -120,6 +120,9 @@ FOPContainer::~FOPContainer()
 
 void FOPContainer::CopyFrom(const FOPContainer& other)
 {
+    // An empty source gives no blocks, not a copy of its spare empty one.
+    if (other.nCount == 0)
+        return;
     nCount = other.nCount;
     nCurIndex = other.nCurIndex;
     for (const FOPBlock* b = other.pFirstBlock; b; b = b->pNext) {

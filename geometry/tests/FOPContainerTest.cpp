@@ -524,6 +524,17 @@ TEST(FOPContainerCopy, CopiesAreEqualAndIndependent)
     d = FOPContainer(8, 4, 4);
     EXPECT_EQ(d.Count(), 0);
     EXPECT_EQ(Probe::First(d), nullptr);
+
+    // A container emptied by removals keeps a spare block; its copies do not.
+    FOPContainer e(8, 4, 4);
+    e.Insert(P(1));
+    e.Remove();
+    ASSERT_NE(Probe::First(e), nullptr);
+    FOPContainer f(e);
+    EXPECT_EQ(Probe::First(f), nullptr);
+    f.Insert(P(2));
+    EXPECT_EQ(f.GetCurObject(), P(2));
+    Probe::ExpectSound(f);
 }
 
 namespace {
