@@ -320,8 +320,9 @@ bool FOXXSpline::FindObject(CPoint point)
     for (int i = 0; i < n; ++i) {
         band[i].x = m_aFitPts[i].x - 5;
         band[i].y = m_aFitPts[i].y + 5;
-        band[n + i].x = m_aFitPts[i].x + 5;
-        band[n + i].y = m_aFitPts[i].y - 5;
+        // Back along the curve, so that the band does not cross itself.
+        band[2 * n - 1 - i].x = m_aFitPts[i].x + 5;
+        band[2 * n - 1 - i].y = m_aFitPts[i].y - 5;
     }
     HRGN rgn = ::CreatePolygonRgn(band.data(), 2 * n, ALTERNATE);
     if (rgn == nullptr)

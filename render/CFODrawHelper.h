@@ -17,6 +17,8 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CFOBitmap;
+struct fopPointExt;
 class CImageList;
 class CRgn;
 class COleVariant;
@@ -425,8 +427,10 @@ public:
     static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
-    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
-    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    // Band form: types 1 to 4 put c1 along the edges of the bottom-right,
+    // bottom-left, top-left and top-right corner, 5 along all edges, 6 as
+    // ellipses (band form only), c2 toward the far side. The dispatcher may
+    // draw the renderer's GradientFill form instead.
     static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
@@ -550,6 +554,28 @@ public:
                          int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
 
     // ---- Path and polygon drawing
+    // Point types are the platform's path types: 6 move-to, 2 line-to,
+    // 4 Bezier-to (three points), with the close-figure bit 1.
+
+    // Points of the DC's current path in two malloc blocks (free with free);
+    // -1 with both pointers null on error, 0 for an empty path.
+    static LONG GetPathPoints(CDC* dc, POINT** points, BYTE** types);
+    // Strokes the DC's current path with PolyDraw.
+    static void PolyDrawPath(CDC* dc);
+    // Strokes the points, closing every figure; fills them instead while the
+    // settings object's polygon-drawing flag is set.
+    static void PolyDraw(CDC* dc, POINT* points, BYTE* types, int count);
+    // Strokes the points; the last figure is closed only with closeLast.
+    static void PolyDraw2(CDC* dc, POINT* points, BYTE* types, int count, const int& closeLast);
+    // Fills the polygons, each closed, in one PolyPolygon call.
+    static void DrawPolyPolygonNew(CDC* dc, DWORD polygonCount, const DWORD* pointCounts,
+                                   const fopPointExt** polygons);
+    static void FODrawPolyPolygonNew(CDC* dc, const FOPPolyPolygon& polygons);
+    // Tile size and the offset of the first tile of a bitmap fill of rect.
+    static void DoCalcBmpFillSizes(FOPSize& offset, FOPSize& size, const FOPRect& rect, CFOBitmap* bitmap,
+                                   const FOPSize& absoluteSize, const FOPSize& percentSize,
+                                   const FOPSize& offsetPercent, int absolute, int tile, int stretch,
+                                   FO_RECT_POINT reference);
 
     // ---- Text and fonts
     // Text is in the ANSI code page; scanning steps by whole characters.

@@ -8,6 +8,7 @@
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPRect.h"
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 

@@ -34,6 +34,8 @@ public:
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
+    // Set by the application: PolyDraw fills point lists as polygons.
+    int m_bPolygonDrawing;
 
     // Set around drawing passes with a reversed canvas axis; the renderer
     // then keeps off the msimg32 primitives.

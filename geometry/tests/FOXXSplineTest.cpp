@@ -121,8 +121,11 @@ TEST(FOXXSpline, HitTests)
     EXPECT_EQ(s.IsInsideControlPoint(POINT{43, 44}), -1);  // distance 5
     EXPECT_DOUBLE_EQ(s.Distance(POINT{1, 2}, POINT{4, -2}), 5.0);
 
+    // The band is the fitted points moved by (-5, 5) and, back along the
+    // curve, by (5, -5).
     EXPECT_TRUE(s.FindObject(s.m_aFitPts[5]));
-    EXPECT_TRUE(s.FindObject(s.m_aFitPts[16]));
+    EXPECT_TRUE(s.FindObject(s.m_aFitPts[11]));
+    EXPECT_TRUE(s.FindObject(s.m_aFitPts[3] + CPoint(2, -2)));
     EXPECT_FALSE(s.FindObject(CPoint(40, 10)));
     EXPECT_FALSE(s.FindObject(CPoint(40, 60)));
 

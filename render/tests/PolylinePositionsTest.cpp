@@ -105,10 +105,11 @@ TEST(PolylineSegment, SegmentHoldingOrNearestToAPoint)
     const Case cases[] = {
         {50, 0, 0, 0},
         {100, 60, 0, 1},
-        {99, 60, 0, 1},    // within one unit
+        {100, 100, 0, 1},  // a corner shared by two segments: the first
+        {100, 101, 0, 1},  // within one unit
         {50, 2, 0, -1},    // two units from every segment
         {98, 60, 0, -1},
-        {100, 0, 0, 0},    // a shared corner: the first segment
+        {100, 0, 0, 0},
         {50, 90, 1, 2},    // the third is nearest, the second nearer than the first
         {50, 10, 1, 0},
         {-50, 40, 1, 0},   // lines, not segments: the base line is 40 away

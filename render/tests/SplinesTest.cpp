@@ -170,7 +170,8 @@ TEST(NaturalCubicSpline, LinesStayLinesAndEndsAreExact)
     };
     for (const Case& c : cases) {
         const int intervals = int(c.in.size()) - 1;
-        FOPSimplePolygon src(c.in.data(), nullptr, int(c.in.size()), 0);
+        std::vector<POINT> in = c.in;
+        FOPSimplePolygon src(in.data(), nullptr, int(in.size()), 0);
         std::vector<POINT> blank(c.want.size(), POINT{-7, -7});
         FOPSimplePolygon out(blank.data(), nullptr, int(blank.size()), 0);
         ASSERT_EQ(out.GetPointCount(), int(c.want.size()));
