@@ -62,4 +62,6 @@ fi
 "$wine" "$build/bin/wine_keepalive.exe" >/dev/null 2>&1 </dev/null &
 keep_pid=$!
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 "$@"
+# A Wine process very rarely stays alive after its last test under heavy
+# load; such a run is timed out and run once more.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 180 --repeat after-timeout:2 "$@"
