@@ -1,5 +1,6 @@
 // Double point arrays.
 #include "geometry/FOFloatsArray.h"
+#include "geometry/FOPBounds.h"
 
 #include "render/CFODrawHelper.h"
 
@@ -26,14 +27,7 @@ FOPRectF FOFloatsArray::GetBoundsRect() const
     FOPRectF r(m_pData[0].x, m_pData[0].y, m_pData[0].x, m_pData[0].y);
     for (int i = 1; i < m_nSize; ++i) {
         const FOPFloat& p = m_pData[i];
-        if (p.x < r.left)
-            r.left = p.x;
-        if (p.x > r.right)
-            r.right = p.x;
-        if (p.y < r.top)
-            r.top = p.y;
-        if (p.y > r.bottom)
-            r.bottom = p.y;
+        FOPGrowBounds(r, p);
     }
     return r;
 }

@@ -1,6 +1,7 @@
 // Bounds, hit tests, transforms and joining of curve polygons.
 
 #include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPBounds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,14 +71,7 @@ bool IsFlat(const P64* p)
 
 void Grow(FOPRect& r, const FOPPoint& p)
 {
-    if (p.x < r.left)
-        r.left = p.x;
-    if (p.x > r.right)
-        r.right = p.x;
-    if (p.y < r.top)
-        r.top = p.y;
-    if (p.y > r.bottom)
-        r.bottom = p.y;
+    FOPGrowBounds(r, p);
 }
 
 bool Inside(const FOPRect& r, const P64& p)

@@ -1,5 +1,6 @@
 // Rectangles and bounds of the drawing helper.
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPBounds.h"
 
 #include "framework/CArray.h"
 #include "geometry/FOPFloat.h"
@@ -84,14 +85,7 @@ CRect CFODrawHelper::GetBoundRect(const POINT* points, int count)
     CRect r(points[0].x, points[0].y, points[0].x, points[0].y);
     for (int i = 1; i < count; ++i) {
         const POINT& p = points[i];
-        if (p.x < r.left)
-            r.left = p.x;
-        if (p.x > r.right)
-            r.right = p.x;
-        if (p.y < r.top)
-            r.top = p.y;
-        if (p.y > r.bottom)
-            r.bottom = p.y;
+        FOPGrowBounds(r, p);
     }
     return r;
 }
@@ -160,14 +154,7 @@ CRect CFODrawHelper::GetMaxRectExt(CRect a, CRect b)
 
 void CFODrawHelper::Union(FOPRect& rect, const FOPPoint& point)
 {
-    if (point.x < rect.left)
-        rect.left = point.x;
-    if (point.x > rect.right)
-        rect.right = point.x;
-    if (point.y < rect.top)
-        rect.top = point.y;
-    if (point.y > rect.bottom)
-        rect.bottom = point.y;
+    FOPGrowBounds(rect, point);
 }
 
 int CFODrawHelper::CalcAreaOf(CRect rect)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/tests/Tracked.h"
+
 #include <vector>
 
 namespace {
@@ -23,20 +25,6 @@ std::vector<int> Values(const CArray<int, int>& a)
     return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
 }
 
-// Counts live instances and marks dead ones, so that a double destruction,
-// a leak or a read of a destroyed element shows.
-struct Tracked
-{
-    static int live;
-    int v;
-    Tracked() : v(0) { ++live; }
-    Tracked(int x) : v(x) { ++live; }
-    Tracked(const Tracked& o) : v(o.v) { ++live; }
-    Tracked& operator=(const Tracked& o) { v = o.v; return *this; }
-    ~Tracked() { v = -1; --live; }
-    bool operator==(const Tracked& o) const { return v == o.v; }
-};
-int Tracked::live = 0;
 
 std::vector<int> Values(const CArray<Tracked>& a)
 {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/tests/Tracked.h"
+
 #include <vector>
 
 namespace {
@@ -25,18 +27,6 @@ std::vector<int> Values(const IntList& list)
     return forward;
 }
 
-struct Tracked
-{
-    static int live;
-    int v;
-    Tracked() : v(0) { ++live; }
-    Tracked(int x) : v(x) { ++live; }
-    Tracked(const Tracked& o) : v(o.v) { ++live; }
-    Tracked& operator=(const Tracked& o) { v = o.v; return *this; }
-    ~Tracked() { v = -1; --live; }
-    bool operator==(const Tracked& o) const { return v == o.v; }
-};
-int Tracked::live = 0;
 
 } // namespace
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/tests/Tracked.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,17 +43,6 @@ std::vector<std::string> Keys(const CMapStringToString& map)
 
 const int kKeys[] = { 1, 272, 16, 2, -16, 5000, 300, 17, 4352 };
 
-struct Tracked
-{
-    static int live;
-    int v;
-    Tracked() : v(0) { ++live; }
-    Tracked(int x) : v(x) { ++live; }
-    Tracked(const Tracked& o) : v(o.v) { ++live; }
-    Tracked& operator=(const Tracked& o) { v = o.v; return *this; }
-    ~Tracked() { v = -1; --live; }
-};
-int Tracked::live = 0;
 
 } // namespace
 
