@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(FOPSimplePolygonData, CObject, VERSIONABLE_SCHEMA | 1)
@@ -36,6 +37,14 @@ void SkipBytes(CArchive& ar, unsigned long long n)
         ReadExact(ar, buf, k);
         n -= k;
     }
+}
+
+// Where an insertion at i lands: 65535 and anything past the end append.
+int InsertPos(int i, int nCount)
+{
+    if (i >= kAppend || i > nCount)
+        return nCount;
+    return i < 0 ? 0 : i;
 }
 
 // Capacity that Resize(n) gives a block of capacity cap and step step.
@@ -426,7 +435,7 @@ void FOPSimplePolygon::Insert(int i, const FOPPoint& p, FOPSimplePolyFlags f)
     // p may refer to one of our own points, which growing would free.
     const FOPPoint pt = p;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, 1);
     m_pData->m_pPoints[pos] = pt;
     m_pData->m_pFlags[pos] = BYTE(f);
@@ -440,7 +449,7 @@ void FOPSimplePolygon::Insert(int i, const FOPSimplePolygon& other)
     if (m == 0)
         return;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, m);
     memcpy(m_pData->m_pPoints + pos, src.m_pData->m_pPoints, sizeof(FOPPoint) * m);
     memcpy(m_pData->m_pFlags + pos, src.m_pData->m_pFlags, m);
@@ -453,7 +462,7 @@ void FOPSimplePolygon::Insert(int i, const FOPPolygon& other)
     if (m == 0)
         return;
     CorrectRefCount();
-    const int pos = (i >= kAppend || i > m_pData->m_nPoints) ? m_pData->m_nPoints : i;
+    const int pos = InsertPos(i, m_pData->m_nPoints);
     m_pData->ResizeSpace(pos, m);
     for (int k = 0; k < m; ++k)
         m_pData->m_pPoints[pos + k] = src.GetPoint(k);
@@ -476,6 +485,12 @@ void FOPSimplePolygon::SetPointAndFlag(POINT* pts, unsigned char* flags, const i
     int m = pts && n > 0 ? n : 0;
     if (m > FOP_SIMPLEPOLY_MAX)
         m = FOP_SIMPLEPOLY_MAX;
+    // Input taken from this polygon's own arrays: a second reference keeps
+    // them alive while a new block is filled.
+    const std::less<const void*> before;
+    const bool bOwn = m_pData->m_nSize > 0 && !before(pts, m_pData->m_pPoints) &&
+                      before(pts, m_pData->m_pPoints + m_pData->m_nSize);
+    const FOPSimplePolygon hold = bOwn ? *this : FOPSimplePolygon(0, 16);
     if (m_pData->m_nRefCount > 1) {
         FOPSimplePolygonData* pNew = new FOPSimplePolygonData(m, 16);
         ReleaseData();

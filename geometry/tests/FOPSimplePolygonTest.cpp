@@ -169,6 +169,9 @@ TEST(FOPSimplePolygon, InsertAndRemove)
     p.Insert(1, FOPPoint(9, 9), FOP_POLY_SMOOTH);
     p.Insert(0xFFFF, FOPPoint(2, 2));
     EXPECT_EQ(DumpCurve(p), "0,0:0 9,9:1 1,1:0 2,2:0");
+    FOPSimplePolygon front = p;
+    front.Insert(-3, FOPPoint(-1, -1));   // a negative position is the front
+    EXPECT_EQ(DumpCurve(front), "-1,-1:0 0,0:0 9,9:1 1,1:0 2,2:0");
 
     p.Insert(1, p);   // into itself
     EXPECT_EQ(DumpCurve(p), "0,0:0 0,0:0 9,9:1 1,1:0 2,2:0 9,9:1 1,1:0 2,2:0");
@@ -194,6 +197,11 @@ TEST(FOPSimplePolygon, SetPointAndFlagCutsAndDropsTrailingControls)
     a.SetPointAndFlag(pts, flags, 5);
     EXPECT_EQ(DumpCurve(a), "0,0:1");
     EXPECT_EQ(DumpCurve(shared), "7,7:0");
+
+    // From its own arrays.
+    FOPSimplePolygon self = ParseCurve("1,1:0 2,2:1 3,3:0 4,4:0");
+    self.SetPointAndFlag((POINT*)self.GetConstPointAry() + 1, self.DoGetFlagAry() + 1, 2);
+    EXPECT_EQ(DumpCurve(self), "2,2:1 3,3:0");
 
     std::vector<POINT> many(70000, POINT{1, 2});
     std::vector<unsigned char> none(70000, 0);
