@@ -345,7 +345,12 @@ FOPPolygon::FOPPolygon(const FOPPoint& p0, const FOPPoint& c1, const FOPPoint& p
     if (nPoints < 2)
         nPoints = 2;
     m_pData = new FOPPolygonBindData(nPoints, false);
-    FOPPoint* p = m_pData->m_pPoints;
+    FillBezier(m_pData->m_pPoints, nPoints, p0, c1, p1, c2);
+}
+
+void FOPPolygon::FillBezier(FOPPoint* p, int nPoints, const FOPPoint& p0, const FOPPoint& c1, const FOPPoint& p1,
+                            const FOPPoint& c2)
+{
     double inc = 1.0 / (nPoints - 1), t = 0, s = 1;
     for (int i = 0; i < nPoints; ++i) {
         double w0 = s * s * s, w1 = 3 * s * s * t, w2 = 3 * s * t * t, w3 = t * t * t;

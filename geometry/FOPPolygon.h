@@ -26,6 +26,30 @@ constexpr int FOP_POLYPOLY_MAX = 16368;
 // Insertion position that appends.
 constexpr int FOP_POLY_APPEND = 0xFFFF;
 
+// Bits of the clean-up operator (FOPPolygon::Operator).
+constexpr unsigned long FOP_POLYOP_OPEN = 1;      // remove the closing point(s)
+constexpr unsigned long FOP_POLYOP_CLOSE = 2;     // repeat the first point at the end
+constexpr unsigned long FOP_POLYOP_NODUP = 4;     // drop consecutive duplicates
+constexpr unsigned long FOP_POLYOP_MINDIST = 8;   // also drop points too near the last kept
+constexpr unsigned long FOP_POLYOP_SIMPLIFY = 16; // reduce edges
+
+// Optional parameter of the clean-up operator: the minimum distance for
+// FOP_POLYOP_MINDIST or the reduction percentage for FOP_POLYOP_SIMPLIFY.
+struct FOPPolyOperatorData
+{
+    enum Kind
+    {
+        FOP_POLYOP_DATA_NONE = 0,
+        FOP_POLYOP_DATA_ABSOLUTE = 1,
+        FOP_POLYOP_DATA_PERCENT = 2
+    };
+    FOPPolyOperatorData() : m_nKind(FOP_POLYOP_DATA_NONE), m_nValue(0) {}
+    FOPPolyOperatorData(int nKind, long nValue) : m_nKind(nKind), m_nValue(nValue) {}
+
+    int m_nKind;
+    long m_nValue;
+};
+
 // Point data of one polygon.
 class MVX_API FOPPolygonBindData
 {
@@ -148,10 +172,34 @@ public:
     // Even-odd point-in-polygon test.
     BOOL HitTest(const FOPPoint& pt) const;
 
+    // ---- Clipping, clean-up and flattening (FOPPolygon_Clip.cpp)
+    // Each rebuilds the point list; the results carry no flags.
+
+    // Cuts the polygon at r (border inclusive). bPolygon 0 treats the points
+    // as a polyline, closed along r only when its first and last points match.
+    void Clip(const FOPRect& r, int bPolygon);
+    // FOP_POLYOP_* bits; pData gives the minimum distance (default 4) or the
+    // reduction percentage (default 50).
+    void Operator(unsigned long nFlags, const FOPPolyOperatorData* pData);
+    // Drops points that add little to the shape of a closed outline of about
+    // rSize units; a higher nPercent drops more.
+    static void DoReduceEdges(FOPPolygon& poly, const double& rSize, int nPercent);
+    // Every Bezier run (flags 0 2 2 0) as 25 points; the long is not used.
+    void GetSimple(FOPPolygon& out, long nUnused) const;
+    // Every Bezier segment subdivided until its control points lie within
+    // fDistance of the chord's thirds. Tolerances below 0.01 are taken as
+    // 0.01, which keeps the number of points bounded.
+    void AdaptiveSubdivide(FOPPolygon& out, double fDistance) const;
+
 protected:
     void MakeUnique();
     void Release();
     static FOPPolygonBindData* EmptyData();
+    // n points of the cubic from p0 (control c1) to p1 (control c2), rounded.
+    static void FillBezier(FOPPoint* out, int n, const FOPPoint& p0, const FOPPoint& c1, const FOPPoint& p1,
+                           const FOPPoint& c2);
+    // Gives up the current data and takes data (null: the shared empty block).
+    void TakeData(FOPPolygonBindData* data);
 
     FOPPolygonBindData* m_pData;
 };
@@ -218,6 +266,18 @@ public:
     void Distort(const FOPRect& ref, const FOPPolygon& quad);
 
     FOPRect GetBoundRect() const;
+
+    // ---- Clipping, clean-up and flattening (FOPPolygon_Clip.cpp)
+
+    // Clips every polygon as a closed contour and drops those left with
+    // fewer than 3 points.
+    void Clip(const FOPRect& r);
+    // FOP_POLYOP_SIMPLIFY takes its reference size from the whole set and
+    // applies FOP_POLYOP_NODUP first; the remaining bits go to every polygon.
+    void Operator(unsigned long nFlags, const FOPPolyOperatorData* pData);
+    // out gets the converted form of every polygon in order.
+    void GetSimple(FOPPolyPolygon& out, long nUnused) const;
+    void AdaptiveSubdivide(FOPPolyPolygon& out, double fDistance) const;
 
 protected:
     void MakeUnique();

@@ -19,6 +19,10 @@
 class CArchive;
 class CDC;
 class FOPPolygon;
+class FOPSplineGeometry;
+class FOPComplexGeometry;
+class CFOPathShape;
+class CFOPMarkList;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 enum FOPSimplePolyFlags
@@ -232,6 +236,78 @@ public:
     void RegularPolygon(FOPRect& rc, int nSides, int bStar, double fRatio, double fStart, double fRound);
     // Replaces the content by a ring sector nWidth wide.
     void ConvertArc2(const FOPFloat& ptCenter, long nRx, long nRy, int nWidth, int nStart, int nEnd);
+
+    // ---- Bounds, hit tests, transforms and connecting
+    // Two points match when they lie closer than the library-wide point
+    // tolerance.
+
+    // Ellipse whose long axis is a-b and whose half width is the distance
+    // of c from that line.
+    FOPSimplePolygon(const CPoint& a, const CPoint& b, const CPoint& c);
+    // Follows the curves, not only their control points.
+    FOPRect GetBoundRect() const;
+    // Curves are hit within nTol, straight segments within 10; nIndex is
+    // the hit segment's first point.
+    int HitTest(const CPoint& pt, int& nIndex, int nTol) const;
+    // Marks every segment lying inside rc.
+    int HitTestRect(FOPRect& rc, CFOPathShape* pShape, int nIndex, CFOPMarkList& marks) const;
+    int IsClockwise() const;
+    void Move(long dx, long dy);
+    void Translate(const FOPPoint& d);
+    void Rotate(const FOPPoint& c, double fSin, double fCos);
+    // Tenths of a degree, counter-clockwise on the screen.
+    void Rotate(const FOPPoint& c, int nAngle);
+    // About the origin, truncated.
+    void Scale(double fx, double fy);
+    void SlantX(long nY, double fSin, double fCos);
+    void SlantY(long nX, double fSin, double fCos);
+    // Maps rc bilinearly onto the quadrilateral (top-left, top-right,
+    // bottom-right, bottom-left).
+    void Distort(const FOPRect& rc, const FOPSimplePolygon& quad);
+    // The leftmost point (then topmost, then last) comes first.
+    void RotateSmall();
+    // Join an open outline at a matching end; FALSE when none matches or
+    // either outline is closed.
+    int ConnectPolygon(const FOPSimplePolygon& other);
+    int ConnectLine(const FOPPoint& a, const FOPPoint& b);
+    int ConnectLines(CArray<CPoint, CPoint>* pts);
+    int ConnectLines(POINT* pts, int n);
+    int ConnectBezierLine(CArray<CPoint, CPoint>* pts);
+    int ConnectBezierLine(POINT* pts, int n);
+    // Circular arc over a-b bulging by nHeight (20 for 0), from a to b.
+    int ConnectArcLine(const CPoint& a, const CPoint& b, long nHeight);
+    // Arc of the ellipse of rc from the direction of b to that of a.
+    int ConnectArc2Line(const CRect& rc, const CPoint& a, const CPoint& b);
+    int IsConnectPossible(const CPoint& pt) const;
+    int IsClosePossible(const CPoint& a, const CPoint& b) const;
+
+    // ---- Arc commands and geometry conversions
+    // Integer angles in tenths of a degree, double angles in degrees;
+    // counter-clockwise on the screen.
+
+    // The points fitted into rc, as beziers when bBezier; always closed.
+    FOPSimplePolygon(const FOPRect& rc, POINT* pts, const int& n, const int& bBezier);
+    FOPSimplePolygon(const FOPRect& rc, POINT* pts, unsigned char* flags, const int& n, const int& bClose);
+    // Sampled into a polyline.
+    explicit FOPSimplePolygon(const FOPSplineGeometry& spline);
+    // Lines, beziers and arcs (as cubics); stops at a degenerate arc.
+    explicit FOPSimplePolygon(const FOPComplexGeometry& geometry);
+    // Elliptic arc inscribed in rc.
+    void ArcTo(const FOPRect& rc, int nStart, int nSweep);
+    void ArcTo(int l, int t, int r, int b, int nStart, int nSweep) { ArcTo(FOPRect(l, t, r, b), nStart, nSweep); }
+    // Elliptic arc starting at the current point.
+    void ArcTo(double fRx, double fRy, double fStart, double fSweep);
+    // Circular arc about ptCenter from the current point to ptEnd.
+    void ArcTo(const FOPPoint& ptCenter, const FOPPoint& ptEnd);
+    void ArcTo(const FOPPoint& ptEnd, const double& fRadius);
+    void AppendCircle(const FOPPoint& p1, const FOPPoint& p2, const FOPPoint& p3);
+    // Appends the integer elliptic arc of rc to out (this polygon plays no part).
+    void AppendArc(const FOPRect& rc, const FOPPoint& ptStart, const FOPPoint& ptEnd, int bReverse,
+                   FOPSimplePolygon& out);
+    // Control, control, end per piece of at most 90 degrees into pOut
+    // (room for 12); returns their number.
+    int ConvertArcToCurve(double fRx, double fRy, double fStart, double fSweep, const FOPFloat& ptStart,
+                          FOPFloat* pOut) const;
 
 protected:
     // Replaces the cubic at nPos .. nPos + 3 by its part before (bCalcFirst)

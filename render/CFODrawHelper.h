@@ -17,6 +17,8 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CFOBitmap;
+struct fopPointExt;
 class CImageList;
 class CRgn;
 class COleVariant;
@@ -26,6 +28,8 @@ class FOPRect;
 class FOPFloat;
 class FOPSimplePolygon;
 struct FOP_LineDesc;
+class FOPSimplePolygon;
+class FOPBezierSegment;
 // Types of the rectangle, transform, circle and polygon-hit sections.
 struct tagFOFLOAT;
 class FOPLine;
@@ -425,8 +429,10 @@ public:
     static void FillAngleGradient2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
     static void FillAngleGradientExt2(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, int angle);
-    // Types 1 to 4 corner (bottom right, bottom left, top left, top right),
-    // 5 rectangular toward the centre, 6 elliptical (plain form only).
+    // Band form: types 1 to 4 put c1 along the edges of the bottom-right,
+    // bottom-left, top-left and top-right corner, 5 along all edges, 6 as
+    // ellipses (band form only), c2 toward the far side. The dispatcher may
+    // draw the renderer's GradientFill form instead.
     static void FillVercorGradient(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillVercorGradientExt(CDC* dc, const CRect& rect, COLORREF c1, COLORREF c2, UINT type);
     static void FillNewAngleGradient(CDC* dc, const CRect& rect, const COLORREF& c1, const COLORREF& c2, int angle);
@@ -550,6 +556,28 @@ public:
                          int* columnRights, COLORREF lineColour, COLORREF backColour, COLORREF textColour);
 
     // ---- Path and polygon drawing
+    // Point types are the platform's path types: 6 move-to, 2 line-to,
+    // 4 Bezier-to (three points), with the close-figure bit 1.
+
+    // Points of the DC's current path in two malloc blocks (free with free);
+    // -1 with both pointers null on error, 0 for an empty path.
+    static LONG GetPathPoints(CDC* dc, POINT** points, BYTE** types);
+    // Strokes the DC's current path with PolyDraw.
+    static void PolyDrawPath(CDC* dc);
+    // Strokes the points, closing every figure; fills them instead while the
+    // settings object's polygon-drawing flag is set.
+    static void PolyDraw(CDC* dc, POINT* points, BYTE* types, int count);
+    // Strokes the points; the last figure is closed only with closeLast.
+    static void PolyDraw2(CDC* dc, POINT* points, BYTE* types, int count, const int& closeLast);
+    // Fills the polygons, each closed, in one PolyPolygon call.
+    static void DrawPolyPolygonNew(CDC* dc, DWORD polygonCount, const DWORD* pointCounts,
+                                   const fopPointExt** polygons);
+    static void FODrawPolyPolygonNew(CDC* dc, const FOPPolyPolygon& polygons);
+    // Tile size and the offset of the first tile of a bitmap fill of rect.
+    static void DoCalcBmpFillSizes(FOPSize& offset, FOPSize& size, const FOPRect& rect, CFOBitmap* bitmap,
+                                   const FOPSize& absoluteSize, const FOPSize& percentSize,
+                                   const FOPSize& offsetPercent, int absolute, int tile, int stretch,
+                                   FO_RECT_POINT reference);
 
     // ---- Text and fonts
     // Text is in the ANSI code page; scanning steps by whole characters.
@@ -723,6 +751,33 @@ public:
     // polygon per character with contours; TRUE when every glyph was read.
     static int GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
                           const CString& faceName, const int& bold, const int& italic);
+
+    // ---- Arc services of segments, splines and arc commands
+
+    // Whether angle a (radians, [0, 2 pi)) lies on the arc from s to e,
+    // which runs toward decreasing angles when flag is true; ends included
+    // within 1e-12, equal ends giving the full circle.
+    static bool IsAngleBetween(double a, double s, double e, bool flag);
+    // The elliptic arc inscribed in rc from fStart over fSweep degrees
+    // (counter-clockwise on the screen, limited to +-360) in cubic pieces
+    // of at most a quarter turn: returns the start point and writes control,
+    // control, end per piece to pts (at most 12), their number to *pCount;
+    // 0 for an empty rc.
+    static FOPPoint GenCurvesOfArc(const FOPRect& rc, double fStart, double fSweep, FOPPoint* pts, int* pCount);
+    // The point halfway along the arc about centre from p0 to p1 (the
+    // shorter way): ref turned about centre by half the arc's angle. The
+    // angle is taken from a and b where given, else from p0 and p1. FALSE
+    // when it is not finite.
+    static int ComputeArcMiddlePoint(const FOPPoint& p0, const FOPPoint& p1, const FOPPoint& centre, FOPPoint& ref,
+                                     const FOPPoint* a, const FOPPoint* b, FOPPoint* out);
+    // out becomes the circular arc from p0 through pm to p1 (a pie when
+    // nMode is not 0), or the line p0-p1 when the points lie on one line;
+    // centre receives the circle's centre.
+    static void GenPolyArcWith3Points(FOPPoint* p0, FOPPoint* p1, FOPPoint* pm, FOPSimplePolygon* out,
+                                      FOPPoint& centre, const int& nMode = 0);
+    // Appends 11 points sampled evenly in the curve parameter, start to end.
+    static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
+                                      CArray<FOPFloat, FOPFloat>& out);
 };
 
 // Angle functions of the curve code.

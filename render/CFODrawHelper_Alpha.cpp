@@ -1,6 +1,7 @@
 #include "render/CFODrawHelper.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"

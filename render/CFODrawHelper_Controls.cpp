@@ -1,5 +1,6 @@
 #include "render/CFODrawHelper.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mbstring.h>
 

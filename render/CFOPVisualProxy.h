@@ -61,6 +61,12 @@ public:
     // The pattern has room for at least 3 entries.
     virtual void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
 
+    // Degrees reduced into [0, 360).
+    static double fop_normalize_deg(double a);
+    static double fop_deg2rad(double a);
+    // atan2(y, x); for y = 0: 0 when x >= 0, -pi when x < 0.
+    static double fop_angle(double x, double y);
+
 protected:
     static CFOPVisualProxy* m_pVisProxy;
 };

@@ -56,7 +56,8 @@ const BYTE kPatterns[41][8] = {
 FO_GLOBAL gfxData;
 
 FO_GLOBAL::FO_GLOBAL()
-    : m_nPointTolerance(8), m_bReverseAxisDraw(FALSE), m_bIsWin9x(FALSE), m_nBitsPerPixel(32), m_nRadioBoxSize(12)
+    : m_nPointTolerance(8), m_bPolygonDrawing(0), m_bReverseAxisDraw(FALSE), m_bIsWin9x(FALSE), m_nBitsPerPixel(32),
+      m_nRadioBoxSize(12)
 {
     for (CBitmap*& p : m_pPatterns)
         p = nullptr;

@@ -34,6 +34,8 @@ public:
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
+    // Set by the application: PolyDraw fills point lists as polygons.
+    int m_bPolygonDrawing;
 
     // Set around drawing passes with a reversed canvas axis; the renderer
     // then keeps off the msimg32 primitives.
@@ -60,3 +62,8 @@ MVX_API void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count);
 // value as text in the given radix, through the runtime's long-to-text
 // conversion; the text is cut to fit size bytes.
 MVX_API void FOP_ITOT_S(long value, char* buffer, unsigned int size, int radix);
+
+// The around-centre link option: while it is 0 (the value at load), links
+// end where they leave a shape instead of on its outline.
+MVX_API void FOEnableAroundCenterLink(const int& bEnable);
+MVX_API int FOIsAroundCenterLinkEnabled();

@@ -191,6 +191,11 @@ TEST(Circles, NearestCrossingWithAnEllipse)
     EXPECT_NEAR(f.x, 10.0 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(f.y, 10.0 * std::sqrt(0.5), 1e-9);
     EXPECT_EQ(CFODrawHelper::XGetNearestIntersectionOnEllipse(circle, FOPFloat(20, 20), FOPFloat(30, 20), f), 0);
+    // Without height the ellipse is the segment along its top edge.
+    ASSERT_EQ(CFODrawHelper::XGetNearestIntersectionOnEllipse(CRect(0, 4, 10, 4), FOPFloat(2.5, 0), FOPFloat(2.5, 9),
+                                                              f), 1);
+    EXPECT_DOUBLE_EQ(f.x, 2.5);
+    EXPECT_DOUBLE_EQ(f.y, 4.0);
 }
 
 TEST(Circles, NearestCrossingWithAnArc)

@@ -520,8 +520,9 @@ TEST(Fonts, AutoSizeFillsTheWidthAndKeepsTheDC)
             ::GetTextExtentPoint32A(dc, c.text, int(std::strlen(c.text)), &s);
             ::SelectObject(dc, prev);
             EXPECT_LE(s.cx, c.rect.Width()) << c.text;
-            if (lf.lfHeight < c.rect.Height())
+            if (lf.lfHeight < c.rect.Height()) {
                 EXPECT_GT(s.cx, c.rect.Width() * 3 / 4) << c.text;
+            }
         }
         ::DeleteObject(f);
     }

@@ -108,6 +108,27 @@ TEST(GradientFills, RendererAndBandFillAgreeOnDirection)
     }
 }
 
+TEST(GradientFills, AvailabilityOfTheRendererGradients)
+{
+    DibCanvas c(8, 8, kGreen);
+    EXPECT_TRUE(VxDraw()->IsGradientOK(c.dc()));
+    {
+        PlainGdi mode;
+        EXPECT_FALSE(VxDraw()->IsGradientOK(c.dc()));
+    }
+    // A right-to-left DC keeps off GradientFill only on the 9x platform.
+    ::SetLayout(c.dc()->m_hDC, LAYOUT_RTL);
+    EXPECT_TRUE(FO_GLOBAL::IsContextRTL(c.dc()));
+    EXPECT_TRUE(VxDraw()->IsGradientOK(c.dc()));
+    const BOOL win9x = gfxData.m_bIsWin9x;
+    gfxData.m_bIsWin9x = TRUE;
+    EXPECT_FALSE(VxDraw()->IsGradientOK(c.dc()));
+    ::SetLayout(c.dc()->m_hDC, 0);
+    EXPECT_TRUE(VxDraw()->IsGradientOK(c.dc()));
+    gfxData.m_bIsWin9x = win9x;
+    EXPECT_FALSE(FO_GLOBAL::IsContextRTL(nullptr));
+}
+
 TEST(GradientFills, EndBandsOfTheStraightFill)
 {
     // 60 + 60 percent: both bands, the middle left alone.
@@ -280,7 +301,11 @@ TEST(GradientFills, ParallelogramBandsAndCaptionSteps)
     // Slanted parallelograms are cut to the rectangle; 0 degrees is the
     // straight fill from c1 at the left.
     c.Fill(kGreen);
+    const HGDIOBJ pen = ::GetCurrentObject(c.dc()->m_hDC, OBJ_PEN);
+    const HGDIOBJ brush = ::GetCurrentObject(c.dc()->m_hDC, OBJ_BRUSH);
     H::FillNewAngleGradient(c.dc(), r, kRed, kBlue, 60);
+    EXPECT_EQ(::GetCurrentObject(c.dc()->m_hDC, OBJ_PEN), pen);
+    EXPECT_EQ(::GetCurrentObject(c.dc()->m_hDC, OBJ_BRUSH), brush);
     EXPECT_EQ(c.Count(kGreen), 1200 - 600);
     EXPECT_EQ(c.Count(kGreen, RECT{5, 5, 35, 25}), 0);
     c.Fill(kGreen);
