@@ -1,5 +1,4 @@
 // CFOLineBridge: a crossing record; link shapes find and draw the crossings.
-#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include "geometry/CFOLineBridge.h"
 #include "framework/CArchive.h"
 
@@ -9,4 +8,3 @@ void CFOLineBridge::Serialize(CArchive& ar)
 {
     // Bridges are found again after loading; nothing is stored.
 }
-#endif

@@ -1,5 +1,4 @@
 // CFOLineConnect: a link segment owning the bridges found on it.
-#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include "geometry/CFOLineConnect.h"
 #include "framework/CArchive.h"
 #include "geometry/CFOLineBridge.h"
@@ -82,4 +81,3 @@ void CFOLineConnect::ClearBridges()
         delete GetBridge(i);
     m_Bridges.Clear();
 }
-#endif

@@ -1,5 +1,4 @@
 // CFOOrthogonalLineConnect: a link segment restricted to one axis.
-#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include "geometry/CFOOrthogonalLineConnect.h"
 #include "framework/CArchive.h"
 
@@ -49,4 +48,3 @@ void CFOOrthogonalLineConnect::Move(FOPSize& s)
     s = GetOriOffset(s);
     Move(FOPPoint(s.cx, s.cy));
 }
-#endif

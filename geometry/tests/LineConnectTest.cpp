@@ -2,7 +2,6 @@
 // right-angled links.
 #include <gtest/gtest.h>
 
-#if __has_include("geometry/FOPContainer.h") // PENDING: block container not landed yet
 #include <cstring>
 #include <vector>
 
@@ -148,4 +147,3 @@ TEST(OrthogonalLineConnect, CopiesAndAssignment)
     EXPECT_EQ(target.end, FOPPoint(10, 0));
     EXPECT_EQ(target.GetBridgeCount(), 0);
 }
-#endif

@@ -39,6 +39,14 @@ bool Same(const std::vector<POINT>& a, const std::vector<POINT>& b)
     return true;
 }
 
+long LeftOf(const FOPSimplePolygon& p)
+{
+    long left = p[0].x;
+    for (int i = 1; i < p.GetPointCount(); ++i)
+        left = p[i].x < left ? p[i].x : left;
+    return left;
+}
+
 } // namespace
 
 TEST(CombineToPoly, JoinsMembersAtTheNearerEnds)
@@ -124,9 +132,12 @@ TEST(TextOutline, CharactersAdvanceByFourThirdsOfTheirWidth)
     ASSERT_TRUE(H::GetOutline(canvas.dc(), " I", spaced, -100, "Liberation Sans", 0, 0));
     ASSERT_EQ(one.Count(), 1);
     ASSERT_EQ(two.Count(), 2);
-    const FOPRect first = one.GetObjectA(0).GetBoundRect();
-    const long advance = H::RoundValue(4.0 / 3.0 * (first.right - first.left));
-    EXPECT_EQ(two.GetObjectA(1).GetBoundRect().left, first.left + advance);
-    EXPECT_EQ(spaced.GetObjectA(0).GetBoundRect().left, first.left + 20);  // no glyph yet: 20
+    const FOPSimplePolygon& first = one.GetObjectA(0);
+    long right = first[0].x;
+    for (int i = 1; i < first.GetPointCount(); ++i)
+        right = first[i].x > right ? first[i].x : right;
+    const long advance = H::RoundValue(4.0 / 3.0 * (right - LeftOf(first)));
+    EXPECT_EQ(LeftOf(two.GetObjectA(1)), LeftOf(first) + advance);
+    EXPECT_EQ(LeftOf(spaced.GetObjectA(0)), LeftOf(first) + 20);  // no glyph yet: 20
 }
 #endif

@@ -2,7 +2,9 @@
 // checked against the glyphs that GDI itself draws.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "framework/CDC.h"
 #include "geometry/FOPPolygon.h"
@@ -171,6 +173,43 @@ TEST_P(GlyphFixture, FilledOutlinesMatchTheDrawnGlyphs)
         // Only edge pixels may differ (about half the outline's length);
         // a lost hole, a flipped or misplaced contour differs by far more.
         EXPECT_LT(differ * 5, inked) << ch << ": " << differ << " of " << inked;
+    }
+}
+
+TEST_P(GlyphFixture, OnCurvePointsLieOnGdisOwnTextPath)
+{
+    // GDI's text path comes from the same native outline: every on-curve
+    // point here must be one of its points, moved to the text origin.
+    HDC dc = m_canvas.dc()->m_hDC;
+    for (char ch : {'O', 'S', 'e'}) {
+        FOPPolyPolygon outline;
+        ASSERT_TRUE(H::GetGlyphOutlineA(m_canvas.dc(), (unsigned char)ch, outline));
+        ::SetTextAlign(dc, TA_BASELINE | TA_LEFT);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::BeginPath(dc);
+        ::TextOutA(dc, 20, 120, &ch, 1);
+        ::EndPath(dc);
+        const int n = ::GetPath(dc, nullptr, nullptr, 0);
+        ASSERT_GT(n, 0) << ch;
+        std::vector<POINT> path(n);
+        std::vector<BYTE> types(n);
+        ASSERT_EQ(::GetPath(dc, path.data(), types.data(), n), n);
+        ::AbortPath(dc);
+        int checked = 0, missing = 0;
+        for (int c = 0; c < outline.Count(); ++c) {
+            const FOPPolygon& p = outline[c];
+            for (int i = 0; i < p.GetSize(); ++i) {
+                if (p.GetPolyFlags(i) != 0)
+                    continue;
+                ++checked;
+                bool found = false;
+                for (const POINT& q : path)
+                    found = found || (std::abs(q.x - (p[i].x + 20)) <= 1 && std::abs(q.y - (p[i].y + 120)) <= 1);
+                missing += !found;
+            }
+        }
+        EXPECT_GT(checked, 8) << ch;
+        EXPECT_EQ(missing, 0) << ch;
     }
 }
 
