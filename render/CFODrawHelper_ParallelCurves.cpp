@@ -2,6 +2,7 @@
 // the smooth curve through points, fillets, areas, distances to curves and
 // circles through three points.
 #include "render/CFODrawHelper.h"
+#include "render/FOPHermite.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "geometry/FOPPoint.h"
@@ -74,16 +75,10 @@ POINT Truncate(const DPoint& p)
     return r;
 }
 
-// One point of the Hermite segment from p0 to p1 with tangents t0 and t1,
-// truncated.
 DPoint HermitePoint(DPoint p0, DPoint p1, DPoint t0, DPoint t1, double t)
 {
-    double h01 = 3 * t * t - 2 * t * t * t;
-    double h00 = 1 - h01;
-    double h10 = t * t * t - 2 * t * t + t;
-    double h11 = t * t * t - t * t;
-    return {double(long(h00 * p0.x + h01 * p1.x + h10 * t0.x + h11 * t1.x)),
-            double(long(h00 * p0.y + h01 * p1.y + h10 * t0.y + h11 * t1.y))};
+    const POINT q = FOPHermitePoint(p0, p1, t0, t1, t);
+    return {double(q.x), double(q.y)};
 }
 
 double Hypot(double dx, double dy)

@@ -2,6 +2,7 @@
 // interpolating spline for few points, the cubic B-spline (unit weights) and
 // the natural cubic spline y(x).
 #include "render/CFODrawHelper.h"
+#include "render/FOPHermite.h"
 #include "framework/CArray.h"
 #include "framework/CRect.h"
 #include "geometry/FOPSimplePolygon.h"
@@ -16,19 +17,6 @@ struct Vec
     double x, y;
 };
 
-// The Hermite point on P0..P1 with tangents T0, T1, each coordinate
-// truncated.
-POINT HermitePoint(const POINT& p0, const POINT& p1, const Vec& t0, const Vec& t1, double t)
-{
-    double h01 = 3 * t * t - 2 * t * t * t;
-    double h00 = 1 - h01;
-    double h10 = t * t * t - 2 * t * t + t;
-    double h11 = t * t * t - t * t;
-    POINT p;
-    p.x = long(h00 * p0.x + h01 * p1.x + h10 * t0.x + h11 * t1.x);
-    p.y = long(h00 * p0.y + h01 * p1.y + h10 * t0.y + h11 * t1.y);
-    return p;
-}
 
 Vec Sub(const POINT& a, const POINT& b)
 {
@@ -80,7 +68,7 @@ void CFODrawHelper::GenSplinePoints(POINT* points, int count, POINT*& result, in
         double t = 0;
         for (int j = 0; j < 10; ++j) {
             t += step;
-            result[n++] = HermitePoint(points[i - 1], points[i], startTangent, endTangent, t);
+            result[n++] = FOPHermitePoint(points[i - 1], points[i], startTangent, endTangent, t);
         }
         result[n++] = points[i];
         startTangent = endTangent;
