@@ -11,6 +11,7 @@ quick="${MVX_QUICK:-0}"
 [ "$quick" = 1 ] || ./setup.sh
 export MVX_DEPS="${MVX_DEPS:-$HOME/.cache/mapvex-deps}"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/mapvex-ccache}"
+export CCACHE_BASEDIR="$root"
 
 cmake --preset x64 >/dev/null
 cmake --build --preset x64 -j "$jobs"
