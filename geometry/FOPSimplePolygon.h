@@ -17,6 +17,7 @@
 #include "geometry/FOPRect.h"
 
 class CArchive;
+class CString;
 class CDC;
 class FOPPolygon;
 class FOPSplineGeometry;
@@ -309,7 +310,23 @@ public:
     int ConvertArcToCurve(double fRx, double fRy, double fStart, double fSweep, const FOPFloat& ptStart,
                           FOPFloat* pOut) const;
 
+    // ---- SVG text
+    // Both append; FALSE when the text is malformed (reading stops there and
+    // keeps what was appended) or would pass FOP_SIMPLEPOLY_MAX points.
+
+    // Path data (a d attribute); with bReset a close command also returns
+    // the pen to the start of the subpath. Coordinates are truncated.
+    BOOL ParsePathSvg(const CString& strPath, bool bReset);
+    // A polygon or polyline point list; coordinates are rounded.
+    BOOL ParsePolygonSvg(const CString& strPoints, const int& bClose);
+
 protected:
+    // One SVG elliptical arc as cubic pieces; curX, curY move to its end.
+    // x, y are offsets from curX, curY when bRelative. FALSE, with nothing
+    // appended, when a point falls outside the coordinate range.
+    BOOL CalculateArc(bool bRelative, double& curX, double& curY, double angle, double x, double y, double rx,
+                      double ry, bool bLargeArc, bool bSweep);
+
     // Replaces the cubic at nPos .. nPos + 3 by its part before (bCalcFirst)
     // or after parameter t.
     void SubdivideBezier(int nPos, int bCalcFirst, double t);

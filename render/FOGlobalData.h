@@ -3,6 +3,8 @@
 // far lives here; the global layer completes it.
 
 #include "framework/CGdiObject.h"
+#include "framework/CObArray.h"
+#include "framework/CString.h"
 
 class CDC;
 
@@ -67,3 +69,8 @@ MVX_API void FOP_ITOT_S(long value, char* buffer, unsigned int size, int radix);
 // end where they leave a shape instead of on its outline.
 MVX_API void FOEnableAroundCenterLink(const int& bEnable);
 MVX_API int FOIsAroundCenterLinkEnabled();
+
+// Cuts text at every delimiter into out (emptied first): consecutive
+// delimiters give empty items and the rest after the last one, possibly
+// empty, is always the last item. Returns the number of items.
+MVX_API int FOStringToStringArray(CString text, CString delimiter, CStringArray& out);
