@@ -8,13 +8,6 @@
 
 #include <commdlg.h>
 
-// The containers' position type (framework/ContainerHelpers.h), declared
-// here without pulling the containers in.
-#ifndef MVX_POSITION_DEFINED
-#define MVX_POSITION_DEFINED
-struct MvxPositionTag;
-typedef MvxPositionTag* POSITION;
-#endif
 
 class MVX_API CFileDialog : public CWnd
 {

@@ -17,12 +17,6 @@
 #include <type_traits>
 #include <utility>
 
-// A place in a list or a map; null past the end.
-#ifndef MVX_POSITION_DEFINED
-#define MVX_POSITION_DEFINED
-struct MvxPositionTag;
-typedef MvxPositionTag* POSITION;
-#endif
 #define BEFORE_START_POSITION ((POSITION)(INT_PTR)-1)
 
 namespace MvxContainer {

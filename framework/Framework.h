@@ -16,6 +16,10 @@
 #define MVX_API __declspec(dllimport)
 #endif
 
+// A place in a list or a map, or in a multiple selection; null past the end.
+struct MvxPositionTag;
+typedef MvxPositionTag* POSITION;
+
 MVX_API void AfxTrace(LPCSTR format, ...);
 MVX_API BOOL AfxAssertFailedLine(LPCSTR file, int line);
 

@@ -374,13 +374,7 @@ void CFOArea::AddBeziers(POINT* pts, int n, int bClose)
         return;
     CArray<BYTE, BYTE> flags;
     flags.SetSize(n);
-    for (int i = 0; i < n; i++)
-        flags[i] = FOP_POLY_NORMAL;
-    for (int j = 0; j < (n - 1) / 3; j++) {
-        flags[3 * j] = FOP_POLY_SMOOTH;
-        flags[3 * j + 1] = FOP_POLY_CONTROL;
-        flags[3 * j + 2] = FOP_POLY_CONTROL;
-    }
+    FOPSetBezierChainFlags(flags.GetData(), n);
     AddExtPolygon(FOPSimplePolygon(pts, flags.GetData(), n, 0), bClose);
 }
 

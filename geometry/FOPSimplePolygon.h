@@ -34,6 +34,19 @@ enum FOPSimplePolyFlags
     FOP_POLY_SYMMETRIC = 3   // smooth join with mirrored control points
 };
 
+// Flags of a bezier chain start, control, control, start, ... of n points:
+// the points between cubics are smooth joins, a trailing rest is plain.
+inline void FOPSetBezierChainFlags(unsigned char* flags, int n)
+{
+    for (int i = 0; i < n; i++)
+        flags[i] = FOP_POLY_NORMAL;
+    for (int j = 0; j < (n - 1) / 3; j++) {
+        flags[3 * j] = FOP_POLY_SMOOTH;
+        flags[3 * j + 1] = FOP_POLY_CONTROL;
+        flags[3 * j + 2] = FOP_POLY_CONTROL;
+    }
+}
+
 // Most points that loading, SetPointAndFlag and flattening keep.
 constexpr int FOP_SIMPLEPOLY_MAX = 65520;
 
