@@ -778,6 +778,21 @@ public:
     // Appends 11 points sampled evenly in the curve parameter, start to end.
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
+
+    // ---- Transforms of rectangles and polygons
+
+    // Snaps the step ref -> point to the horizontal, the vertical or, in
+    // between, a 45-degree diagonal; with bigger the diagonal takes the
+    // larger extent, else the smaller.
+    static void MakeLargeUpRight(const CPoint& ref, CPoint& point, int bigger);
+    // Makes the step ref -> point diagonal, never snapping to the axes.
+    static void MakeSmallUpRight(const CPoint& ref, CPoint& point, int bigger);
+    // Handles 0 .. 7 clockwise from the top-left corner; any other number
+    // gives the centre (halved toward zero).
+    static CPoint GetControlPoint(const CRect& rc, const int& nHandle);
+    // The fixed point of a shear dragged at a middle handle: the opposite
+    // middle handle, else the centre. pt plays no part.
+    static CPoint GetShearOriginPoint(const CRect& rc, const int& nHandle, const CPoint& pt);
 };
 
 // Angle functions of the curve code.

@@ -1,0 +1,68 @@
+// Transforms of rectangles and polygons: snapping of dragged steps and the
+// handle points of a rectangle.
+
+#include "render/CFODrawHelper.h"
+
+#include <cstdlib>
+
+namespace {
+
+long Sign(long v)
+{
+    return v < 0 ? -1 : 1;
+}
+
+}  // namespace
+
+void CFODrawHelper::MakeLargeUpRight(const CPoint& ref, CPoint& point, int bigger)
+{
+    const long dx = point.x - ref.x, dy = point.y - ref.y;
+    const long ax = std::labs(dx), ay = std::labs(dy);
+    if (dx == 0 || dy == 0 || ax == ay)
+        return;
+    if (ax >= 2 * ay)
+        point.y = ref.y;
+    else if (ay >= 2 * ax)
+        point.x = ref.x;
+    else if ((ax < ay) != (bigger != 0))
+        point.y = ref.y + Sign(dy) * ax;
+    else
+        point.x = ref.x + Sign(dx) * ay;
+}
+
+void CFODrawHelper::MakeSmallUpRight(const CPoint& ref, CPoint& point, int bigger)
+{
+    const long dx = point.x - ref.x, dy = point.y - ref.y;
+    const long ax = std::labs(dx), ay = std::labs(dy);
+    if ((ax < ay) == (bigger != 0))
+        point.x = ref.x + Sign(dx) * ay;
+    else
+        point.y = ref.y + Sign(dy) * ax;
+}
+
+CPoint CFODrawHelper::GetControlPoint(const CRect& rc, const int& nHandle)
+{
+    const long cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+    switch (nHandle) {
+    case 0: return CPoint(rc.left, rc.top);
+    case 1: return CPoint(cx, rc.top);
+    case 2: return CPoint(rc.right, rc.top);
+    case 3: return CPoint(rc.right, cy);
+    case 4: return CPoint(rc.right, rc.bottom);
+    case 5: return CPoint(cx, rc.bottom);
+    case 6: return CPoint(rc.left, rc.bottom);
+    case 7: return CPoint(rc.left, cy);
+    default: return CPoint(cx, cy);
+    }
+}
+
+CPoint CFODrawHelper::GetShearOriginPoint(const CRect& rc, const int& nHandle, const CPoint& /*pt*/)
+{
+    switch (nHandle) {
+    case 1: return GetControlPoint(rc, 5);
+    case 3: return GetControlPoint(rc, 7);
+    case 5: return GetControlPoint(rc, 1);
+    case 7: return GetControlPoint(rc, 3);
+    default: return GetControlPoint(rc, -1);
+    }
+}
