@@ -793,6 +793,11 @@ public:
     // The fixed point of a shear dragged at a middle handle: the opposite
     // middle handle, else the centre. pt plays no part.
     static CPoint GetShearOriginPoint(const CRect& rc, const int& nHandle, const CPoint& pt);
+    // Scales the edges about ref; a fraction over 0 counts as its numerator
+    // (over -1 when negative) and widens an empty extent by one. Without
+    // bKeep the result is normalised.
+    static void ResizeRect(FOPRect& rc, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy,
+                           int bKeep);
 };
 
 // Angle functions of the curve code.

@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#include "geometry/FOPFraction.h"
+#include "geometry/FOPPoint.h"
+#include "geometry/FOPRect.h"
+
 namespace {
 
 long Sign(long v)
@@ -65,4 +69,37 @@ CPoint CFODrawHelper::GetShearOriginPoint(const CRect& rc, const int& nHandle, c
     case 7: return GetControlPoint(rc, 3);
     default: return GetControlPoint(rc, -1);
     }
+}
+
+namespace {
+
+// One pair of edges scaled about r; a zero denominator grows an empty
+// extent outward so the result is not empty.
+void ScaleEdges(long& lo, long& hi, long r, const FOPFraction& f)
+{
+    double num = f.GetNumerator(), den = f.GetDenominator();
+    if (den == 0) {
+        if (num >= 0) {
+            den = 1;
+            if (hi == lo)
+                ++hi;
+        } else {
+            den = -1;
+            if (hi == lo)
+                --lo;
+        }
+    }
+    lo = r + CFODrawHelper::RoundValue((lo - r) * num / den);
+    hi = r + CFODrawHelper::RoundValue((hi - r) * num / den);
+}
+
+}  // namespace
+
+void CFODrawHelper::ResizeRect(FOPRect& rc, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy,
+                               int bKeep)
+{
+    ScaleEdges(rc.left, rc.right, ref.x, fx);
+    ScaleEdges(rc.top, rc.bottom, ref.y, fy);
+    if (bKeep == 0)
+        rc.Justify();
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/FOPFraction.h"
+#include "geometry/FOPPoint.h"
+#include "geometry/FOPRect.h"
 #include "render/CFODrawHelper.h"
 
 TEST(UpRight, LargeSnapsToAxesOrDiagonalSmallOnlyToDiagonal)
@@ -46,4 +49,29 @@ TEST(RectHandles, ControlPointsAndShearOrigins)
         EXPECT_EQ(CFODrawHelper::GetShearOriginPoint(rc, h, CPoint(99, 99)),
                   CFODrawHelper::GetControlPoint(rc, opposite[h]))
             << h;
+}
+
+TEST(ResizeRect, ScalesAboutTheReferenceAndNormalises)
+{
+    struct Case
+    {
+        const char* name;
+        CRect in;
+        FOPFraction fx, fy;
+        int keep;
+        CRect out;
+    } cases[] = {
+        {"double", {10, 10, 20, 30}, {2, 1}, {1, 2}, 0, {10, 10, 30, 20}},
+        {"thirds round half away", {10, 10, 15, 15}, {1, 3}, {2, 3}, 0, {10, 10, 12, 13}},
+        {"mirrored, normalised", {10, 10, 20, 20}, {-1, 1}, {1, 1}, 0, {0, 10, 10, 20}},
+        {"mirrored, kept", {10, 10, 20, 20}, {-1, 1}, {1, 1}, 1, {10, 10, 0, 20}},
+        {"zero denominator, empty width", {12, 10, 12, 20}, {3, 0}, {1, 1}, 1, {16, 10, 19, 20}},
+        {"negative over zero, empty height", {10, 12, 20, 12}, {1, 1}, {-2, 0}, 1, {10, 12, 20, 14}},
+    };
+    for (const Case& c : cases) {
+        FOPRect r;
+        r.left = c.in.left, r.top = c.in.top, r.right = c.in.right, r.bottom = c.in.bottom;
+        CFODrawHelper::ResizeRect(r, FOPPoint(10, 10), c.fx, c.fy, c.keep);
+        EXPECT_EQ(CRect(r.left, r.top, r.right, r.bottom), c.out) << c.name;
+    }
 }
