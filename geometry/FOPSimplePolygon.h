@@ -333,6 +333,23 @@ public:
     // A polygon or polyline point list; coordinates are rounded.
     BOOL ParsePolygonSvg(const CString& strPoints, const int& bClose);
 
+    // ---- Length, percent and text along the outline
+    // Fractions run from 0 to 1; the length is that of the outline
+    // flattened with 10 steps per cubic, each edge rounded.
+
+    long GetTotalLength() const;
+    // (0, 0) outside 0 .. 1 or for an outline without points.
+    FOPPoint GetPointAtPercent(float fPercent) const;
+    // dy/dx; 0 outside 0 .. 1; 3.4028235e38 where the curve runs vertically.
+    float GetSlopeAtPercent(float fPercent) const;
+    // Whole degrees of the cubic p0 .. p3, the slope truncated to a whole
+    // number before its arctangent; 0 outside 0 .. 1.
+    int GetAngleAtPercent(const FOPPoint& p0, const FOPPoint& p1, const FOPPoint& p2, const FOPPoint& p3,
+                          float fPercent, long nLength) const;
+    // One character at a time, unrotated, spaced by twice the width of the
+    // first character, in the current font, colour and alignment of pDC.
+    void DrawPathText(CDC* pDC, const CString& strText);
+
 protected:
     // One SVG elliptical arc as cubic pieces; curX, curY move to its end.
     // x, y are offsets from curX, curY when bRelative. FALSE, with nothing

@@ -778,6 +778,26 @@ public:
     // Appends 11 points sampled evenly in the curve parameter, start to end.
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
+
+    // ---- Transforms of rectangles and polygons
+
+    // Snaps the step ref -> point to the horizontal, the vertical or, in
+    // between, a 45-degree diagonal; with bigger the diagonal takes the
+    // larger extent, else the smaller.
+    static void MakeLargeUpRight(const CPoint& ref, CPoint& point, int bigger);
+    // Makes the step ref -> point diagonal, never snapping to the axes.
+    static void MakeSmallUpRight(const CPoint& ref, CPoint& point, int bigger);
+    // Handles 0 .. 7 clockwise from the top-left corner; any other number
+    // gives the centre (halved toward zero).
+    static CPoint GetControlPoint(const CRect& rc, const int& nHandle);
+    // The fixed point of a shear dragged at a middle handle: the opposite
+    // middle handle, else the centre. pt plays no part.
+    static CPoint GetShearOriginPoint(const CRect& rc, const int& nHandle, const CPoint& pt);
+    // Scales the edges about ref; a fraction over 0 counts as its numerator
+    // (over -1 when negative) and widens an empty extent by one. Without
+    // bKeep the result is normalised.
+    static void ResizeRect(FOPRect& rc, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy,
+                           int bKeep);
 };
 
 // Angle functions of the curve code.
