@@ -1,5 +1,6 @@
 // The module loads, exports its interface, and GDI draws as expected.
 #include <gtest/gtest.h>
+#include "tests/TopDownDib.h"
 #include <windows.h>
 
 TEST(Module, LoadsAndExports)
@@ -26,12 +27,7 @@ TEST(Module, LoadsAndExports)
 // 32-bit top-down DIB section: fill, draw a line and a polygon, read pixels back.
 TEST(Gdi, DrawsIntoDibSection)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 16;
-    bi.bmiHeader.biHeight = -16;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDib32(16, 16);
     void* bits = nullptr;
     HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_NE(bmp, nullptr);

@@ -1,5 +1,6 @@
 // CDC drawing into a small 32-bit DIB section, checked pixel by pixel.
 #include "framework/CDC.h"
+#include "tests/TopDownDib.h"
 #include "framework/CWnd.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ protected:
 
     void SetUp() override
     {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = W;
-        bi.bmiHeader.biHeight = -H;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+        BITMAPINFO bi = TopDownDib32(W, H);
         HBITMAP h = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
         ASSERT_NE(h, nullptr);
         ASSERT_TRUE(m_bmp.Attach(h));

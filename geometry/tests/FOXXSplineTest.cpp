@@ -1,5 +1,6 @@
 // FOXXSpline: the chord-weighted interpolating spline, open and closed.
 #include <gtest/gtest.h>
+#include "tests/TopDownDib.h"
 
 #include <cstdlib>
 
@@ -84,12 +85,7 @@ TEST(FOXXSpline, ClosedCurveBulgesOutOfTheSquareAndDrawsItsClosingSegment)
     }
     EXPECT_GT(outside, 0);
 
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 50;
-    bi.bmiHeader.biHeight = -50;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDib32(50, 50);
     void* bits = nullptr;
     HBITMAP bmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_NE(bmp, nullptr);

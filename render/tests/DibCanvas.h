@@ -3,6 +3,7 @@
 // checks of drawing code.
 
 #include <gtest/gtest.h>
+#include "tests/TopDownDib.h"
 
 #include "framework/CDC.h"
 
@@ -12,12 +13,7 @@ public:
     explicit DibCanvas(int w = 16, int h = 16, COLORREF fill = RGB(255, 255, 255))
         : m_w(w), m_h(h)
     {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
+        BITMAPINFO bi = TopDownDib32(w, h);
         void* bits = nullptr;
         m_bmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
         m_bits = static_cast<DWORD*>(bits);

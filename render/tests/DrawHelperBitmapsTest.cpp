@@ -1,6 +1,7 @@
 // Bitmaps, icons, screenshots and OLE pictures of the drawing helper,
 // checked pixel by pixel on small bitmaps.
 #include <gtest/gtest.h>
+#include "tests/TopDownDib.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,12 +21,7 @@ const COLORREF kGreen = RGB(0, 255, 0);
 // A top-down 32-bit DIB section from rows of colours.
 HBITMAP MakeBitmap(int w, int h, const std::vector<COLORREF>& pixels)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDib32(w, h);
     void* bits = nullptr;
     HBITMAP b = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     DWORD* p = static_cast<DWORD*>(bits);
@@ -50,12 +46,7 @@ COLORREF PixelOf(HBITMAP b, int x, int y)
 std::vector<DWORD> WordsOf(HBITMAP b, int w, int h)
 {
     std::vector<DWORD> out(size_t(w) * h);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDib32(w, h);
     HDC dc = ::CreateCompatibleDC(nullptr);
     ::GetDIBits(dc, b, 0, UINT(h), out.data(), &bi, DIB_RGB_COLORS);
     ::DeleteDC(dc);
@@ -311,12 +302,7 @@ TEST(TransparentBitmaps, MaskAndTwoMaskDrawing)
 TEST(Icons, GreyscaleKeepsAlphaAndEmptyPixels)
 {
     // White, clear black, red, opaque black.
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 4;
-    bi.bmiHeader.biHeight = -1;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDownDib32(4, 1);
     void* bits = nullptr;
     HBITMAP colour = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
     const DWORD in[4] = {0xFFFFFFFF, 0x00000000, 0xFFFF0000, 0xFF000000};
