@@ -798,6 +798,22 @@ public:
     // bKeep the result is normalised.
     static void ResizeRect(FOPRect& rc, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy,
                            int bKeep);
+    static void MoveRect(FOPRect& rc, const FOPSize& size);
+    // Normalises rc when bKeep is 0; the line a-b plays no part.
+    static void MirrorRect(FOPRect& rc, const FOPPoint& a, const FOPPoint& b, int bKeep);
+
+    // Each applies the point transform of the same family to every point.
+    static void MovePolygon(FOPPolygon& poly, const FOPSize& size);
+    static void MovePolygon(FOPPolyPolygon& poly, const FOPSize& size);
+    static void ResizePolygon(FOPPolygon& poly, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy);
+    static void ResizePolygon(FOPPolyPolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                              const FOPFraction& fy);
+    static void RotatePolygon(FOPPolygon& poly, const FOPPoint& centre, double sine, double cosine);
+    static void RotatePolygon(FOPPolyPolygon& poly, const FOPPoint& centre, double sine, double cosine);
+    static void MirrorPolygon(FOPPolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void MirrorPolygon(FOPPolyPolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void ShearPolygon(FOPPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
+    static void ShearPolygon(FOPPolyPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
 };
 
 // Angle functions of the curve code.

@@ -1,5 +1,5 @@
-// Transforms of rectangles and polygons: snapping of dragged steps and the
-// handle points of a rectangle.
+// Transforms of rectangles and polygons: snapping of dragged steps, the
+// handle points of a rectangle, and point transforms over whole polygons.
 
 #include "render/CFODrawHelper.h"
 
@@ -7,7 +7,9 @@
 
 #include "geometry/FOPFraction.h"
 #include "geometry/FOPPoint.h"
+#include "geometry/FOPPolygon.h"
 #include "geometry/FOPRect.h"
+#include "geometry/FOPSize.h"
 
 namespace {
 
@@ -102,4 +104,89 @@ void CFODrawHelper::ResizeRect(FOPRect& rc, const FOPPoint& ref, const FOPFracti
     ScaleEdges(rc.top, rc.bottom, ref.y, fy);
     if (bKeep == 0)
         rc.Justify();
+}
+
+void CFODrawHelper::MoveRect(FOPRect& rc, const FOPSize& size)
+{
+    rc.Move(size.cx, size.cy);
+}
+
+void CFODrawHelper::MirrorRect(FOPRect& rc, const FOPPoint& /*a*/, const FOPPoint& /*b*/, int bKeep)
+{
+    if (bKeep == 0)
+        rc.Justify();
+}
+
+namespace {
+
+// Unshares the points once rather than per point.
+template <class F>
+void ForEachPoint(FOPPolygon& poly, F f)
+{
+    const int n = poly.GetSize();
+    if (n == 0)
+        return;
+    FOPPoint* pts = poly.DoGetPointAry();
+    for (int i = 0; i < n; ++i)
+        f(pts[i]);
+}
+
+template <class F>
+void ForEachPoint(FOPPolyPolygon& poly, F f)
+{
+    for (int i = 0, n = poly.Count(); i < n; ++i)
+        ForEachPoint(poly[i], f);
+}
+
+}  // namespace
+
+void CFODrawHelper::MovePolygon(FOPPolygon& poly, const FOPSize& size)
+{
+    poly.Move(size.cx, size.cy);
+}
+
+void CFODrawHelper::MovePolygon(FOPPolyPolygon& poly, const FOPSize& size)
+{
+    poly.Move(size.cx, size.cy);
+}
+
+void CFODrawHelper::ResizePolygon(FOPPolygon& poly, const FOPPoint& ref, const FOPFraction& fx, const FOPFraction& fy)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { ResizePoint(p, ref, fx, fy); });
+}
+
+void CFODrawHelper::ResizePolygon(FOPPolyPolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                                  const FOPFraction& fy)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { ResizePoint(p, ref, fx, fy); });
+}
+
+void CFODrawHelper::RotatePolygon(FOPPolygon& poly, const FOPPoint& centre, double sine, double cosine)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { RotatePoint(p, centre, sine, cosine); });
+}
+
+void CFODrawHelper::RotatePolygon(FOPPolyPolygon& poly, const FOPPoint& centre, double sine, double cosine)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { RotatePoint(p, centre, sine, cosine); });
+}
+
+void CFODrawHelper::MirrorPolygon(FOPPolygon& poly, const FOPPoint& a, const FOPPoint& b)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { MirrorPoint(p, a, b); });
+}
+
+void CFODrawHelper::MirrorPolygon(FOPPolyPolygon& poly, const FOPPoint& a, const FOPPoint& b)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { MirrorPoint(p, a, b); });
+}
+
+void CFODrawHelper::ShearPolygon(FOPPolygon& poly, const FOPPoint& ref, double tangent, int vertical)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { ShearPoint(p, ref, tangent, vertical); });
+}
+
+void CFODrawHelper::ShearPolygon(FOPPolyPolygon& poly, const FOPPoint& ref, double tangent, int vertical)
+{
+    ForEachPoint(poly, [&](FOPPoint& p) { ShearPoint(p, ref, tangent, vertical); });
 }

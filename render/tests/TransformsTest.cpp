@@ -1,10 +1,13 @@
-// Snapping of dragged steps and rectangle handle points.
+// Snapping of dragged steps, rectangle handle points and transforms of
+// rectangles and polygons.
 
 #include <gtest/gtest.h>
 
 #include "geometry/FOPFraction.h"
 #include "geometry/FOPPoint.h"
+#include "geometry/FOPPolygon.h"
 #include "geometry/FOPRect.h"
+#include "geometry/FOPSize.h"
 #include "render/CFODrawHelper.h"
 
 TEST(UpRight, LargeSnapsToAxesOrDiagonalSmallOnlyToDiagonal)
@@ -74,4 +77,84 @@ TEST(ResizeRect, ScalesAboutTheReferenceAndNormalises)
         CFODrawHelper::ResizeRect(r, FOPPoint(10, 10), c.fx, c.fy, c.keep);
         EXPECT_EQ(CRect(r.left, r.top, r.right, r.bottom), c.out) << c.name;
     }
+}
+
+TEST(MoveMirrorRect, MoveShiftsAllEdgesMirrorOnlyNormalises)
+{
+    FOPRect r;
+    r.left = 10, r.top = 10, r.right = 0, r.bottom = -5;
+    CFODrawHelper::MoveRect(r, FOPSize(3, -4));
+    EXPECT_EQ(CRect(r.left, r.top, r.right, r.bottom), CRect(13, 6, 3, -9));
+
+    CFODrawHelper::MirrorRect(r, FOPPoint(0, 0), FOPPoint(0, 10), 1);  // kept: untouched
+    EXPECT_EQ(CRect(r.left, r.top, r.right, r.bottom), CRect(13, 6, 3, -9));
+    CFODrawHelper::MirrorRect(r, FOPPoint(0, 0), FOPPoint(0, 10), 0);
+    EXPECT_EQ(CRect(r.left, r.top, r.right, r.bottom), CRect(3, -9, 13, 6));
+}
+
+// Every point of every member is transformed, and a copy that shared the
+// points before is left as it was.
+TEST(PolygonTransforms, ApplyToEveryPointAndUnshare)
+{
+    const FOPPoint pts[] = {{10, 0}, {20, 10}, {0, -5}};
+    const int counts[] = {2, 1};
+    struct Case
+    {
+        const char* name;
+        void (*poly)(FOPPolygon&);
+        void (*polyPoly)(FOPPolyPolygon&);
+        FOPPoint out[3];
+    } cases[] = {
+        {"move", [](FOPPolygon& p) { CFODrawHelper::MovePolygon(p, FOPSize(3, -4)); },
+         [](FOPPolyPolygon& p) { CFODrawHelper::MovePolygon(p, FOPSize(3, -4)); },
+         {{13, -4}, {23, 6}, {3, -9}}},
+        {"resize by 1/2, 3",
+         [](FOPPolygon& p) { CFODrawHelper::ResizePolygon(p, FOPPoint(10, 10), FOPFraction(1, 2), FOPFraction(3, 1)); },
+         [](FOPPolyPolygon& p) {
+             CFODrawHelper::ResizePolygon(p, FOPPoint(10, 10), FOPFraction(1, 2), FOPFraction(3, 1));
+         },
+         {{10, -20}, {15, 10}, {5, -35}}},
+        {"rotate a quarter turn", [](FOPPolygon& p) { CFODrawHelper::RotatePolygon(p, FOPPoint(0, 0), 1.0, 0.0); },
+         [](FOPPolyPolygon& p) { CFODrawHelper::RotatePolygon(p, FOPPoint(0, 0), 1.0, 0.0); },
+         {{0, -10}, {10, -20}, {-5, 0}}},
+        {"mirror at x = 0", [](FOPPolygon& p) { CFODrawHelper::MirrorPolygon(p, FOPPoint(0, 0), FOPPoint(0, 10)); },
+         [](FOPPolyPolygon& p) { CFODrawHelper::MirrorPolygon(p, FOPPoint(0, 0), FOPPoint(0, 10)); },
+         {{-10, 0}, {-20, 10}, {0, -5}}},
+        {"shear horizontally", [](FOPPolygon& p) { CFODrawHelper::ShearPolygon(p, FOPPoint(0, 0), 0.5, 0); },
+         [](FOPPolyPolygon& p) { CFODrawHelper::ShearPolygon(p, FOPPoint(0, 0), 0.5, 0); },
+         {{10, 0}, {15, 10}, {3, -5}}},
+        {"shear vertically", [](FOPPolygon& p) { CFODrawHelper::ShearPolygon(p, FOPPoint(0, 0), 0.5, 1); },
+         [](FOPPolyPolygon& p) { CFODrawHelper::ShearPolygon(p, FOPPoint(0, 0), 0.5, 1); },
+         {{10, -5}, {20, 0}, {0, -5}}},
+    };
+    for (const Case& c : cases) {
+        FOPPolygon poly(3, pts, nullptr);
+        const FOPPolygon polyBefore(poly);
+        c.poly(poly);
+        ASSERT_EQ(poly.GetSize(), 3) << c.name;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(poly[i], c.out[i]) << c.name << " point " << i;
+            EXPECT_EQ(polyBefore[i], pts[i]) << c.name << " copy, point " << i;
+        }
+
+        FOPPolyPolygon pp(2, counts, pts);
+        const FOPPolyPolygon ppBefore(pp);
+        c.polyPoly(pp);
+        ASSERT_EQ(pp.Count(), 2) << c.name;
+        ASSERT_EQ(pp[0].GetSize(), 2) << c.name;
+        ASSERT_EQ(pp[1].GetSize(), 1) << c.name;
+        const FOPPoint got[] = {pp[0][0], pp[0][1], pp[1][0]};
+        const FOPPoint kept[] = {ppBefore[0][0], ppBefore[0][1], ppBefore[1][0]};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(got[i], c.out[i]) << c.name << " poly-polygon point " << i;
+            EXPECT_EQ(kept[i], pts[i]) << c.name << " poly-polygon copy, point " << i;
+        }
+    }
+
+    FOPPolygon empty;  // nothing to unshare or touch
+    CFODrawHelper::RotatePolygon(empty, FOPPoint(0, 0), 1.0, 0.0);
+    FOPPolyPolygon none;
+    CFODrawHelper::ShearPolygon(none, FOPPoint(0, 0), 0.5, 0);
+    EXPECT_EQ(empty.GetSize(), 0);
+    EXPECT_EQ(none.Count(), 0);
 }
