@@ -584,28 +584,30 @@ CString CString::SpanExcluding(LPCTSTR pszCharSet) const
 
 // ---- case and order ----
 
+// Maps the single-byte characters of text through map; double-byte
+// characters stay as they are.
+static void MapSingleBytes(const CodePageTables& t, const unsigned char* map, TCHAR* text)
+{
+    for (TCHAR* p = text; *p;) {
+        int n = CharLen(t, p);
+        if (n == 1)
+            *p = static_cast<TCHAR>(map[static_cast<unsigned char>(*p)]);
+        p += n;
+    }
+}
+
 void CString::MakeUpper()
 {
     const CodePageTables& t = Tables();
     CopyBeforeWrite();
-    for (TCHAR* p = m_pchData; *p;) {
-        int n = CharLen(t, p);
-        if (n == 1)
-            *p = static_cast<TCHAR>(t.upper[static_cast<unsigned char>(*p)]);
-        p += n;
-    }
+    MapSingleBytes(t, t.upper, m_pchData);
 }
 
 void CString::MakeLower()
 {
     const CodePageTables& t = Tables();
     CopyBeforeWrite();
-    for (TCHAR* p = m_pchData; *p;) {
-        int n = CharLen(t, p);
-        if (n == 1)
-            *p = static_cast<TCHAR>(t.lower[static_cast<unsigned char>(*p)]);
-        p += n;
-    }
+    MapSingleBytes(t, t.lower, m_pchData);
 }
 
 void CString::MakeReverse()
