@@ -4,6 +4,13 @@
 #include "framework/CGdiObject.h"
 
 CFOPVisualProxy* CFOPVisualProxy::m_pVisProxy = nullptr;
+WORD CFOPVisualProxy::m_foCfDraw = 0;
+WORD CFOPVisualProxy::m_foCfTable = 0;
+WORD CFOPVisualProxy::m_foCfSdrTable = 0;
+double CFOPVisualProxy::m_foSIN[360];
+double CFOPVisualProxy::m_foCOS[360];
+CDC* CFOPVisualProxy::pDCGlyphs = nullptr;
+FARPROC CFOPVisualProxy::m_pfAlphaBlend = nullptr;
 
 CFOPVisualProxy* CFOPVisualProxy::GetInstance()
 {

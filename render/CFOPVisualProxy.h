@@ -7,10 +7,12 @@
 #include "framework/CObject.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
+#include "geometry/FOPGradient.h"
 
 class CDC;
 class CBrush;
 class FOPSimplePolygon;
+class CFOPCachePtrList;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -235,6 +237,42 @@ public:
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
 
     // Non-virtual: other
+
+    // Dash entries of the renderer's own dash walks (UpdateLineData).
+    DWORD* m_pDashArray = nullptr;
+    WORD m_nDashCount = 0;
+    BOOL m_bLineFlag = TRUE;
+    // Bitmap and image-list caches, owned with their entries.
+    CFOPCachePtrList* m_pBitmapList = nullptr;
+    CFOPCachePtrList* m_pImageListList = nullptr;
+    // The gradient last given to PrepareGradient.
+    FOPGradient m_gradient;
+    HMODULE m_hMsimg32 = nullptr;
+    HMODULE m_hUxTheme = nullptr;
+    FARPROC m_pfnTransparentBlt = nullptr;
+    FARPROC m_pfnGradientFill = nullptr;
+    FARPROC m_pfnDrawThemeParentBackground = nullptr;
+    FARPROC m_pfnDrawThemeTextEx = nullptr;
+    FARPROC m_pfnDrawThemeIcon = nullptr;
+    FARPROC m_pfnOpenThemeData = nullptr;
+    FARPROC m_pfnCloseThemeData = nullptr;
+    // Null where the system draws no themes; themed shapes then draw the
+    // classic look.
+    HANDLE m_hThemeButton = nullptr;
+    HANDLE m_hThemeWindow = nullptr;
+    HANDLE m_hThemeComboBox = nullptr;
+    HANDLE m_hThemeTrackBar = nullptr;
+    BOOL m_bRebuilt = FALSE;
+    CDC* m_pAttachedDC = nullptr;
+
+    static WORD m_foCfDraw;
+    static WORD m_foCfTable;
+    static WORD m_foCfSdrTable;
+    static double m_foSIN[360];
+    static double m_foCOS[360];
+    // Memory DC compatible with the screen, for glyphs and bitmaps.
+    static CDC* pDCGlyphs;
+    static FARPROC m_pfAlphaBlend;
 
 protected:
     static CFOPVisualProxy* m_pVisProxy;
