@@ -62,6 +62,11 @@ public:
     // "screen-up sense" from +x toward -y.
 
     static CString SVG_NumToString(const int& value);
+    // An arc given like a GDI arc (bounding box, start and sweep in degrees,
+    // clockwise on the screen) as SVG path data, from the larger angle to
+    // the smaller; a pie closes through the centre.
+    static CString SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
+                                   float sweepAngle, bool pie);
 
     static double RadiansToDegrees(double radians);
     static double Convert_deg2rad(double degrees);
