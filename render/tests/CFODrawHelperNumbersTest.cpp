@@ -170,7 +170,7 @@ TEST(SvgArcPath, RunsFromTheLargerAngleClockwiseOnTheScreen)
         {0, 90, false, "M 50,50 A 50 25 0 0 0 100 25"},     // bottom to right end
         {0, -90, false, "M 100,25 A 50 25 0 0 0 50 0"},     // right end to top
         {0, 0, false, "M 100,25 A 50 25 0 0 0 100 25"},     // ends where it starts
-        {0, 270, false, "M 50,0 A 50 25 0 1 0 100 25"},
+        {180, 270, false, "M 50,50 A 50 25 0 1 0 0 25"},
         {180, -270, false, "M 0,25 A 50 25 0 1 0 50 0"},
         {0, 90, true, "M 50,50 A 50 25 0 0 0 100 25 L 50,25 L 50,50"},
     };
