@@ -561,8 +561,14 @@ public:
     // A radio dot when radio is given, else a check mark.
     static BOOL Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HBITMAP radio);
     static BOOL DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour);
+    // A disc with a one-pixel soft edge blended into the fill inside and
+    // into the existing pixels outside; drawn in the square of the width.
+    static void DrawRadioEllipse(CDC* dc, const FOPRect& rect, COLORREF edge, COLORREF fill);
     // The library's own 15-by-15 radio button at the rectangle's corner.
     static void DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked);
+    // What the window's parent shows at the window's place; 0 when the
+    // window or its parent is not a window (the bitmap is kept then).
+    static int GetWndBitmap(CBitmap& bitmap, CWnd* window);
     static void DrawRadio(CDC* dc, CRect rect, int on, int themed);
     // FALSE for a null DC or an all-zero rectangle.
     static BOOL FocusRect(CDC* dc, CRect rect, int usePen, COLORREF colour, int penStyle, int penWidth, int edge);
