@@ -8,6 +8,7 @@
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "geometry/FOPGradient.h"
+#include "render/FOP_PROP_DESC.h"
 
 class CDC;
 class CBrush;
@@ -152,6 +153,9 @@ public:
     // [58] DoDrawPortIndexLabel
 
     // [59] DoInitDefaultPropDescription
+    // Appends one record per shape property id, in the order the property
+    // dialogs list them; the caller empties the array.
+    virtual void DoInitDefaultPropDescription(CArray<FOP_PROP_DESC, const FOP_PROP_DESC&>& descs);
 
     // [60] GetCurrentState
 

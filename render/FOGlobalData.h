@@ -5,6 +5,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CObArray.h"
 #include "framework/CString.h"
+#include "render/FOP_PROP_DESC.h"
 
 class CDC;
 
@@ -74,3 +75,8 @@ MVX_API int FOIsAroundCenterLinkEnabled();
 // delimiters give empty items and the rest after the last one, possibly
 // empty, is always the last item. Returns the number of items.
 MVX_API int FOStringToStringArray(CString text, CString delimiter, CStringArray& out);
+
+// The shape property descriptions the property dialogs read; rebuilt by
+// FOInitPropTips from the current renderer.
+extern MVX_API CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
+MVX_API void FOInitPropTips();
