@@ -7,24 +7,51 @@
 #include "framework/CObject.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
+#include "framework/CArray.h"
 #include "geometry/FOPGradient.h"
 
 class CDC;
 class CBrush;
 class FOPSimplePolygon;
 class CFOPCachePtrList;
+class CFODrawShape;
+class CFOPortShape;
+struct FOP_CUST_PROP;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
+    DECLARE_DYNCREATE(CFOPVisualProxy)
 public:
-    CFOPVisualProxy() {}
-    virtual ~CFOPVisualProxy() {}
+    // A renderer made while none is installed installs itself (without
+    // Rebuild); destroying any renderer leaves none installed.
+    CFOPVisualProxy();
+    virtual ~CFOPVisualProxy();
+    void Serialize(CArchive& ar) override;
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
 
-    // The current renderer, made on first use; never null.
+    // The current renderer, made and rebuilt on first use; never null.
     static CFOPVisualProxy* GetInstance();
+    // Deletes the current renderer and installs a new, rebuilt object of
+    // the class; FALSE for a null class, one not derived from this one
+    // (nothing changes) or a failed creation (then none is installed).
+    static BOOL ChangeVisualProxy(CRuntimeClass* pClass);
     static void DestroyInstance();
+    // Loads msimg32 and UxTheme from the system folder and opens the theme
+    // handles; does nothing the second time.
+    void Rebuild();
 
     // [2] PrepareTransparent, PrepareTransX, PrepareGradient, IsGDIPlus, Create, AttachDC, ReleaseC, GetGDIPlus
+    // Base renderer: the alpha values and the drawing mode are not used.
+    virtual void PrepareTransparent(const BYTE& nAlpha);
+    virtual void PrepareTransX(const BYTE& nAlpha);
+    // Keeps a copy for the fills of the custom fill types.
+    virtual void PrepareGradient(const FOPGradient& gradient);
+    virtual BOOL IsGDIPlus();
+    virtual void Create(const int& nMode);
+    virtual void AttachDC(CDC* pDC);
+    virtual void ReleaseC();
+    virtual int GetGDIPlus();
 
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
 
@@ -87,20 +114,37 @@ public:
     // [27] DrawSimplePolyLine, FillNewPolygonBezier
 
     // [28] FillGradientWithType
+    // The drawing helper's gradient of the type, over no region.
+    virtual void FillGradientWithType(CDC* pDC, CRect rcFill, COLORREF crStart, COLORREF crEnd, int nType);
 
     // [29] DoDrawTabOrder, DoDrawTrackCustom, DoDrawSimpleTrackCustom
 
     // [30] DoDrawCustomPort
 
     // [31] DoDrawCustomTrackPort
+    // Hooks for a subclass; the base renderer draws nothing, leaves names,
+    // states and images unchanged and answers FALSE, null or (0, 0).
+    virtual void DoDrawCustomTrackPort(CDC* pDC, const CPoint& ptCenter, const int& nHalfWidth, const int& nHalfHeight);
 
     // [32] DoDrawPolyPolygon
 
     // [33] DoResignPageName, DoResignArrowTipName, DoResignColorTipName, DoResignLineTypeTipName, DoResignLineWidthTipName, DoResignShadowTipName, DoResignFillCellTipName, DoResignGradientCellTipName, DoResignTextureCellTipName, DoExeBtnHelp
+    virtual void DoResignPageName(int nIndex, CString& strName);
+    virtual void DoResignArrowTipName(int nIndex, CString& strName);
+    virtual void DoResignColorTipName(int nIndex, CString& strName);
+    virtual void DoResignLineTypeTipName(int nIndex, CString& strName);
+    virtual void DoResignLineWidthTipName(int nIndex, CString& strName);
+    virtual void DoResignShadowTipName(int nIndex, CString& strName);
+    virtual void DoResignFillCellTipName(int nIndex, CString& strName);
+    virtual void DoResignGradientCellTipName(int nIndex, CString& strName);
+    virtual void DoResignTextureCellTipName(int nIndex, CString& strName);
+    virtual void DoExeBtnHelp(UINT nID);
 
     // [34] GenerateDimText, CorrectDateFormat, GetDateFormatA
 
     // [35] GetDefaultState, DoCustomMenuImageId
+    virtual void GetDefaultState(CString& strText, const CString& strState, int nShapeType);
+    virtual void DoCustomMenuImageId(int& nImage, const int& nCommand);
 
     // [36] GetLinkSpaceToBorder
 
@@ -109,10 +153,14 @@ public:
     // [38] DoDrawPipeLine
 
     // [39] DoPageSetupHelp, GetBestIntersectPoint
+    virtual void DoPageSetupHelp(UINT nID);
+    virtual BOOL GetBestIntersectPoint(const CPoint& ptStart, const CPoint& ptEnd, CPoint& ptResult,
+                                       CArray<CPoint, CPoint>* pPoints);
 
     // [40] GenNearPoint
 
     // [41] CorrectTwoRects
+    virtual BOOL CorrectTwoRects(const CRect& rc1, const CRect& rc2);
 
     // [42] Imp_DrawPolygonLine, FOP_DrawLine, FOP_DrawPolygon, FOP_DrawPolyLine, FOPPolygon, FOP_DrawRectangle, FOP_DrawRounRect, FOP_DrawArc, FOP_DrawBezierLine, FOP_DrawSimplePolyLine, FOP_DrawSimplePolyPolyLine, FOP_DrawPolyPolyLine
 
@@ -142,18 +190,22 @@ public:
     // [53] BuildTrackPen
 
     // [54] DoDrawTableCell
+    virtual void DoDrawTableCell(CDC* pDC, const CRect& rcCell, const int& nRow, const int& nCol);
 
     // [55] DrawBitmap
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
 
     // [57] DoDrawCustomSignMark, DoInitDefaultProp
+    virtual void DoDrawCustomSignMark(CDC* pDC, const CRect& rcMark, const int& nType, const int& bVert);
+    virtual void DoInitDefaultProp(CArray<FOP_CUST_PROP, FOP_CUST_PROP>& arProps);
 
     // [58] DoDrawPortIndexLabel
 
     // [59] DoInitDefaultPropDescription
 
     // [60] GetCurrentState
+    virtual void GetCurrentState(CString& strText, const CString& strState);
 
     // [61] GenerateLineStyle
     // Dash pattern of a user-defined pen style: 10, 5, 20 times the width.
@@ -167,14 +219,23 @@ public:
     // [64] DrawBorder
 
     // [65] DoCloneShape
+    virtual void DoCloneShape(CFODrawShape* pShape, const int& nShapeId, const CString& strName,
+                              const CString& strKey1, const CString& strKey2);
 
     // [66] DoDisconnectData
 
     // [67] DisableAuto
+    virtual BOOL DisableAuto(CFODrawShape* pLink);
 
     // [68] ExtSVGOut
 
     // [69] DoGenPathShape, IsShapeSupportAround, HandleOwnPortStart, DoGenerateNearestLinkPointStart, HandleOwnPortEnd, DoGenerateNearestLinkPointEnd
+    virtual CFODrawShape* DoGenPathShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int nCount);
+    virtual BOOL IsShapeSupportAround(const UINT& nShapeType);
+    virtual BOOL HandleOwnPortStart(CFOPortShape* pPort);
+    virtual CPoint DoGenerateNearestLinkPointStart(CFOPortShape* pPort);
+    virtual BOOL HandleOwnPortEnd(CFOPortShape* pPort);
+    virtual CPoint DoGenerateNearestLinkPointEnd(CFOPortShape* pPort);
 
     // [70] DrawTextA
     // Draws the whole string with DrawText.
@@ -197,12 +258,28 @@ public:
     // [78] FillWithBitmap
 
     // [79] GetVxClipboardFormatNew, GetVxClipboardTableCell, GetVxClipboardSdrTableCell
+    // The clipboard formats registered at module load.
+    virtual WORD GetVxClipboardFormatNew() const;
+    virtual WORD GetVxClipboardTableCell() const;
+    virtual WORD GetVxClipboardSdrTableCell() const;
 
     // [80] CoolExTextOut, DoExtTextOut
 
     // [81] FillGradRing
 
     // Non-virtual: theme wrappers
+    // Each looks its UxTheme entry up at every call: null, FALSE or 0 when
+    // UxTheme or the entry is missing. Texts go from the ANSI code page to
+    // UTF-16; a failed allocation throws COleException(E_OUTOFMEMORY).
+    BOOL IsUxThemeLoaded();
+    HANDLE GetWindowTheme(HWND hWnd);
+    HANDLE OpenThemeData(HWND hWnd, LPCSTR lpszClassList);
+    BOOL DrawThemeBackground(HANDLE hTheme, HDC hDC, int nPartId, int nStateId, const RECT* pRect,
+                             const RECT* pClipRect);
+    // nCount -1: the text up to its terminating zero.
+    BOOL DrawThemeText(HANDLE hTheme, HDC hDC, int nPartId, int nStateId, LPCSTR lpszText, int nCount,
+                       DWORD dwTextFlags, DWORD dwTextFlags2, const RECT* pRect);
+    DWORD GetThemeSysColor(HANDLE hTheme, int nColorId);
 
     // Non-virtual: gradient fills
     // Whether msimg32's GradientFill may draw on the DC: loaded, not a
@@ -237,6 +314,9 @@ public:
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
 
     // Non-virtual: other
+    // A module of the system folder, never one found elsewhere on the
+    // search path; null when it is not there.
+    static HMODULE LoadSystemLibrary(LPCSTR lpszName);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;
