@@ -149,17 +149,23 @@ void CFOPVisualProxy::DoDrawPipeLine(CDC* pDC, POINT* points, int nCount, const 
     if (nHalfWidth < 1)
         return;
     // Channels in 256ths, stepping from the outer value toward the inner.
+    // A channel whose inner value lies below its outer one keeps the inner
+    // value: stepping it down would leave the channel's range.
     const int inner[3] = {GetRValue(crInner), GetGValue(crInner), GetBValue(crInner)};
     const int outer[3] = {GetRValue(crOuter), GetGValue(crOuter), GetBValue(crOuter)};
-    int step[3], cur[3];
+    int step[3], cur[3], low[3];
     for (int c = 0; c < 3; c++) {
         step[c] = (inner[c] - outer[c]) * 256 / nHalfWidth;
         cur[c] = outer[c] * 256;
+        low[c] = (inner[c] < outer[c] ? inner[c] : outer[c]) * 256;
     }
     for (int i = 0; i < nHalfWidth; i++) {
-        for (int c = 0; c < 3; c++)
+        for (int c = 0; c < 3; c++) {
             if (cur[c] > inner[c] * 256)
                 cur[c] = inner[c] * 256;
+            if (cur[c] < low[c])
+                cur[c] = low[c];
+        }
         stroke(2 * (nHalfWidth - i), RGB((cur[0] / 256) & 0xFF, (cur[1] / 256) & 0xFF, (cur[2] / 256) & 0xFF));
         for (int c = 0; c < 3; c++)
             cur[c] += step[c];
