@@ -51,6 +51,13 @@ public:
     // Side of the plain radio button.
     int m_nRadioBoxSize;
 
+    // Set by the application: the renderer draws curves, pies and texts
+    // through polygon, polyline and ExtTextOut approximations.
+    BOOL m_bSimpleDraw = FALSE;
+    // Colour of the tracking pen and of selection marks.
+    COLORREF m_crSelectColor = RGB(255, 0, 0);
+    void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
