@@ -76,7 +76,7 @@ public:
     const FOPSimplePolygon& GetObjectA(int i) const { return *m_pData->GetAt(i); }
     const FOPSimplePolygon& operator[](int i) const { return *m_pData->GetAt(i); }
     FOPSimplePolygon& operator[](int i);
-    // Null when there is no sub-polygon.
+    // Un-shares the block first; null when there is no sub-polygon.
     FOPSimplePolygon* GetLast();
     BOOL GetSegment(FOPSegment& seg, const int& polyIndex, const int& segIndex);
     int GetPointCountExt() const;
