@@ -17,6 +17,7 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CPalette;
 class CFOBitmap;
 struct fopPointExt;
 class CImageList;
@@ -63,6 +64,11 @@ public:
     // "screen-up sense" from +x toward -y.
 
     static CString SVG_NumToString(const int& value);
+    // An arc given like a GDI arc (bounding box, start and sweep in degrees,
+    // clockwise on the screen) as SVG path data, from the larger angle to
+    // the smaller; a pie closes through the centre.
+    static CString SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
+                                   float sweepAngle, bool pie);
 
     static double RadiansToDegrees(double radians);
     static double Convert_deg2rad(double degrees);
@@ -529,6 +535,25 @@ public:
     // mode 0 natural size, 1 stretched, 2 fitted keeping the aspect; align
     // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
     static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
+
+    // ---- Lit round backgrounds and bitmap utilities
+    // The lit face of a button or gauge: a disc of radius r with a flat top
+    // of radius r2, lit by a directional light (angles in degrees), its
+    // corners kept and its middle repeated to fill size. background -1
+    // keeps the device context's own pixels around the disc. A palette, if
+    // given, receives the palette built on palette devices.
+    static void FOP_DrawCoolBack(CDC* dc, CPoint position, CSize size, int r, int r2, COLORREF body,
+                                 COLORREF highlight, float elevation, float azimuth, float intensity,
+                                 int shininess, float specular, float diffuse, float ambient, CPalette* palette,
+                                 COLORREF background);
+    // Copy of the bitmap with its dark pixels in the colour; caller owns it.
+    static CBitmap* GenMonochromeBitmap(CDC* dc, CBitmap* source, COLORREF& colour);
+    // A DIB section from a block holding 92 bytes, then a bitmap-info
+    // header, its colour table and the bits; caller owns it. Null when the
+    // section cannot be made.
+    static HBITMAP GenBitmapFromBinaryData(const BYTE* data);
+    // The channel means, rounded toward the first colour.
+    static COLORREF GetAverageColor(const COLORREF& a, const COLORREF& b);
 
 protected:
     // Packed DIB of the bitmap at the given depth, or null.
