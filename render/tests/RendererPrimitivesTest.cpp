@@ -393,6 +393,21 @@ TEST(RendererPrimitives, SimpleDrawingApproximations)
         EXPECT_GT(arc.Count(kBlack, RECT{20, 0, 40, 20}), 20) << "simple " << simple;
         EXPECT_EQ(arc.Count(kBlack, RECT{0, 21, 40, 40}), 0);
 
+        // A circle of equal start and end points is whole.
+        DibCanvas circle(24, 24);
+        VxDraw()->DoDrawCircleSimple(circle.dc(), 12, 12, 8);
+        for (RECT side : {RECT{0, 0, 24, 6}, RECT{0, 18, 24, 24}, RECT{0, 0, 6, 24}, RECT{18, 0, 24, 24}})
+            EXPECT_GT(circle.Count(kBlack, side), 3) << "simple " << simple;
+        EXPECT_EQ(circle.Count(kBlack, RECT{8, 8, 16, 16}), 0);
+        DibCanvas whole(24, 24);
+        {
+            WithBrush red(whole.dc(), kRed);
+            RECT r = {4, 4, 20, 20};
+            VxDraw()->GDIPie(whole.dc(), &r, FOPPoint(20, 12), FOPPoint(20, 12));
+        }
+        for (RECT quarter : {RECT{4, 4, 12, 12}, RECT{12, 4, 20, 12}, RECT{4, 12, 12, 20}, RECT{12, 12, 20, 20}})
+            EXPECT_GT(whole.Count(kRed, quarter), 20) << "simple " << simple;
+
         // The bezier stays open: no line back from the last point.
         POINT bez[4] = {{2, 20}, {10, 2}, {30, 2}, {38, 20}};
         for (int op = 0; op < 2; ++op) {
