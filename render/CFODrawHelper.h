@@ -37,6 +37,7 @@ class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
 class FOPSimpleCompositePolygon;
+struct FOP_LineObject;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -408,6 +409,28 @@ protected:
     static int DoClip2d(FOPPoint& p0, FOPPoint& p1, const FOPRect& rect);
 
 public:
+
+    // ---- Hit tests and clipping of curve polygons
+    // Curve polygons take part flattened (10 steps per cubic), composite
+    // ones as the set of their flattened members.
+
+    static int HitTestSimplePolygon(const FOPSimplePolygon& polygon, const FOPPoint& point);
+    // Even-odd over the members; 0 for an empty composite.
+    static int HitTestSimplePolygon(const FOPSimpleCompositePolygon& polygon, const FOPPoint& point);
+    static int RectHitSimplePolygon(const FOPSimplePolygon& polygon, const FOPRect& rect);
+    static int RectHitSimplePolygon(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPSimplePolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect);
+    // Appends every flattened edge the rectangle touches, of each member the
+    // rectangle hits as a closed outline; always 1.
+    static int RectHitSimplePolygonNew(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect,
+                                       CArray<FOP_LineObject, FOP_LineObject>& lines);
+    // The pieces of the open polyline inside rect, as plain points; the
+    // whole polygon when rect holds its bounds.
+    static void IntersectPolygonWithRectangle(const FOPSimplePolygon& polygon, const FOPRect& rect,
+                                              FOPSimpleCompositePolygon& out);
+    static void IntersectPolyPolygonWithRectangle(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect,
+                                                  FOPSimpleCompositePolygon& out);
 
     // ---- Gradient fills
     // Straight, centre, corner, elliptical and slanted two-colour fills. The
@@ -845,6 +868,17 @@ public:
     static void MirrorPolygon(FOPPolyPolygon& poly, const FOPPoint& a, const FOPPoint& b);
     static void ShearPolygon(FOPPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
     static void ShearPolygon(FOPPolyPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
+
+    // Composite curve polygons: every point of every member, control points
+    // included.
+    static void MoveSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPSize& size);
+    static void ResizeSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                                    const FOPFraction& fy);
+    static void RotateSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& centre, double sine,
+                                    double cosine);
+    static void MirrorSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void ShearSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, double tangent,
+                                   int vertical);
 };
 
 // Angle functions of the curve code.
