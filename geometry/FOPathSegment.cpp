@@ -21,12 +21,69 @@ FOPathPoint* CopyOf(const FOPathPoint* p)
     return p != nullptr ? p->Copy() : nullptr;
 }
 
-// Halving the control polygon converges long before this in whole units;
-// the bound only stops pieces that rounding keeps from shrinking.
-constexpr int kMaxLengthDepth = 24;
+// Depth of the length subdivision: pieces shrink by half per level, so
+// this is far finer than any whole unit even for an error of 0.
+constexpr int kMaxLengthDepth = 16;
 constexpr int kMaxBisections = 60;
 
+struct DPoint
+{
+    double x, y;
+};
+
+double DDistance(const DPoint& a, const DPoint& b)
+{
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+}
+
+// The subdivision behind the length works in doubles: halving in whole
+// units adds up rounding noise, over 10 % of the length once the pieces
+// are a few units long.
+double CurveLength(const DPoint* q, int degree, double error, int depth)
+{
+    const double chord = DDistance(q[0], q[degree]);
+    double poly = 0.0;
+    for (int i = 1; i <= degree; ++i)
+        poly += DDistance(q[i - 1], q[i]);
+    if (poly - chord > error && depth < kMaxLengthDepth) {
+        DPoint w[4], left[4], right[4];
+        for (int i = 0; i <= degree; ++i)
+            w[i] = q[i];
+        left[0] = w[0];
+        right[degree] = w[degree];
+        for (int k = 1; k <= degree; ++k) {
+            for (int i = 0; i <= degree - k; ++i)
+                w[i] = DPoint{(w[i].x + w[i + 1].x) * 0.5, (w[i].y + w[i + 1].y) * 0.5};
+            left[k] = w[0];
+            right[degree - k] = w[degree - k];
+        }
+        return CurveLength(left, degree, error, depth + 1) + CurveLength(right, degree, error, depth + 1);
+    }
+    if (degree == 3)
+        return (poly + chord) * 0.5;
+    return (2.0 * chord + poly) * 0.3333333333333333;
+}
+
 } // namespace
+
+// The de Casteljau split at t of the curve q[0 .. degree], each product
+// rounded to whole units; left and right receive the halves' points.
+void FOPathSegment::SplitCurve(const CPoint* q, int degree, double t, CPoint* left, CPoint* right)
+{
+    CPoint w[4];
+    for (int i = 0; i <= degree; ++i)
+        w[i] = q[i];
+    left[0] = w[0];
+    right[degree] = w[degree];
+    for (int k = 1; k <= degree; ++k) {
+        for (int i = 0; i <= degree - k; ++i) {
+            w[i] = CPoint(CFODrawHelper::RoundValue(w[i].x * (1.0 - t)) + CFODrawHelper::RoundValue(w[i + 1].x * t),
+                          CFODrawHelper::RoundValue(w[i].y * (1.0 - t)) + CFODrawHelper::RoundValue(w[i + 1].y * t));
+        }
+        left[k] = w[0];
+        right[degree - k] = w[degree - k];
+    }
+}
 
 FOPathSegment::FOPathSegment(FOPathPoint* a, FOPathPoint* b)
     : m_pFirst(a), m_pSecond(b), m_pPath(nullptr), m_bOwnFirst(false), m_bOwnSecond(false)
@@ -169,12 +226,11 @@ CPoint FOPathSegment::QuadControl() const
     return m_pFirst->GetActiveControlState2() ? m_pFirst->GetControlPoint2() : m_pSecond->GetControlPoint1();
 }
 
-void FOPathSegment::ComputeLength(double t, CPoint* a, CPoint* b, CPoint* c, CPoint* d, CPoint* e) const
+int FOPathSegment::CurvePoints(CPoint* q) const
 {
     const int degree = Degree();
     if (degree != 2 && degree != 3)
-        return;
-    CPoint q[4];
+        return 0;
     q[0] = m_pFirst->GetPoint();
     if (degree == 2) {
         q[1] = QuadControl();
@@ -183,33 +239,34 @@ void FOPathSegment::ComputeLength(double t, CPoint* a, CPoint* b, CPoint* c, CPo
         q[2] = m_pSecond->GetControlPoint1();
     }
     q[degree] = m_pSecond->GetPoint();
+    return degree;
+}
 
-    CPoint level[4];
-    for (int k = 1; k <= degree; ++k) {
-        for (int i = 0; i <= degree - k; ++i) {
-            q[i] = CPoint(CFODrawHelper::RoundValue(q[i].x * (1.0 - t)) + CFODrawHelper::RoundValue(q[i + 1].x * t),
-                          CFODrawHelper::RoundValue(q[i].y * (1.0 - t)) + CFODrawHelper::RoundValue(q[i + 1].y * t));
-        }
-        level[k] = q[0];
-    }
+void FOPathSegment::ComputeLength(double t, CPoint* a, CPoint* b, CPoint* c, CPoint* d, CPoint* e) const
+{
+    CPoint q[4], left[4], right[4];
+    const int degree = CurvePoints(q);
+    if (degree == 0)
+        return;
+    SplitCurve(q, degree, t, left, right);
     if (degree == 3) {
         if (a)
-            *a = level[1];
+            *a = left[1];
         if (b)
-            *b = level[2];
+            *b = left[2];
         if (c)
-            *c = level[3];
+            *c = left[3];
         if (d)
-            *d = q[1];
+            *d = right[1];
         if (e)
-            *e = q[2];
+            *e = right[2];
     } else {
         if (b)
-            *b = level[1];
+            *b = left[1];
         if (c)
-            *c = level[2];
+            *c = left[2];
         if (d)
-            *d = q[1];
+            *d = right[1];
     }
 }
 
@@ -311,30 +368,30 @@ double FOPathSegment::DistanceFromChord(const CPoint& p) const
 
 double FOPathSegment::GetLength(double error) const
 {
-    return LengthOfDepth(error, 0);
-}
-
-double FOPathSegment::LengthOfDepth(double error, int depth) const
-{
     const int degree = Degree();
     if (degree < 0)
         return 0.0;
-    const double chord = ChordLength();
     if (degree == 1)
-        return chord;
-    CArray<CPoint, CPoint> pts;
-    GetControlPoints(pts);
-    double poly = 0.0;
-    for (int i = 1; i < pts.GetSize(); ++i)
-        poly += PointDistance(pts[i - 1], pts[i]);
-    if (poly - chord > error && depth < kMaxLengthDepth) {
-        FOPathSegment a(nullptr, nullptr), b(nullptr, nullptr);
-        SplitAt(0.5, a, b);
-        return a.LengthOfDepth(error, depth + 1) + b.LengthOfDepth(error, depth + 1);
+        return ChordLength();
+    CPoint q[4];
+    if (degree == 4) {
+        // The arc run halves into two lines.
+        q[0] = m_pFirst->GetPoint();
+        q[1] = m_pSecond->GetControlPoint1();
+        q[2] = m_pSecond->GetPoint();
+        const double chord = ChordLength();
+        const double poly = PointDistance(q[0], q[1]) + PointDistance(q[1], q[2]);
+        if (poly - chord > error) {
+            const CPoint m = GetPointAt(0.5);
+            return PointDistance(q[0], m) + PointDistance(m, q[2]);
+        }
+        return (2.0 * chord + poly) * 0.3333333333333333;
     }
-    if (degree == 3)
-        return (poly + chord) * 0.5;
-    return (2.0 * chord + poly) * 0.3333333333333333;
+    CurvePoints(q);
+    DPoint d[4];
+    for (int i = 0; i <= degree; ++i)
+        d[i] = DPoint{double(q[i].x), double(q[i].y)};
+    return CurveLength(d, degree, error, 0);
 }
 
 double FOPathSegment::LengthAt(double t, double error) const

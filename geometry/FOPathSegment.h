@@ -78,7 +78,9 @@ protected:
     CFOPathShape* m_pPath;
 
 private:
-    double LengthOfDepth(double error, int depth) const;
+    // The points of a degree 2 or 3 segment into q; the degree, 0 for others.
+    int CurvePoints(CPoint* q) const;
+    static void SplitCurve(const CPoint* q, int degree, double t, CPoint* left, CPoint* right);
     // The control of a quadratic: the first's control 2 when in use, else
     // the second's control 1.
     CPoint QuadControl() const;
