@@ -2,6 +2,7 @@
 // units, length, parameter at a length, conversion to cubic and ownership.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "framework/CArray.h"
@@ -225,4 +226,31 @@ TEST(FOPathSegment, AreaOfTheControlPolygon)
         EXPECT_FALSE(area.PickInArea(c.off, 2));
         EXPECT_FALSE(area.PickInArea(CPoint(-450, -450), 2));
     }
+}
+
+namespace {
+
+struct ChordProbe : FOPathSegment
+{
+    using FOPathSegment::FOPathSegment;
+    using FOPathSegment::ChordLength;
+    using FOPathSegment::DistanceFromChord;
+};
+
+} // namespace
+
+TEST(FOPathSegment, DistanceFromTheChord)
+{
+    const ChordProbe s(CPoint(0, 0), CPoint(100, 0));
+    EXPECT_DOUBLE_EQ(s.ChordLength(), 100.0);
+    EXPECT_DOUBLE_EQ(s.DistanceFromChord(CPoint(30, 40)), 40.0);    // left of the chord, y down
+    EXPECT_DOUBLE_EQ(s.DistanceFromChord(CPoint(30, -40)), -40.0);
+    EXPECT_DOUBLE_EQ(s.DistanceFromChord(CPoint(30, 0)), -0.0);
+    // Whole-unit differences beyond 46340 would overflow 32-bit squares.
+    const ChordProbe wide(CPoint(-60000, 0), CPoint(60000, 0));
+    EXPECT_DOUBLE_EQ(wide.ChordLength(), 120000.0);
+    EXPECT_DOUBLE_EQ(wide.DistanceFromChord(CPoint(0, 50000)), 50000.0);
+    // Coincident ends: the distance to the point itself.
+    const ChordProbe dot(CPoint(5, 5), CPoint(5, 5));
+    EXPECT_DOUBLE_EQ(std::fabs(dot.DistanceFromChord(CPoint(8, 9))), 5.0);
 }
