@@ -46,7 +46,7 @@ double CurveLength(const DPoint* q, int degree, double error, int depth)
     for (int i = 1; i <= degree; ++i)
         poly += DDistance(q[i - 1], q[i]);
     if (poly - chord > error && depth < kMaxLengthDepth) {
-        DPoint w[4], left[4], right[4];
+        DPoint w[4] = {}, left[4] = {}, right[4] = {};
         for (int i = 0; i <= degree; ++i)
             w[i] = q[i];
         left[0] = w[0];
