@@ -885,6 +885,51 @@ public:
     static void MirrorSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& a, const FOPPoint& b);
     static void ShearSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, double tangent,
                                    int vertical);
+    // The bends below on every member.
+    static void DoBendRotatePoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendSlantPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendStretchPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical,
+                                  const FOPRect& bound);
+
+    // ---- Transforms of curve polygons and point lists, and bends
+    // Control points are transformed like every other point. The point
+    // array forms do nothing for a null array or a count <= 0.
+    static void MoveSimplePolygon(FOPSimplePolygon& poly, const FOPSize& size);
+    static void ResizeSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                                    const FOPFraction& fy);
+    static void RotateSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& centre, double sine, double cosine);
+    static void MirrorSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void ShearSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& ref, double tangent, int vertical);
+    static void RotatePolygon(CPoint* points, int count, const CPoint& centre, double sine, double cosine);
+    static void RotatePolygon(CArray<CPoint, CPoint>& points, const CPoint& centre, double sine, double cosine);
+    static void MirrorPolygon(CPoint* points, int count, const CPoint& a, const CPoint& b);
+    static void MirrorPolygon(CArray<CPoint, CPoint>& points, const CPoint& a, const CPoint& b);
+
+    // Bends lay a band around the circle of centre c and radii r: with
+    // vertical 0 positions along x become angles (radians, r.x units a
+    // radian), otherwise positions along y (r.y units a radian). A radius of
+    // 0 where a routine divides by it leaves the points as they were and
+    // answers angle 0, sine 0 and cosine 1.
+
+    // The angle of p's position along the band; p moves onto the centre line.
+    static double GetBendAngle(FOPPoint& p, const FOPPoint& c, const FOPPoint& r, int vertical);
+    // Turns the anchor p about c by its bend angle; the controls keep their
+    // offsets along the band, scaled by their distance from the centre.
+    static double DoBendRotateXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                     const FOPPoint& r, double& sine, double& cosine, int vertical);
+    // As the rotation, but every point keeps its distance across the band
+    // from the line at one radius from the centre.
+    static double DoBendSlantXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                    const FOPPoint& r, double& sine, double& cosine, int vertical);
+    // The slant, then (horizontal bends only) the anchor's displacement
+    // across the band scaled by its relative height in bound. Returns 0.
+    static double DoBendStretchXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                      const FOPPoint& r, double& sine, double& cosine, int vertical, FOPRect bound);
+    // The point routine on every on-curve point with the controls beside it.
+    static void DoBendRotatePoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendSlantPoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendStretchPoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical,
+                                  const FOPRect& bound);
 };
 
 // Angle functions of the curve code.
