@@ -186,6 +186,10 @@ void CFODrawHelper::GenPolyArcWith3Points(FOPPoint* p1, FOPPoint* p2, FOPPoint* 
     if (!p1 || !p2 || !p3 || !out)
         return;
     CPoint a(*p1), b(*p2), m(*p3), c(0, 0);
+    if (a == b && b == m) {
+        centre = c;
+        return;
+    }
     FindCenterPoint(&c, &a, &b, &m);
     centre = c;
     if (Distance(m, b) + Distance(a, m) == 0)
@@ -251,18 +255,22 @@ int CFODrawHelper::ComputeArcMiddlePoint(const FOPPoint& a, const FOPPoint& b, c
     auto theta = [&centre](const FOPPoint& p) {
         return std::atan2(double(p.y) - centre.y, double(p.x) - centre.x);
     };
-    // A missing new end counts as not moved.
-    double d = 0;
-    if (newA)
-        d += theta(a) - theta(*newA);
-    if (newB)
-        d += theta(b) - theta(*newB);
+    // Each end's move is taken the short way before the two are averaged;
+    // folding only their sum would flip the middle to the far side when
+    // the ends turn half a turn together. A missing new end has not moved.
+    auto move = [&theta](const FOPPoint& from, const FOPPoint* to) {
+        if (to == nullptr)
+            return 0.0;
+        double m = theta(from) - theta(*to);
+        if (m < -kPi)
+            m += kTwoPi;
+        else if (m > kPi)
+            m -= kTwoPi;
+        return m;
+    };
+    const double d = move(a, newA) + move(b, newB);
     if (!std::isfinite(d))
         return 0;
-    if (d < -kPi)
-        d += kTwoPi;
-    if (d > kPi)
-        d -= kTwoPi;
     const double vx = double(middle.x) - centre.x, vy = double(middle.y) - centre.y;
     const double r = std::sqrt(vx * vx + vy * vy);
     const double phi = -std::atan2(vy, vx) + d / 2;

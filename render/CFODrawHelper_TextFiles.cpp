@@ -8,12 +8,12 @@
 #include <cstring>
 #include <mbstring.h>
 
-#include <winspool.h>
-
 #include "framework/CArray.h"
 #include "framework/CDC.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
+
+#include <winspool.h>
 
 namespace {
 
