@@ -178,8 +178,9 @@ TEST(TextFiles, AutoSizedFonts)
             EXPECT_LE(sz.cx, c.rect.Width());
             EXPECT_GT(sz.cx, c.rect.Width() * 2 / 3);
         }
-        if (*c.text == 0 || c.rect.Height() == 30)
+        if (*c.text == 0 || c.rect.Height() == 30) {
             EXPECT_EQ(lf.lfHeight, c.rect.Height());
+        }
         DeleteObject(font);
     }
     EXPECT_EQ(H::GenAutoSizeFont(nullptr, CRect(0, 0, 10, 10), "a"), nullptr);
