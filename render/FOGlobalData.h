@@ -36,8 +36,13 @@ public:
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
-    // Set by the application: PolyDraw fills point lists as polygons.
-    int m_bPolygonDrawing;
+    // Set by the application: PolyDraw fills point lists as polygons, and
+    // the renderer draws curves, pies and most fills as polygons and solid
+    // fills. Both names are the one simple-drawing flag.
+    union {
+        int m_bPolygonDrawing;
+        int m_bSimpleDraw;
+    };
 
     // Set around drawing passes with a reversed canvas axis; the renderer
     // then keeps off the msimg32 primitives.
@@ -50,12 +55,27 @@ public:
     // Side of the plain radio button.
     int m_nRadioBoxSize;
 
+    // ---- Shared GDI object caches and the default text of new shapes
+    // Drops the cached pens, brushes and fonts that nobody holds.
+    static void FreeObjectCache();
+    // Empties each cache that has grown to 20 entries or more.
+    static void FreshCache();
+    // Set from the menu font by UpdateFonts; the size is a height in
+    // logical units.
+    CString m_strDefaultFontFaceName;
+    int m_nDefaultFontSize = 12;
+    COLORREF m_crDefaultFontColor = 0;
+    int m_nDefaultFontWeight = FW_NORMAL;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
 };
 
 extern MVX_API FO_GLOBAL gfxData;
+
+MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
+MVX_API void FOSetDefaultFontSize(const int& nSize);
 
 // Copies at most count bytes of src without splitting a double-byte
 // character; the zero is written only when src is shorter than count.
