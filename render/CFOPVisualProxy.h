@@ -13,6 +13,14 @@ class CDC;
 class CBrush;
 class FOPSimplePolygon;
 class CFOPCachePtrList;
+class FOPPoint;
+class FOPRect;
+class FOPPolygon;
+class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
+class FOPLineInfo;
+class FOPLineParam;
+template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -29,6 +37,7 @@ public:
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
+    virtual void DoDrawPolygon(CDC* pDC, POINT* points, int count);
 
     // [5] DoDrawRing
 
@@ -45,6 +54,7 @@ public:
     // [11] S_FillPolygonTrack, S_EllipseTrack, S_DrawCurveTrack
 
     // [12] DoDrawLine, XDoDrawLine
+    virtual void DoDrawLine(CDC* pDC, const CPoint& p1, const CPoint& p2);
 
     // [13] DoDrawSplineSimple
 
@@ -75,6 +85,7 @@ public:
     // [21] DrawSimplePolyline
 
     // [22] DoDrawPolyLine, DoDrawArrowLine, DoDrawArrowAngleArcLine
+    virtual void DoDrawPolyLine(CDC* pDC, POINT* points, int count);
 
     // [23] DoDrawArc, DoDrawArcNew, DoDrawArcNew2, DoDrawArcNew3, DoDrawRoundLine
 
@@ -105,6 +116,9 @@ public:
     // [36] GetLinkSpaceToBorder
 
     // [37] UpdateLineData
+    // Rebuilds the dash pattern that the wide and dashed lines drawn from
+    // now on use (m_pDashArray), from the description's dots and dashes.
+    virtual void UpdateLineData(FOPLineInfo& info);
 
     // [38] DoDrawPipeLine
 
@@ -115,6 +129,28 @@ public:
     // [41] CorrectTwoRects
 
     // [42] Imp_DrawPolygonLine, FOP_DrawLine, FOP_DrawPolygon, FOP_DrawPolyLine, FOPPolygon, FOP_DrawRectangle, FOP_DrawRounRect, FOP_DrawArc, FOP_DrawBezierLine, FOP_DrawSimplePolyLine, FOP_DrawSimplePolyPolyLine, FOP_DrawPolyPolyLine
+    // Each builds its polygon and draws it through DoDrawPolygonLine, which
+    // picks by the line width: 0 a plain polyline in the DC's pen, below 0
+    // a thin line cut into the dash pattern, above 0 filled dash quads with
+    // mitred joins in the line colour.
+    virtual void Imp_DrawPolygonLine(CDC* pDC, const FOPPolygon& poly, FOPLineInfo& info, int bClosed);
+    virtual void FOP_DrawLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineInfo& info);
+    virtual void FOP_DrawPolygon(CDC* pDC, POINT* points, int count, FOPLineInfo& info);
+    virtual void FOP_DrawPolyLine(CDC* pDC, POINT* points, int count, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawPolyLine(CDC* pDC, const FOPPolygon& poly, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawRectangle(CDC* pDC, const FOPRect& rect, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawRounRect(CDC* pDC, const FOPRect& rect, DWORD rx, DWORD ry, FOPLineInfo& info,
+                                  const int& bClosed);
+    // nKind 1 arc, 2 pie, 3 chord.
+    virtual void FOP_DrawArc(CDC* pDC, const FOPRect& rect, const FOPPoint& ptStart, const FOPPoint& ptEnd,
+                             FOPLineInfo& info, const UINT& nKind, const int& bClosed);
+    // A chain of cubics: start, then control, control, end per piece.
+    virtual void FOP_DrawBezierLine(CDC* pDC, POINT* points, int count, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawSimplePolyLine(CDC* pDC, const FOPSimplePolygon& poly, FOPLineInfo& info,
+                                        const int& bClosed);
+    // Every member closed.
+    virtual void FOP_DrawSimplePolyPolyLine(CDC* pDC, const FOPSimpleCompositePolygon& comp, FOPLineInfo& info);
+    virtual void FOP_DrawPolyPolyLine(CDC* pDC, const FOPPolyPolygon& polys, FOPLineInfo& info);
 
     // [43] DoDrawTrackArc, DoDrawTrackRoundLine
 
@@ -165,6 +201,8 @@ public:
     // [63] GenScalePosition
 
     // [64] DrawBorder
+    // Four bands of the width inside the rectangle.
+    virtual void DrawBorder(CDC* pDC, const FOPRect& rect, int nWidth, const DWORD& colour);
 
     // [65] DoCloneShape
 
@@ -183,6 +221,23 @@ public:
     // [71] OnDrawBarBorder
 
     // [72] DoDrawWidthLine, GenPolygonsHelper, DoGenPipePolgon, GenDrawPolygon, DoDrawPolygonLine, DoDrawMiniLine
+    // One wide segment with its dashes; next is the point after p2 (null at
+    // an open end), for the mitre there.
+    virtual void DoDrawWidthLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, const FOPPoint* next,
+                                 FOPLineParam& param, FOPLineInfo& info);
+    // DoDrawWidthLine that collects each drawn quad instead of drawing it.
+    virtual void GenPolygonsHelper(CArray<FOPPolygon, FOPPolygon>& out, const FOPPoint& p1, const FOPPoint& p2,
+                                   const FOPPoint* next, FOPLineParam& param, FOPLineInfo& info);
+    // The quads of the whole line, whatever the sign of its width.
+    virtual void DoGenPipePolgon(CArray<FOPPolygon, FOPPolygon>& out, const FOPPolygon& poly, int bClosed,
+                                 FOPLineInfo& info);
+    // One outline round the quads of the open line, with the line-end
+    // shapes (three points each, or null; (-1, -1) first for none) let in.
+    virtual void GenDrawPolygon(CPoint* ptStartEnd, CPoint* ptEndEnd, FOPPolygon& out, const FOPPolygon& line,
+                                FOPLineInfo& info);
+    virtual void DoDrawPolygonLine(CDC* pDC, const FOPPolygon& poly, int bClosed, FOPLineInfo& info);
+    // One thin segment cut into the dash pattern, with DoDrawLine.
+    virtual void DoDrawMiniLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineParam& param);
 
     // [73] DoDrawSpline, DoDrawComplexGeometry, DoFillComplexGeometry, DoFillComplexGeometry2, DoFillSpline
 
@@ -221,6 +276,9 @@ public:
     void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
 
     // Non-virtual: lines and dashes
+    // The join at p between the state's segment and p -> q (mitred, or cut
+    // for sharp turns); p -> q becomes the state's segment.
+    void CalcWidthLine(const FOPPoint& p, const FOPPoint& q, FOPLineParam& param, const int& nWidth);
 
     // Non-virtual: arcs and angles
     // Degrees reduced into [0, 360).
