@@ -13,6 +13,8 @@ class CDC;
 class CBrush;
 class FOPSimplePolygon;
 class CFOPCachePtrList;
+class CRgn;
+struct fopPointExt;
 class FOPPoint;
 class FOPRect;
 class FOPPolygon;
@@ -35,6 +37,12 @@ public:
     // [2] PrepareTransparent, PrepareTransX, PrepareGradient, IsGDIPlus, Create, AttachDC, ReleaseC, GetGDIPlus
 
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
+    virtual void FillPoly(CDC* pDC, POINT* points, int count, DWORD crFill, DWORD crPattern, UINT nBrushType,
+                          CBrush* pBrush);
+    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolyCount, const CRect& rcBounds,
+                                 DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const FOPSimplePolygon& poly, DWORD crFill,
+                                   DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
     virtual void DoDrawPolygon(CDC* pDC, POINT* points, int count);
@@ -42,14 +50,41 @@ public:
     // [5] DoDrawRing
 
     // [6] ExtPolyDraw, ExtPolyDrawLine, DrawPolyPolygonBezier, FillNewPolyPolygon
+    // Fill and outline of a path of PolyDraw points and types, by fill type
+    // as the polygon fills; rcBounds is the rectangle of the gradient and
+    // image fills. TRUE when a path was filled directly.
+    virtual BOOL ExtPolyDraw(CDC* pDC, const CRect& rcBounds, DWORD count, POINT* points, BYTE* types, DWORD crFill,
+                             DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    virtual BOOL ExtPolyDrawLine(CDC* pDC, POINT* points, BYTE* types, int count, const int& bCloseLast);
+    // Every figure closed; FALSE at once for no figures.
+    virtual BOOL DrawPolyPolygonBezier(CDC* pDC, const CRect& rcBounds, DWORD nFigures, const DWORD* counts,
+                                       const fopPointExt* const* figures, const BYTE* const* flags, DWORD crFill,
+                                       DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    // The first nFigures members, the empty ones left out.
+    virtual BOOL FillNewPolyPolygon(CDC* pDC, const CRect& rcBounds, WORD nFigures,
+                                    const FOPSimpleCompositePolygon& comp, DWORD crFill, DWORD crPattern,
+                                    UINT nBrushType, CBrush* pBrush);
 
     // [7] S_FillPolygon, S_Ellipse, S_Rect, S_RoundRect, S_DrawCurve
+    // types are path point types: 0 start, 1 line, 3 bezier, 0x80 close.
+    virtual void S_DrawCurve(CDC* pDC, POINT* points, BYTE* types, int count, const int& bClose);
 
     // [8] S_DrawCloseCurve
+    virtual void S_DrawCloseCurve(CDC* pDC, POINT* points, BYTE* types, int count, const CRect& rcBounds,
+                                  DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [9] DoDrawExtCloseCurve, DoDrawExtTrackCurve, DoDrawExtTrackCurveCAD, GenSplinePoints
 
     // [10] fDrawPolyPolygon, fDrawPolyLine, fDrawPolygon
+    // The figures lie one after another in points; each is closed before
+    // the fill.
+    virtual BOOL fDrawPolyPolygon(CDC* pDC, int nFigures, const int* counts, fopPointExt* points,
+                                  const CRect& rcBounds, DWORD crFill, DWORD crPattern, UINT nBrushType,
+                                  CBrush* pBrush);
+    // A polygon with point flags as a curve, otherwise as a polyline.
+    virtual void fDrawPolyLine(CDC* pDC, const FOPPolygon& poly);
+    virtual void fDrawPolygon(CDC* pDC, const FOPPolygon& poly, const CRect& rcBounds, DWORD crFill,
+                              DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [11] S_FillPolygonTrack, S_EllipseTrack, S_DrawCurveTrack
 
@@ -83,6 +118,8 @@ public:
     // [20] DoDrawCircleSimple, DoDrawRectSimple, DoDrawMarker, DoDrawBezierLine, DoDrawArcLine, XDoDrawArcLine
 
     // [21] DrawSimplePolyline
+    // Nothing for a null polygon.
+    virtual void DrawSimplePolyline(CDC* pDC, FOPSimplePolygon* poly);
 
     // [22] DoDrawPolyLine, DoDrawArrowLine, DoDrawArrowAngleArcLine
     virtual void DoDrawPolyLine(CDC* pDC, POINT* points, int count);
@@ -92,12 +129,20 @@ public:
     // [24] DrawArcWith3Points, DrawArcWith3Points2, DrawPieWith3Points
 
     // [25] DrawNewPolyLineBezier
+    // An open curve of the flagged points.
+    virtual BOOL DrawNewPolyLineBezier(CDC* pDC, DWORD count, const fopPointExt* points, const BYTE* flags);
 
     // [26] DrawEllipse, SVG_DrawEllipse, DrawTrackEllipse
 
     // [27] DrawSimplePolyLine, FillNewPolygonBezier
+    virtual BOOL DrawSimplePolyLine(CDC* pDC, FOPSimplePolygon* poly);
+    // The flagged figure closed and filled as ExtPolyDraw fills.
+    virtual BOOL FillNewPolygonBezier(CDC* pDC, const CRect& rcBounds, DWORD count, const fopPointExt* points,
+                                      const BYTE* flags, DWORD crFill, DWORD crPattern, UINT nBrushType,
+                                      CBrush* pBrush);
 
     // [28] FillGradientWithType
+    virtual void FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType);
 
     // [29] DoDrawTabOrder, DoDrawTrackCustom, DoDrawSimpleTrackCustom
 
@@ -166,8 +211,12 @@ public:
     // [47] DoDrawBitmap
 
     // [48] FillBitmapWithType
+    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* pClip);
 
     // [49] FillCustomWithType
+    virtual void FillCustomWithType(CDC* pDC, CRect rect, int nUnused, UINT nPreset, const COLORREF& crFirst,
+                                    const COLORREF& crSecond, const int& bDevice, CRgn* pClip,
+                                    FOPGradient* pGradient);
 
     // [50] GetHandle, GetNormalSpotLocation, GetVisioNormalSpotLocation
 
@@ -295,6 +344,18 @@ public:
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
 
     // Non-virtual: other
+    // Flagged figures (flag 2 marks a control point; bezier runs are an
+    // on-curve point, two controls and an on-curve end) as PolyDraw points
+    // and types, one output point per input point; close adds the close
+    // bit to each figure's last type. A null flag array is all lines.
+    static void FOPPreparePolyDraw(int bClose, DWORD nFigures, const DWORD* counts,
+                                   const fopPointExt* const* figures, const BYTE* const* flags, POINT* outPoints,
+                                   BYTE* outTypes);
+    // Strokes one flagged figure as an open curve; trailing control points
+    // without an end point are skipped.
+    static void FOPDoRenderPath(HDC hDC, DWORD count, const fopPointExt* points, const BYTE* flags);
+    // TRUE for a GDI+ renderer, or when the selected pen is PS_NULL or 0 wide.
+    BOOL IsNullPenUsed(CDC* pDC);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;
