@@ -91,7 +91,7 @@ BOOL PathFill(CFOPVisualProxy* proxy, CDC* pDC, const CRect& rcBounds, DWORD F, 
             return;
         CGdiObject* old = pDC->SelectStockObject(HOLLOW_BRUSH);
         lay(pDC);
-        pDC->SelectObject(static_cast<CBrush*>(old));
+        pDC->SelectObject(old);
     };
 
     if (type < 42) {

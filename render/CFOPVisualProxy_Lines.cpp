@@ -301,15 +301,15 @@ void CFOPVisualProxy::DoDrawWidthLine(CDC* pDC, const FOPPoint& p1, const FOPPoi
     const bool outline = info.GetPenStyle() == 99;
     CPen pen;
     CBrush brush;
-    CPen* oldPen;
-    CBrush* oldBrush;
+    CGdiObject* oldPen;
+    CGdiObject* oldBrush;
     if (outline) {
         pen.CreatePen(PS_DASH, 0, RGB(0, 0, 0));
         oldPen = pDC->SelectObject(&pen);
-        oldBrush = static_cast<CBrush*>(pDC->SelectStockObject(NULL_BRUSH));
+        oldBrush = pDC->SelectStockObject(NULL_BRUSH);
     } else {
         brush.CreateSolidBrush(info.GetLineColor());
-        oldPen = static_cast<CPen*>(pDC->SelectStockObject(NULL_PEN));
+        oldPen = pDC->SelectStockObject(NULL_PEN);
         oldBrush = pDC->SelectObject(&brush);
     }
     WidthSegment(this, p1, p2, next, param, info, [&](FOPPoint* pts) {

@@ -5,6 +5,8 @@
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 
+#include <climits>
+
 IMPLEMENT_SERIAL(CFOPenObject, FOIUnknown, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CFOBrushObject, FOIUnknown, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CFOFontObject, FOIUnknown, VERSIONABLE_SCHEMA | 1)
@@ -38,12 +40,20 @@ FOFontInfo::FOFontInfo()
     : m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nHeight(gfxData.m_nDefaultFontSize),
       m_crFont(gfxData.m_crDefaultFontColor), m_nWeight(gfxData.m_nDefaultFontWeight)
 {
-    HDC screen = ::GetDC(nullptr);
-    CDC dc;
-    dc.Attach(screen);
-    m_nPointSize = CFODrawHelper::GetPointFromLog(m_nHeight, &dc, 0);
-    dc.Detach();
-    ::ReleaseDC(nullptr, screen);
+    // Descriptions are made often and the default height seldom changes:
+    // measure each height on the screen once.
+    static int s_nHeight = INT_MIN;
+    static int s_nPoints = 0;
+    if (m_nHeight != s_nHeight) {
+        HDC screen = ::GetDC(nullptr);
+        CDC dc;
+        dc.Attach(screen);
+        s_nPoints = CFODrawHelper::GetPointFromLog(m_nHeight, &dc, 0);
+        dc.Detach();
+        ::ReleaseDC(nullptr, screen);
+        s_nHeight = m_nHeight;
+    }
+    m_nPointSize = s_nPoints;
 }
 
 void FOFontInfo::SetPointSize(const int& nPointSize)
