@@ -18,10 +18,7 @@
 #include "render/FOPBrush.h"
 #include "render/fopPointExt.h"
 
-#if __has_include("geometry/FOPSimpleCompositePolygon.h") // PENDING: composite polygon not landed yet
-#define MVX_HAVE_COMPOSITE 1
 #include "geometry/FOPSimpleCompositePolygon.h"
-#endif
 
 #include <vector>
 
@@ -329,7 +326,6 @@ BOOL CFOPVisualProxy::FillNewPolyPolygon(CDC* pDC, const CRect& rcBounds, WORD n
                                          const FOPSimpleCompositePolygon& comp, DWORD crFill, DWORD crPattern,
                                          UINT nBrushType, CBrush* pBrush)
 {
-#ifdef MVX_HAVE_COMPOSITE
     if (crFill == crPattern)
         nBrushType = 1;
     const int look = nFigures < comp.Count() ? int(nFigures) : int(comp.Count());
@@ -395,7 +391,6 @@ BOOL CFOPVisualProxy::FillNewPolyPolygon(CDC* pDC, const CRect& rcBounds, WORD n
             all[k++] = p[j];
     }
     fDrawPolyPolygon(pDC, n, counts.get(), all.get(), rcBounds, crFill, crPattern, nBrushType, pBrush);
-#endif
     return TRUE;
 }
 

@@ -10,45 +10,7 @@
 #include "render/FOPBrush.h"
 #include "render/fopPointExt.h"
 
-// [4]
-void CFOPVisualProxy::DoDrawPolygon(CDC* pDC, POINT* points, int count)
-{
-    pDC->Polygon(points, count);
-}
-
-// [12]
-void CFOPVisualProxy::DoDrawLine(CDC* pDC, const CPoint& p1, const CPoint& p2)
-{
-    pDC->MoveTo(p1);
-    pDC->LineTo(p2);
-}
-
-// [22]
-void CFOPVisualProxy::DoDrawPolyLine(CDC* pDC, POINT* points, int count)
-{
-    pDC->Polyline(points, count);
-}
-
 // [3]
-void CFOPVisualProxy::FillPoly(CDC* pDC, POINT* points, int count, DWORD crFill, DWORD crPattern, UINT nBrushType,
-                               CBrush* pBrush)
-{
-    if (crFill == crPattern)
-        nBrushType = 1;
-    if (pBrush && (nBrushType == 1 || nBrushType == 2)) {
-        CBrush solid;
-        solid.CreateSolidBrush(nBrushType == 1 ? crFill : crPattern);
-        CBrush* old = pDC->SelectObject(&solid);
-        pDC->Polygon(points, count);
-        pDC->SelectObject(old);
-    } else if (pBrush) {
-        pDC->Polygon(points, count);
-    } else {
-        FOPBrush brush(pDC, nBrushType < 42 ? int(nBrushType) : 1, crFill);
-        pDC->Polygon(points, count);
-    }
-}
-
 BOOL CFOPVisualProxy::FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolyCount, const CRect&,
                                       DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush)
 {
@@ -68,32 +30,6 @@ void CFOPVisualProxy::FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const
                          poly.GetConstFlagAry(), crFill, crPattern, nBrushType, pBrush);
 }
 
-// [7]
-void CFOPVisualProxy::S_DrawCurve(CDC* pDC, POINT* points, BYTE* types, int count, const int& bClose)
-{
-    for (int i = 0; i < count; i++) {
-        const BYTE t = types[i] & 0x07;
-        if (t == 0) {
-            pDC->MoveTo(points[i]);
-        } else if (t == 3 && i + 2 < count) {
-            pDC->PolyBezierTo(points + i, 3);
-            i += 2;
-        } else {
-            pDC->LineTo(points[i]);
-        }
-        if ((types[i] & 0x80) && bClose)
-            pDC->CloseFigure();
-    }
-    if (bClose && count > 0 && !(types[count - 1] & 0x80))
-        pDC->CloseFigure();
-}
-
-// [28]
-void CFOPVisualProxy::FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType)
-{
-    CFODrawHelper::FillGradientWithType(pDC, rect, crStart, crEnd, nType, nullptr);
-}
-
 // [48]
 void CFOPVisualProxy::FillBitmapWithType(CDC*, CRect, int, UINT, CRgn*) {}
 
@@ -103,10 +39,11 @@ void CFOPVisualProxy::FillCustomWithType(CDC*, CRect, int, UINT, const COLORREF&
 {
 }
 
-// Non-virtual, fills: the GDI+ renderer's answer (TRUE) comes with the
-// renderer's set-up operations.
+// Non-virtual, fills.
 BOOL CFOPVisualProxy::IsNullPenUsed(CDC* pDC)
 {
+    if (IsGDIPlus())
+        return TRUE;
     HGDIOBJ pen = ::GetCurrentObject(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, OBJ_PEN);
     if (!pen)
         return FALSE;

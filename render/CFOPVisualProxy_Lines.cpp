@@ -16,10 +16,7 @@
 #include "render/FOPLineInfo.h"
 #include "render/FOPLineParam.h"
 
-#if __has_include("geometry/FOPSimpleCompositePolygon.h") // PENDING: composite polygon not landed yet
-#define MVX_HAVE_COMPOSITE 1
 #include "geometry/FOPSimpleCompositePolygon.h"
-#endif
 
 #include <cmath>
 #include <vector>
@@ -585,14 +582,12 @@ void CFOPVisualProxy::FOP_DrawPolyPolyLine(CDC* pDC, const FOPPolyPolygon& polys
 
 void CFOPVisualProxy::FOP_DrawSimplePolyPolyLine(CDC* pDC, const FOPSimpleCompositePolygon& comp, FOPLineInfo& info)
 {
-#ifdef MVX_HAVE_COMPOSITE
     FOPPolyPolygon flat(16, 16);
     for (int i = 0; i < comp.Count(); i++)
         if (comp.GetObject(i).GetPointCount() > 0)
             flat.Insert(FOPCreatePolygon(comp.GetObject(i)));
     for (int i = 0; i < flat.Count(); i++)
         FOP_DrawPolyLine(pDC, flat[i], info, 1);
-#endif
 }
 
 void CFOPVisualProxy::DrawBorder(CDC* pDC, const FOPRect& rect, int nWidth, const DWORD& colour)

@@ -5,6 +5,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CObArray.h"
 #include "framework/CString.h"
+#include "render/FOP_PROP_DESC.h"
 
 class CDC;
 
@@ -36,13 +37,8 @@ public:
     int m_nPointTolerance;
     // The default interface font.
     CFont m_fontRegular;
-    // Set by the application: PolyDraw fills point lists as polygons, and
-    // the renderer draws curves, pies and most fills as polygons and solid
-    // fills. Both names are the one simple-drawing flag.
-    union {
-        int m_bPolygonDrawing;
-        int m_bSimpleDraw;
-    };
+    // Set by the application: PolyDraw fills point lists as polygons.
+    int m_bPolygonDrawing;
 
     // Set around drawing passes with a reversed canvas axis; the renderer
     // then keeps off the msimg32 primitives.
@@ -54,6 +50,13 @@ public:
     CBrush m_brLight;
     // Side of the plain radio button.
     int m_nRadioBoxSize;
+
+    // Set by the application: the renderer draws curves, pies and texts
+    // through polygon, polyline and ExtTextOut approximations.
+    BOOL m_bSimpleDraw = FALSE;
+    // Colour of the tracking pen and of selection marks.
+    COLORREF m_crSelectColor = RGB(255, 0, 0);
+    void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
 
     // ---- Shared GDI object caches and the default text of new shapes
     // Drops the cached pens, brushes and fonts that nobody holds.
@@ -94,3 +97,8 @@ MVX_API int FOIsAroundCenterLinkEnabled();
 // delimiters give empty items and the rest after the last one, possibly
 // empty, is always the last item. Returns the number of items.
 MVX_API int FOStringToStringArray(CString text, CString delimiter, CStringArray& out);
+
+// The shape property descriptions the property dialogs read; rebuilt by
+// FOInitPropTips from the current renderer.
+extern MVX_API CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
+MVX_API void FOInitPropTips();

@@ -9,10 +9,7 @@
 #include "render/fopPointExt.h"
 #include "render/tests/DibCanvas.h"
 
-#if __has_include("geometry/FOPSimpleCompositePolygon.h") // PENDING: composite polygon not landed yet
-#define MVX_HAVE_COMPOSITE 1
 #include "geometry/FOPSimpleCompositePolygon.h"
-#endif
 
 #include <vector>
 
@@ -402,7 +399,6 @@ TEST(CurvePaths, CurvePolygonAndOpenPathStrokes)
     EXPECT_EQ(closed.At(2, 10), kBlack);
 }
 
-#ifdef MVX_HAVE_COMPOSITE
 TEST(CurvePaths, CompositeFillsChooseTheirWay)
 {
     DibCanvas c(8, 8);
@@ -435,4 +431,3 @@ TEST(CurvePaths, CompositeFillsChooseTheirWay)
     ASSERT_EQ(r.fillPolyPolygon.size(), 1u);
     EXPECT_EQ(r.fillPolyPolygon[0], (std::vector<int>{4, 4}));
 }
-#endif

@@ -4,6 +4,7 @@
 
 #include "framework/CArray.h"
 #include "geometry/FOPPolygon.h"
+#include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
@@ -269,14 +270,15 @@ TEST(WideLineDrawing, ByLineWidth)
         EXPECT_EQ(c.At(20, 10), kRed);
         EXPECT_EQ(c.At(28, 10), kWhite);
     }
-    // Negative width: thin dashes in the caller's pen.
+    // Negative width: thin dashes in the caller's pen, each drawn with
+    // DoDrawLine, which also sets the last pixel of a horizontal line.
     {
         DibCanvas c(32, 10);
         FOPLineInfo li = Line(-1, 1, 4, 0, 0, 4);
         r.UpdateLineData(li);
         r.FOP_DrawLine(c.dc(), FOPPoint(0, 5), FOPPoint(32, 5), li);
         for (int x = 0; x < 32; x++)
-            EXPECT_EQ(c.At(x, 5), (x / 4) % 2 == 0 ? kBlack : kWhite) << x;
+            EXPECT_EQ(c.At(x, 5), x % 8 <= 4 ? kBlack : kWhite) << x;
     }
     // Pen style 99: only a thin outline, the inside stays white.
     {
@@ -342,6 +344,25 @@ TEST(WideLineDrawing, EntryPointsGoThroughTheVirtualTable)
     r.lines.clear();
     r.FOP_DrawSimplePolyLine(c.dc(), FOPSimplePolygon(), li, 0);
     EXPECT_TRUE(r.lines.empty());
+
+    // Composite curve polygons: every non-empty member flattened and closed.
+    FOPSimplePolygon arc;
+    arc.MoveFirstTo(FOPPoint(0, 0));
+    arc.BezierTo(FOPPoint(10, 20), FOPPoint(30, 20), FOPPoint(40, 0));
+    FOPSimplePolygon tri;
+    tri.MoveFirstTo(FOPPoint(0, 0));
+    tri.LineTo(FOPPoint(10, 0));
+    tri.LineTo(FOPPoint(10, 10));
+    FOPSimpleCompositePolygon comp;
+    comp.Insert(arc, 65535);
+    comp.Insert(FOPSimplePolygon(), 65535);
+    comp.Insert(tri, 65535);
+    r.polylines.clear();
+    r.FOP_DrawSimplePolyPolyLine(c.dc(), comp, li);
+    EXPECT_EQ(r.polylines, (std::vector<int>{1, 1}));
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_GT(r.lines[0], 4);
+    EXPECT_EQ(r.lines[1], 3);
 }
 
 TEST(WideLineDrawing, DrawBorderBands)
