@@ -192,6 +192,22 @@ TEST(CurvePaths, ExtPolyDrawByFillType)
     EXPECT_GT(pat.Count(kWhite, inner), 0);
 }
 
+TEST(CurvePaths, PatternOnAPrinterGoesThroughABitmap)
+{
+    CFOPVisualProxy r;
+    DibCanvas c(40, 40);
+    c.dc()->m_bPrinting = TRUE;
+    TrianglePath tp;
+    EXPECT_FALSE(r.ExtPolyDraw(c.dc(), tp.bounds, 3, tp.pts, tp.types, kRed, kBlue, 3, nullptr));
+    c.dc()->m_bPrinting = FALSE;
+    // The pattern in the fill and pattern colours, clipped to the path.
+    const RECT inside = {5, 5, 20, 20};
+    EXPECT_GT(c.Count(kRed, inside), 0);
+    EXPECT_GT(c.Count(kBlue, inside), 0);
+    EXPECT_EQ(c.At(30, 30), kWhite);
+    EXPECT_EQ(c.At(34, 34), kWhite);
+}
+
 TEST(CurvePaths, SimpleDrawingForcesSolidFills)
 {
     CFOPVisualProxy r;
