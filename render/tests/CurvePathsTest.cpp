@@ -102,9 +102,7 @@ TEST(CurvePaths, RenderPathStrokesLinesAndBeziers)
     const POINT ref[4] = {{2, 30}, {10, 2}, {30, 2}, {38, 30}};
     want.dc()->MoveTo(ref[0]);
     want.dc()->PolyBezierTo(ref + 1, 3);
-    for (int y = 0; y < 32; y++)
-        for (int x = 0; x < 40; x++)
-            ASSERT_EQ(got.At(x, y), want.At(x, y)) << x << "," << y;
+    EXPECT_TRUE(got.SameAs(want));
 
     // Trailing control points without an end point are skipped.
     DibCanvas c(40, 32);

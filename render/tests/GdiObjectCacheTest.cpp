@@ -188,9 +188,7 @@ TEST_F(GdiObjectCache, BrushesByType)
         CBrush ref;
         ref.CreatePatternBrush(gfxData.GetPatternBitmap(type - 3));
         ::FillRect(want.dc()->m_hDC, &all, HBRUSH(ref.m_hObject));
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                ASSERT_EQ(got.At(x, y), want.At(x, y)) << x << "," << y;
+        EXPECT_TRUE(got.SameAs(want));
     }
 }
 
