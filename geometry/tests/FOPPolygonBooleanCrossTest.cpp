@@ -130,6 +130,14 @@ FOPPolyPolygon Operand(Rand& rnd, int kind)
         const int n = rnd.Int(3, 4);
         for (int i = 0; i < n; ++i)
             pts.push_back(FOPPoint(100 * rnd.Int(0, 4), 100 * rnd.Int(0, 4)));
+        // In angle order round their centre, so that edges do not cross
+        // (repeated and collinear corners stay).
+        double mx = 0, my = 0;
+        for (const FOPPoint& q : pts)
+            mx += q.x / double(n), my += q.y / double(n);
+        std::sort(pts.begin(), pts.end(), [&](const FOPPoint& l, const FOPPoint& r) {
+            return atan2(l.y - my, l.x - mx) < atan2(r.y - my, r.x - mx);
+        });
         FOPPolygon p = Closed(pts, true);
         if (std::fabs(p.GetSignedArea()) > 0)
             pp.Insert(p);

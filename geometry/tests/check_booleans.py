@@ -45,18 +45,13 @@ def perimeter(ring):
 
 
 def region(rings):
-    outs, holes = [], []
+    # Rings of one set do not cross, so each boundary toggles inside and
+    # outside: holes in outlines, islands in holes.
+    shape = Polygon()
     for r in rings:
-        if len(r) < 3:
+        if len(r) < 3 or signed(r) == 0:
             continue
-        a = signed(r)
-        if a == 0:
-            continue
-        g = make_valid(Polygon(r))
-        (outs if a > 0 else holes).append(g)
-    shape = unary_union(outs) if outs else Polygon()
-    if holes:
-        shape = shape.difference(unary_union(holes))
+        shape = shape.symmetric_difference(make_valid(Polygon(r)))
     return shape
 
 
