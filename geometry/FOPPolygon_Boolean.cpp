@@ -272,18 +272,21 @@ void Arrangement::FindSplits()
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    // About one cell per edge, shaped after the bounds.
+    // Square cells about as wide as the mean edge is long: an edge then
+    // meets a few cells and a cell a few edges, whatever the outline's shape.
+    // Only occupied cells exist (the entries are sorted by cell).
     const double w = std::max(x1 - x0, kEps), h = std::max(y1 - y0, kEps);
-    int gx = int(std::sqrt(double(nE) * w / h));
-    int gy = int(std::sqrt(double(nE) * h / w));
-    gx = std::max(1, std::min(gx, 2048));
-    gy = std::max(1, std::min(gy, 2048));
-    const double cw = w / gx, ch = h / gy;
+    double total = 0.0;
+    for (const Edge& e : m_edges)
+        total += std::fabs(m_pts[e.b].x - m_pts[e.a].x) + std::fabs(m_pts[e.b].y - m_pts[e.a].y);
+    const double cell = std::max({total / nE, std::max(w, h) / 1e8, 16 * kEps});
+    const int gx = int(w / cell) + 1, gy = int(h / cell) + 1;
+    const double cw = cell, ch = cell;
     auto cellX = [&](double x) { return std::max(0, std::min(gx - 1, int((x - x0) / cw))); };
     auto cellY = [&](double y) { return std::max(0, std::min(gy - 1, int((y - y0) / ch))); };
 
     // Cells of each edge: per column the part of the segment inside it.
-    std::vector<std::pair<int, int>> entries; // (cell, edge)
+    std::vector<std::pair<int64_t, int>> entries; // (cell, edge)
     entries.reserve(size_t(nE) * 3);
     for (int e = 0; e < nE; ++e) {
         const Pt& a = m_pts[m_edges[e].a];
@@ -307,7 +310,7 @@ void Arrangement::FindSplits()
             }
             const int cy0 = cellY(ylo - kEps), cy1 = cellY(yhi + kEps);
             for (int cy = cy0; cy <= cy1; ++cy)
-                entries.push_back(std::make_pair(cy * gx + cx, e));
+                entries.push_back(std::make_pair(int64_t(cy) * gx + cx, e));
         }
     }
     std::sort(entries.begin(), entries.end());
@@ -496,6 +499,31 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
     for (size_t i = 0; i < comp.size(); ++i)
         comp[i] = root(int(i));
 
+    // Horizontal bands about one mean edge high, each listing the edges
+    // that reach into it: a ray from a component's leftmost vertex needs
+    // only the edges of its band.
+    double y0 = 1e300, y1 = -1e300, total = 0.0;
+    for (const UE& e : ue) {
+        const Pt& a = m_pts[e.u];
+        const Pt& b = m_pts[e.v];
+        y0 = std::min(y0, std::min(a.y, b.y));
+        y1 = std::max(y1, std::max(a.y, b.y));
+        total += std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+    }
+    const double band = std::max({total / double(ue.size()), (y1 - y0) / 1e8, 16 * kEps});
+    auto bandOf = [&](double y) { return int64_t((y - y0) / band); };
+    std::vector<std::pair<int64_t, int>> bands; // (band, undirected edge)
+    bands.reserve(ue.size() * 2);
+    for (int k = 0; k < int(ue.size()); ++k) {
+        const double ya = m_pts[ue[k].u].y, yb = m_pts[ue[k].v].y;
+        for (int64_t i = bandOf(std::min(ya, yb)), j = bandOf(std::max(ya, yb)); i <= j; ++i)
+            bands.push_back(std::make_pair(i, k));
+    }
+    std::sort(bands.begin(), bands.end());
+    std::vector<int> vFirst(m_pts.size(), -1);
+    for (int i = nH - 1; i >= 0; --i)
+        vFirst[from[order[i]]] = i;
+
     const int kUnset = INT32_MIN;
     std::vector<int> wind(nF, kUnset);
     std::vector<int> queue;
@@ -505,13 +533,14 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
             continue;
         // Outer face: left of the steepest outgoing half-edge, which bounds
         // the wedge facing -x.
-        int hOuter = -1;
-        for (int h = 0; h < nH && hOuter < 0; ++h)
-            if (from[h] == v)
-                hOuter = order[first[h] + deg[h] - 1];
+        const int h0 = order[vFirst[v]];
+        const int hOuter = order[first[h0] + deg[h0] - 1];
         const Pt& p = m_pts[v];
         int w = 0;
-        for (const UE& e : ue) {
+        const int64_t pb = bandOf(p.y);
+        auto it = std::lower_bound(bands.begin(), bands.end(), std::make_pair(pb, -1));
+        for (; it != bands.end() && it->first == pb; ++it) {
+            const UE& e = ue[it->second];
             if (comp[e.u] == int(r))
                 continue;
             const Pt& a = m_pts[e.u];
