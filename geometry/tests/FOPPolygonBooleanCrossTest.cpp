@@ -2,13 +2,16 @@
 // artifacts/booleans_pairs.txt; geometry/tests/check_booleans.py compares
 // them with an independent engine. The families are those engines trip on:
 // convex, concave, holes, outlines touching themselves at a corner, and
-// polygons on a coarse grid, which share edges, corners and whole outlines.
+// polygons on a coarse grid, which share edges, corners and whole outlines,
+// and copies of a polygon slid along or turned about one of its own edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "framework/Framework.h"
@@ -147,6 +150,39 @@ FOPPolyPolygon Operand(Rand& rnd, int kind)
     return pp;
 }
 
+// a moved along one of its own edges by a whole fraction of it: the edge
+// and its copy overlap on one line at any slope.
+FOPPolyPolygon Slid(Rand& rnd, const FOPPolyPolygon& a)
+{
+    const FOPPolygon& p = a[0];
+    const int i = rnd.Int(0, p.GetSize() - 2);
+    long dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
+    long g = std::gcd(std::labs(dx), std::labs(dy));
+    if (g == 0)
+        g = 1;
+    const long k = rnd.Int(1, int(std::min(g, 3L)));
+    FOPPolyPolygon b(a);
+    b.Move(dx / g * k * (g > 3 ? g / 4 : 1), dy / g * k * (g > 3 ? g / 4 : 1));
+    return b;
+}
+
+// a turned half round the middle of one of its edges: the copy shares that
+// whole edge, running the other way.
+FOPPolyPolygon Turned(Rand& rnd, const FOPPolyPolygon& a)
+{
+    const FOPPolygon& p = a[0];
+    const int i = rnd.Int(0, p.GetSize() - 2);
+    const long sx = p[i].x + p[i + 1].x, sy = p[i].y + p[i + 1].y;
+    FOPPolyPolygon b;
+    for (int k = 0; k < a.Count(); ++k) {
+        FOPPolygon q(a[k]);
+        for (int j = 0; j < q.GetSize(); ++j)
+            q[j] = FOPPoint(sx - q[j].x, sy - q[j].y);
+        b.Insert(q);
+    }
+    return b;
+}
+
 void WriteInts(FILE* f, const char* tag, const FOPPolyPolygon& pp)
 {
     fprintf(f, "%s %d\n", tag, pp.Count());
@@ -189,13 +225,20 @@ TEST(FOPPolygonBooleanCrossTest, WritesRandomPairsForTheIndependentCheck)
     FILE* f = fopen("artifacts/booleans_pairs.txt", "w");
     ASSERT_NE(nullptr, f);
     Rand rnd(20261216);
-    const int nPairs = 2400;
+    const int nPairs = 3200;
     int nNonEmpty = 0;
     for (int id = 0; id < nPairs; ++id) {
-        const int kind = id % 6;
-        FOPPolyPolygon a = Operand(rnd, kind);
-        // Grid pairs now and then compare a polygon with itself.
-        FOPPolyPolygon b = kind >= 4 && rnd.Int(0, 9) == 0 ? a : Operand(rnd, rnd.Int(0, 3) == 0 ? rnd.Int(0, 5) : kind);
+        const int kind = id % 8;
+        FOPPolyPolygon a = Operand(rnd, kind < 6 ? kind : 1 + kind % 2);
+        FOPPolyPolygon b;
+        if (kind == 6)
+            b = Slid(rnd, a);
+        else if (kind == 7)
+            b = Turned(rnd, a);
+        else if (kind >= 4 && rnd.Int(0, 9) == 0)
+            b = a; // a polygon with itself
+        else
+            b = Operand(rnd, rnd.Int(0, 3) == 0 ? rnd.Int(0, 5) : kind);
         fprintf(f, "P %d %d\n", id, kind);
         WriteInts(f, "A", a);
         WriteInts(f, "B", b);
