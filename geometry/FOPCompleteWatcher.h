@@ -14,6 +14,7 @@
 class FOPPolygon;
 class FOPPolyPolygon;
 class FOPSimplePolygon;
+class FOPSimpleCompositePolygon;
 
 // Tolerance of every comparison of the engine.
 constexpr double FOP_BOOL_EPS = 1e-7;
@@ -142,6 +143,8 @@ public:
     FOPCompleteWatcher(const FOPCompleteWatcher& other);
     explicit FOPCompleteWatcher(const FOPSmallWatcher& ring);
     FOPCompleteWatcher(const FOPSimplePolygon& p, double fScale);
+    // One ring per polygon, in order (FOPCompleteWatcher_Composite.cpp).
+    FOPCompleteWatcher(const FOPSimpleCompositePolygon& p, double fScale);
     virtual ~FOPCompleteWatcher();
     FOPCompleteWatcher& operator=(const FOPCompleteWatcher& other);
 
@@ -172,6 +175,7 @@ public:
     void DoMerge(int bSetOrientation, int bKeepOverlaps);
 
     FOPPolyPolygon GetPolyPolygon() const;
+    FOPSimpleCompositePolygon GetSCompPolygon() const;
 
 protected:
     FOPSmallWatcher* DoGetRing(int i) const;

@@ -10,6 +10,9 @@
 // it winds around at all, taken with the orientation of the ring's leftmost
 // corner, so a figure-eight keeps both loops.
 //
+// Rings with fewer than 3 points, open rings and rings with a coordinate that
+// is not a finite number take no part and are handed back after the result.
+//
 // Invariants of the arrangement once noded:
 // - no two distinct vertices lie within FOP_BOOL_EPS of each other in x and
 //   in y (near points are merged into the one added first, so the input's own
@@ -163,12 +166,14 @@ bool Arrangement::Cluster()
         }
     };
     std::vector<Key> keys(n);
-    const double lim = 4e18 * kEps;
-    for (int i = 0; i < n; ++i) {
-        double x = std::max(-lim, std::min(lim, m_pts[i].x));
-        double y = std::max(-lim, std::min(lim, m_pts[i].y));
-        keys[i] = Key{int64_t(std::floor(x / kEps)), int64_t(std::floor(y / kEps)), i};
-    }
+    // Cells of the tolerance's size; far from the origin, where doubles are
+    // coarser than the tolerance, cells grow so that their index fits.
+    double maxAbs = 0.0;
+    for (const Pt& p : m_pts)
+        maxAbs = std::max(maxAbs, std::max(std::fabs(p.x), std::fabs(p.y)));
+    const double cell = std::max(kEps, maxAbs / 1e15);
+    for (int i = 0; i < n; ++i)
+        keys[i] = Key{int64_t(std::floor(m_pts[i].x / cell)), int64_t(std::floor(m_pts[i].y / cell)), i};
     std::sort(keys.begin(), keys.end());
     bool bMet = false;
     for (int k = 0; k < n; ++k) {
@@ -673,7 +678,10 @@ void FOPCompleteWatcher::DoMerge(int bSetOrientation, int bKeepOverlaps)
     for (int i = 0; i < n; ++i) {
         FOPSmallWatcher r(GetObjectA(i));
         r.RemoveSame();
-        if (r.IsClosed() && r.GetPointCount() >= 3) {
+        bool bFinite = true;
+        for (int k = 0; k < r.GetPointCount() && bFinite; ++k)
+            bFinite = std::isfinite(r[k].x) && std::isfinite(r[k].y);
+        if (r.IsClosed() && r.GetPointCount() >= 3 && bFinite) {
             if (bSetOrientation && !r.IsCorrect())
                 r.DoFlip();
             rings.push_back(ToRing(r));

@@ -457,4 +457,40 @@ TEST(FOPCompleteWatcherTest, MergeKeepsAreaCoveredOnceOrTwice)
     fixed.DoMerge(1, 0);
     EXPECT_EQ(0, wrong.Count());
     EXPECT_NEAR(100.0, area(fixed), 1e-9);
+
+    // Far from the origin, where doubles are coarser than the tolerance.
+    const double f = 1e13;
+    FOPCompleteWatcher big(Ring({V(f, f), V(f, f + 1e6), V(f + 1e6, f + 1e6), V(f + 1e6, f)}));
+    big.Insert(FOPCompleteWatcher(Ring({V(f + 5e5, f), V(f + 5e5, f + 1e6), V(f + 2e6, f + 1e6), V(f + 2e6, f)})));
+    big.DoMerge(0, 0);
+    ASSERT_EQ(1, big.Count());
+    EXPECT_EQ(8, big[0].GetPointCount()); // 4 corners and the 4 cut points
+
+    // Points that are not numbers keep their ring out of the merge.
+    FOPCompleteWatcher bad(Ring({V(0, 0), V(0, NAN), V(10, 10), V(10, 0)}));
+    bad.Insert(FOPCompleteWatcher(Ring({V(0, 0), V(0, 10), V(10, 10), V(10, 0)})));
+    bad.DoMerge(0, 0);
+    ASSERT_EQ(2, bad.Count());
+    EXPECT_NEAR(100.0, area(FOPCompleteWatcher(bad[0])), 1e-9);
+    EXPECT_TRUE(std::isnan(bad[1][1].y));
 }
+
+#if __has_include("geometry/FOPSimpleCompositePolygon.h")
+#include "geometry/FOPSimpleCompositePolygon.h"
+
+TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
+{
+    FOPSimpleCompositePolygon comp(16, 16);
+    comp.Insert(FOPSimplePolygon(Box(0, 0, 10, 10)), 0xFFFF);
+    comp.Insert(FOPSimplePolygon(Poly({{20, 0}, {30, 0}, {30, 10}})), 0xFFFF);
+    FOPCompleteWatcher set(comp, 1.0);
+    ASSERT_EQ(2, set.Count());
+    EXPECT_TRUE(set[0].IsClosed());
+    EXPECT_FALSE(set[1].IsClosed());
+    FOPSimpleCompositePolygon back = set.GetSCompPolygon();
+    ASSERT_EQ(2, back.Count());
+    EXPECT_EQ(5, back.GetObjectA(0).GetPointCount());
+    EXPECT_EQ(FOPPoint(10, 10), back.GetObjectA(0)[2]);
+    EXPECT_EQ(3, back.GetObjectA(1).GetPointCount());
+}
+#endif
