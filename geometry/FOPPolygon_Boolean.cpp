@@ -7,8 +7,8 @@
 // it). DoMerge keeps the area whose winding is at least 1 (at least 2 when
 // overlaps are kept) and returns its outline: outer rings correct, holes
 // reversed. A ring that crosses or touches itself first stands for the area
-// it winds around at all, taken with the orientation of the ring's leftmost
-// corner, so a figure-eight keeps both loops.
+// it winds around at all, taken with the orientation of its net area, so a
+// figure-eight keeps both loops.
 //
 // Rings with fewer than 3 points, open rings and rings with a coordinate that
 // is not a finite number take no part and are handed back after the result.
@@ -53,11 +53,21 @@ inline double Cross(const Pt& o, const Pt& a, const Pt& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Orientation of a ring by its leftmost corner: 1 correct (clockwise with y
-// up), 0 a hole.
+// Orientation of a ring that crosses itself: 1 correct (clockwise with y
+// up), 0 a hole. Its net area decides, so that a loop far smaller than the
+// rest cannot turn the whole figure into a hole; a figure whose loops cancel
+// exactly goes by its leftmost corner.
 int RingOrientation(const Ring& r)
 {
     const size_t n = r.size();
+    double area = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const Pt& a = r[i];
+        const Pt& b = r[i + 1 == n ? 0 : i + 1];
+        area += (a.x - r[0].x) * (b.y - r[0].y) - (b.x - r[0].x) * (a.y - r[0].y);
+    }
+    if (area != 0.0)
+        return area < 0.0 ? 1 : 0;
     size_t best = 0;
     for (size_t i = 1; i < n; ++i) {
         const Pt& p = r[i];

@@ -154,6 +154,8 @@ FOPPolyPolygon Operand(Rand& rnd, int kind)
 // and its copy overlap on one line at any slope.
 FOPPolyPolygon Slid(Rand& rnd, const FOPPolyPolygon& a)
 {
+    if (a.Count() == 0)
+        return a;
     const FOPPolygon& p = a[0];
     const int i = rnd.Int(0, p.GetSize() - 2);
     long dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
@@ -170,6 +172,8 @@ FOPPolyPolygon Slid(Rand& rnd, const FOPPolyPolygon& a)
 // whole edge, running the other way.
 FOPPolyPolygon Turned(Rand& rnd, const FOPPolyPolygon& a)
 {
+    if (a.Count() == 0)
+        return a;
     const FOPPolygon& p = a[0];
     const int i = rnd.Int(0, p.GetSize() - 2);
     const long sx = p[i].x + p[i + 1].x, sy = p[i].y + p[i + 1].y;
@@ -208,11 +212,25 @@ void WriteRings(FILE* f, const char* tag, const FOPCompleteWatcher& set)
     }
 }
 
-FOPCompleteWatcher Rings(const FOPPolyPolygon& pp)
+// The rings of pp; with jitter every point moves by up to that much.
+FOPCompleteWatcher Raw(const FOPPolyPolygon& pp, Rand& rnd, double jitter)
 {
     FOPCompleteWatcher set(4, 4);
-    for (int i = 0; i < pp.Count(); ++i)
-        set.Insert(FOPCompleteWatcher(FOPSimplePolygon(pp[i]), 1.0));
+    for (int i = 0; i < pp.Count(); ++i) {
+        FOPSmallWatcher r(FOPSimplePolygon(pp[i]), 1.0);
+        if (jitter > 0)
+            for (int k = 0; k < r.GetPointCount(); ++k) {
+                r[k].x += jitter * (2 * rnd.Real() - 1);
+                r[k].y += jitter * (2 * rnd.Real() - 1);
+            }
+        set.Insert(FOPCompleteWatcher(r));
+    }
+    return set;
+}
+
+FOPCompleteWatcher Merged(const FOPCompleteWatcher& raw)
+{
+    FOPCompleteWatcher set(raw);
     set.DoMerge(0, 0);
     return set;
 }
@@ -225,26 +243,31 @@ TEST(FOPPolygonBooleanCrossTest, WritesRandomPairsForTheIndependentCheck)
     FILE* f = fopen("artifacts/booleans_pairs.txt", "w");
     ASSERT_NE(nullptr, f);
     Rand rnd(20261216);
-    const int nPairs = 3200;
+    const int nPairs = 4000;
     int nNonEmpty = 0;
     for (int id = 0; id < nPairs; ++id) {
-        const int kind = id % 8;
-        FOPPolyPolygon a = Operand(rnd, kind < 6 ? kind : 1 + kind % 2);
+        const int kind = id % 10;
+        FOPPolyPolygon a = Operand(rnd, kind < 6 ? kind : (kind < 8 ? 1 + kind % 2 : 4 + kind % 2));
         FOPPolyPolygon b;
-        if (kind == 6)
+        if (kind == 6 || kind == 8)
             b = Slid(rnd, a);
-        else if (kind == 7)
+        else if (kind == 7 || kind == 9)
             b = Turned(rnd, a);
         else if (kind >= 4 && rnd.Int(0, 9) == 0)
             b = a; // a polygon with itself
         else
             b = Operand(rnd, rnd.Int(0, 3) == 0 ? rnd.Int(0, 5) : kind);
+        // The last two families shake every corner: below the tolerance, so
+        // that shared edges must still be found, or a little above it, so
+        // that they become slivers.
+        const double jitter = kind == 8 ? 3e-8 : (kind == 9 ? 1e-4 : 0.0);
+        const FOPCompleteWatcher rawA = Raw(a, rnd, jitter), rawB = Raw(b, rnd, jitter);
         fprintf(f, "P %d %d\n", id, kind);
-        WriteInts(f, "A", a);
-        WriteInts(f, "B", b);
+        WriteRings(f, "A", rawA);
+        WriteRings(f, "B", rawB);
 
         // The engine at full precision: set algebra over merged operands.
-        const FOPCompleteWatcher ra = Rings(a), rb = Rings(b);
+        const FOPCompleteWatcher ra = Merged(rawA), rb = Merged(rawB);
         FOPCompleteWatcher uni(ra), inter(ra), diff(ra), flipB(rb);
         uni.Insert(rb);
         uni.DoMerge(0, 0);
@@ -262,7 +285,8 @@ TEST(FOPPolygonBooleanCrossTest, WritesRandomPairsForTheIndependentCheck)
         WriteRings(f, "E2", inter);
         WriteRings(f, "E3", xr);
 
-        // The public operations, whose cut points are truncated.
+        // The public operations on the unshaken polygons; cut points are
+        // truncated.
         static const char* const tags[] = {"I0", "I1", "I2", "I3"};
         for (unsigned long op = 0; op < 4; ++op) {
             FOPPolyPolygon r;

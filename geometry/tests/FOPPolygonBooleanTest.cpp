@@ -458,6 +458,15 @@ TEST(FOPCompleteWatcherTest, MergeKeepsAreaCoveredOnceOrTwice)
     EXPECT_EQ(0, wrong.Count());
     EXPECT_NEAR(100.0, area(fixed), 1e-9);
 
+    // A triangle whose tip folds over in a loop a ten-thousandth wide, the
+    // loop holding the leftmost corner: the triangle still counts.
+    FOPCompleteWatcher tip(Ring({V(499.99995881653535, 3.5434731373045161e-05),
+                                 V(399.99994878706423, 8.3286687027350512e-05),
+                                 V(399.99998988403371, -7.289343333751139e-05),
+                                 V(599.99995994361086, 400.0000365942542)}));
+    tip.DoMerge(0, 0);
+    EXPECT_NEAR(20000.0, area(tip), 0.1);
+
     // Far from the origin, where doubles are coarser than the tolerance.
     const double f = 1e13;
     FOPCompleteWatcher big(Ring({V(f, f), V(f, f + 1e6), V(f + 1e6, f + 1e6), V(f + 1e6, f)}));
