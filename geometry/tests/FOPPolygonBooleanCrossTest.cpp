@@ -258,9 +258,10 @@ TEST(FOPPolygonBooleanCrossTest, WritesRandomPairsForTheIndependentCheck)
         else
             b = Operand(rnd, rnd.Int(0, 3) == 0 ? rnd.Int(0, 5) : kind);
         // The last two families shake every corner: below the tolerance, so
-        // that shared edges must still be found, or a little above it, so
-        // that they become slivers.
-        const double jitter = kind == 8 ? 3e-8 : (kind == 9 ? 1e-4 : 0.0);
+        // that shared edges must still be found, or ten and a thousand times
+        // above it, so that they become slivers. (Features of about the
+        // tolerance's own size are merged away by design.)
+        const double jitter = kind == 8 ? 3e-8 : (kind == 9 ? ((id / 10) % 2 ? 1e-6 : 1e-4) : 0.0);
         const FOPCompleteWatcher rawA = Raw(a, rnd, jitter), rawB = Raw(b, rnd, jitter);
         fprintf(f, "P %d %d\n", id, kind);
         WriteRings(f, "A", rawA);
