@@ -1,7 +1,5 @@
 // Ring sets to and from composite curve polygons.
 #include "geometry/FOPCompleteWatcher.h"
-
-#if __has_include("geometry/FOPSimpleCompositePolygon.h")
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 
@@ -21,4 +19,3 @@ FOPSimpleCompositePolygon FOPCompleteWatcher::GetSCompPolygon() const
         comp.Insert(GetObjectA(i).GetSimplePolygon(), 0xFFFF);
     return comp;
 }
-#endif

@@ -10,6 +10,7 @@
 
 #include "geometry/FOPCompleteWatcher.h"
 #include "geometry/FOPPolygon.h"
+#include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 
 namespace {
@@ -484,9 +485,6 @@ TEST(FOPCompleteWatcherTest, MergeKeepsAreaCoveredOnceOrTwice)
     EXPECT_TRUE(std::isnan(bad[1][1].y));
 }
 
-#if __has_include("geometry/FOPSimpleCompositePolygon.h")
-#include "geometry/FOPSimpleCompositePolygon.h"
-
 TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
 {
     FOPSimpleCompositePolygon comp(16, 16);
@@ -502,4 +500,3 @@ TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
     EXPECT_EQ(FOPPoint(10, 10), back.GetObjectA(0)[2]);
     EXPECT_EQ(3, back.GetObjectA(1).GetPointCount());
 }
-#endif

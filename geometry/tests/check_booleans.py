@@ -10,16 +10,7 @@ differ by at most about one unit along the outline. Neither may be empty
 where GEOS's result is not.
 """
 import math
-import os
 import sys
-
-try:
-    import shapely  # noqa: F401
-except ImportError:
-    # A python3 ahead on PATH may lack the distribution's packages.
-    if os.path.realpath(sys.executable) != os.path.realpath("/usr/bin/python3") and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
-    raise
 
 from shapely.geometry import Polygon
 from shapely.ops import unary_union
