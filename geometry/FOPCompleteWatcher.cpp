@@ -17,6 +17,19 @@ namespace {
 const double kEps = FOP_BOOL_EPS;
 const double kTMax = 1.0 - FOP_BOOL_EPS;
 
+// Truncation toward zero, held to the range of long; what is not a number
+// becomes 0.
+long ToLong(double f)
+{
+    if (!(f == f))
+        return 0;
+    if (f >= 2147483647.0)
+        return 2147483647L;
+    if (f <= -2147483648.0)
+        return -2147483647L - 1;
+    return long(f);
+}
+
 bool Near(const FOPVectorData& a, const FOPVectorData& b)
 {
     return fabs(a.x - b.x) < kEps && fabs(a.y - b.y) < kEps;
@@ -400,7 +413,7 @@ FOPPolygon FOPSmallWatcher::GetPolygon() const
     FOPPolygon poly(bClose ? n + 1 : n);
     const FOPVectorData* p = m_pData->m_pPoints;
     for (int i = 0; i < n; ++i)
-        poly[i] = FOPPoint(long(p[i].x), long(-p[i].y));
+        poly[i] = FOPPoint(ToLong(p[i].x), ToLong(-p[i].y));
     if (bClose)
         poly[n] = poly[0];
     return poly;
@@ -598,7 +611,7 @@ int FOPCompleteWatcher::Count() const
 FOPSmallWatcher* FOPCompleteWatcher::DoGetRing(int i) const
 {
     if (i >= Count()) {
-        // Appending changes no ring that any sharer can see.
+        // Even the const form appends, and copies sharing the data see it.
         FOPSmallWatcher* p = new FOPSmallWatcher(4, 4);
         m_pData->m_aRings.Insert(p, FOP_CONTAINER_APPEND);
         return p;

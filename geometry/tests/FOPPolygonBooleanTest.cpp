@@ -483,6 +483,9 @@ TEST(FOPCompleteWatcherTest, MergeKeepsAreaCoveredOnceOrTwice)
     ASSERT_EQ(2, bad.Count());
     EXPECT_NEAR(100.0, area(FOPCompleteWatcher(bad[0])), 1e-9);
     EXPECT_TRUE(std::isnan(bad[1][1].y));
+    const FOPPolyPolygon badOut = bad.GetPolyPolygon();
+    ASSERT_EQ(2, badOut.Count());
+    EXPECT_EQ(FOPPoint(0, 0), badOut[1][1]); // not a number becomes 0
 }
 
 TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
