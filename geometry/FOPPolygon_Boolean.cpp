@@ -93,6 +93,13 @@ enum Rule
 class Arrangement
 {
 public:
+    // Forgets the rings, keeps the memory.
+    void Reset()
+    {
+        m_pts.clear();
+        m_edges.clear();
+    }
+
     void AddRing(const Ring& r)
     {
         const int base = int(m_pts.size());
@@ -120,6 +127,15 @@ private:
         int edge;
         double t;
         int pt;
+    };
+    struct Key
+    {
+        int64_t qx, qy;
+        int i;
+        bool operator<(const Key& o) const
+        {
+            return qx != o.qx ? qx < o.qx : (qy != o.qy ? qy < o.qy : i < o.i);
+        }
     };
 
     int Find(int i)
@@ -158,6 +174,11 @@ private:
     std::vector<Edge> m_edges;
     std::vector<int> m_parent;
     std::vector<Split> m_splits;
+    // Work arrays kept between passes and rings, so that they are allocated
+    // once per merge rather than once per pass.
+    std::vector<Key> m_keys;
+    std::vector<std::pair<int64_t, int>> m_entries; // (cell, edge)
+    std::vector<uint64_t> m_pairs;
 };
 
 bool Arrangement::Cluster()
@@ -166,16 +187,8 @@ bool Arrangement::Cluster()
     m_parent.resize(n);
     for (int i = 0; i < n; ++i)
         m_parent[i] = i;
-    struct Key
-    {
-        int64_t qx, qy;
-        int i;
-        bool operator<(const Key& o) const
-        {
-            return qx != o.qx ? qx < o.qx : (qy != o.qy ? qy < o.qy : i < o.i);
-        }
-    };
-    std::vector<Key> keys(n);
+    std::vector<Key>& keys = m_keys;
+    keys.resize(n);
     // Cells of the tolerance's size; far from the origin, where doubles are
     // coarser than the tolerance, cells grow so that their index fits.
     double maxAbs = 0.0;
@@ -301,8 +314,8 @@ void Arrangement::FindSplits()
     auto cellY = [&](double y) { return std::max(0, std::min(gy - 1, int((y - y0) / ch))); };
 
     // Cells of each edge: per column the part of the segment inside it.
-    std::vector<std::pair<int64_t, int>> entries; // (cell, edge)
-    entries.reserve(size_t(nE) * 3);
+    std::vector<std::pair<int64_t, int>>& entries = m_entries;
+    entries.clear();
     for (int e = 0; e < nE; ++e) {
         const Pt& a = m_pts[m_edges[e].a];
         const Pt& b = m_pts[m_edges[e].b];
@@ -331,7 +344,8 @@ void Arrangement::FindSplits()
     std::sort(entries.begin(), entries.end());
     // A pair sharing several cells is met once per cell: collect, then test
     // each once.
-    std::vector<uint64_t> pairs;
+    std::vector<uint64_t>& pairs = m_pairs;
+    pairs.clear();
     const size_t nEnt = entries.size();
     for (size_t s = 0; s < nEnt;) {
         size_t t = s;
@@ -702,8 +716,9 @@ void FOPCompleteWatcher::DoMerge(int bSetOrientation, int bKeepOverlaps)
 
     std::vector<Ring> simple;
     simple.reserve(rings.size());
+    Arrangement one;
     for (const Ring& r : rings) {
-        Arrangement one;
+        one.Reset();
         one.AddRing(r);
         if (!one.Node()) {
             simple.push_back(r);
