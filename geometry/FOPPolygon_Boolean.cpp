@@ -23,11 +23,15 @@
 //   sum of theirs; weight 0 edges are dropped, as they part no area.
 // Windings then follow from one ray per connected component (from its
 // leftmost vertex, which no edge of its own can pass on the left) and from
-// weight steps across edges between the faces of the component.
+// weight steps across edges between the faces of the component. Each result
+// ring bounds one face outside the result (so a hole touching its outline
+// stays a hole); where a ring passes a vertex twice it is split there, so no
+// ring touches itself.
 //
-// Crossing candidates come from a uniform grid over the edges (each edge is
-// entered only in the cells its segment passes), so the work grows with the
-// number of edges and crossings, not with the square of the edge count.
+// Crossing candidates come from a grid of cells about one mean edge wide
+// (each edge entered only in the cells its segment passes), so the work grows
+// with the number of edges and crossings, not with the square of the edge
+// count, while edges are about as long as the gaps between them.
 #include "geometry/FOPCompleteWatcher.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimplePolygon.h"
