@@ -12,6 +12,7 @@
 class CDC;
 class CBrush;
 class FOPSimplePolygon;
+class CFOBitmap;
 class CFOPCachePtrList;
 
 class MVX_API CFOPVisualProxy : public CObject
@@ -128,6 +129,11 @@ public:
     // [46] GenerateDefaultPorts, TakeAngleStr, GetBitmap, GetTempBitmap
 
     // [47] DoDrawBitmap
+    // Draws the source rectangle of the bitmap into dest; the last three
+    // arguments serve subclasses.
+    virtual void DoDrawBitmap(CDC* pDC, CFOBitmap* pBitmap, CRect rcDest, const int& nSrcX, const int& nSrcY,
+                              const int& nSrcWidth, const int& nSrcHeight, const int& bTransparent,
+                              const COLORREF& crTransparent, const int& nAngle);
 
     // [48] FillBitmapWithType
 
