@@ -142,6 +142,9 @@ protected:
     RGBQUAD* GetDataBits() { return m_lpRGB; }
     // Swaps in a new pixel block of the given geometry and frees the old one.
     void TakePixels(BYTE* lpBits, int width, int height);
+    // Calls f(red, green, blue) on every colour-table entry (4 and 8 bits,
+    // then rebuilds the palette) or every pixel (24 and 32 bits).
+    template <class F> void ForEachColour(F f);
 
 public:
     BYTE* m_lpBits;                  // pixel rows
