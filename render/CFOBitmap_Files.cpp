@@ -466,7 +466,7 @@ BOOL CFOBitmap::ReadMetaFile(CString strFile)
         HMETAFILE wmf = FOPMetafile::GetMetafile(strFile, placeable);
         if (!wmf)
             return FALSE;
-        hEnh = FOPMetafile::ConvertWMFtoEMF(wmf);
+        hEnh = FOPMetafile::ConvertWMFtoEMF(wmf, placeable);
         ::DeleteMetaFile(wmf);
         if (!hEnh)
             return FALSE;

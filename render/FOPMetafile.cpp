@@ -156,7 +156,7 @@ BOOL FOPMetafile::LoadMetafile(const CString& strPath)
         HMETAFILE wmf = GetMetafile(strPath, placeable);
         if (!wmf)
             return FALSE;
-        h = ConvertWMFtoEMF(wmf);
+        h = ConvertWMFtoEMF(wmf, placeable);
         ::DeleteMetaFile(wmf);
         if (!h)
             return FALSE;
@@ -239,10 +239,10 @@ HENHMETAFILE FOPMetafile::CreateMetafile() const
     return ::SetEnhMetaFileBits(UINT(m_nSize), m_pBits);
 }
 
-HENHMETAFILE FOPMetafile::ConvertWMFtoEMF(HMETAFILE hMetafile)
+namespace {
+
+HENHMETAFILE ConvertWithPicture(HMETAFILE hMetafile, const METAFILEPICT& mfp)
 {
-    if (!hMetafile)
-        return nullptr;
     const UINT size = ::GetMetaFileBitsEx(hMetafile, 0, nullptr);
     if (!size)
         return nullptr;
@@ -251,10 +251,31 @@ HENHMETAFILE FOPMetafile::ConvertWMFtoEMF(HMETAFILE hMetafile)
         return nullptr;
     HWND desktop = ::GetDesktopWindow();
     HDC ref = ::GetDC(desktop);
-    METAFILEPICT mfp = {MM_TEXT, 100, 100, hMetafile};
     HENHMETAFILE h = ::SetWinMetaFileBits(size, data.data(), ref, &mfp);
     ::ReleaseDC(desktop, ref);
     return h;
+}
+
+} // namespace
+
+HENHMETAFILE FOPMetafile::ConvertWMFtoEMF(HMETAFILE hMetafile, const FOP_PMFILEHEADER& placeable)
+{
+    if (!hMetafile)
+        return nullptr;
+    const int w = std::abs(placeable.right - placeable.left), h = std::abs(placeable.bottom - placeable.top);
+    if (!placeable.inch || !w || !h)
+        return ConvertWMFtoEMF(hMetafile);
+    // Extents in hundredths of a millimetre.
+    METAFILEPICT mfp = {MM_ANISOTROPIC, MulDiv(w, 2540, placeable.inch), MulDiv(h, 2540, placeable.inch), hMetafile};
+    return ConvertWithPicture(hMetafile, mfp);
+}
+
+HENHMETAFILE FOPMetafile::ConvertWMFtoEMF(HMETAFILE hMetafile)
+{
+    if (!hMetafile)
+        return nullptr;
+    METAFILEPICT mfp = {MM_TEXT, 100, 100, hMetafile};
+    return ConvertWithPicture(hMetafile, mfp);
 }
 
 BOOL FOPMetafile::RemoveData()

@@ -49,6 +49,9 @@ public:
     // New handles that the caller owns; null when empty or on failure.
     HENHMETAFILE CreateMetafile() const;
     static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile);
+    // The same for a metafile read from a placeable file: the placeable
+    // bounding box and units give the picture its size.
+    static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile, const FOP_PMFILEHEADER& placeable);
     BOOL RemoveData();
 
     const BYTE* GetBits() const { return m_pBits; }

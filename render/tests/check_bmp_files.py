@@ -2,7 +2,10 @@
 """Reads the BMP files that the bitmap tests wrote with an independent
 reader and compares their pixels with the patterns the tests drew."""
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 
 from PIL import Image
 
@@ -45,11 +48,61 @@ def main(folder):
     mono = Image.open(os.path.join(folder, "bmp_save_1.bmp")).convert("RGB")
     if mono.getpixel((32, 1)) != (255, 255, 255) or mono.getpixel((31, 1)) != (0, 0, 0):
         failures.append("bmp_save_1.bmp: the last pixel of the bottom row should be the only white one")
+    failures += check_wmf(folder)
     if failures:
         print("\n".join(failures))
         return 1
-    print("BMP files read back as drawn")
+    print("BMP files read back as drawn; the metafile renders as libwmf renders it")
     return 0
+
+
+def colour_class(rgb):
+    """'red', 'blue', 'white' or 'other' for an RGB triple."""
+    r, g, b = rgb[:3]
+    if r > 200 and g < 60 and b < 60:
+        return "red"
+    if b > 200 and r < 60 and g < 60:
+        return "blue"
+    if r > 200 and g > 200 and b > 200:
+        return "white"
+    return "other"
+
+
+def check_wmf(folder):
+    """Renders bmp_meta.wmf with libwmf and compares it, on a grid of
+    relative positions away from the edges of the square, with the
+    rendering the library made of the same file."""
+    wmf = os.path.join(folder, "bmp_meta.wmf")
+    ours_path = os.path.join(folder, "bmp_meta_render.bmp")
+    if not shutil.which("wmf2gd"):
+        return ["wmf2gd (libwmf-bin) is not installed"]
+    fonts = "/usr/share/fonts/truetype/liberation"
+    with tempfile.TemporaryDirectory() as tmp:
+        # libwmf insists on loading a font even for pictures without text.
+        fontmap = os.path.join(tmp, "fontmap.xml")
+        with open(fontmap, "w") as f:
+            f.write('<?xml version="1.0"?>\n<fontmap>\n')
+            for name, family, face in (("Times-Roman", "Times", "Serif"), ("Helvetica", "Helvetica", "Sans"),
+                                       ("Courier", "Courier", "Mono")):
+                f.write('<font format="type1" name="%s" fullname="%s" familyname="%s" weight="Book" '
+                        'version="0.0" glyphs="%s/Liberation%s-Regular.ttf"/>\n' % (name, name, family, fonts, face))
+            f.write('</fontmap>\n')
+        png = os.path.join(tmp, "meta.png")
+        run = subprocess.run(["wmf2gd", "--wmf-xtra-fonts", "--wmf-xtra-fontmap=" + fontmap,
+                              "-t", "png", "-o", png, wmf], capture_output=True, text=True)
+        if run.returncode != 0 or not os.path.getsize(png):
+            return ["wmf2gd failed on %s: %s" % (wmf, run.stderr.strip())]
+        theirs = Image.open(png).convert("RGB")
+        theirs.load()
+    ours = Image.open(ours_path).convert("RGB")
+    failures = []
+    for fy in (0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 0.95):
+        for fx in (0.05, 0.1, 0.3, 0.5, 0.7, 0.9, 0.95):
+            a = colour_class(ours.getpixel((int(fx * ours.size[0]), int(fy * ours.size[1]))))
+            b = colour_class(theirs.getpixel((int(fx * theirs.size[0]), int(fy * theirs.size[1]))))
+            if a != b or a == "other":
+                failures.append("bmp_meta.wmf at (%.2f, %.2f): ours %s, libwmf %s" % (fx, fy, a, b))
+    return failures
 
 
 if __name__ == "__main__":
