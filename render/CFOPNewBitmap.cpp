@@ -54,6 +54,22 @@ bool IsSoundDib(const BYTE* dib, DWORD size)
     return need <= double(size);
 }
 
+// Under the Wine build the tests run on, RotateBitmapX leaves the x87
+// register stack marked full (cause not found: it happens also with the
+// cosine and sine taken out, and nothing else in it is x87 code), and the
+// toolchain's x87 maths functions answer NaN everywhere after it. Emptying
+// the stack on the way out keeps later callers sound; elsewhere it changes
+// nothing.
+struct X87Guard
+{
+    ~X87Guard()
+    {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+        __asm__ volatile("emms");
+#endif
+    }
+};
+
 // Rows of a 32-bit bottom-up copy of a device bitmap, made in `mem`.
 struct Section32
 {
@@ -494,16 +510,24 @@ DWORD CFOPNewBitmap::Convert(const BYTE* lpSrc, BYTE* lpTarget, long bits)
         colours[1] = RGBQUAD{255, 255, 255, 0};
     else if (bits <= 8)
     {
-        HPALETTE pal = bits == 4 ? static_cast<HPALETTE>(::GetStockObject(DEFAULT_PALETTE)) : nullptr;
-        ScreenDC screen;
-        if (!pal)
-            pal = ::CreateHalftonePalette(screen);
-        PALETTEENTRY pe[256] = {};
-        const UINT n = ::GetPaletteEntries(pal, 0, 1u << bits, pe);
-        for (UINT i = 0; i < n; ++i)
-            colours[i] = RGBQUAD{pe[i].peBlue, pe[i].peGreen, pe[i].peRed, 0};
-        if (bits == 8)
+        static const COLORREF vga[16] = {
+            RGB(0, 0, 0),     RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
+            RGB(0, 0, 128),   RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
+            RGB(128, 128, 128), RGB(255, 0, 0), RGB(0, 255, 0),   RGB(255, 255, 0),
+            RGB(0, 0, 255),   RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+        if (bits == 4)
+            for (int i = 0; i < 16; ++i)
+                colours[i] = RGBQUAD{GetBValue(vga[i]), GetGValue(vga[i]), GetRValue(vga[i]), 0};
+        else
+        {
+            ScreenDC screen;
+            HPALETTE pal = ::CreateHalftonePalette(screen);
+            PALETTEENTRY pe[256] = {};
+            const UINT n = ::GetPaletteEntries(pal, 0, 256, pe);
+            for (UINT i = 0; i < n; ++i)
+                colours[i] = RGBQUAD{pe[i].peBlue, pe[i].peGreen, pe[i].peRed, 0};
             ::DeleteObject(pal);
+        }
     }
     HDC mem = ::CreateCompatibleDC(nullptr);
     void* px = nullptr;
@@ -740,6 +764,7 @@ BOOL CFOPNewBitmap::Print(CDC* pDC, CRect rect, int rop)
 
 BYTE* CFOPNewBitmap::RotateBitmapX(long angle, DWORD background, BYTE** ppOut, DWORD* pOutSize)
 {
+    const X87Guard x87;
     if (ppOut)
         *ppOut = nullptr;
     if (pOutSize)
