@@ -187,13 +187,3 @@ void CFOPVisualProxy::FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF
     else
         CFODrawHelper::FillVercorGradientExt(pDC, r, c1, c2, type);
 }
-
-void CFOPVisualProxy::GDIText(CDC* pDC, const CString& text, RECT* rect, const UINT& format)
-{
-    pDC->DrawText(text, rect, format);
-}
-
-void CFOPVisualProxy::DrawTextA(CDC* pDC, const CString& text, CRect rect, UINT format)
-{
-    pDC->DrawText(text, &rect, format);
-}
