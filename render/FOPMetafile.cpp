@@ -5,6 +5,7 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>

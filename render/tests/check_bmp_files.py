@@ -45,6 +45,16 @@ def main(folder):
         img.load()
         if img.size != size:
             failures.append("%s: size %s, expected %s" % (path, img.size, size))
+    # The packed bitmap's file: red left half, blue right half, green top-left pixel.
+    packed = Image.open(os.path.join(folder, "bmp_packed.bmp")).convert("RGB")
+    if packed.size != (8, 4):
+        failures.append("bmp_packed.bmp: size %s, expected (8, 4)" % (packed.size,))
+    else:
+        for (x, y), want in (((0, 0), (0, 255, 0)), ((1, 0), (255, 0, 0)), ((3, 3), (255, 0, 0)),
+                             ((4, 0), (0, 0, 255)), ((7, 3), (0, 0, 255))):
+            if packed.getpixel((x, y)) != want:
+                failures.append("bmp_packed.bmp: pixel (%d, %d) is %s, expected %s"
+                                % (x, y, packed.getpixel((x, y)), want))
     mono = Image.open(os.path.join(folder, "bmp_save_1.bmp")).convert("RGB")
     if mono.getpixel((32, 1)) != (255, 255, 255) or mono.getpixel((31, 1)) != (0, 0, 0):
         failures.append("bmp_save_1.bmp: the last pixel of the bottom row should be the only white one")
