@@ -555,6 +555,12 @@ public:
     // The channel means, rounded toward the first colour.
     static COLORREF GetAverageColor(const COLORREF& a, const COLORREF& b);
 
+    // ---- Seven-segment numbers
+    // The value with two decimals as seven-segment digits of the rectangle's
+    // height from its top-left corner, unlit bars outlined in light grey.
+    // Digits advance by two thirds of the height; not clipped.
+    static void DisplayNumber(CDC* dc, float value, FOPRect rect, const COLORREF& colour);
+
 protected:
     // Packed DIB of the bitmap at the given depth, or null.
     static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);

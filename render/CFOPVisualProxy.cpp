@@ -33,7 +33,6 @@ static BOOL g_bSinCosReady = FALSE;
 namespace {
 typedef HANDLE(WINAPI* GetWindowThemeFn)(HWND);
 typedef HANDLE(WINAPI* OpenThemeDataFn)(HWND, LPCWSTR);
-typedef HRESULT(WINAPI* CloseThemeDataFn)(HANDLE);
 typedef HRESULT(WINAPI* DrawThemeBackgroundFn)(HANDLE, HDC, int, int, const RECT*, const RECT*);
 typedef HRESULT(WINAPI* DrawThemeTextFn)(HANDLE, HDC, int, int, LPCWSTR, int, DWORD, DWORD, const RECT*);
 typedef COLORREF(WINAPI* GetThemeSysColorFn)(HANDLE, int);
@@ -134,11 +133,8 @@ CFOPVisualProxy::~CFOPVisualProxy()
         m_pImageListList = nullptr;
     }
 
-    if (CloseThemeDataFn close = reinterpret_cast<CloseThemeDataFn>(reinterpret_cast<void*>(m_pfnCloseThemeData))) {
-        for (HANDLE* h : {&m_hThemeButton, &m_hThemeWindow, &m_hThemeComboBox, &m_hThemeTrackBar})
-            if (*h)
-                close(*h);
-    }
+    // The theme handles are not closed: the last renderer goes at module
+    // unload, when UxTheme may already have been told to detach.
     m_hThemeButton = m_hThemeWindow = m_hThemeComboBox = m_hThemeTrackBar = nullptr;
     if (m_hMsimg32) {
         if (bShared)
