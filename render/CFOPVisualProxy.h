@@ -17,6 +17,7 @@ class CPen;
 class FOPFloat;
 class FOPPoint;
 class FOPSimplePolygon;
+class CFOBitmap;
 class CFOPCachePtrList;
 class CFODrawShape;
 class CFOPortShape;
@@ -332,6 +333,11 @@ public:
     // [46] GenerateDefaultPorts, TakeAngleStr, GetBitmap, GetTempBitmap
 
     // [47] DoDrawBitmap
+    // Draws the source rectangle of the bitmap into dest; the last three
+    // arguments serve subclasses.
+    virtual void DoDrawBitmap(CDC* pDC, CFOBitmap* pBitmap, CRect rcDest, const int& nSrcX, const int& nSrcY,
+                              const int& nSrcWidth, const int& nSrcHeight, const int& bTransparent,
+                              const COLORREF& crTransparent, const int& nAngle);
 
     // [48] FillBitmapWithType
     virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* pClip);
