@@ -50,6 +50,17 @@ public:
     // Side of the plain radio button.
     int m_nRadioBoxSize;
 
+    // ---- Shape fills
+    // Loads the 30 fill bitmaps on the first call; later calls do nothing.
+    void InitBitmap();
+    // Set by the application: curves and most fills become polygons and
+    // solid fills.
+    BOOL m_bSimpleDraw = FALSE;
+    // Tiled fill bitmaps of fill types 62 to 91 (number type - 62).
+    enum { kFillBitmapCount = 30 };
+    CBitmap m_bmpFill[kFillBitmapCount];
+    BOOL m_bFillBitmapsLoaded = FALSE;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
