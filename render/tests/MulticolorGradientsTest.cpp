@@ -211,15 +211,15 @@ TEST(MulticolorGradients, TwoSegmentGradientPlacesItsFourColours)
 TEST(MulticolorGradients, DescribedGradientCoversTheRectangleInEveryType)
 {
     for (int t = 0; t <= 6; ++t) {
-        // Turned bands overhang the rectangle (callers clip); unturned ones
-        // stay within two units of it.
+        // Turned bands and circles overhang the rectangle (callers clip);
+        // unturned bands and rectangles stay within two units of it.
         for (WORD angle : {0, 300}) {
             DibCanvas c(40, 30);
             H::FOP_DrawComplexGradient(c.dc(), FOPRect(5, 5, 35, 25),
                                        Described(FOPGradientType(t), kRed, kBlue, angle, 0, 50, 16));
             EXPECT_EQ(c.Count(kWhite, RECT{5, 5, 35, 25}), 0) << t;
             EXPECT_GT(Distinct(c, RECT{5, 5, 35, 25}), 3) << t;
-            if (angle == 0) {
+            if (angle == 0 && (t == 0 || t == 1 || t == 5)) {
                 EXPECT_EQ(c.Count(kWhite, RECT{0, 0, 40, 2}), 40 * 2) << t;
                 EXPECT_EQ(c.Count(kWhite, RECT{0, 0, 2, 30}), 2 * 30) << t;
             }

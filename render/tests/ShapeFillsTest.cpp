@@ -429,3 +429,26 @@ TEST(ShapeFills, FillBitmapsTileAndStretch)
     EXPECT_EQ(d.At(9, 15), kWhite);
     EXPECT_EQ(d.dc()->GetViewportOrg(), CPoint(10, 10));
 }
+
+TEST(ShapeFills, CustomImagePresetTilesTheFile)
+{
+    // A 5 x 4 image: red with a blue first column.
+    DibCanvas img(5, 4, kRed);
+    for (int y = 0; y < 4; ++y)
+        ::SetPixel(img.dc()->m_hDC, 0, y, kBlue);
+    SaveArtifact(img, 5, 4, "fill_preset_image.bmp");
+
+    CFOPVisualProxy* p = VxDraw();
+    const FOPGradient keep = p->m_gradient;
+    FOPGradient g;
+    g.SetImageFile("artifacts/fill_preset_image.bmp");
+    p->PrepareGradient(g);
+    FillCanvas c(24, 24);
+    // Fill type 92 + 18: the prepared gradient's image, tiled inside the figure.
+    p->FillRect(c.dc(), FOPRect(0, 0, 24, 24), kGreen, kBlack, 92 + 18, nullptr);
+    EXPECT_EQ(c.At(5, 3), kBlue);
+    EXPECT_EQ(c.At(10, 9), kBlue);
+    EXPECT_EQ(c.At(7, 9), kRed);
+    EXPECT_EQ(c.Count(kGreen), 0);
+    p->PrepareGradient(keep);
+}
