@@ -5,6 +5,7 @@
 #include "geometry/FOPDocFile.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPComplexGeometry.h"
+#include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "geometry/FOPSplineGeometry.h"
 #include "render/CFODrawHelper.h"
@@ -457,8 +458,8 @@ void CFOArea::AddComplexGeometry(const FOPComplexGeometry& geometry, int bClose)
     AddExtPolygon(FOPSimplePolygon(geometry), bClose);
 }
 
-// The composite curve polygon's subsystem completes this: each of its
-// curve polygons goes through AddExtPolygon in turn.
-void CFOArea::AddExtPolyPolygon(const FOPSimpleCompositePolygon&, int)
+void CFOArea::AddExtPolyPolygon(const FOPSimpleCompositePolygon& comp, int bClose)
 {
+    for (int i = 0; i < comp.Count(); i++)
+        AddExtPolygon(comp.GetObjectA(i), bClose);
 }

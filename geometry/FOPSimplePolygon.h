@@ -193,6 +193,10 @@ public:
 
     // ---- Building and editing
 
+    // The pen position that LineTo, BezierTo, QuadTo and ArcTo start from;
+    // a copy starts at (0, 0).
+    const FOPPoint& GetCurrentPoint() const { return m_ptCurrent; }
+    void SetCurrentPoint(const FOPPoint& p) { m_ptCurrent = p; }
     void MoveFirstTo(const FOPPoint& p);
     void LineTo(const FOPPoint& p);
     void LineTo(const int& x, const int& y) { LineTo(FOPPoint(x, y)); }

@@ -17,6 +17,7 @@ class FOPFraction;
 
 class CDC;
 class CBitmap;
+class CPalette;
 class CFOBitmap;
 struct fopPointExt;
 class CImageList;
@@ -37,6 +38,7 @@ class FOPLine;
 class FOPPolygon;
 class FOPPolyPolygon;
 class FOPSimpleCompositePolygon;
+struct FOP_LineObject;
 template <class TYPE, class ARG_TYPE> class CArray;
 
 class MVX_API CFODrawHelper : public CObject
@@ -63,6 +65,11 @@ public:
     // "screen-up sense" from +x toward -y.
 
     static CString SVG_NumToString(const int& value);
+    // An arc given like a GDI arc (bounding box, start and sweep in degrees,
+    // clockwise on the screen) as SVG path data, from the larger angle to
+    // the smaller; a pie closes through the centre.
+    static CString SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
+                                   float sweepAngle, bool pie);
 
     static double RadiansToDegrees(double radians);
     static double Convert_deg2rad(double degrees);
@@ -404,6 +411,28 @@ protected:
 
 public:
 
+    // ---- Hit tests and clipping of curve polygons
+    // Curve polygons take part flattened (10 steps per cubic), composite
+    // ones as the set of their flattened members.
+
+    static int HitTestSimplePolygon(const FOPSimplePolygon& polygon, const FOPPoint& point);
+    // Even-odd over the members; 0 for an empty composite.
+    static int HitTestSimplePolygon(const FOPSimpleCompositePolygon& polygon, const FOPPoint& point);
+    static int RectHitSimplePolygon(const FOPSimplePolygon& polygon, const FOPRect& rect);
+    static int RectHitSimplePolygon(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPSimplePolygon& polygon, const FOPRect& rect);
+    static int RectHitPoints(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect);
+    // Appends every flattened edge the rectangle touches, of each member the
+    // rectangle hits as a closed outline; always 1.
+    static int RectHitSimplePolygonNew(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect,
+                                       CArray<FOP_LineObject, FOP_LineObject>& lines);
+    // The pieces of the open polyline inside rect, as plain points; the
+    // whole polygon when rect holds its bounds.
+    static void IntersectPolygonWithRectangle(const FOPSimplePolygon& polygon, const FOPRect& rect,
+                                              FOPSimpleCompositePolygon& out);
+    static void IntersectPolyPolygonWithRectangle(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect,
+                                                  FOPSimpleCompositePolygon& out);
+
     // ---- Gradient fills
     // Straight, centre, corner, elliptical and slanted two-colour fills. The
     // routines that have an msimg32 form hand over to the renderer, which
@@ -545,6 +574,31 @@ public:
     // 0x1 centre, 0x2 right, 0x4 middle, 0x8 bottom.
     static void DrawOleBitmap(CDC* dc, HGLOBAL dib, RECT* dest, int mode, UINT align, RECT* src = nullptr);
 
+    // ---- Lit round backgrounds and bitmap utilities
+    // The lit face of a button or gauge: a disc of radius r with a flat top
+    // of radius r2, lit by a directional light (angles in degrees), its
+    // corners kept and its middle repeated to fill size. background -1
+    // keeps the device context's own pixels around the disc. A palette, if
+    // given, receives the palette built on palette devices.
+    static void FOP_DrawCoolBack(CDC* dc, CPoint position, CSize size, int r, int r2, COLORREF body,
+                                 COLORREF highlight, float elevation, float azimuth, float intensity,
+                                 int shininess, float specular, float diffuse, float ambient, CPalette* palette,
+                                 COLORREF background);
+    // Copy of the bitmap with its dark pixels in the colour; caller owns it.
+    static CBitmap* GenMonochromeBitmap(CDC* dc, CBitmap* source, COLORREF& colour);
+    // A DIB section from a block holding 92 bytes, then a bitmap-info
+    // header, its colour table and the bits; caller owns it. Null when the
+    // section cannot be made.
+    static HBITMAP GenBitmapFromBinaryData(const BYTE* data);
+    // The channel means, rounded toward the first colour.
+    static COLORREF GetAverageColor(const COLORREF& a, const COLORREF& b);
+
+    // ---- Seven-segment numbers
+    // The value with two decimals as seven-segment digits of the rectangle's
+    // height from its top-left corner, unlit bars outlined in light grey.
+    // Digits advance by two thirds of the height; not clipped.
+    static void DisplayNumber(CDC* dc, float value, FOPRect rect, const COLORREF& colour);
+
 protected:
     // Packed DIB of the bitmap at the given depth, or null.
     static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
@@ -574,8 +628,14 @@ public:
     // A radio dot when radio is given, else a check mark.
     static BOOL Draw3DCheckmark(CDC* dc, const CRect& rect, int selected, HBITMAP radio);
     static BOOL DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, COLORREF& colour);
+    // A disc with a one-pixel soft edge blended into the fill inside and
+    // into the existing pixels outside; drawn in the square of the width.
+    static void DrawRadioEllipse(CDC* dc, const FOPRect& rect, COLORREF edge, COLORREF fill);
     // The library's own 15-by-15 radio button at the rectangle's corner.
     static void DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked);
+    // What the window's parent shows at the window's place; 0 when the
+    // window or its parent is not a window (the bitmap is kept then).
+    static int GetWndBitmap(CBitmap& bitmap, CWnd* window);
     static void DrawRadio(CDC* dc, CRect rect, int on, int themed);
     // FALSE for a null DC or an all-zero rectangle.
     static BOOL FocusRect(CDC* dc, CRect rect, int usePen, COLORREF colour, int penStyle, int penWidth, int edge);
@@ -852,6 +912,17 @@ public:
     static void MirrorPolygon(FOPPolyPolygon& poly, const FOPPoint& a, const FOPPoint& b);
     static void ShearPolygon(FOPPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
     static void ShearPolygon(FOPPolyPolygon& poly, const FOPPoint& ref, double tangent, int vertical);
+
+    // Composite curve polygons: every point of every member, control points
+    // included.
+    static void MoveSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPSize& size);
+    static void ResizeSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                                    const FOPFraction& fy);
+    static void RotateSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& centre, double sine,
+                                    double cosine);
+    static void MirrorSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void ShearSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, double tangent,
+                                   int vertical);
 };
 
 // Angle functions of the curve code.

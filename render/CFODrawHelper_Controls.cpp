@@ -97,48 +97,6 @@ BOOL CFODrawHelper::DrawXPCheckmark(CDC* dc, const CRect& rect, HBITMAP radio, C
     return TRUE;
 }
 
-void CFODrawHelper::DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, int state2, int enabled, int checked)
-{
-    // The plain look of the button: a ring, an inner fill and a green dot.
-    CRect square(int(rect.left), int(rect.top) + 1, int(rect.left) + 15, int(rect.top) + 16);
-    COLORREF edge, fill;
-    if (!enabled) {
-        edge = ::GetSysColor(COLOR_BTNTEXT);
-        fill = 0xFCE7D8;
-    } else if (!state1 && !state2) {
-        edge = 0x7FB9A4;
-        fill = ::GetSysColor(COLOR_WINDOW);
-    } else {
-        edge = 0x800000;
-        fill = state1 && state2 ? 0x3E80FE : 0xC2EEFF;
-    }
-    CFOPVisualProxy* proxy = VxDraw();
-    {
-        CPen pen(PS_SOLID, 1, edge);
-        CBrush brush(fill);
-        Selected p(dc, pen.m_hObject), b(dc, brush.m_hObject);
-        proxy->GDIEllipse(dc, &square);
-    }
-    if (enabled) {
-        // The inner disc: a light-to-face gradient cut to the circle.
-        square.DeflateRect(2, 2);
-        const int saved = dc->SaveDC();
-        dc->BeginPath();
-        dc->Ellipse(&square);
-        dc->EndPath();
-        dc->SelectClipPath(RGN_AND);
-        FillGradient(dc, square, 0xFBFBFB, 0xE8E8E8, 1);
-        dc->RestoreDC(saved);
-    }
-    if (checked) {
-        CRect dot(square.left + 2, square.top + 2, square.left + 9, square.top + 9);
-        CPen pen(PS_SOLID, 1, 0x00B300);
-        CBrush brush(0x00B300);
-        Selected p(dc, pen.m_hObject), b(dc, brush.m_hObject);
-        proxy->GDIEllipse(dc, &dot);
-    }
-}
-
 void CFODrawHelper::DrawRadio(CDC* dc, CRect rect, int on, int themed)
 {
     if (themed) {

@@ -1,7 +1,6 @@
 // Composite curve polygons: merging, chaining their members into one
 // outline, and the outlines of a text.
 #include "render/CFODrawHelper.h"
-#if __has_include("geometry/FOPSimpleCompositePolygon.h") // PENDING: composite polygon not landed yet
 #include "framework/CDC.h"
 #include "framework/CString.h"
 #include "geometry/FOPPolygon.h"
@@ -141,4 +140,4 @@ int CFODrawHelper::GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePo
     ::DeleteObject(font);
     return all;
 }
-#endif
+

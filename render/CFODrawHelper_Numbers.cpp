@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "geometry/FOPFloat.h"
 #include "geometry/FOPPoint.h"
@@ -19,6 +20,29 @@ CString CFODrawHelper::SVG_NumToString(const int& value)
     char buf[16];
     std::snprintf(buf, sizeof buf, "%d", value);
     return CString(buf);
+}
+
+CString CFODrawHelper::SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
+                                       float sweepAngle, bool pie)
+{
+    const float rx = width / 2, ry = height / 2;
+    const int cx = int(left + rx), cy = int(top + ry);
+    double a0 = startAngle * kPi / 180.0;
+    double a1 = a0 + sweepAngle * kPi / 180.0;
+    if (a1 > a0)
+        std::swap(a0, a1);
+    const int large = std::fabs(a0 - a1) > kPi ? 1 : 0;
+    const int x0 = int(cx + rx * std::cos(a0)), y0 = int(cy + ry * std::sin(a0));
+    const int x1 = int(cx + rx * std::cos(a1)), y1 = int(cy + ry * std::sin(a1));
+    const int irx = int(rx), iry = int(ry);
+
+    CString path = CString("M ") + SVG_NumToString(x0) + "," + SVG_NumToString(y0) + " A " + SVG_NumToString(irx)
+        + " " + SVG_NumToString(iry) + " 0 " + SVG_NumToString(large) + " 0 " + SVG_NumToString(x1) + " "
+        + SVG_NumToString(y1);
+    if (pie)
+        path += CString(" L ") + SVG_NumToString(cx) + "," + SVG_NumToString(cy) + " L " + SVG_NumToString(x0) + ","
+            + SVG_NumToString(y0);
+    return path;
 }
 
 double CFODrawHelper::RadiansToDegrees(double radians) { return radians * 0.3183098861837907 * 180.0; }

@@ -7,30 +7,58 @@
 #include "framework/CObject.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
+#include "framework/CArray.h"
 #include "geometry/FOPGradient.h"
 #include "geometry/FOPRect.h"
+#include "render/FOP_PROP_DESC.h"
 
 class CDC;
 class CBrush;
 class CRgn;
+class CPen;
+class FOPFloat;
+class FOPPoint;
 class FOPSimplePolygon;
 class CFOPCachePtrList;
-class FOPFloat;
+class CFODrawShape;
+class CFOPortShape;
+struct FOP_CUST_PROP;
 struct fopPointExt;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
+    DECLARE_DYNCREATE(CFOPVisualProxy)
 public:
-    CFOPVisualProxy() {}
-    virtual ~CFOPVisualProxy() {}
+    // A renderer made while none is installed installs itself (without
+    // Rebuild); destroying any renderer leaves none installed.
+    CFOPVisualProxy();
+    virtual ~CFOPVisualProxy();
+    void Serialize(CArchive& ar) override;
+    void AssertValid() const override;
+    void Dump(CDumpContext& dc) const override;
 
-    // The current renderer, made on first use; never null.
+    // The current renderer, made and rebuilt on first use; never null.
     static CFOPVisualProxy* GetInstance();
+    // Deletes the current renderer and installs a new, rebuilt object of
+    // the class; FALSE for a null class, one not derived from this one
+    // (nothing changes) or a failed creation (then none is installed).
+    static BOOL ChangeVisualProxy(CRuntimeClass* pClass);
     static void DestroyInstance();
+    // Loads msimg32 and UxTheme from the system folder and opens the theme
+    // handles; does nothing the second time.
+    void Rebuild();
 
     // [2] PrepareTransparent, PrepareTransX, PrepareGradient, IsGDIPlus, Create, AttachDC, ReleaseC, GetGDIPlus
+    // Base renderer: the alpha values and the drawing mode are not used.
+    virtual void PrepareTransparent(const BYTE& nAlpha);
+    virtual void PrepareTransX(const BYTE& nAlpha);
+    // Keeps a copy for the fills of the custom fill types.
     virtual void PrepareGradient(const FOPGradient& gradient);
     virtual BOOL IsGDIPlus();
+    virtual void Create(const int& nMode);
+    virtual void AttachDC(CDC* pDC);
+    virtual void ReleaseC();
+    virtual int GetGDIPlus();
 
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
     // The fills take the fill colour F, the pattern colour G, the fill type
@@ -82,42 +110,86 @@ public:
                                   UINT nType, CPoint offset, CBrush* pBrush = nullptr);
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
+    // The primitives draw with the DC's selected pen, brush, font and text
+    // colour; the GDI forms stay GDI in every subclass, the Do forms are the
+    // ones a subclass replaces.
+    virtual void DoDrawPolygon(CDC* pDC, POINT* points, int nCount);
+    // Rounded to whole units; a count of 0 or less draws nothing.
+    virtual void XDoDrawPolygon(CDC* pDC, FOPFloat* points, int nCount);
+    // The colour is the caller's to select.
+    virtual void DoDrawArrowPolygon(CDC* pDC, POINT* points, int nCount, const DWORD& crColor);
 
     // [5] DoDrawRing
 
     // [6] ExtPolyDraw, ExtPolyDrawLine, DrawPolyPolygonBezier, FillNewPolyPolygon
 
     // [7] S_FillPolygon, S_Ellipse, S_Rect, S_RoundRect, S_DrawCurve
-    virtual void S_FillPolygon(CDC* pDC, POINT* points, int count, const COLORREF& colour, const int& bNoFill);
+    // Plain GDI with the selected pen and brush; colours and the no-fill
+    // flag are for subclasses that build their own.
+    virtual void S_FillPolygon(CDC* pDC, POINT* points, int nCount, const COLORREF& crColor, const int& bNoFill);
+    virtual void S_Ellipse(CDC* pDC, const RECT* rect, const COLORREF& crColor, const int& bNoFill);
+    virtual void S_Rect(CDC* pDC, const RECT* rect, const COLORREF& crColor, const int& bNoFill);
+    virtual void S_RoundRect(CDC* pDC, const RECT* rect, CPoint ptCorner, const COLORREF& crColor, const int& bNoFill);
+    // Points typed as path points: 0 start, 1 line, 3 bezier (7 read as 3),
+    // 0x20 marker accepted, 0x80 closes the figure. A figure left open by
+    // the next start is closed; the last one only with bClose.
+    virtual void S_DrawCurve(CDC* pDC, POINT* points, BYTE* types, int nCount, const int& bClose);
 
     // [8] S_DrawCloseCurve
 
     // [9] DoDrawExtCloseCurve, DoDrawExtTrackCurve, DoDrawExtTrackCurveCAD, GenSplinePoints
+    // Smooth curves through the points: filled with FillPoly, or outlined.
+    virtual void DoDrawExtCloseCurve(CDC* pDC, POINT* points, int nCount, const CRect& rcBounds, COLORREF crFill,
+                                     COLORREF crPattern, UINT nFillType, CBrush* pBrush);
+    virtual void DoDrawExtTrackCurve(CDC* pDC, POINT* points, int nCount);
+    virtual void DoDrawExtTrackCurveCAD(CDC* pDC, POINT* points, int nCount);
+    // The result is new[]-allocated; the caller deletes it with delete[].
+    virtual void GenSplinePoints(POINT* points, int nCount, POINT*& pResult, int& nResultCount);
 
     // [10] fDrawPolyPolygon, fDrawPolyLine, fDrawPolygon
 
     // [11] S_FillPolygonTrack, S_EllipseTrack, S_DrawCurveTrack
+    // Twins of the S_ forms that stay GDI where a subclass replaces those.
+    virtual void S_FillPolygonTrack(CDC* pDC, POINT* points, int nCount, const COLORREF& crColor);
+    virtual void S_EllipseTrack(CDC* pDC, const RECT* rect, const COLORREF& crColor);
+    virtual void S_DrawCurveTrack(CDC* pDC, POINT* points, BYTE* types, int nCount, const int& bClose);
 
     // [12] DoDrawLine, XDoDrawLine
+    // Axis-parallel lines (and single points) include their last pixel.
+    virtual void DoDrawLine(CDC* pDC, const CPoint& pt1, const CPoint& pt2);
+    virtual void XDoDrawLine(CDC* pDC, const FOPFloat& pt1, const FOPFloat& pt2);
 
     // [13] DoDrawSplineSimple
 
     // [14] DrawArcLine
 
     // [15] DoDrawLineSimple, GDILine, GDIRect, GDIEllipse, GDIPolygon
+    virtual void DoDrawLineSimple(CDC* pDC, int x1, int y1, int x2, int y2);
+    // The last pixel is left out, as GDI does.
     virtual void GDILine(CDC* pDC, const CPoint& from, const CPoint& to);
-    void GDIRect(CDC* pDC, RECT* rect);
-    void GDIEllipse(CDC* pDC, RECT* rect);
-    void GDIPolygon(CDC* pDC, POINT* points, int count);
+    virtual void GDIRect(CDC* pDC, RECT* rect);
+    virtual void GDIEllipse(CDC* pDC, RECT* rect);
+    virtual void GDIPolygon(CDC* pDC, POINT* points, int nCount);
 
     // [16] XGDIPolygon
     virtual void XGDIPolygon(CDC* pDC, FOPFloat* points, int count, const COLORREF& colour);
 
     // [17] GDIPolyline, GDITrackPolyline, GDITrackPolyline2, GDIPolyBezier, GDIFillRect, GDIPie, GDIText, GDI3dRect, GDITextOut
-    // A null brush passes a null handle.
-    void GDIFillRect(CDC* pDC, RECT* rect, CBrush* brush);
+    virtual void GDIPolyline(CDC* pDC, POINT* points, int nCount);
+    // Tracking outlines, with the caller's raster operation and pen; bClose
+    // adds the line from the last point back to the first.
+    virtual void GDITrackPolyline(CDC* pDC, POINT* points, int nCount, const int& bClose);
+    virtual void GDITrackPolyline2(CDC* pDC, CArray<CPoint, CPoint>* pPoints, const int& bClose);
+    // In simple-drawing mode the curve goes out flattened, as a polyline.
+    virtual void GDIPolyBezier(CDC* pDC, POINT* points, int nCount);
+    // A null brush paints nothing.
+    virtual void GDIFillRect(CDC* pDC, RECT* rect, CBrush* pBrush);
+    // In simple-drawing mode the pie goes out as a polygon.
+    virtual void GDIPie(CDC* pDC, RECT* rect, const FOPPoint& ptStart, const FOPPoint& ptEnd);
     // Draws the whole string with DrawText.
-    void GDIText(CDC* pDC, const CString& text, RECT* rect, const UINT& format);
+    virtual void GDIText(CDC* pDC, const CString& strText, RECT* rect, const UINT& nFormat);
+    virtual void GDI3dRect(CDC* pDC, RECT* rect, const DWORD& crTopLeft, const DWORD& crBottomRight);
+    virtual void GDITextOut(CDC* pDC, const int& x, const int& y, const CString& strText);
 
     // [18] GDIPath
     // Records the curve polygon as the current path of pDC (alternate fill).
@@ -126,10 +198,30 @@ public:
     // [19] GDIRichText, GDIPrintRotateRichText, DoRichTextHelper
 
     // [20] DoDrawCircleSimple, DoDrawRectSimple, DoDrawMarker, DoDrawBezierLine, DoDrawArcLine, XDoDrawArcLine
+    // Outline only.
+    virtual void DoDrawCircleSimple(CDC* pDC, int x, int y, int r);
+    // Four lines; the brush is not used.
+    virtual void DoDrawRectSimple(CDC* pDC, int left, int top, int right, int bottom);
+    // Marker centred at (x, y) with half extent nSize: 0 plus, 1 star,
+    // 2 and 5 circle, 3 filled triangle, 4 diagonal cross, 6 triangle,
+    // 7 and 8 square, 9 filled diamond, 10 diamond; others draw nothing.
+    virtual void DoDrawMarker(CDC* pDC, int x, int y, int nType, int nSize);
+    // With a transparent background for the duration.
+    virtual void DoDrawBezierLine(CDC* pDC, POINT* points, int nCount);
+    // In the DC's arc direction; in simple-drawing mode as a polyline.
+    virtual void DoDrawArcLine(CDC* pDC, const CRect& rect, const CPoint& ptStart, const CPoint& ptEnd);
+    virtual void XDoDrawArcLine(CDC* pDC, const CRect& rect, const FOPFloat& ptStart, const FOPFloat& ptEnd);
 
     // [21] DrawSimplePolyline
 
     // [22] DoDrawPolyLine, DoDrawArrowLine, DoDrawArrowAngleArcLine
+    virtual void DoDrawPolyLine(CDC* pDC, POINT* points, int nCount);
+    virtual void DoDrawArrowLine(CDC* pDC, const CPoint& from, const CPoint& to);
+    // Moves to pt1 and draws the circle about ptCenter, hollow unless
+    // bFilled; angles and colour are for subclasses.
+    virtual void DoDrawArrowAngleArcLine(CDC* pDC, const CPoint& pt1, const CPoint& ptCenter, const int& nRadius,
+                                         const float& fStartAngle, const float& fSweepAngle, const DWORD& crColor,
+                                         const int& bFilled);
 
     // [23] DoDrawArc, DoDrawArcNew, DoDrawArcNew2, DoDrawArcNew3, DoDrawRoundLine
 
@@ -145,33 +237,63 @@ public:
                                       CBrush* pBrush = nullptr);
 
     // [28] FillGradientWithType
-    virtual void FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType);
+    // The drawing helper's gradient of the type, over no region.
+    virtual void FillGradientWithType(CDC* pDC, CRect rcFill, COLORREF crStart, COLORREF crEnd, int nType);
 
     // [29] DoDrawTabOrder, DoDrawTrackCustom, DoDrawSimpleTrackCustom
+    // The badge: the rectangle filled in the colour, the text centred.
+    virtual void DoDrawTabOrder(CDC* pDC, const CRect& rect, const DWORD& crColor, CString strText);
+    // Closed polyline.
+    virtual void DoDrawTrackCustom(CDC* pDC, POINT* points, int nCount);
+    // The bounding rectangle of the points.
+    virtual void DoDrawSimpleTrackCustom(CDC* pDC, POINT* points, int nCount, const int& nType, const UINT& nFlags);
 
     // [30] DoDrawCustomPort
 
     // [31] DoDrawCustomTrackPort
+    // Hooks for a subclass; the base renderer draws nothing, leaves names,
+    // states and images unchanged and answers FALSE, null or (0, 0).
+    virtual void DoDrawCustomTrackPort(CDC* pDC, const CPoint& ptCenter, const int& nHalfWidth, const int& nHalfHeight);
 
     // [32] DoDrawPolyPolygon
 
     // [33] DoResignPageName, DoResignArrowTipName, DoResignColorTipName, DoResignLineTypeTipName, DoResignLineWidthTipName, DoResignShadowTipName, DoResignFillCellTipName, DoResignGradientCellTipName, DoResignTextureCellTipName, DoExeBtnHelp
+    virtual void DoResignPageName(int nIndex, CString& strName);
+    virtual void DoResignArrowTipName(int nIndex, CString& strName);
+    virtual void DoResignColorTipName(int nIndex, CString& strName);
+    virtual void DoResignLineTypeTipName(int nIndex, CString& strName);
+    virtual void DoResignLineWidthTipName(int nIndex, CString& strName);
+    virtual void DoResignShadowTipName(int nIndex, CString& strName);
+    virtual void DoResignFillCellTipName(int nIndex, CString& strName);
+    virtual void DoResignGradientCellTipName(int nIndex, CString& strName);
+    virtual void DoResignTextureCellTipName(int nIndex, CString& strName);
+    virtual void DoExeBtnHelp(UINT nID);
 
     // [34] GenerateDimText, CorrectDateFormat, GetDateFormatA
 
     // [35] GetDefaultState, DoCustomMenuImageId
+    virtual void GetDefaultState(CString& strText, const CString& strState, int nShapeType);
+    virtual void DoCustomMenuImageId(int& nImage, const int& nCommand);
 
     // [36] GetLinkSpaceToBorder
 
     // [37] UpdateLineData
 
     // [38] DoDrawPipeLine
+    // Polylines over one another, from the outer colour at the edge to the
+    // inner colour along the centre, under a border when nBorderWidth > 0.
+    virtual void DoDrawPipeLine(CDC* pDC, POINT* points, int nCount, const int& nBorderWidth, int nHalfWidth,
+                                const COLORREF& crBorder, COLORREF crInner, COLORREF crOuter);
 
     // [39] DoPageSetupHelp, GetBestIntersectPoint
+    virtual void DoPageSetupHelp(UINT nID);
+    virtual BOOL GetBestIntersectPoint(const CPoint& ptStart, const CPoint& ptEnd, CPoint& ptResult,
+                                       CArray<CPoint, CPoint>* pPoints);
 
     // [40] GenNearPoint
 
     // [41] CorrectTwoRects
+    virtual BOOL CorrectTwoRects(const CRect& rc1, const CRect& rc2);
 
     // [42] Imp_DrawPolygonLine, FOP_DrawLine, FOP_DrawPolygon, FOP_DrawPolyLine, FOPPolygon, FOP_DrawRectangle, FOP_DrawRounRect, FOP_DrawArc, FOP_DrawBezierLine, FOP_DrawSimplePolyLine, FOP_DrawSimplePolyPolyLine, FOP_DrawPolyPolyLine
 
@@ -183,6 +305,9 @@ public:
     // Writes the whole string at the point with the DC's font, colour and
     // text alignment.
     virtual void DoDrawTextOutX(CDC* pDC, const int& x, const int& y, const CString& text);
+    // The first nCount characters, or all of them for nCount <= 0; in
+    // simple-drawing mode through ExtTextOut.
+    virtual void DoDrawTextOut(CDC* pDC, const CPoint& pt, const CString& strText, const int& nCount);
 
     // [46] GenerateDefaultPorts, TakeAngleStr, GetBitmap, GetTempBitmap
 
@@ -207,20 +332,29 @@ public:
     // [52] DoDrawAddiWithType
 
     // [53] BuildTrackPen
+    // A solid pen in the selection colour; the caller deletes it.
+    virtual CPen* BuildTrackPen(const int& nWidth);
 
     // [54] DoDrawTableCell
+    virtual void DoDrawTableCell(CDC* pDC, const CRect& rcCell, const int& nRow, const int& nCol);
 
     // [55] DrawBitmap
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
 
     // [57] DoDrawCustomSignMark, DoInitDefaultProp
+    virtual void DoDrawCustomSignMark(CDC* pDC, const CRect& rcMark, const int& nType, const int& bVert);
+    virtual void DoInitDefaultProp(CArray<FOP_CUST_PROP, FOP_CUST_PROP>& arProps);
 
     // [58] DoDrawPortIndexLabel
 
     // [59] DoInitDefaultPropDescription
+    // Appends one record per shape property id, in the order the property
+    // dialogs list them; the caller empties the array.
+    virtual void DoInitDefaultPropDescription(CArray<FOP_PROP_DESC, const FOP_PROP_DESC&>& descs);
 
     // [60] GetCurrentState
+    virtual void GetCurrentState(CString& strText, const CString& strState);
 
     // [61] GenerateLineStyle
     // Dash pattern of a user-defined pen style: 10, 5, 20 times the width.
@@ -234,18 +368,27 @@ public:
     // [64] DrawBorder
 
     // [65] DoCloneShape
+    virtual void DoCloneShape(CFODrawShape* pShape, const int& nShapeId, const CString& strName,
+                              const CString& strKey1, const CString& strKey2);
 
     // [66] DoDisconnectData
 
     // [67] DisableAuto
+    virtual BOOL DisableAuto(CFODrawShape* pLink);
 
     // [68] ExtSVGOut
 
     // [69] DoGenPathShape, IsShapeSupportAround, HandleOwnPortStart, DoGenerateNearestLinkPointStart, HandleOwnPortEnd, DoGenerateNearestLinkPointEnd
+    virtual CFODrawShape* DoGenPathShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int nCount);
+    virtual BOOL IsShapeSupportAround(const UINT& nShapeType);
+    virtual BOOL HandleOwnPortStart(CFOPortShape* pPort);
+    virtual CPoint DoGenerateNearestLinkPointStart(CFOPortShape* pPort);
+    virtual BOOL HandleOwnPortEnd(CFOPortShape* pPort);
+    virtual CPoint DoGenerateNearestLinkPointEnd(CFOPortShape* pPort);
 
     // [70] DrawTextA
     // Draws the whole string with DrawText.
-    void DrawTextA(CDC* pDC, const CString& text, CRect rect, UINT format);
+    virtual void DrawTextA(CDC* pDC, const CString& strText, CRect rect, UINT nFormat);
 
     // [71] OnDrawBarBorder
 
@@ -266,12 +409,28 @@ public:
     virtual BOOL FillWithBitmap(CDC* pDC, CRect rect, int bTile, UINT nBitmap);
 
     // [79] GetVxClipboardFormatNew, GetVxClipboardTableCell, GetVxClipboardSdrTableCell
+    // The clipboard formats registered at module load.
+    virtual WORD GetVxClipboardFormatNew() const;
+    virtual WORD GetVxClipboardTableCell() const;
+    virtual WORD GetVxClipboardSdrTableCell() const;
 
     // [80] CoolExTextOut, DoExtTextOut
 
     // [81] FillGradRing
 
     // Non-virtual: theme wrappers
+    // Each looks its UxTheme entry up at every call: null, FALSE or 0 when
+    // UxTheme or the entry is missing. Texts go from the ANSI code page to
+    // UTF-16; a failed allocation throws COleException(E_OUTOFMEMORY).
+    BOOL IsUxThemeLoaded();
+    HANDLE GetWindowTheme(HWND hWnd);
+    HANDLE OpenThemeData(HWND hWnd, LPCSTR lpszClassList);
+    BOOL DrawThemeBackground(HANDLE hTheme, HDC hDC, int nPartId, int nStateId, const RECT* pRect,
+                             const RECT* pClipRect);
+    // nCount -1: the text up to its terminating zero.
+    BOOL DrawThemeText(HANDLE hTheme, HDC hDC, int nPartId, int nStateId, LPCSTR lpszText, int nCount,
+                       DWORD dwTextFlags, DWORD dwTextFlags2, const RECT* pRect);
+    DWORD GetThemeSysColor(HANDLE hTheme, int nColorId);
 
     // Non-virtual: gradient fills
     // Whether msimg32's GradientFill may draw on the DC: loaded, not a
@@ -346,6 +505,9 @@ public:
     // TRUE for a GDI+ renderer, or when the DC's pen draws nothing (PS_NULL)
     // or is a width-0 cosmetic pen: the fills then skip their outline.
     BOOL IsNullPenUsed(CDC* pDC);
+    // A module of the system folder, never one found elsewhere on the
+    // search path; null when it is not there.
+    static HMODULE LoadSystemLibrary(LPCSTR lpszName);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;

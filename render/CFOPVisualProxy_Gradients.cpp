@@ -19,25 +19,6 @@ const double kPi = 3.141592653589793;
 const double kHalfPi = kPi * 0.5;
 const double kThreeHalfPi = kPi * 1.5;
 
-// Loads msimg32 from the system folder only (never from the current one)
-// for a renderer whose Rebuild has not run. Runs once per renderer: a null
-// entry point with the module loaded stays null.
-void ResolveMsimg32(CFOPVisualProxy* proxy)
-{
-    if (proxy->m_hMsimg32 || proxy->m_bRebuilt)
-        return;
-    char path[MAX_PATH + 16];
-    const UINT n = ::GetSystemDirectoryA(path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return;
-    lstrcatA(path, "\\msimg32.dll");
-    proxy->m_hMsimg32 = ::LoadLibraryA(path);
-    if (!proxy->m_hMsimg32)
-        return;
-    proxy->m_pfnGradientFill = ::GetProcAddress(proxy->m_hMsimg32, "GradientFill");
-    proxy->m_pfnTransparentBlt = ::GetProcAddress(proxy->m_hMsimg32, "TransparentBlt");
-}
-
 // The two rules that turn an 8-bit channel into a 16-bit vertex channel.
 TRIVERTEX Vertex256(LONG x, LONG y, COLORREF c, BYTE alpha = 0)
 {
@@ -149,7 +130,6 @@ const Preset kPresets[22] = {
 
 BOOL CFOPVisualProxy::IsGradientOK(CDC* pDC)
 {
-    ResolveMsimg32(this);
     if (!m_pfnGradientFill)
         return FALSE;
     if (gfxData.m_bIsWin9x && FO_GLOBAL::IsContextRTL(pDC))
@@ -159,7 +139,6 @@ BOOL CFOPVisualProxy::IsGradientOK(CDC* pDC)
 
 BOOL CFOPVisualProxy::IsTransparentBltOK(CDC* pDC)
 {
-    ResolveMsimg32(this);
     if (!m_pfnTransparentBlt)
         return FALSE;
     if (gfxData.m_bIsWin9x && FO_GLOBAL::IsContextRTL(pDC))
@@ -170,7 +149,6 @@ BOOL CFOPVisualProxy::IsTransparentBltOK(CDC* pDC)
 BOOL CFOPVisualProxy::GradientFillX(HDC hDC, PTRIVERTEX vertices, ULONG nVertices, PVOID mesh, ULONG nMesh,
                                     ULONG mode)
 {
-    ResolveMsimg32(this);
     if (!m_pfnGradientFill)
         return FALSE;
     return reinterpret_cast<GradientFillFn>(reinterpret_cast<void*>(m_pfnGradientFill))(hDC, vertices, nVertices,
@@ -179,7 +157,6 @@ BOOL CFOPVisualProxy::GradientFillX(HDC hDC, PTRIVERTEX vertices, ULONG nVertice
 
 BOOL CFOPVisualProxy::GradientFill(CDC* pDC, const RECT* rect, COLORREF start, COLORREF end, DWORD mode)
 {
-    ResolveMsimg32(this);
     if (!m_hMsimg32 || !m_pfnGradientFill || !rect)
         return FALSE;
     TRIVERTEX v[2] = {Vertex255(rect->left, rect->top, start), Vertex255(rect->right, rect->bottom, end)};
@@ -215,7 +192,6 @@ void CFOPVisualProxy::GradientFillXExt(CDC* pDC, const RECT* rect, COLORREF cA, 
 BOOL CFOPVisualProxy::FourPointGradientFill(CDC* pDC, const RECT* rect, COLORREF topLeft, COLORREF topRight,
                                             COLORREF bottomLeft, COLORREF bottomRight)
 {
-    ResolveMsimg32(this);
     if (!m_hMsimg32 || !rect)
         return FALSE;
     const Corners k(*rect);
@@ -422,7 +398,6 @@ void PartGradient(CFOPVisualProxy* proxy, CDC* pDC, const RECT* rect, COLORREF a
 
 void CFOPVisualProxy::FillTwoPartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT, POINT, POINT, POINT) {
         m.Add(k.TL, a, k.TR, b, k.BL, b);
         m.Add(k.TR, b, k.BR, a, k.BL, b);
@@ -431,7 +406,6 @@ void CFOPVisualProxy::FillTwoPartGradient(CDC* pDC, const RECT* rect, COLORREF a
 
 void CFOPVisualProxy::FillTwoPartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT, POINT, POINT, POINT) {
         m.Add(k.TL, a, k.TR, b, k.BR, a);
         m.Add(k.TL, a, k.BR, a, k.BL, b);
@@ -440,7 +414,6 @@ void CFOPVisualProxy::FillTwoPartGradient2(CDC* pDC, const RECT* rect, COLORREF 
 
 void CFOPVisualProxy::FillThreePartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT LC, POINT, POINT, POINT) {
         m.Add(k.TL, a, k.TR, a, LC, b);
         m.Add(k.TR, a, k.BR, a, LC, b);
@@ -450,7 +423,6 @@ void CFOPVisualProxy::FillThreePartGradient(CDC* pDC, const RECT* rect, COLORREF
 
 void CFOPVisualProxy::FillThreePartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT, POINT RC, POINT, POINT) {
         m.Add(k.TL, a, k.TR, a, RC, b);
         m.Add(k.BR, a, k.BL, a, RC, b);
@@ -460,7 +432,6 @@ void CFOPVisualProxy::FillThreePartGradient2(CDC* pDC, const RECT* rect, COLORRE
 
 void CFOPVisualProxy::FillThreePartGradient3(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT, POINT, POINT TC, POINT) {
         m.Add(k.TL, a, TC, b, k.BL, a);
         m.Add(k.TR, a, k.BR, a, TC, b);
@@ -470,7 +441,6 @@ void CFOPVisualProxy::FillThreePartGradient3(CDC* pDC, const RECT* rect, COLORRE
 
 void CFOPVisualProxy::FillThreePartGradient4(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b)
 {
-    ResolveMsimg32(this);
     PartGradient(this, pDC, rect, a, b, [&](TriangleMesh& m, const Corners& k, POINT, POINT, POINT, POINT BC) {
         m.Add(k.TL, a, BC, b, k.BL, a);
         m.Add(k.TR, a, k.BR, a, BC, b);
@@ -555,14 +525,4 @@ void CFOPVisualProxy::TransparentBlt(CDC* pDest, int x, int y, int w, int h, CDC
     reinterpret_cast<TransparentBltFn>(reinterpret_cast<void*>(m_pfnTransparentBlt))(
         pDest->m_hDC, x, y, dw == -1 ? w : dw, dh == -1 ? h : dh, pSrc ? pSrc->m_hDC : nullptr, sx, sy, w, h,
         transparent);
-}
-
-void CFOPVisualProxy::GDIText(CDC* pDC, const CString& text, RECT* rect, const UINT& format)
-{
-    pDC->DrawText(text, rect, format);
-}
-
-void CFOPVisualProxy::DrawTextA(CDC* pDC, const CString& text, CRect rect, UINT format)
-{
-    pDC->DrawText(text, &rect, format);
 }

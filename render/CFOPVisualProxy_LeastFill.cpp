@@ -1,21 +1,11 @@
-// Least forms of renderer operations that the shape fills call and that
-// are completed elsewhere.
+// Least form of the flagged-curve fill that FillSimplePolygon calls; the
+// curve-path code completes it.
 #include "render/CFOPVisualProxy.h"
 
 #include "framework/CDC.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimplePolygon.h"
-#include "render/CFODrawHelper.h"
 #include "render/fopPointExt.h"
-
-void CFOPVisualProxy::PrepareGradient(const FOPGradient& gradient) { m_gradient = gradient; }
-
-BOOL CFOPVisualProxy::IsGDIPlus() { return FALSE; }
-
-void CFOPVisualProxy::S_FillPolygon(CDC* pDC, POINT* points, int count, const COLORREF&, const int&)
-{
-    pDC->Polygon(points, count);
-}
 
 BOOL CFOPVisualProxy::FillNewPolygonBezier(CDC* pDC, const CRect&, DWORD count, const fopPointExt* points,
                                            const BYTE* flags, COLORREF crFill, COLORREF crPattern, UINT nType,
@@ -31,9 +21,4 @@ BOOL CFOPVisualProxy::FillNewPolygonBezier(CDC* pDC, const CRect&, DWORD count, 
         return FALSE;
     FillPoly(pDC, reinterpret_cast<POINT*>(flat.DoGetPointAry()), flat.GetSize(), crFill, crPattern, nType, pBrush);
     return TRUE;
-}
-
-void CFOPVisualProxy::FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType)
-{
-    CFODrawHelper::FillGradientWithType(pDC, rect, crStart, crEnd, nType, nullptr);
 }

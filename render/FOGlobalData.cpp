@@ -176,3 +176,11 @@ void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count)
     if (i < count)
         dest[i] = 0;
 }
+
+CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
+
+void FOInitPropTips()
+{
+    g_aPropDesc.RemoveAll();
+    VxDraw()->DoInitDefaultPropDescription(g_aPropDesc);
+}

@@ -5,6 +5,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CObArray.h"
 #include "framework/CString.h"
+#include "render/FOP_PROP_DESC.h"
 
 class CDC;
 
@@ -50,12 +51,16 @@ public:
     // Side of the plain radio button.
     int m_nRadioBoxSize;
 
+    // Set by the application: the renderer draws curves, pies and texts
+    // through polygon, polyline and ExtTextOut approximations.
+    BOOL m_bSimpleDraw = FALSE;
+    // Colour of the tracking pen and of selection marks.
+    COLORREF m_crSelectColor = RGB(255, 0, 0);
+    void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
+
     // ---- Shape fills
     // Loads the 30 fill bitmaps on the first call; later calls do nothing.
     void InitBitmap();
-    // Set by the application: curves and most fills become polygons and
-    // solid fills.
-    BOOL m_bSimpleDraw = FALSE;
     // Tiled fill bitmaps of fill types 62 to 91 (number type - 62).
     enum { kFillBitmapCount = 30 };
     CBitmap m_bmpFill[kFillBitmapCount];
@@ -85,3 +90,8 @@ MVX_API int FOIsAroundCenterLinkEnabled();
 // delimiters give empty items and the rest after the last one, possibly
 // empty, is always the last item. Returns the number of items.
 MVX_API int FOStringToStringArray(CString text, CString delimiter, CStringArray& out);
+
+// The shape property descriptions the property dialogs read; rebuilt by
+// FOInitPropTips from the current renderer.
+extern MVX_API CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
+MVX_API void FOInitPropTips();

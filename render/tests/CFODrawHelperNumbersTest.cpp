@@ -162,3 +162,21 @@ TEST(Distances, MeasuresAndMidpoints)
     EXPECT_EQ(f.x, 1.5);
     EXPECT_STREQ(LPCTSTR(H::SVG_NumToString(-2147483647 - 1)), "-2147483648");
 }
+
+TEST(SvgArcPath, RunsFromTheLargerAngleClockwiseOnTheScreen)
+{
+    struct Case { float start, sweep; bool pie; const char* path; };
+    const Case cases[] = {
+        {0, 90, false, "M 50,50 A 50 25 0 0 0 100 25"},     // bottom to right end
+        {0, -90, false, "M 100,25 A 50 25 0 0 0 50 0"},     // right end to top
+        {0, 0, false, "M 100,25 A 50 25 0 0 0 100 25"},     // ends where it starts
+        {180, 270, false, "M 50,50 A 50 25 0 1 0 0 25"},
+        {180, -270, false, "M 0,25 A 50 25 0 1 0 50 0"},
+        {0, 90, true, "M 50,50 A 50 25 0 0 0 100 25 L 50,25 L 50,50"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(LPCTSTR(H::SVG_Arc2SvgPath(0, 0, 100, 50, c.start, c.sweep, c.pie)), c.path)
+            << c.start << " " << c.sweep;
+    // The centre and radii are cut toward zero.
+    EXPECT_STREQ(LPCTSTR(H::SVG_Arc2SvgPath(-10.5f, 0.5f, 21, 11, 90, 180, false)), "M 0,0 A 10 5 0 0 0 0 11");
+}

@@ -1,7 +1,6 @@
 // Merging and chaining of composite curve polygons, and text outlines.
 #include <gtest/gtest.h>
 
-#if __has_include("geometry/FOPSimpleCompositePolygon.h") // PENDING: composite polygon not landed yet
 #include <vector>
 
 #include "framework/CDC.h"
@@ -81,7 +80,8 @@ TEST(CombineToPoly, JoinsMembersAtTheNearerEnds)
 
 TEST(CombineToPoly, FlagsSingleMembersAndTheSizeLimit)
 {
-    // Control points keep their flags; the chain's ends become corners.
+    // Control points keep their flags; the chain's ends become corners, and
+    // so does the joint, which was the chain's end before the join.
     FOPSimpleCompositePolygon comp;
     comp.Insert(Open({{0, 0}, {5, 5}, {10, 5}, {15, 0}}, {1, 2, 2, 1}), 65535);
     comp.Insert(Open({{15, 0}, {20, 0}}, {0, 1}), 65535);
@@ -89,7 +89,7 @@ TEST(CombineToPoly, FlagsSingleMembersAndTheSizeLimit)
     ASSERT_EQ(comp.Count(), 1);
     const FOPSimplePolygon& chain = comp.GetObjectA(0);
     ASSERT_EQ(chain.GetPointCount(), 5);
-    const BYTE want[5] = {0, 2, 2, 1, 0};
+    const BYTE want[5] = {0, 2, 2, 0, 0};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(chain.flagAt(i), want[i]) << i;
 
@@ -140,4 +140,4 @@ TEST(TextOutline, CharactersAdvanceByFourThirdsOfTheirWidth)
     EXPECT_EQ(LeftOf(two.GetObjectA(1)), LeftOf(first) + advance);
     EXPECT_EQ(LeftOf(spaced.GetObjectA(0)), LeftOf(first) + 20);  // no glyph yet: 20
 }
-#endif
+
