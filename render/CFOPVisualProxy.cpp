@@ -377,13 +377,3 @@ void CFOPVisualProxy::DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, cons
     alphaBlend(dest->m_hDC, destRect.left, destRect.top, destRect.Width(), destRect.Height(), src->m_hDC,
                srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height(), bf);
 }
-
-void CFOPVisualProxy::GenerateLineStyle(int width, int, unsigned long* pattern, int& count)
-{
-    if (!pattern)
-        return;
-    pattern[0] = 10 * width;
-    pattern[1] = 5 * width;
-    pattern[2] = 20 * width;
-    count = 3;
-}

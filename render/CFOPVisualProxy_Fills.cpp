@@ -3,8 +3,6 @@
 // of the figure followed by an outline.
 #include "render/CFOPVisualProxy.h"
 
-#include <cstddef>
-
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "geometry/FOPFloat.h"
@@ -189,16 +187,21 @@ BOOL CFOPVisualProxy::IsNullPenUsed(CDC* pDC)
 {
     if (IsGDIPlus())
         return TRUE;
-    HGDIOBJ pen = ::GetCurrentObject(pDC->m_hAttribDC, OBJ_PEN);
+    HGDIOBJ pen = ::GetCurrentObject(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, OBJ_PEN);
     if (!pen)
         return FALSE;
-    LOGPEN lp;
-    if (::GetObject(pen, sizeof lp, &lp) == sizeof lp)
-        return lp.lopnStyle == PS_NULL || lp.lopnWidth.x == 0;
-    EXTLOGPEN ep;
-    if (::GetObject(pen, sizeof ep, &ep) >= int(offsetof(EXTLOGPEN, elpNumEntries)))
-        return (ep.elpPenStyle & PS_STYLE_MASK) == PS_NULL || ep.elpWidth == 0;
-    return FALSE;
+    if (::GetObjectType(pen) == OBJ_EXTPEN) {
+        // Room for a few user dash entries after the fixed part.
+        BYTE buf[sizeof(EXTLOGPEN) + 16 * sizeof(DWORD)] = {};
+        if (!::GetObject(pen, sizeof buf, buf))
+            return FALSE;
+        const EXTLOGPEN* ep = reinterpret_cast<const EXTLOGPEN*>(buf);
+        return (ep->elpPenStyle & PS_STYLE_MASK) == PS_NULL || ep->elpWidth == 0;
+    }
+    LOGPEN lp = {};
+    if (!::GetObject(pen, sizeof lp, &lp))
+        return FALSE;
+    return lp.lopnStyle == PS_NULL || lp.lopnWidth.x == 0;
 }
 
 void CFOPVisualProxy::FillRect(CDC* pDC, FOPRect rect, COLORREF crFill, COLORREF crPattern, UINT nType,
