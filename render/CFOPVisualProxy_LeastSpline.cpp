@@ -6,37 +6,8 @@
 #include "framework/CDC.h"
 #include "geometry/FOPPoint.h"
 #include "render/CFODrawHelper.h"
-#include "render/FOPBrush.h"
 
 #include <cmath>
-
-// [3]
-// The bezier chain, a line back to the first point when it ends elsewhere,
-// stroked and filled as one closed figure.
-void CFOPVisualProxy::FillCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
-                                      UINT nType, CBrush* pBrush)
-{
-    if (!pDC || !points || count < 4)
-        return;
-    if (crFill == crPattern)
-        nType = 1;
-    auto path = [&]() {
-        pDC->BeginPath();
-        pDC->MoveTo(points[0]);
-        pDC->PolyBezierTo(points + 1, count - 1);
-        if (points[count - 1].x != points[0].x || points[count - 1].y != points[0].y)
-            pDC->LineTo(points[0]);
-        pDC->CloseFigure();
-        pDC->EndPath();
-        pDC->StrokeAndFillPath();
-    };
-    if (pBrush) {
-        path();
-        return;
-    }
-    FOPBrush typed(pDC, nType < 42 ? int(nType) : 1, crFill);
-    path();
-}
 
 // [23]
 void CFOPVisualProxy::DoDrawArcNew2(CDC* pDC, FOPPoint ptCenter, double dRadiusX, double dRadiusY, double dStart,
