@@ -527,3 +527,35 @@ TEST(GdiPath, CubicsThenLinesAndCloseOnTheFirstPoint)
         ::DeleteDC(dc.Detach());
     }
 }
+
+TEST(SplineGeometryFills, BaseRendererFillsInsideTheOutline)
+{
+    // The same square three ways: a closed cubic chain of straight pieces,
+    // a complex geometry and a point array; solid red, no outline.
+    FOPComplexGeometry g(FOPFloat(3, 3), 1);
+    g.LineTo(FOPFloat(13, 3));
+    g.LineTo(FOPFloat(13, 13));
+    g.LineTo(FOPFloat(3, 13));
+    FOPointsArray square;
+    square.Add(CPoint(3, 3));
+    square.Add(CPoint(13, 3));
+    square.Add(CPoint(13, 13));
+    square.Add(CPoint(3, 13));
+    const RawSpline spline({{3, 3}, {8, 3}, {13, 3}, {13, 3}, {13, 8}, {13, 13}, {13, 13}, {8, 13}, {3, 13}, {3, 13},
+                            {3, 8}, {3, 3}, {3, 3}},
+                           1);
+    for (int way = 0; way < 3; ++way) {
+        DibCanvas canvas(16, 16);
+        ::SelectObject(canvas.dc()->m_hDC, ::GetStockObject(NULL_PEN));
+        if (way == 0)
+            VxDraw()->DoFillSpline(canvas.dc(), spline, kRed, kBlue, 1, nullptr);
+        else if (way == 1)
+            VxDraw()->DoFillComplexGeometry(canvas.dc(), g, kRed, kBlue, 1, nullptr);
+        else
+            VxDraw()->XFillPolygon(canvas.dc(), square, kRed, kBlue, 1, nullptr);
+        EXPECT_EQ(canvas.At(8, 8), kRed) << way;
+        EXPECT_EQ(canvas.At(4, 4), kRed) << way;
+        EXPECT_EQ(canvas.At(1, 8), kWhite) << way;
+        EXPECT_EQ(canvas.At(8, 14), kWhite) << way;
+    }
+}
