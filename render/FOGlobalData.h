@@ -70,6 +70,14 @@ public:
     COLORREF m_crDefaultFontColor = 0;
     int m_nDefaultFontWeight = FW_NORMAL;
 
+    // ---- Shape fills
+    // Loads the 30 fill bitmaps on the first call; later calls do nothing.
+    void InitBitmap();
+    // Tiled fill bitmaps of fill types 62 to 91 (number type - 62).
+    enum { kFillBitmapCount = 30 };
+    CBitmap m_bmpFill[kFillBitmapCount];
+    BOOL m_bFillBitmapsLoaded = FALSE;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
