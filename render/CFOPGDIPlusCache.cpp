@@ -21,23 +21,6 @@ CFOPGDIPlusFontCache* CFOPGDIPlusFontCache::s_pInstance = nullptr;
 
 namespace {
 
-// The tiled fill bitmap of fill number n (0 to 29), when the settings object
-// carries the fill bitmaps; NULL otherwise.
-template <class G> HBITMAP FillBitmapHandle(G& g, int n)
-{
-    if constexpr (requires { g.InitBitmap(); g.m_bmpFill[0].GetSafeHandle(); })
-    {
-        g.InitBitmap();
-        return (HBITMAP)g.m_bmpFill[n].GetSafeHandle();
-    }
-    else
-    {
-        (void)g;
-        (void)n;
-        return nullptr;
-    }
-}
-
 // Dash arrays, in pen widths, of pens narrower than 5 units by width class.
 struct DashArrays
 {
@@ -341,7 +324,8 @@ GpBrush* CFOPGDIPlusBrushCache::CreateBrush(const GDIPlusBrushKey& key)
     }
     if (t >= 62 && t <= 91)
     {
-        HBITMAP hbm = FillBitmapHandle(gfxData, t - 62);
+        gfxData.InitBitmap();
+        HBITMAP hbm = (HBITMAP)gfxData.m_bmpFill[t - 62].GetSafeHandle();
         GpBitmap* bitmap = nullptr;
         if (!hbm || GdipCreateBitmapFromHBITMAP(hbm, nullptr, &bitmap) != Ok)
             return nullptr;

@@ -3,6 +3,7 @@
 #include "render/tests/DibCanvas.h"
 
 #include "framework/CGdiObject.h"
+#include "render/FOGlobalData.h"
 
 #include <vector>
 
@@ -325,4 +326,29 @@ TEST_F(GDIPlusFonts, SingletonsComeAndGo)
     CFOPGDIPlusFontCache::DestroyInstance();
     EXPECT_EQ(CFOPGDIPlusFontCache::s_pInstance, nullptr);
     EXPECT_NE(CFOPGDIPlusFontCache::GetInstance(), nullptr);
+}
+
+TEST_F(GDIPlusBrushes, FillBitmapsTileAsTheirGdiPattern)
+{
+    for (int type : {62, 85, 86, 91})
+    {
+        GpBrush* b = CFOPGDIPlusBrushCache::GetInstance()->GetBrush(type, kRed, kBlue, 0x10, 0x10);
+        ASSERT_NE(b, nullptr) << type;
+        GpBrushType kind;
+        GdipGetBrushType(b, &kind);
+        EXPECT_EQ(kind, BrushTypeTextureFill);
+
+        DibCanvas viaGdip(40, 40), viaGdi(40, 40);
+        GpGraphics* g = nullptr;
+        ASSERT_EQ(GdipCreateFromHDC(viaGdip.dc()->m_hDC, &g), Ok);
+        GdipFillRectangleI(g, b, 0, 0, 40, 40);
+        GdipDeleteGraphics(g);
+        GdipDeleteBrush(b);
+
+        HBRUSH pattern = ::CreatePatternBrush((HBITMAP)gfxData.m_bmpFill[type - 62].GetSafeHandle());
+        RECT all = {0, 0, 40, 40};
+        ::FillRect(viaGdi.dc()->m_hDC, &all, pattern);
+        ::DeleteObject(pattern);
+        EXPECT_TRUE(viaGdip.SameAs(viaGdi)) << "type " << type << ": tiled, no alpha";
+    }
 }
