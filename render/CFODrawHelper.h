@@ -833,6 +833,21 @@ public:
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
 
+    // ---- Least forms of point-list and arc-centre routines (bodies in
+    // CFODrawHelper_LeastArcs.cpp)
+    // Subtract the offset from every point.
+    static void OffsetAllPoints(POINT* points, int count, const FOPPoint& offset);
+    // Centre of the elliptic arc from start to end; rx, ry receive the radii
+    // used (enlarged to reach, flag then 0), 0 for non-positive radii.
+    static FOPPoint FOP_GetArcCenter(const FOPPoint& start, const FOPSize& radii, int flag1, int flag2,
+                                     const FOPPoint& end, int& flag, double& rx, double& ry);
+
+    // ---- SVG output of point lists (least form, CFODrawHelper_SvgPoly.cpp)
+    // Appends one polyline element: stroked in crLine with butt caps and
+    // mitre joins, filled in crFill at full opacity; nothing for count < 1.
+    static void SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill, int lineWidth,
+                         const int& flag);
+
     // ---- Transforms of rectangles and polygons
 
     // Snaps the step ref -> point to the horizontal, the vertical or, in

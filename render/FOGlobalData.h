@@ -58,6 +58,10 @@ public:
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
 
+    // Corner radius of links and round lines; corners whose sides are
+    // shorter than twice this plus 4 stay sharp.
+    int m_nCornerRadius = 4;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
