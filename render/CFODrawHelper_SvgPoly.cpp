@@ -2,8 +2,8 @@
 // writes; the export writers complete it.
 #include "render/CFODrawHelper.h"
 
-void CFODrawHelper::SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill,
-                             int lineWidth, const int& /*flag*/)
+void CFODrawHelper::SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill, int lineWidth,
+                             const int& /*flag*/)
 {
     if (!points || count < 1)
         return;

@@ -17,15 +17,15 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const double kPi = 3.141592653589793;
 const double kTwoPi = 6.283185307179586;
 const DWORD kNoColor = 0xFFFFFFFF;
 
 // The box of DoDrawArc and its end points, coordinates truncated.
-void ArcBoxPoints(const CPoint& c, double w, double h, double start, double end, CRect& box, CPoint& ps,
-                  CPoint& pe)
+void ArcBoxPoints(const CPoint& c, double w, double h, double start, double end, CRect& box, CPoint& ps, CPoint& pe)
 {
     box.SetRect(int(c.x - w / 2), int(c.y - h / 2), int(c.x + w / 2), int(c.y + h / 2));
     const double s = CFOPVisualProxy::fop_deg2rad(start), e = CFOPVisualProxy::fop_deg2rad(end);
@@ -68,8 +68,7 @@ BOOL CornerFillet(CPoint* p0, CPoint* p1, CPoint* p2, double r, CPoint& centre, 
 {
     if (!(r > 0.0))
         return FALSE;
-    const double cross =
-        double(p1->x - p0->x) * double(p2->y - p1->y) - double(p1->y - p0->y) * double(p2->x - p1->x);
+    const double cross = double(p1->x - p0->x) * double(p2->y - p1->y) - double(p1->y - p0->y) * double(p2->x - p1->x);
     if (cross == 0.0)
         return FALSE;
     s = e = HUGE_VAL;
@@ -110,8 +109,7 @@ double CFOPVisualProxy::FOPCalculate_min_radius(CPoint* p0, CPoint* p1, CPoint* 
     return sin(theta / 2) * m;
 }
 
-void CFOPVisualProxy::DoDrawArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart,
-                                double dEnd)
+void CFOPVisualProxy::DoDrawArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart, double dEnd)
 {
     CRect box;
     CPoint ps, pe;
@@ -330,9 +328,12 @@ BOOL CFOPVisualProxy::FillGradRing(CDC* pDC, const FOPRect& rect, const DWORD& c
     const int ox = rect.left, oy = rect.top;
     const double from[3] = {double(GetRValue(crFrom)), double(GetGValue(crFrom)), double(GetBValue(crFrom))};
     const double to[3] = {double(GetRValue(crTo)), double(GetGValue(crTo)), double(GetBValue(crTo))};
+    // Half a unit added both to the step and to each channel would end one
+    // unit past the colour opposite the start; the channel's own rounding
+    // is enough.
     double step[3];
     for (int c = 0; c < 3; ++c)
-        step[c] = (to[c] + 0.5 - from[c]) / 180.0;
+        step[c] = (to[c] - from[c]) / 180.0;
     const double theta0 = fop_deg2rad(nStart);
     const double degree = kPi / 180.0;
     HDC hdc = pDC->m_hDC;

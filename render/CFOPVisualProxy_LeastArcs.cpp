@@ -35,8 +35,7 @@ void CFOPVisualProxy::DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& 
             c = e;
         } else if (seg->IsKindOf(RUNTIME_CLASS(FOPBezierSegment))) {
             const FOPBezierSegment* b = static_cast<FOPBezierSegment*>(seg);
-            POINT pts[4] = {FOPPoint(c), FOPPoint(b->m_ptControl1), FOPPoint(b->m_ptControl2),
-                            FOPPoint(b->m_ptEnd)};
+            POINT pts[4] = {FOPPoint(c), FOPPoint(b->m_ptControl1), FOPPoint(b->m_ptControl2), FOPPoint(b->m_ptEnd)};
             DoDrawBezierLine(pDC, pts, 4);
             c = b->m_ptEnd;
         } else if (seg->IsKindOf(RUNTIME_CLASS(FOPArcSegment))) {

@@ -16,7 +16,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 FOPFloat F(const FOPPoint& p)
 {
@@ -25,8 +26,7 @@ FOPFloat F(const FOPPoint& p)
 
 bool IsFullTurn(double start, double end)
 {
-    return fabs(CFOPVisualProxy::fop_normalize_deg(start) - CFOPVisualProxy::fop_normalize_deg(end)) <
-           double(0.1f);
+    return fabs(CFOPVisualProxy::fop_normalize_deg(start) - CFOPVisualProxy::fop_normalize_deg(end)) < double(0.1f);
 }
 
 // The centre moved by explode along the sector's bisector.
@@ -37,8 +37,7 @@ void Explode(double& cx, double& cy, double start, double end, double explode)
     cy -= explode * sin(mid);
 }
 
-struct Solid
-{
+struct Solid {
     bool full = false;
     int large = 0, dir = 0;
     double d = 0.0;
@@ -50,10 +49,9 @@ struct Solid
 // Shared steps of the solid forms: the top face, the outer walls, the
 // inner wall and the cut faces. rightOnly: a cut face only for a rim point
 // right of the centre (the filled form).
-void BuildSolid(const FOPEllipse& el, double hole, double depth, double start, double end, double explode,
-                int faces, bool rightOnly, Solid& s, FOPComplexGeometry& T, FOPComplexGeometry& WA,
-                FOPComplexGeometry& WB, FOPComplexGeometry& H, bool& hasH, FOPointsArray& FA,
-                FOPointsArray& FB)
+void BuildSolid(const FOPEllipse& el, double hole, double depth, double start, double end, double explode, int faces,
+                bool rightOnly, Solid& s, FOPComplexGeometry& T, FOPComplexGeometry& WA, FOPComplexGeometry& WB,
+                FOPComplexGeometry& H, bool& hasH, FOPointsArray& FA, FOPointsArray& FB)
 {
     const double rx = el.rx, ry = el.ry;
     s.I = FOPPoint(long(hole * rx), long(hole * ry));
@@ -243,8 +241,8 @@ void CFOPVisualProxy::DoDraw3DPie(CDC* pDC, const FOPEllipse& ellipse, double dD
     DoDraw3DDoughnut(pDC, ellipse, 0.0, dDepth, dStart, dEnd, dExplode, nFaces);
 }
 
-void CFOPVisualProxy::DoDraw3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth,
-                                       double dStart, double dEnd, double dExplode, int nFaces)
+void CFOPVisualProxy::DoDraw3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                       double dEnd, double dExplode, int nFaces)
 {
     if (ellipse.rx < 1.0 || ellipse.ry < 1.0)
         return;
@@ -287,16 +285,15 @@ void CFOPVisualProxy::DoDraw3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, doub
 }
 
 void CFOPVisualProxy::DoFill3DPie(CDC* pDC, const FOPEllipse& ellipse, double dDepth, double dStart, double dEnd,
-                                  COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush,
-                                  double dExplode, int nFaces)
+                                  COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush, double dExplode,
+                                  int nFaces)
 {
-    DoFill3DDoughnut(pDC, ellipse, 0.0, dDepth, dStart, dEnd, crFill, crPattern, nBrushType, pBrush, dExplode,
-                     nFaces);
+    DoFill3DDoughnut(pDC, ellipse, 0.0, dDepth, dStart, dEnd, crFill, crPattern, nBrushType, pBrush, dExplode, nFaces);
 }
 
-void CFOPVisualProxy::DoFill3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth,
-                                       double dStart, double dEnd, COLORREF crFill, COLORREF crPattern,
-                                       UINT nBrushType, CBrush* pBrush, double dExplode, int nFaces)
+void CFOPVisualProxy::DoFill3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                       double dEnd, COLORREF crFill, COLORREF crPattern, UINT nBrushType,
+                                       CBrush* pBrush, double dExplode, int nFaces)
 {
     if (ellipse.rx < 1.0 || ellipse.ry < 1.0)
         return;

@@ -15,13 +15,14 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The circle through A, B and C as its square and the arc's end points,
 // the ends swapped when swapOn equals the turn of A, C, B. FALSE when the
 // points coincide or lie on one line.
-BOOL ArcOf3Points(const FOPPoint& A, const FOPPoint& B, const FOPPoint& C, int swapOn, CRect& square,
-                  CPoint& S, CPoint& E)
+BOOL ArcOf3Points(const FOPPoint& A, const FOPPoint& B, const FOPPoint& C, int swapOn, CRect& square, CPoint& S,
+                  CPoint& E)
 {
     CPoint a(A.x, A.y), b(B.x, B.y), c(C.x, C.y);
     if (!(CFODrawHelper::Distance(c, b) + CFODrawHelper::Distance(a, c) > 0.0))
@@ -163,8 +164,7 @@ void CFOPVisualProxy::DrawPhasePath(CDC* pDC, double dValue1, double dValue2, co
     int a1, a2;
     CircleAngles(CRect(rect.left, rect.top, rect.right, rect.bottom), p1, p2, a1, a2);
     const FOPEllipse ellipse(FOPRectF(rect.left, rect.top, rect.right, rect.bottom));
-    VxDraw()->DoFillDoughnut(pDC, ellipse, 0.9, double(a1 / 100), double(a2 / 100), crColor, crColor, 1, nullptr,
-                             0.0);
+    VxDraw()->DoFillDoughnut(pDC, ellipse, 0.9, double(a1 / 100), double(a2 / 100), crColor, crColor, 1, nullptr, 0.0);
 }
 
 void CFOPVisualProxy::SVG_PhasePath(CString& strOut, double dValue1, double dValue2, const COLORREF& crColor,
@@ -177,11 +177,14 @@ void CFOPVisualProxy::SVG_PhasePath(CString& strOut, double dValue1, double dVal
     int a1, a2;
     CircleAngles(CRect(rect.left, rect.top, rect.right, rect.bottom), p1, p2, a1, a2);
 
+    // The dial runs clockwise on the screen and the arc polygon
+    // counter-clockwise: from the second value back to the first is the
+    // band that DrawPhasePath fills.
     auto arc = [&](const FOPRect& rc) {
         FOPPoint t1, t2;
         CFODrawHelper::CalcTouchPoint(rc, a1, t1);
         CFODrawHelper::CalcTouchPoint(rc, a2, t2);
-        return FOPPolygon(rc, t1, t2, 1);
+        return FOPPolygon(rc, t2, t1, 1);
     };
     const FOPPolygon outer = arc(rect);
     const long band = long(dWidth);

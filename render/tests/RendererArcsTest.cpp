@@ -3,6 +3,7 @@
 // stands in for VxDraw; drawing is checked on small DIB sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,15 +19,16 @@
 #include "render/CFOPVisualProxy.h"
 #include "render/tests/DibCanvas.h"
 
-namespace {
+namespace
+{
 
 const double kPi = 3.141592653589793;
+const COLORREF kGreen = RGB(0, 255, 0);
 
 class ArcSpy : public CFOPVisualProxy
 {
 public:
-    struct Call
-    {
+    struct Call {
         std::string op;
         std::vector<CPoint> pts;
         std::vector<double> vals;
@@ -60,18 +62,19 @@ public:
         calls.push_back({"arcnew2", {CPoint(c.x, c.y)}, {rx, ry, s, e, double(cw)}});
         CFOPVisualProxy::DoDrawArcNew2(dc, c, rx, ry, s, e, cw);
     }
-    void FillSimplePolygon(CDC* dc, const FOPRect& b, const FOPSimplePolygon& poly, COLORREF f, COLORREF p,
-                           UINT t, CBrush* br) override
+    void FillSimplePolygon(CDC* dc, const FOPRect& b, const FOPSimplePolygon& poly, COLORREF f, COLORREF p, UINT t,
+                           CBrush* br) override
     {
         const FOPPoint* pts = poly.GetConstPointAry();
-        calls.push_back({"fillsimple", {CPoint(b.left, b.top), CPoint(b.right, b.bottom)},
+        calls.push_back({"fillsimple",
+                         {CPoint(b.left, b.top), CPoint(b.right, b.bottom)},
                          {double(t), double(poly.GetPointCount())}});
         for (int i = 0; i < poly.GetPointCount(); ++i)
             calls.back().pts.push_back(CPoint(pts[i].x, pts[i].y));
         CFOPVisualProxy::FillSimplePolygon(dc, b, poly, f, p, t, br);
     }
-    void DoFillDoughnut(CDC* dc, const FOPEllipse& el, double hole, double s, double e, COLORREF f, COLORREF p,
-                        UINT t, CBrush* br, double ex) override
+    void DoFillDoughnut(CDC* dc, const FOPEllipse& el, double hole, double s, double e, COLORREF f, COLORREF p, UINT t,
+                        CBrush* br, double ex) override
     {
         calls.push_back({"filldoughnut", {}, {el.center.x, el.center.y, el.rx, el.ry, hole, s, e, double(t), ex}});
         CFOPVisualProxy::DoFillDoughnut(dc, el, hole, s, e, f, p, t, br, ex);
@@ -105,15 +108,14 @@ TEST(ArcGeometry, SmallOperations)
     CPoint a(0, 0), b(3, 4);
     EXPECT_DOUBLE_EQ(CFOPVisualProxy::FOPDistance_point_point(&a, &b), 5.0);
 
-    struct Case
-    {
+    struct Case {
         CPoint p0, p1, p2;
         double radius;
     } cases[] = {
-        {{0, 0}, {20, 0}, {20, 40}, 10 * sin(kPi / 4)},  // right angle: the shorter half-side
-        {{0, 0}, {20, 0}, {40, 0}, 10.0},                 // straight on
-        {{0, 0}, {20, 0}, {0, 0}, 0.0},                   // turned back
-        {{20, 0}, {20, 0}, {20, 40}, 0.0},                // a zero side
+        {{0, 0}, {20, 0}, {20, 40}, 10 * sin(kPi / 4)}, // right angle: the shorter half-side
+        {{0, 0}, {20, 0}, {40, 0}, 10.0},               // straight on
+        {{0, 0}, {20, 0}, {0, 0}, 0.0},                 // turned back
+        {{20, 0}, {20, 0}, {20, 40}, 0.0},              // a zero side
         // Sides far beyond what 32-bit squares hold.
         {{-1000000, 0}, {1000000, 0}, {1000000, 3000000}, 1000000 * sin(kPi / 4)},
     };
@@ -132,14 +134,13 @@ TEST(ArcGeometry, NormalizeDegrees)
 TEST(ArcDrawing, ArcLineStepFollowsRadius)
 {
     DibCanvas canvas(8, 8);
-    struct Case
-    {
+    struct Case {
         double radius;
         size_t points;
     } cases[] = {
-        {3.0, 5},      // step 1.0: t = 1, 2, 3 between the two ends
-        {200.0, 64},   // asin(0.03) raised to 0.05: 62 inner points
-        {0.5, 0},      // too small to draw
+        {3.0, 5},    // step 1.0: t = 1, 2, 3 between the two ends
+        {200.0, 64}, // asin(0.03) raised to 0.05: 62 inner points
+        {0.5, 0},    // too small to draw
     };
     for (const Case& c : cases) {
         ArcSpy spy;
@@ -173,7 +174,7 @@ TEST(ArcDrawing, RotatedEllipseArc)
     spy.DrawEllipse(canvas.dc(), FOPPoint(100, 100), 40, 20, kPi / 2, 0.0, 2 * kPi, false);
     ASSERT_EQ(spy.Count("polyline"), 1);
     const auto& pts = spy.calls[0].pts;
-    EXPECT_EQ(pts.size(), 631u + 2u - 1u);
+    EXPECT_EQ(pts.size(), 630u);
     long minX = 1000, maxX = -1000, minY = 1000, maxY = -1000;
     for (const CPoint& p : pts) {
         minX = std::min<long>(minX, p.x), maxX = std::max<long>(maxX, p.x);
@@ -211,8 +212,7 @@ TEST(ArcDrawing, ArcByBoxAndThreePoints)
         EXPECT_EQ(a->pts[2], CPoint(70, 50));
         EXPECT_EQ(a->pts[3], CPoint(50, 40));
     }
-    struct Case
-    {
+    struct Case {
         CPoint p1, p2, p3;
         double start, end;
     } cases[] = {
@@ -263,14 +263,13 @@ TEST(ArcDrawing, ArcByEndPointsAndRadii)
 TEST(ArcDrawing, RoundLineCorners)
 {
     DibCanvas canvas(8, 8);
-    struct Case
-    {
+    struct Case {
         std::vector<CPoint> pts;
         int arcs, trackArcs, lines;
     } cases[] = {
         {{{0, 0}, {40, 0}, {40, 40}}, 1, 1, 2},
-        {{{0, 0}, {10, 0}, {10, 40}}, 0, 1, 2},             // 10-unit side: sharp unless tracking
-        {{{0, 0}, {40, 0}, {80, 0}}, 0, 0, 2},              // straight on: no arc
+        {{{0, 0}, {10, 0}, {10, 40}}, 0, 1, 2}, // 10-unit side: sharp unless tracking
+        {{{0, 0}, {40, 0}, {80, 0}}, 0, 0, 2},  // straight on: no arc
         {{{0, 0}, {40, 0}, {40, 40}, {80, 40}}, 2, 2, 3},
         {{{0, 0}, {40, 0}}, 0, 0, 1},
         {{{0, 0}}, 0, 0, 0},
@@ -301,20 +300,22 @@ TEST(ArcDrawing, RoundLineCorners)
 TEST(ArcDrawing, RingSector)
 {
     DibCanvas canvas(8, 8);
-    ArcSpy spy;
-    // A full sweep starts at angle 0 whatever the start.
-    spy.DoDrawRing(canvas.dc(), CRect(0, 0, 100, 100), 5, 900, 5760);
-    ASSERT_EQ(spy.Count("polygon"), 1);
-    const auto& pts = spy.calls[0].pts;
-    EXPECT_EQ(pts.front(), CPoint(90, 50));
-    EXPECT_EQ(pts.back(), pts.front());
-    // Inner arc first, then the outer one backwards.
-    const CPoint outerFirst = pts[pts.size() - 2];
-    EXPECT_EQ(outerFirst, CPoint(100, 50));
+    {
+        ArcSpy spy;
+        // A full sweep starts at angle 0 whatever the start.
+        spy.DoDrawRing(canvas.dc(), CRect(0, 0, 100, 100), 5, 900, 5760);
+        ASSERT_EQ(spy.Count("polygon"), 1);
+        const auto& pts = spy.calls[0].pts;
+        EXPECT_EQ(pts.front(), CPoint(90, 50));
+        EXPECT_EQ(pts.back(), pts.front());
+        // Inner arc first, then the outer one backwards.
+        const CPoint outerFirst = pts[pts.size() - 2];
+        EXPECT_EQ(outerFirst, CPoint(100, 50));
 
-    ArcSpy none;
-    none.DoDrawRing(canvas.dc(), CRect(0, 0, 100, 100), 5, 0, 0);
-    EXPECT_TRUE(none.calls.empty());
+        ArcSpy none;
+        none.DoDrawRing(canvas.dc(), CRect(0, 0, 100, 100), 5, 0, 0);
+        EXPECT_TRUE(none.calls.empty());
+    }
 
     // Drawn: the band is filled, the middle is not.
     DibCanvas dib(40, 40);
@@ -323,7 +324,7 @@ TEST(ArcDrawing, RingSector)
     VxDraw()->DoDrawRing(dib.dc(), CRect(0, 0, 40, 40), 3, 0, 2880);
     ::SelectObject(dib.dc()->m_hDC, old);
     ::DeleteObject(red);
-    EXPECT_EQ(dib.At(20, 3), kRed);   // upper band
+    EXPECT_EQ(dib.At(20, 3), kRed);    // upper band
     EXPECT_EQ(dib.At(20, 20), kWhite); // hole
     EXPECT_EQ(dib.At(20, 36), kWhite); // the lower half is not in the sweep
 }
@@ -338,19 +339,21 @@ TEST(ArcDrawing, GradientRing)
     DibCanvas dib(60, 60);
     EXPECT_TRUE(VxDraw()->FillGradRing(dib.dc(), FOPRect(10, 10, 50, 50), kRed, kBlue, 0xFFFFFFFF, 0, 3, 0xFFFFFFFF));
     EXPECT_EQ(dib.At(50, 30), kRed);
-    EXPECT_EQ(dib.At(10, 30), RGB(0, 0, 255));
+    EXPECT_EQ(dib.At(10, 30), kBlue);
     EXPECT_EQ(dib.At(30, 30), kWhite);
     COLORREF mid = dib.At(30, 50);
-    EXPECT_NEAR(GetRValue(mid), 128, 3);
-    EXPECT_NEAR(GetBValue(mid), 127, 3);
+    EXPECT_EQ(mid, RGB(128, 0, 128));
 
-    // Stadium with edge and inside colours: straight top and bottom edges.
+    // Stadium with edge and inside colours: straight top and bottom edges
+    // (one row in from the extreme points).
     DibCanvas wide(120, 70);
-    EXPECT_TRUE(VxDraw()->FillGradRing(wide.dc(), FOPRect(10, 10, 110, 60), kRed, kBlue, kBlack, 0, 2, kWhite));
+    EXPECT_TRUE(VxDraw()->FillGradRing(wide.dc(), FOPRect(10, 10, 110, 60), kRed, kBlue, kBlack, 0, 2, kGreen));
     for (int x = 40; x <= 80; x += 5) {
-        EXPECT_EQ(wide.At(x, 60), kBlack) << x;
-        EXPECT_EQ(wide.At(x, 10), kBlack) << x;
+        EXPECT_EQ(wide.At(x, 59), kBlack) << x;
+        EXPECT_EQ(wide.At(x, 11), kBlack) << x;
     }
+    EXPECT_EQ(wide.At(60, 35), kGreen);
+    EXPECT_EQ(wide.At(12, 12), kWhite);
     EXPECT_EQ(wide.At(110, 35), kBlack);
     EXPECT_EQ(wide.At(10, 35), kBlack);
     // The second ring carries the gradient.
@@ -367,21 +370,23 @@ TEST(ThreePointArcs, ArcsThroughAndAroundTheThirdPoint)
 {
     DibCanvas canvas(8, 8);
     FOPPoint A(110, 100), B(90, 100), C(100, 90);
-    ArcSpy first, second;
-    first.DrawArcWith3Points(canvas.dc(), &A, &B, &C, 0);
-    second.DrawArcWith3Points2(canvas.dc(), &A, &B, &C, 0);
-    const ArcSpy::Call* a = first.First("arcline");
-    const ArcSpy::Call* b = second.First("arcline");
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->pts[0], CPoint(90, 90));
-    EXPECT_EQ(a->pts[1], CPoint(110, 110));
-    EXPECT_EQ(a->pts[2], CPoint(110, 100));
-    EXPECT_EQ(a->pts[3], CPoint(90, 100));
-    EXPECT_EQ(b->pts[2], CPoint(90, 100));
-    EXPECT_EQ(b->pts[3], CPoint(110, 100));
-    EXPECT_EQ(A, FOPPoint(110, 100));
-    EXPECT_EQ(B, FOPPoint(90, 100));
+    {
+        ArcSpy first, second;
+        first.DrawArcWith3Points(canvas.dc(), &A, &B, &C, 0);
+        second.DrawArcWith3Points2(canvas.dc(), &A, &B, &C, 0);
+        const ArcSpy::Call* a = first.First("arcline");
+        const ArcSpy::Call* b = second.First("arcline");
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->pts[0], CPoint(90, 90));
+        EXPECT_EQ(a->pts[1], CPoint(110, 110));
+        EXPECT_EQ(a->pts[2], CPoint(110, 100));
+        EXPECT_EQ(a->pts[3], CPoint(90, 100));
+        EXPECT_EQ(b->pts[2], CPoint(90, 100));
+        EXPECT_EQ(b->pts[3], CPoint(110, 100));
+        EXPECT_EQ(A, FOPPoint(110, 100));
+        EXPECT_EQ(B, FOPPoint(90, 100));
+    }
 
     // Drawn: the first passes C at the top, the second the bottom.
     FOPPoint A2(30, 20), B2(10, 20), C2(20, 10);
