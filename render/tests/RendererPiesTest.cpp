@@ -80,7 +80,8 @@ public:
         Put(s, " ", a.x, a.y);
         Put(s, " ", b.x, b.y);
         Put(s, " r", r.cx, r.cy);
-        s += " " + Num(f1) + Num(f2);
+        s += f1 ? " 1" : " 0";
+        s += f2 ? "1" : "0";
         log.push_back(s);
     }
     int Count(const std::string& prefix) const
