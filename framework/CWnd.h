@@ -72,3 +72,7 @@ private:
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
 };
+
+// Registers a window class unless one of that name is already registered in
+// the class's module (which counts as success).
+MVX_API BOOL AfxRegisterClass(WNDCLASSA* lpWndClass);

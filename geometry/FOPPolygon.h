@@ -172,6 +172,13 @@ public:
     // Even-odd point-in-polygon test.
     BOOL HitTest(const FOPPoint& pt) const;
 
+    // ---- Union, intersection, difference and exclusive-or with a polygon set
+    // (FOPPolygon_Boolean.cpp); this polygon is taken as a one-polygon set.
+    void GetIntersection(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetUnion(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetDifference(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetXOR(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+
     // ---- Clipping, clean-up and flattening (FOPPolygon_Clip.cpp)
     // Each rebuilds the point list; the results carry no flags.
 
@@ -266,6 +273,20 @@ public:
     void Distort(const FOPRect& ref, const FOPPolygon& quad);
 
     FOPRect GetBoundRect() const;
+
+    // ---- Boolean operations (FOPPolygon_Boolean.cpp)
+    // Clockwise polygons (IsRightOrientated) enclose area, counter-clockwise
+    // ones are holes; a hole outside every outline encloses nothing. Results
+    // are closed polygons, outlines clockwise and holes counter-clockwise,
+    // coordinates truncated toward zero; open polygons pass through unmerged
+    // after them. nOp is FOP_BOOL_UNION, _DIFFERENCE (this minus other),
+    // _INTERSECTION or _XOR (FOPCompleteWatcher.h); any other value returns
+    // this set as it is.
+    void DoOperation(const FOPPolyPolygon& other, FOPPolyPolygon& result, unsigned long nOp) const;
+    void GetUnion(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetDifference(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetIntersection(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
+    void GetXOR(const FOPPolyPolygon& other, FOPPolyPolygon& result) const;
 
     // ---- Clipping, clean-up and flattening (FOPPolygon_Clip.cpp)
 

@@ -96,10 +96,12 @@ FOPSimplePolygon::FOPSimplePolygon(const FOPSplineGeometry& spline) : FOPSimpleP
 {
     const CArray<FOPFloat, FOPFloat>& pts = spline.GetPoints();
     const int n = int(pts.GetSize());
-    CArray<FOPFloat, FOPFloat> samples;
-    for (int j = 0; n >= 2 && j < (n - 1) / 3; j++)
+    CArray<FOPFloat, FOPFloat> samples, piece;
+    for (int j = 0; n >= 2 && j < (n - 1) / 3; j++) {
         CFODrawHelper::fopCreateBezierPoints(pts[3 * j], FOPBezierSegment(pts[3 * j + 1], pts[3 * j + 2], pts[3 * j + 3]),
-                                             samples);
+                                             piece);
+        samples.Append(piece);
+    }
     const int m = int(samples.GetSize());
     if (m == 0)
         return;
@@ -222,8 +224,9 @@ void FOPSimplePolygon::ArcTo(const FOPPoint& ptCenter, const FOPPoint& ptEnd)
     FOPPoint P = m_ptCurrent, E = ptEnd, mid;
     if (E == P)
         return;
+    // P turned about the centre by half the way from P to E.
     FOPPoint ref = P;
-    if (!CFODrawHelper::ComputeArcMiddlePoint(P, E, ptCenter, ref, nullptr, nullptr, &mid))
+    if (!CFODrawHelper::ComputeArcMiddlePoint(P, E, ptCenter, ref, &E, &E, &mid))
         return;
     FOPSimplePolygon arc;
     FOPPoint centre;

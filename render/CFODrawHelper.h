@@ -31,6 +31,8 @@ class FOPSimplePolygon;
 struct FOP_LineDesc;
 class FOPSimplePolygon;
 class FOPBezierSegment;
+class FOPComplexGeometry;
+class FOPointsArray;
 // Types of the rectangle, transform, circle and polygon-hit sections.
 struct tagFOFLOAT;
 class FOPLine;
@@ -555,6 +557,12 @@ public:
     // The channel means, rounded toward the first colour.
     static COLORREF GetAverageColor(const COLORREF& a, const COLORREF& b);
 
+    // ---- Seven-segment numbers
+    // The value with two decimals as seven-segment digits of the rectangle's
+    // height from its top-left corner, unlit bars outlined in light grey.
+    // Digits advance by two thirds of the height; not clipped.
+    static void DisplayNumber(CDC* dc, float value, FOPRect rect, const COLORREF& colour);
+
 protected:
     // Packed DIB of the bitmap at the given depth, or null.
     static HGLOBAL FOBitmap2Dib(HBITMAP bitmap, UINT bitsPerPixel);
@@ -813,34 +821,26 @@ public:
     // within 1e-12, equal ends giving the full circle.
     static bool IsAngleBetween(double a, double s, double e, bool flag);
     // The elliptic arc inscribed in rc from fStart over fSweep degrees
-    // (counter-clockwise on the screen, limited to +-360) in cubic pieces
-    // of at most a quarter turn: returns the start point and writes control,
+    // (counter-clockwise on the screen, limited to +-360) in cubic pieces of
+    // at most a quarter turn: returns the start point and writes control,
     // control, end per piece to pts (at most 12), their number to *pCount;
-    // 0 for an empty rc.
+    // (0, 0) and no points for an empty rc. The whole ellipse (0 over 360)
+    // starts at the right middle and runs through the bottom.
     static FOPPoint GenCurvesOfArc(const FOPRect& rc, double fStart, double fSweep, FOPPoint* pts, int* pCount);
-    // The point halfway along the arc about centre from p0 to p1 (the
-    // shorter way): ref turned about centre by half the arc's angle. The
-    // angle is taken from a and b where given, else from p0 and p1. FALSE
-    // when it is not finite.
-    static int ComputeArcMiddlePoint(const FOPPoint& p0, const FOPPoint& p1, const FOPPoint& centre, FOPPoint& ref,
-                                     const FOPPoint* a, const FOPPoint* b, FOPPoint* out);
-    // out becomes the circular arc from p0 through pm to p1 (a pie when
-    // nMode is not 0), or the line p0-p1 when the points lie on one line;
-    // centre receives the circle's centre.
+    // The middle point turned about centre by half the summed turns of a to
+    // *newA and of b to *newB (a null new end has not moved), into *out.
+    // FALSE when the turn is not finite.
+    static int ComputeArcMiddlePoint(const FOPPoint& a, const FOPPoint& b, const FOPPoint& centre, FOPPoint& middle,
+                                     const FOPPoint* newA, const FOPPoint* newB, FOPPoint* out);
+    // out becomes the circular arc between p0 and p1 on the side of pm (a
+    // pie when nMode is not 0); centre receives the circle's centre. Points
+    // on one line give the chord p0-p1; three equal points leave out alone.
     static void GenPolyArcWith3Points(FOPPoint* p0, FOPPoint* p1, FOPPoint* pm, FOPSimplePolygon* out,
                                       FOPPoint& centre, const int& nMode = 0);
-    // Appends 11 points sampled evenly in the curve parameter, start to end.
+    // Replaces out by the start, about one point per unit of the control
+    // polygon's length, and the rounded end.
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
-
-    // ---- Least forms of point-list and arc-centre routines (bodies in
-    // CFODrawHelper_LeastArcs.cpp)
-    // Subtract the offset from every point.
-    static void OffsetAllPoints(POINT* points, int count, const FOPPoint& offset);
-    // Centre of the elliptic arc from start to end; rx, ry receive the radii
-    // used (enlarged to reach, flag then 0), 0 for non-positive radii.
-    static FOPPoint FOP_GetArcCenter(const FOPPoint& start, const FOPSize& radii, int flag1, int flag2,
-                                     const FOPPoint& end, int& flag, double& rx, double& ry);
 
     // ---- SVG output of point lists (least form, CFODrawHelper_SvgPoly.cpp)
     // Appends one polyline element: stroked in crLine with butt caps and
@@ -894,6 +894,205 @@ public:
     static void MirrorSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& a, const FOPPoint& b);
     static void ShearSimplePolygon(FOPSimpleCompositePolygon& poly, const FOPPoint& ref, double tangent,
                                    int vertical);
+    // The bends below on every member.
+    static void DoBendRotatePoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendSlantPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendStretchPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical,
+                                  const FOPRect& bound);
+
+    // ---- Transforms of curve polygons and point lists, and bends
+    // Control points are transformed like every other point. The point
+    // array forms do nothing for a null array or a count <= 0.
+    static void MoveSimplePolygon(FOPSimplePolygon& poly, const FOPSize& size);
+    static void ResizeSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& ref, const FOPFraction& fx,
+                                    const FOPFraction& fy);
+    static void RotateSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& centre, double sine, double cosine);
+    static void MirrorSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& a, const FOPPoint& b);
+    static void ShearSimplePolygon(FOPSimplePolygon& poly, const FOPPoint& ref, double tangent, int vertical);
+    static void RotatePolygon(CPoint* points, int count, const CPoint& centre, double sine, double cosine);
+    static void RotatePolygon(CArray<CPoint, CPoint>& points, const CPoint& centre, double sine, double cosine);
+    static void MirrorPolygon(CPoint* points, int count, const CPoint& a, const CPoint& b);
+    static void MirrorPolygon(CArray<CPoint, CPoint>& points, const CPoint& a, const CPoint& b);
+
+    // Bends lay a band around the circle of centre c and radii r: with
+    // vertical 0 positions along x become angles (radians, r.x units a
+    // radian), otherwise positions along y (r.y units a radian). A radius of
+    // 0 where a routine divides by it leaves the points as they were and
+    // answers angle 0, sine 0 and cosine 1.
+
+    // The angle of p's position along the band; p moves onto the centre line.
+    static double GetBendAngle(FOPPoint& p, const FOPPoint& c, const FOPPoint& r, int vertical);
+    // Turns the anchor p about c by its bend angle; the controls keep their
+    // offsets along the band, scaled by their distance from the centre.
+    static double DoBendRotateXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                     const FOPPoint& r, double& sine, double& cosine, int vertical);
+    // As the rotation, but every point keeps its distance across the band
+    // from the line at one radius from the centre.
+    static double DoBendSlantXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                    const FOPPoint& r, double& sine, double& cosine, int vertical);
+    // The slant, then (horizontal bends only) the anchor's displacement
+    // across the band scaled by its relative height in bound. Returns 0.
+    static double DoBendStretchXPoint(FOPPoint& p, FOPPoint* pPrevCtrl, FOPPoint* pNextCtrl, const FOPPoint& c,
+                                      const FOPPoint& r, double& sine, double& cosine, int vertical, FOPRect bound);
+    // The point routine on every on-curve point with the controls beside it.
+    static void DoBendRotatePoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendSlantPoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical);
+    static void DoBendStretchPoly(FOPSimplePolygon& poly, const FOPPoint& c, const FOPPoint& r, int vertical,
+                                  const FOPRect& bound);
+    // ---- Orthogonal polylines, segment crossings and point-list measures
+    // Integer logical coordinates, y down; results rounded half away from
+    // zero. Empty or null lists count as orthogonal and have length 0.
+
+    static int IsOrthogonalLine(POINT* points, const int& count);
+    static int IsOrthogonalPoints(POINT* points, int count);
+    static int IsOrthogonalPoints2(CArray<CPoint, CPoint>* points);
+    // a, c and b on one vertical, else on one horizontal.
+    static int CheckOrthogonalLine(const FOPPoint& a, const FOPPoint& b, const FOPPoint& c);
+    static void RemoveDupPoints(FOPointsArray& points);
+    // Drops the middle point of every triple whose outer points share x or y,
+    // spikes included.
+    static void MergeSameLinePoints(FOPointsArray& points);
+    // Runs of points within tolerance of the run's first x (then y) collapse
+    // to their two ends on one common coordinate; then MergeSameLinePoints.
+    static void MergeDuplicateLineSegmentsF(FOPointsArray& points, float tolerance);
+
+    // Vertical against horizontal, ends excluded; out (0, 0) when none.
+    static int GetOrthoSegmentIntersection(CPoint a1, CPoint a2, CPoint b1, CPoint b2, CPoint& out);
+    // Exactly vertical against exactly horizontal, ends included.
+    static int GetOrthogonalIntersect(const FOPPoint& a1, const FOPPoint& a2, const FOPPoint& b1,
+                                      const FOPPoint& b2, FOPPoint& out);
+    // Crossing of two segments; with a tolerance above 0 a crossing within
+    // half of it of an end point does not count.
+    static int CheckLineSegmentIntersect(const FOPPoint& a1, const FOPPoint& a2, const FOPPoint& b1,
+                                         const FOPPoint& b2, const float& tolerance, FOPPoint& out);
+    // Against the rectangle shrunk by one unit: an end inside, or an axis
+    // parallel segment crossing an edge. Diagonals only by their ends.
+    static int RectIntersectsWithLineSegment(FOPRect rect, const FOPPoint& a, const FOPPoint& b);
+
+    static double CalcLineLength2(CArray<CPoint, CPoint>* points);
+    // Radians in [0, 2 pi), from +x toward +y; equal points give 3 pi / 2.
+    static double FOPLineAngle(const FOPPoint& from, const FOPPoint& to);
+    // The point offset back from to towards from; from when they are equal.
+    static FOPPoint GetPointByOffset(const FOPPoint& from, const FOPPoint& to, float offset);
+    static FOPFloat XGetPointByOffset(const FOPFloat& from, const FOPFloat& to, float offset);
+    static FOPPoint GetPointOnSegment(FOPPoint a, FOPPoint b, double t);
+    // Angle at b between the rays to a and to c, signed by the turn a, b, c.
+    static double GetLineAngle(FOPPoint a, FOPPoint b, FOPPoint c);
+    static FOPPoint GetLineProjectionPoint(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    // Distance from the infinite line ab; 10 when a equals b.
+    static float ShortestDistance(const FOPPoint& a, const FOPPoint& b, const FOPPoint& p);
+    // Subtract the offset from every point.
+    static void OffsetAllPoints(POINT* points, int count, const FOPPoint& offset);
+    static void XOffsetAllPoints(FOPFloat* points, int count, const FOPFloat& offset);
+    static void ConvertToArray(POINT* points, int count, CArray<CPoint, CPoint>* out);
+    // Top, right, bottom, left corners of the diamond; halves truncated.
+    static void GenRhomb(POINT* out, const FOPPoint& centre, const FOPSize& size);
+
+    static int IsTwoPointsNear(const FOPPoint& a, const FOPPoint& b, double tolerance);
+    static int CheckMinMoved(const FOPPoint& a, const FOPPoint& b, const int& minimum);
+    // Within 2 units of the segment ab; 0 when a equals b.
+    static int IsPointOnLine(const FOPPoint& p, const FOPPoint& a, const FOPPoint& b);
+    static int IsThreePointsClockwise(const FOPPoint& a, const FOPPoint& b, const FOPPoint& c);
+
+    static int IsApprox(float a, float b);
+    // Equal to four decimals inside +-21473, exactly equal outside.
+    static int CompareDouble(double a, double b);
+    static int FindGCD(int a, int b);
+    // The maximum must differ from the minimum.
+    static float ConvertHorzValueToPosition(float value, float minimum, float maximum, const CRect& rect);
+    static float ConvertVertValueToPosition(float value, float minimum, float maximum, const CRect& rect);
+    // Maps the point from one rectangle onto the other; unchanged when they
+    // are equal or either has no width or height.
+    static void RepositionPoint(CPoint& point, const CRect& from, const CRect& to);
+
+    // ---- Arc point lists, tangents and angle comparisons
+    // Radians counter-clockwise with y up: the point at angle a about c is
+    // (c.x + r cos a, c.y - r sin a).
+
+    // Appends the start point, a point every step and the end point; nothing
+    // for a radius below 1e-6.
+    static void CreateArc(CArray<CPoint, CPoint>& out, const FOPPoint& centre, double radius, double start,
+                          double end, int clockwise);
+    // Empties out first; nothing for a radius of 1.4 or less.
+    static void FOPCreateArc(CArray<CPoint, CPoint>* out, const FOPPoint& centre, double radius, double start,
+                             double end, int clockwise);
+    // The quarter ellipse from a to b: its rectangle and angles in degrees.
+    static void ArcFromPoints(const FOPPoint& a, const FOPPoint& b, FOPRect& rect, float& start, float& sweep);
+    // Points of the rectangle's ellipse at start and start + sweep (degrees).
+    static void FindPointWithAngle(const FOPRect& rect, int start, int sweep, FOPPoint& first, FOPPoint& second);
+    // Tangent from p to the ellipse about centre whose major axis runs along
+    // axis: the one of the two nearer to pick, from the touching point to p.
+    // Null when p lies inside. The caller deletes the line.
+    static FOPLine* CreateTangentFromPointToCircle(const FOPPoint& pick, const FOPPoint& p, const FOPPoint& centre,
+                                                   const FOPPoint& axis, const double& major, const double& minor);
+    // The outer or inner common tangent nearest to pick; null when none.
+    static FOPLine* CreateTangentFromTwoCircle(const FOPPoint& pick, const FOPPoint& centre1, double radius1,
+                                               const FOPPoint& centre2, double radius2);
+    // Into [0, 2 pi]; 2 pi itself stays.
+    static double CorrectAngle(double angle);
+    // Not upside down: within a quarter turn (plus 0.001) of pointing right.
+    static bool IsAngleReadable(double angle);
+    // Turned by pi when the readability differs from flag; *turned says so.
+    static double MakeAngleReadable(double angle, bool flag, bool* turned);
+    static bool IsSameDirection(double a1, double a2, double tolerance);
+    static bool CmpDouble(double a, double b, double tolerance);
+    static double Convert_rad2gra(double radians);
+    // Degrees in, radians out; the value is clamped to the range.
+    static float ConvertValueToAngle(float value, float minimum, float maximum, float minAngle, float maxAngle);
+
+    // ---- Gauge outlines and geometry regions
+
+    // Sector outline of a gauge face with a 17.5-unit margin (5 more for the
+    // outer border, inner 0), from start to end degrees; a span of 175
+    // degrees or more ends with the arc, else with a line to the hub. A
+    // geometry that already holds segments is left alone.
+    static void CreateGaugeShape(const FOPPoint& centre, double radius, FOPComplexGeometry& geometry, int inner,
+                                 double start, double end);
+    // The same with the hub 70 units higher.
+    static void CreateGaugeShape2(const FOPPoint& centre, double radius, FOPComplexGeometry& geometry, int inner,
+                                  double start, double end);
+    // Alternate-fill region of the flattened geometry (arcs unrotated); null
+    // for no segments or an arc with a zero radius. The caller deletes it.
+    static HRGN CreateGeometry(const FOPComplexGeometry& geometry);
+    // Centre of the elliptic arc from start to end; rx, ry receive the radii
+    // used (enlarged to reach, flag then 0), 0 for non-positive radii.
+    static FOPPoint FOP_GetArcCenter(const FOPPoint& start, const FOPSize& radii, int flag1, int flag2,
+                                     const FOPPoint& end, int& flag, double& rx, double& ry);
+
+    // ---- Bounded string copies, fitted texts, unique names, window classes
+    // Sizes are destination capacities in bytes: nothing is written past
+    // them, the result stays terminated, a source that does not fit is cut
+    // (never inside a double-byte character).
+
+    static void tcscpy(char* dest, size_t size, const char* source);
+    static void tcscat(char* dest, size_t size, const char* source);
+    // Pads with zeros up to count as the C library does, within size.
+    static void strncpy(char* dest, size_t size, const char* source, size_t count);
+    static void tcsncat(char* dest, size_t size, const char* source, size_t count);
+    // The runtime's _fcvt; the text lives in its per-thread buffer.
+    static char* fcvt(double value, int digits, int* decimal, int* sign);
+    // Equal after lower-casing and trimming both.
+    static int IsTwoStringEq(const CString& a, const CString& b);
+    // Bold font of the DC's face, as tall as lets the text fill the
+    // rectangle's width, never taller than the rectangle. The caller deletes it.
+    static HFONT GenAutoSizeFont(CDC* dc, const CRect& rect, const CString& text);
+    // The text cut to the width, followed by a space when cut.
+    static CString MakeTextWithEllipsis(CDC* dc, CString text, int width);
+    // The text cut in the middle with "..." when longer than length.
+    static CString GetTextWithLength(const CString& text, int length);
+    // First name base1, base2, ... under folder (which ends with a
+    // separator) taken by nothing. The name is free only when checked and is
+    // easy to guess: callers create with a fail-if-exists call and retry,
+    // and never use it for private temporary files.
+    static CString GetUniqueFolderName(const CString& folder, const CString& base);
+    static CString GetUniqueFileName(const CString& folder, const CString& base, const CString& extension);
+    static int RegWndClass(HINSTANCE instance, LPCTSTR className, UINT style, HICON icon, HBRUSH background);
+    // Lets the printer driver complete the device mode in place; 0 when the
+    // handle, the printer or the mode's size does not do.
+    static int FixDevMode(HGLOBAL devMode);
+    // The window printed into an enhanced metafile of cx x cy pixels; the
+    // caller deletes it.
+    static HENHMETAFILE CreateMetaFileWithControl(CWnd* wnd, CSize size);
 };
 
 // Angle functions of the curve code.

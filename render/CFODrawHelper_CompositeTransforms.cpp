@@ -61,3 +61,24 @@ void CFODrawHelper::ShearSimplePolygon(FOPSimpleCompositePolygon& poly, const FO
     const FOPPoint r = ref;
     ForEachPoint(poly, [&](FOPPoint& p) { ShearPoint(p, r, tangent, vertical); });
 }
+
+void CFODrawHelper::DoBendRotatePoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r,
+                                     int vertical)
+{
+    for (int i = 0; i < poly.Count(); ++i)
+        DoBendRotatePoly(poly[i], c, r, vertical);
+}
+
+void CFODrawHelper::DoBendSlantPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r,
+                                    int vertical)
+{
+    for (int i = 0; i < poly.Count(); ++i)
+        DoBendSlantPoly(poly[i], c, r, vertical);
+}
+
+void CFODrawHelper::DoBendStretchPoly(FOPSimpleCompositePolygon& poly, const FOPPoint& c, const FOPPoint& r,
+                                      int vertical, const FOPRect& bound)
+{
+    for (int i = 0; i < poly.Count(); ++i)
+        DoBendStretchPoly(poly[i], c, r, vertical, bound);
+}

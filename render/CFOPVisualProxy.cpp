@@ -33,7 +33,6 @@ static BOOL g_bSinCosReady = FALSE;
 namespace {
 typedef HANDLE(WINAPI* GetWindowThemeFn)(HWND);
 typedef HANDLE(WINAPI* OpenThemeDataFn)(HWND, LPCWSTR);
-typedef HRESULT(WINAPI* CloseThemeDataFn)(HANDLE);
 typedef HRESULT(WINAPI* DrawThemeBackgroundFn)(HANDLE, HDC, int, int, const RECT*, const RECT*);
 typedef HRESULT(WINAPI* DrawThemeTextFn)(HANDLE, HDC, int, int, LPCWSTR, int, DWORD, DWORD, const RECT*);
 typedef COLORREF(WINAPI* GetThemeSysColorFn)(HANDLE, int);
@@ -134,11 +133,8 @@ CFOPVisualProxy::~CFOPVisualProxy()
         m_pImageListList = nullptr;
     }
 
-    if (CloseThemeDataFn close = reinterpret_cast<CloseThemeDataFn>(reinterpret_cast<void*>(m_pfnCloseThemeData))) {
-        for (HANDLE* h : {&m_hThemeButton, &m_hThemeWindow, &m_hThemeComboBox, &m_hThemeTrackBar})
-            if (*h)
-                close(*h);
-    }
+    // The theme handles are not closed: the last renderer goes at module
+    // unload, when UxTheme may already have been told to detach.
     m_hThemeButton = m_hThemeWindow = m_hThemeComboBox = m_hThemeTrackBar = nullptr;
     if (m_hMsimg32) {
         if (bShared)
@@ -380,14 +376,4 @@ void CFOPVisualProxy::DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, cons
     BLENDFUNCTION bf = {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
     alphaBlend(dest->m_hDC, destRect.left, destRect.top, destRect.Width(), destRect.Height(), src->m_hDC,
                srcRect.left, srcRect.top, srcRect.Width(), srcRect.Height(), bf);
-}
-
-void CFOPVisualProxy::GenerateLineStyle(int width, int, unsigned long* pattern, int& count)
-{
-    if (!pattern)
-        return;
-    pattern[0] = 10 * width;
-    pattern[1] = 5 * width;
-    pattern[2] = 20 * width;
-    count = 3;
 }

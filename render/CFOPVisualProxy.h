@@ -22,10 +22,19 @@ class FOPEllipse;
 class FOPComplexGeometry;
 class FOPointsArray;
 class FOPSimplePolygon;
+class CFOBitmap;
 class CFOPCachePtrList;
 class CFODrawShape;
 class CFOPortShape;
 struct FOP_CUST_PROP;
+class CRgn;
+struct fopPointExt;
+class FOPRect;
+class FOPPolygon;
+class FOPPolyPolygon;
+class FOPSimpleCompositePolygon;
+class FOPLineInfo;
+class FOPLineParam;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -66,9 +75,10 @@ public:
     // Least form until the fills land (see CFOPVisualProxy_Least.cpp).
     virtual void FillPoly(CDC* pDC, POINT* points, int nCount, COLORREF crFill, COLORREF crPattern, UINT nFillType,
                           CBrush* pBrush);
-    // Least form until the fills land (see CFOPVisualProxy_LeastArcs.cpp).
-    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const FOPSimplePolygon& poly, COLORREF crFill,
-                                   COLORREF crPattern, UINT nBrushType, CBrush* pBrush);
+    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolyCount, const CRect& rcBounds,
+                                 DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const FOPSimplePolygon& poly, DWORD crFill,
+                                   DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
     // The primitives draw with the DC's selected pen, brush, font and text
@@ -86,6 +96,20 @@ public:
     virtual void DoDrawRing(CDC* pDC, const CRect& rect, int nWidth, double fStart, double fSweep);
 
     // [6] ExtPolyDraw, ExtPolyDrawLine, DrawPolyPolygonBezier, FillNewPolyPolygon
+    // Fill and outline of a path of PolyDraw points and types, by fill type
+    // as the polygon fills; rcBounds is the rectangle of the gradient and
+    // image fills. TRUE when a path was filled directly.
+    virtual BOOL ExtPolyDraw(CDC* pDC, const CRect& rcBounds, DWORD count, POINT* points, BYTE* types, DWORD crFill,
+                             DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    virtual BOOL ExtPolyDrawLine(CDC* pDC, POINT* points, BYTE* types, int count, const int& bCloseLast);
+    // Every figure closed; FALSE at once for no figures.
+    virtual BOOL DrawPolyPolygonBezier(CDC* pDC, const CRect& rcBounds, DWORD nFigures, const DWORD* counts,
+                                       const fopPointExt* const* figures, const BYTE* const* flags, DWORD crFill,
+                                       DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    // The first nFigures members, the empty ones left out.
+    virtual BOOL FillNewPolyPolygon(CDC* pDC, const CRect& rcBounds, WORD nFigures,
+                                    const FOPSimpleCompositePolygon& comp, DWORD crFill, DWORD crPattern,
+                                    UINT nBrushType, CBrush* pBrush);
 
     // [7] S_FillPolygon, S_Ellipse, S_Rect, S_RoundRect, S_DrawCurve
     // Plain GDI with the selected pen and brush; colours and the no-fill
@@ -100,6 +124,8 @@ public:
     virtual void S_DrawCurve(CDC* pDC, POINT* points, BYTE* types, int nCount, const int& bClose);
 
     // [8] S_DrawCloseCurve
+    virtual void S_DrawCloseCurve(CDC* pDC, POINT* points, BYTE* types, int count, const CRect& rcBounds,
+                                  DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [9] DoDrawExtCloseCurve, DoDrawExtTrackCurve, DoDrawExtTrackCurveCAD, GenSplinePoints
     // Smooth curves through the points: filled with FillPoly, or outlined.
@@ -111,6 +137,15 @@ public:
     virtual void GenSplinePoints(POINT* points, int nCount, POINT*& pResult, int& nResultCount);
 
     // [10] fDrawPolyPolygon, fDrawPolyLine, fDrawPolygon
+    // The figures lie one after another in points; each is closed before
+    // the fill.
+    virtual BOOL fDrawPolyPolygon(CDC* pDC, int nFigures, const int* counts, fopPointExt* points,
+                                  const CRect& rcBounds, DWORD crFill, DWORD crPattern, UINT nBrushType,
+                                  CBrush* pBrush);
+    // A polygon with point flags as a curve, otherwise as a polyline.
+    virtual void fDrawPolyLine(CDC* pDC, const FOPPolygon& poly);
+    virtual void fDrawPolygon(CDC* pDC, const FOPPolygon& poly, const CRect& rcBounds, DWORD crFill,
+                              DWORD crPattern, UINT nBrushType, CBrush* pBrush);
 
     // [11] S_FillPolygonTrack, S_EllipseTrack, S_DrawCurveTrack
     // Twins of the S_ forms that stay GDI where a subclass replaces those.
@@ -180,6 +215,8 @@ public:
     virtual void XDoDrawArcLine(CDC* pDC, const CRect& rect, const FOPFloat& ptStart, const FOPFloat& ptEnd);
 
     // [21] DrawSimplePolyline
+    // Nothing for a null polygon.
+    virtual void DrawSimplePolyline(CDC* pDC, FOPSimplePolygon* poly);
 
     // [22] DoDrawPolyLine, DoDrawArrowLine, DoDrawArrowAngleArcLine
     virtual void DoDrawPolyLine(CDC* pDC, POINT* points, int nCount);
@@ -218,6 +255,8 @@ public:
                                     COLORREF crPattern, UINT nFillType, CBrush* pBrush, const int& bMove);
 
     // [25] DrawNewPolyLineBezier
+    // An open curve of the flagged points.
+    virtual BOOL DrawNewPolyLineBezier(CDC* pDC, DWORD count, const fopPointExt* points, const BYTE* flags);
 
     // [26] DrawEllipse, SVG_DrawEllipse, DrawTrackEllipse
     // Arc of the ellipse turned by dRotation about its centre, sampled every
@@ -231,6 +270,11 @@ public:
                                   double dRotation, double dStart, double dEnd, bool bClockwise);
 
     // [27] DrawSimplePolyLine, FillNewPolygonBezier
+    virtual BOOL DrawSimplePolyLine(CDC* pDC, FOPSimplePolygon* poly);
+    // The flagged figure closed and filled as ExtPolyDraw fills.
+    virtual BOOL FillNewPolygonBezier(CDC* pDC, const CRect& rcBounds, DWORD count, const fopPointExt* points,
+                                      const BYTE* flags, DWORD crFill, DWORD crPattern, UINT nBrushType,
+                                      CBrush* pBrush);
 
     // [28] FillGradientWithType
     // The drawing helper's gradient of the type, over no region.
@@ -274,6 +318,9 @@ public:
     // [36] GetLinkSpaceToBorder
 
     // [37] UpdateLineData
+    // Rebuilds the dash pattern that the wide and dashed lines drawn from
+    // now on use (m_pDashArray), from the description's dots and dashes.
+    virtual void UpdateLineData(FOPLineInfo& info);
 
     // [38] DoDrawPipeLine
     // Polylines over one another, from the outer colour at the edge to the
@@ -292,6 +339,28 @@ public:
     virtual BOOL CorrectTwoRects(const CRect& rc1, const CRect& rc2);
 
     // [42] Imp_DrawPolygonLine, FOP_DrawLine, FOP_DrawPolygon, FOP_DrawPolyLine, FOPPolygon, FOP_DrawRectangle, FOP_DrawRounRect, FOP_DrawArc, FOP_DrawBezierLine, FOP_DrawSimplePolyLine, FOP_DrawSimplePolyPolyLine, FOP_DrawPolyPolyLine
+    // Each builds its polygon and draws it through DoDrawPolygonLine, which
+    // picks by the line width: 0 a plain polyline in the DC's pen, below 0
+    // a thin line cut into the dash pattern, above 0 filled dash quads with
+    // mitred joins in the line colour.
+    virtual void Imp_DrawPolygonLine(CDC* pDC, const FOPPolygon& poly, FOPLineInfo& info, int bClosed);
+    virtual void FOP_DrawLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineInfo& info);
+    virtual void FOP_DrawPolygon(CDC* pDC, POINT* points, int count, FOPLineInfo& info);
+    virtual void FOP_DrawPolyLine(CDC* pDC, POINT* points, int count, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawPolyLine(CDC* pDC, const FOPPolygon& poly, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawRectangle(CDC* pDC, const FOPRect& rect, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawRounRect(CDC* pDC, const FOPRect& rect, DWORD rx, DWORD ry, FOPLineInfo& info,
+                                  const int& bClosed);
+    // nKind 1 arc, 2 pie, 3 chord.
+    virtual void FOP_DrawArc(CDC* pDC, const FOPRect& rect, const FOPPoint& ptStart, const FOPPoint& ptEnd,
+                             FOPLineInfo& info, const UINT& nKind, const int& bClosed);
+    // A chain of cubics: start, then control, control, end per piece.
+    virtual void FOP_DrawBezierLine(CDC* pDC, POINT* points, int count, FOPLineInfo& info, const int& bClosed);
+    virtual void FOP_DrawSimplePolyLine(CDC* pDC, const FOPSimplePolygon& poly, FOPLineInfo& info,
+                                        const int& bClosed);
+    // Every member closed.
+    virtual void FOP_DrawSimplePolyPolyLine(CDC* pDC, const FOPSimpleCompositePolygon& comp, FOPLineInfo& info);
+    virtual void FOP_DrawPolyPolyLine(CDC* pDC, const FOPPolyPolygon& polys, FOPLineInfo& info);
 
     // [43] DoDrawTrackArc, DoDrawTrackRoundLine
     // Tracking forms: GDI directly.
@@ -313,10 +382,19 @@ public:
     // [46] GenerateDefaultPorts, TakeAngleStr, GetBitmap, GetTempBitmap
 
     // [47] DoDrawBitmap
+    // Draws the source rectangle of the bitmap into dest; the last three
+    // arguments serve subclasses.
+    virtual void DoDrawBitmap(CDC* pDC, CFOBitmap* pBitmap, CRect rcDest, const int& nSrcX, const int& nSrcY,
+                              const int& nSrcWidth, const int& nSrcHeight, const int& bTransparent,
+                              const COLORREF& crTransparent, const int& nAngle);
 
     // [48] FillBitmapWithType
+    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* pClip);
 
     // [49] FillCustomWithType
+    virtual void FillCustomWithType(CDC* pDC, CRect rect, int nUnused, UINT nPreset, const COLORREF& crFirst,
+                                    const COLORREF& crSecond, const int& bDevice, CRgn* pClip,
+                                    FOPGradient* pGradient);
 
     // [50] GetHandle, GetNormalSpotLocation, GetVisioNormalSpotLocation
 
@@ -359,6 +437,8 @@ public:
     // [63] GenScalePosition
 
     // [64] DrawBorder
+    // Four bands of the width inside the rectangle.
+    virtual void DrawBorder(CDC* pDC, const FOPRect& rect, int nWidth, const DWORD& colour);
 
     // [65] DoCloneShape
     virtual void DoCloneShape(CFODrawShape* pShape, const int& nShapeId, const CString& strName,
@@ -386,6 +466,23 @@ public:
     // [71] OnDrawBarBorder
 
     // [72] DoDrawWidthLine, GenPolygonsHelper, DoGenPipePolgon, GenDrawPolygon, DoDrawPolygonLine, DoDrawMiniLine
+    // One wide segment with its dashes; next is the point after p2 (null at
+    // an open end), for the mitre there.
+    virtual void DoDrawWidthLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, const FOPPoint* next,
+                                 FOPLineParam& param, FOPLineInfo& info);
+    // DoDrawWidthLine that collects each drawn quad instead of drawing it.
+    virtual void GenPolygonsHelper(CArray<FOPPolygon, FOPPolygon>& out, const FOPPoint& p1, const FOPPoint& p2,
+                                   const FOPPoint* next, FOPLineParam& param, FOPLineInfo& info);
+    // The quads of the whole line, whatever the sign of its width.
+    virtual void DoGenPipePolgon(CArray<FOPPolygon, FOPPolygon>& out, const FOPPolygon& poly, int bClosed,
+                                 FOPLineInfo& info);
+    // One outline round the quads of the open line, with the line-end
+    // shapes (three points each, or null; (-1, -1) first for none) let in.
+    virtual void GenDrawPolygon(CPoint* ptStartEnd, CPoint* ptEndEnd, FOPPolygon& out, const FOPPolygon& line,
+                                FOPLineInfo& info);
+    virtual void DoDrawPolygonLine(CDC* pDC, const FOPPolygon& poly, int bClosed, FOPLineInfo& info);
+    // One thin segment cut into the dash pattern, with DoDrawLine.
+    virtual void DoDrawMiniLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineParam& param);
 
     // [73] DoDrawSpline, DoDrawComplexGeometry, DoFillComplexGeometry, DoFillComplexGeometry2, DoFillSpline
     // Least forms (see CFOPVisualProxy_LeastArcs.cpp).
@@ -478,6 +575,9 @@ public:
     void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
 
     // Non-virtual: lines and dashes
+    // The join at p between the state's segment and p -> q (mitred, or cut
+    // for sharp turns); p -> q becomes the state's segment.
+    void CalcWidthLine(const FOPPoint& p, const FOPPoint& q, FOPLineParam& param, const int& nWidth);
 
     // Non-virtual: arcs and angles
     // Degrees reduced into [0, 360).
@@ -511,6 +611,18 @@ public:
     // A module of the system folder, never one found elsewhere on the
     // search path; null when it is not there.
     static HMODULE LoadSystemLibrary(LPCSTR lpszName);
+    // Flagged figures (flag 2 marks a control point; bezier runs are an
+    // on-curve point, two controls and an on-curve end) as PolyDraw points
+    // and types, one output point per input point; close adds the close
+    // bit to each figure's last type. A null flag array is all lines.
+    static void FOPPreparePolyDraw(int bClose, DWORD nFigures, const DWORD* counts,
+                                   const fopPointExt* const* figures, const BYTE* const* flags, POINT* outPoints,
+                                   BYTE* outTypes);
+    // Strokes one flagged figure as an open curve; trailing control points
+    // without an end point are skipped.
+    static void FOPDoRenderPath(HDC hDC, DWORD count, const fopPointExt* points, const BYTE* flags);
+    // TRUE for a GDI+ renderer, or when the selected pen is PS_NULL or 0 wide.
+    BOOL IsNullPenUsed(CDC* pDC);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;

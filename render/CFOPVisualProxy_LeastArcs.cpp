@@ -12,16 +12,6 @@
 
 #include <vector>
 
-// Flattened and filled through FillPoly.
-void CFOPVisualProxy::FillSimplePolygon(CDC* pDC, const FOPRect&, const FOPSimplePolygon& poly, COLORREF crFill,
-                                        COLORREF crPattern, UINT nBrushType, CBrush* pBrush)
-{
-    FOPPolygon flat = FOPCreatePolygon(poly, nullptr, 0);
-    if (flat.GetSize() < 2)
-        return;
-    FillPoly(pDC, (POINT*)flat.GetConstPointAry(), flat.GetSize(), crFill, crPattern, nBrushType, pBrush);
-}
-
 void CFOPVisualProxy::DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry)
 {
     const FOPFloat start = geometry.GetStartPoint();

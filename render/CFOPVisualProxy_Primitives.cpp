@@ -4,6 +4,7 @@
 #include "render/CFOPVisualProxy.h"
 
 #include <cmath>
+#include <vector>
 
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
@@ -41,6 +42,33 @@ void PolyBezier(CDC* pDC, POINT* points, int nCount)
         PolyBezierSimple(pDC, points, nCount);
     else
         pDC->PolyBezier(points, nCount);
+}
+
+// The arc of the ellipse from the direction of ptStart to that of ptEnd,
+// counter-clockwise, as points; the centre first and last for a pie.
+// Equal directions give the whole ellipse, as GDI draws it.
+std::vector<POINT> ArcPoints(const RECT& rect, const POINT& ptStart, const POINT& ptEnd, bool bPie)
+{
+    const FOPRect bound(rect);
+    const FOPPoint c = bound.Center();
+    const long long sx = ptStart.x - c.x, sy = ptStart.y - c.y, ex = ptEnd.x - c.x, ey = ptEnd.y - c.y;
+    const bool bWhole = sx * ey - sy * ex == 0 && sx * ex + sy * ey >= 0;
+    std::vector<POINT> pts;
+    if (bPie)
+        pts.push_back(c);
+    auto add = [&pts](const FOPPolygon& poly) {
+        pts.insert(pts.end(), poly.GetConstPointAry(), poly.GetConstPointAry() + poly.GetSize());
+    };
+    if (bWhole) {
+        const FOPPoint opposite(2 * c.x - ptStart.x, 2 * c.y - ptStart.y);
+        add(FOPPolygon(bound, FOPPoint(ptStart), opposite, 1));
+        add(FOPPolygon(bound, opposite, FOPPoint(ptStart), 1));
+    } else {
+        add(FOPPolygon(bound, FOPPoint(ptStart), FOPPoint(ptEnd), 1));
+    }
+    if (bPie)
+        pts.push_back(c);
+    return pts;
 }
 
 int TextCount(const CString& str, int nCount)
@@ -136,8 +164,8 @@ void CFOPVisualProxy::GDIFillRect(CDC* pDC, RECT* rect, CBrush* pBrush)
 void CFOPVisualProxy::GDIPie(CDC* pDC, RECT* rect, const FOPPoint& ptStart, const FOPPoint& ptEnd)
 {
     if (gfxData.m_bSimpleDraw) {
-        FOPPolygon pie(FOPRect(*rect), ptStart, ptEnd, 2);
-        pDC->Polygon(pie.GetConstPointAry(), pie.GetSize());
+        const std::vector<POINT> pie = ArcPoints(*rect, ptStart, ptEnd, true);
+        pDC->Polygon(pie.data(), int(pie.size()));
     } else {
         pDC->Pie(rect, ptStart, ptEnd);
     }
@@ -250,8 +278,8 @@ void CFOPVisualProxy::DoDrawBezierLine(CDC* pDC, POINT* points, int nCount)
 void CFOPVisualProxy::DoDrawArcLine(CDC* pDC, const CRect& rect, const CPoint& ptStart, const CPoint& ptEnd)
 {
     if (gfxData.m_bSimpleDraw) {
-        FOPPolygon arc(FOPRect(rect), FOPPoint(ptStart), FOPPoint(ptEnd), 1);
-        pDC->Polyline(arc.GetConstPointAry(), arc.GetSize());
+        const std::vector<POINT> arc = ArcPoints(rect, ptStart, ptEnd, false);
+        pDC->Polyline(arc.data(), int(arc.size()));
     } else {
         pDC->Arc(rect, ptStart, ptEnd);
     }

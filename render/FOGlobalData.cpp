@@ -1,6 +1,7 @@
 #include "render/FOGlobalData.h"
 
 #include "render/CFOPVisualProxy.h"
+#include "render/FOPGdiObjectCache.h"
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
@@ -114,6 +115,9 @@ BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)
 FO_GLOBAL::~FO_GLOBAL()
 {
     CFOPVisualProxy::DestroyInstance();
+    CFOPenCache::DestroyInstance();
+    CFOBrushCache::DestroyInstance();
+    CFOFontCache::DestroyInstance();
     for (CBitmap*& p : m_pPatterns) {
         delete p;
         p = nullptr;
@@ -140,6 +144,8 @@ void FO_GLOBAL::UpdateFonts()
     ::ReleaseDC(nullptr, screen);
     m_fontRegular.DeleteObject();
     m_fontRegular.CreateFontIndirect(&lf);
+    m_strDefaultFontFaceName = lf.lfFaceName;
+    m_nDefaultFontSize = abs(lf.lfHeight);
 }
 
 CBitmap* FO_GLOBAL::GetPatternBitmap(int index)

@@ -61,6 +61,17 @@ public:
     // Corner radius of links and round lines; corners whose sides are
     // shorter than twice this plus 4 stay sharp.
     int m_nCornerRadius = 4;
+    // ---- Shared GDI object caches and the default text of new shapes
+    // Drops the cached pens, brushes and fonts that nobody holds.
+    static void FreeObjectCache();
+    // Empties each cache that has grown to 20 entries or more.
+    static void FreshCache();
+    // Set from the menu font by UpdateFonts; the size is a height in
+    // logical units.
+    CString m_strDefaultFontFaceName;
+    int m_nDefaultFontSize = 12;
+    COLORREF m_crDefaultFontColor = 0;
+    int m_nDefaultFontWeight = FW_NORMAL;
 
 private:
     enum { kPatternCount = 41 };
@@ -68,6 +79,9 @@ private:
 };
 
 extern MVX_API FO_GLOBAL gfxData;
+
+MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
+MVX_API void FOSetDefaultFontSize(const int& nSize);
 
 // Copies at most count bytes of src without splitting a double-byte
 // character; the zero is written only when src is shorter than count.

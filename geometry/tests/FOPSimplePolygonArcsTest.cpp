@@ -115,12 +115,15 @@ TEST(FOPSimplePolygonArcs, FromSplineAndComplexGeometry)
 {
     POINT pts[3] = {{0, 0}, {100, 0}, {200, 0}};
     const FOPSimplePolygon s{FOPSplineGeometry(pts, 3, 0, 0, 0, 0, 0)};
-    ASSERT_EQ(s.GetPointCount(), 22); // two pieces of 11 samples
+    // Two pieces of 100 units, each sampled about once a unit: start, 99
+    // inner points and end.
+    ASSERT_EQ(s.GetPointCount(), 202);
     EXPECT_EQ(s[0], FOPPoint(0, 0));
-    EXPECT_EQ(s[21], FOPPoint(200, 0));
+    EXPECT_EQ(s[100], FOPPoint(100, 0));
+    EXPECT_EQ(s[201], FOPPoint(200, 0));
     EXPECT_FALSE(s.CheckStyle());
     const FOPSimplePolygon closed{FOPSplineGeometry(pts, 3, 0, 1, 0, 0, 0)};
-    EXPECT_EQ(closed.GetPointCount(), 23);
+    EXPECT_EQ(closed.GetPointCount(), 203);
     EXPECT_EQ(FOPSimplePolygon(FOPSplineGeometry()).GetPointCount(), 0);
 
     FOPComplexGeometry g(FOPFloat(0, 0), 0);

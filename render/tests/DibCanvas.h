@@ -51,6 +51,17 @@ public:
         return n;
     }
     int Count(COLORREF c) const { return Count(c, RECT{0, 0, m_w, m_h}); }
+    // Every pixel equal to the other canvas's (of the same size).
+    bool SameAs(const DibCanvas& other) const
+    {
+        if (other.m_w != m_w || other.m_h != m_h)
+            return false;
+        ::GdiFlush();
+        for (int i = 0; i < m_w * m_h; ++i)
+            if ((m_bits[i] & 0xFFFFFF) != (other.m_bits[i] & 0xFFFFFF))
+                return false;
+        return true;
+    }
 
     CDC* dc() { return &m_dc; }
 

@@ -90,7 +90,10 @@ private:
 class WithBrush
 {
 public:
-    WithBrush(CDC* dc, COLORREF c) : m_dc(dc), m_brush(::CreateSolidBrush(c)) { m_old = ::SelectObject(dc->m_hDC, m_brush); }
+    WithBrush(CDC* dc, COLORREF c) : m_dc(dc), m_brush(::CreateSolidBrush(c))
+    {
+        m_old = ::SelectObject(dc->m_hDC, m_brush);
+    }
     ~WithBrush()
     {
         ::SelectObject(m_dc->m_hDC, m_old);
@@ -104,15 +107,9 @@ private:
     HGDIOBJ m_old;
 };
 
-HFONT TestFont() { return ::CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Tahoma"); }
-
-bool SamePixels(const DibCanvas& a, const DibCanvas& b, int w, int h)
+HFONT TestFont()
 {
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (a.At(x, y) != b.At(x, y))
-                return false;
-    return true;
+    return ::CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Tahoma");
 }
 }
 
@@ -246,7 +243,7 @@ TEST(RendererPrimitives, TextOutCounts)
             HGDIOBJ oa = ::SelectObject(a.dc()->m_hDC, font), ob = ::SelectObject(b.dc()->m_hDC, font);
             VxDraw()->DoDrawTextOut(a.dc(), CPoint(2, 2), "ABCDEF", c.count);
             ::TextOutA(b.dc()->m_hDC, 2, 2, c.shown, int(strlen(c.shown)));
-            EXPECT_TRUE(SamePixels(a, b, 80, 20)) << "count " << c.count << " simple " << simple;
+            EXPECT_TRUE(a.SameAs(b)) << "count " << c.count << " simple " << simple;
             EXPECT_GT(a.Count(kBlack), 10);
             ::SelectObject(a.dc()->m_hDC, oa);
             ::SelectObject(b.dc()->m_hDC, ob);
@@ -259,8 +256,8 @@ TEST(RendererPrimitives, TextOutCounts)
     VxDraw()->DoDrawTextOutX(a.dc(), 2, 2, "ABCDEF");
     VxDraw()->GDITextOut(b.dc(), 2, 2, "ABCDEF");
     ::TextOutA(c.dc()->m_hDC, 2, 2, "ABCDEF", 6);
-    EXPECT_TRUE(SamePixels(a, c, 80, 20));
-    EXPECT_TRUE(SamePixels(b, c, 80, 20));
+    EXPECT_TRUE(a.SameAs(c));
+    EXPECT_TRUE(b.SameAs(c));
     for (DibCanvas* d : {&a, &b, &c})
         ::SelectObject(d->dc()->m_hDC, ::GetStockObject(SYSTEM_FONT));
     ::DeleteObject(font);
@@ -392,6 +389,21 @@ TEST(RendererPrimitives, SimpleDrawingApproximations)
         EXPECT_EQ(arc.Count(kRed), 0);
         EXPECT_GT(arc.Count(kBlack, RECT{20, 0, 40, 20}), 20) << "simple " << simple;
         EXPECT_EQ(arc.Count(kBlack, RECT{0, 21, 40, 40}), 0);
+
+        // A circle of equal start and end points is whole.
+        DibCanvas circle(24, 24);
+        VxDraw()->DoDrawCircleSimple(circle.dc(), 12, 12, 8);
+        for (RECT side : {RECT{0, 0, 24, 6}, RECT{0, 18, 24, 24}, RECT{0, 0, 6, 24}, RECT{18, 0, 24, 24}})
+            EXPECT_GT(circle.Count(kBlack, side), 3) << "simple " << simple;
+        EXPECT_EQ(circle.Count(kBlack, RECT{8, 8, 16, 16}), 0);
+        DibCanvas whole(24, 24);
+        {
+            WithBrush red(whole.dc(), kRed);
+            RECT r = {4, 4, 20, 20};
+            VxDraw()->GDIPie(whole.dc(), &r, FOPPoint(20, 12), FOPPoint(20, 12));
+        }
+        for (RECT quarter : {RECT{4, 4, 12, 12}, RECT{12, 4, 20, 12}, RECT{4, 12, 12, 20}, RECT{12, 12, 20, 20}})
+            EXPECT_GT(whole.Count(kRed, quarter), 20) << "simple " << simple;
 
         // The bezier stays open: no line back from the last point.
         POINT bez[4] = {{2, 20}, {10, 2}, {30, 2}, {38, 20}};

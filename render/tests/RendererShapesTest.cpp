@@ -13,14 +13,6 @@ namespace {
 const COLORREF kGrey85 = RGB(85, 85, 85);
 const COLORREF kGrey170 = RGB(170, 170, 170);
 
-bool SamePixels(const DibCanvas& a, const DibCanvas& b, int w, int h)
-{
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (a.At(x, y) != b.At(x, y))
-                return false;
-    return true;
-}
 
 // The colours met going down a column, runs of one colour counted once.
 std::vector<COLORREF> Runs(const DibCanvas& c, int x, int h)
@@ -71,9 +63,9 @@ TEST(RendererShapes, TypedCurveBeziersAndUnknownTypes)
     VxDraw()->S_DrawCurve(b.dc(), bez, seven, 4, 0);
     VxDraw()->S_DrawCurve(m.dc(), bez, marked, 4, 0);
     ref.dc()->PolyBezier(bez, 4);
-    EXPECT_TRUE(SamePixels(a, ref, 40, 24));
-    EXPECT_TRUE(SamePixels(b, ref, 40, 24));
-    EXPECT_TRUE(SamePixels(m, ref, 40, 24));
+    EXPECT_TRUE(a.SameAs(ref));
+    EXPECT_TRUE(b.SameAs(ref));
+    EXPECT_TRUE(m.SameAs(ref));
     EXPECT_GT(a.Count(kBlack, RECT{19, 4, 21, 9}), 0);
 
     // Types 2 and 0x10 draw nothing and take one point: the line runs from
@@ -141,8 +133,8 @@ TEST(RendererShapes, SimpleShapesAndTheirTrackingTwins)
     VxDraw()->S_FillPolygon(a.dc(), tri, 3, kBlue, 1);
     VxDraw()->S_FillPolygonTrack(b.dc(), tri, 3, kBlue);
     ref.dc()->Polygon(tri, 3);
-    EXPECT_TRUE(SamePixels(a, ref, 24, 24));
-    EXPECT_TRUE(SamePixels(b, ref, 24, 24));
+    EXPECT_TRUE(a.SameAs(ref));
+    EXPECT_TRUE(b.SameAs(ref));
     EXPECT_GT(a.Count(kRed), 50);
     EXPECT_EQ(a.Count(kBlue), 0);
 
@@ -151,8 +143,8 @@ TEST(RendererShapes, SimpleShapesAndTheirTrackingTwins)
     VxDraw()->S_Ellipse(a.dc(), &r, kBlue, 1);
     VxDraw()->S_EllipseTrack(b.dc(), &r, kBlue);
     ref.dc()->Ellipse(&r);
-    EXPECT_TRUE(SamePixels(a, ref, 24, 24));
-    EXPECT_TRUE(SamePixels(b, ref, 24, 24));
+    EXPECT_TRUE(a.SameAs(ref));
+    EXPECT_TRUE(b.SameAs(ref));
 
     for (DibCanvas* c : {&a, &ref})
         c->Fill(kWhite);
@@ -162,7 +154,7 @@ TEST(RendererShapes, SimpleShapesAndTheirTrackingTwins)
     a.Fill(kWhite);
     VxDraw()->S_RoundRect(a.dc(), &r, CPoint(8, 6), kBlue, 0);
     ref.dc()->RoundRect(&r, CPoint(8, 6));
-    EXPECT_TRUE(SamePixels(a, ref, 24, 24));
+    EXPECT_TRUE(a.SameAs(ref));
     EXPECT_EQ(a.At(3, 3), kWhite);
 
     for (DibCanvas* c : {&a, &b, &ref})

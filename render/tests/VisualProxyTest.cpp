@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "framework/CDC.h"
@@ -187,6 +188,22 @@ TEST_F(VisualProxyTest, SystemLibrariesFromTheSystemFolderOnly)
     EXPECT_EQ(CFOPVisualProxy::LoadSystemLibrary("no-such-module.dll"), nullptr);
     EXPECT_EQ(CFOPVisualProxy::LoadSystemLibrary(""), nullptr);
     EXPECT_EQ(CFOPVisualProxy::LoadSystemLibrary(nullptr), nullptr);
+    // A file of that name in the current folder is never looked at: the
+    // search path finds the planted file (and refuses its format), the
+    // system-folder load does not find it at all.
+    const char* planted = "mvx_planted_module.dll";
+    FILE* f = fopen(planted, "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("not a module", f);
+    fclose(f);
+    ::SetLastError(0);
+    EXPECT_EQ(::LoadLibraryA(planted), nullptr);
+    EXPECT_EQ(::GetLastError(), DWORD(ERROR_BAD_EXE_FORMAT));
+    ::SetLastError(0);
+    EXPECT_EQ(CFOPVisualProxy::LoadSystemLibrary(planted), nullptr);
+    EXPECT_EQ(::GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));
+    remove(planted);
+
     HMODULE k = CFOPVisualProxy::LoadSystemLibrary("kernel32.dll");
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(ModulePath(k), sys + "kernel32.dll");

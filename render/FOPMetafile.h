@@ -1,0 +1,70 @@
+#pragma once
+// An enhanced metafile kept as its bytes and its header, so that it can be
+// copied, archived and played into any device context. Windows metafiles,
+// placeable ones from files too, become enhanced metafiles on the way in.
+
+#include "framework/Framework.h"
+#include "framework/CRect.h"
+#include "framework/CString.h"
+
+class CArchive;
+class CDC;
+
+#pragma pack(push, 2)
+// The 22-byte header that opens a placeable Windows metafile file.
+struct FOP_PMFILEHEADER
+{
+    DWORD key;
+    WORD hmf;
+    short left, top, right, bottom;
+    WORD inch;
+    DWORD reserved;
+    WORD checksum;
+};
+#pragma pack(pop)
+static_assert(sizeof(FOP_PMFILEHEADER) == 22, "placeable header is 22 bytes");
+
+class MVX_API FOPMetafile
+{
+public:
+    FOPMetafile();
+    FOPMetafile(const FOPMetafile& src);
+    explicit FOPMetafile(HMETAFILE hMetafile);
+    explicit FOPMetafile(HENHMETAFILE hEnhMetafile);
+    virtual ~FOPMetafile();
+    // Size, the 100 header bytes, then the metafile bytes. A damaged record
+    // raises CArchiveException and leaves the holder as it was.
+    virtual void Serialize(CArchive& ar);
+
+    FOPMetafile& operator=(const FOPMetafile& src);
+
+    // An enhanced metafile file, or else a placeable Windows metafile file.
+    BOOL LoadMetafile(const CString& strPath);
+    BOOL Draw(CDC* pDC, const CRect& rect);
+    int GetWidth() const;
+    int GetHeight() const;
+    // A placeable Windows metafile file; null when it cannot be read. The
+    // caller owns the handle.
+    static HMETAFILE GetMetafile(CString strPath, FOP_PMFILEHEADER& header);
+    // New handles that the caller owns; null when empty or on failure.
+    HENHMETAFILE CreateMetafile() const;
+    static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile);
+    // The same for a metafile read from a placeable file: the placeable
+    // bounding box and units give the picture its size.
+    static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile, const FOP_PMFILEHEADER& placeable);
+    BOOL RemoveData();
+
+    const BYTE* GetBits() const { return m_pBits; }
+    LONG GetSize() const { return m_nSize; }
+    const BYTE* GetHeaderBytes() const { return m_header; }
+
+protected:
+    // Takes the header and bytes of an enhanced metafile; FALSE leaves the
+    // holder as it was.
+    BOOL TakeEnhMetafile(HENHMETAFILE hEnh);
+    RECTL Bounds() const;
+
+    BYTE m_header[100];
+    BYTE* m_pBits;
+    LONG m_nSize;
+};
