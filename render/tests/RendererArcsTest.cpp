@@ -99,7 +99,7 @@ private:
     CFOPVisualProxy* m_previous;
 };
 
-TEST(ArcGeometry, SmallOperations)
+TEST(RendererAngles, SmallOperations)
 {
     EXPECT_DOUBLE_EQ(CFOPVisualProxy::fop_rad2deg(kPi), 180.0);
     EXPECT_DOUBLE_EQ(CFOPVisualProxy::fop_angle(-1, 0), -kPi);
@@ -124,7 +124,7 @@ TEST(ArcGeometry, SmallOperations)
             << c.p1.x << "," << c.p2.y;
 }
 
-TEST(ArcGeometry, NormalizeDegrees)
+TEST(RendererAngles, NormalizeDegrees)
 {
     const double cases[][2] = {{720.5, 0.5}, {-30, 330}, {360, 0}, {-360, 0}, {359.9, 359.9}, {-725, 355}};
     for (auto& c : cases)

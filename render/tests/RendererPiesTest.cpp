@@ -22,13 +22,6 @@
 namespace
 {
 
-std::string Num(double v)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
-}
-
 // Appends the pieces; one buffer keeps GCC's overlap warning away.
 void Put(std::string& s, const char* tag, double x, double y)
 {
@@ -111,7 +104,7 @@ private:
 
 const FOPEllipse kEllipse(FOPFloat(50, 50), 40, 20);
 
-TEST(Pies, NormalizeDegreesMatchesTheFullTurnTest)
+TEST(Pies, FullTurns)
 {
     DibCanvas dib(8, 8);
     PieSpy spy;
