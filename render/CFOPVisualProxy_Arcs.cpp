@@ -17,8 +17,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const double kPi = 3.141592653589793;
 const double kTwoPi = 6.283185307179586;

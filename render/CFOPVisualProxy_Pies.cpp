@@ -16,8 +16,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 FOPFloat F(const FOPPoint& p)
 {

@@ -15,8 +15,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // The circle through A, B and C as its square and the arc's end points,
 // the ends swapped when swapOn equals the turn of A, C, B. FALSE when the

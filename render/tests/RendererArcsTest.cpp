@@ -19,8 +19,7 @@
 #include "render/CFOPVisualProxy.h"
 #include "render/tests/DibCanvas.h"
 
-namespace
-{
+namespace {
 
 const double kPi = 3.141592653589793;
 const COLORREF kGreen = RGB(0, 255, 0);

@@ -19,8 +19,7 @@
 #include "render/CFOPVisualProxy.h"
 #include "render/tests/DibCanvas.h"
 
-namespace
-{
+namespace {
 
 // Appends the pieces; one buffer keeps GCC's overlap warning away.
 void Put(std::string& s, const char* tag, double x, double y)
