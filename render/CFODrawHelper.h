@@ -880,6 +880,12 @@ public:
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
 
+    // ---- SVG output of point lists (least form, CFODrawHelper_SvgPoly.cpp)
+    // Appends one polyline element: stroked in crLine with butt caps and
+    // mitre joins, filled in crFill at full opacity; nothing for count < 1.
+    static void SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill, int lineWidth,
+                         const int& flag);
+
     // ---- Transforms of rectangles and polygons
 
     // Snaps the step ref -> point to the horizontal, the vertical or, in

@@ -18,6 +18,11 @@ class CRgn;
 class CPen;
 class FOPFloat;
 class FOPPoint;
+class FOPRect;
+class FOPSize;
+class FOPEllipse;
+class FOPComplexGeometry;
+class FOPointsArray;
 class FOPSimplePolygon;
 class CFOBitmap;
 class CFOPCachePtrList;
@@ -131,6 +136,9 @@ public:
     virtual void DoDrawArrowPolygon(CDC* pDC, POINT* points, int nCount, const DWORD& crColor);
 
     // [5] DoDrawRing
+    // Outline of a ring sector width units thick, inside the rectangle;
+    // angles in sixteenths of a degree. Pen and brush are the caller's.
+    virtual void DoDrawRing(CDC* pDC, const CRect& rect, int nWidth, double fStart, double fSweep);
 
     // [6] ExtPolyDraw, ExtPolyDrawLine, DrawPolyPolygonBezier, FillNewPolyPolygon
     // Fill and outline of a path of PolyDraw points and types, by fill type
@@ -201,6 +209,10 @@ public:
     virtual void DoDrawSplineSimple(CDC* pDC, FOXSplineGen* pSpline);
 
     // [14] DrawArcLine
+    // Circular arc as a polyline from ptFirst to ptLast, angles in radians,
+    // with a step that follows the radius.
+    virtual void DrawArcLine(CDC* pDC, const FOPPoint& ptCenter, double dRadius, double dStart, double dEnd,
+                             const FOPPoint& ptFirst, const FOPPoint& ptLast, bool bClockwise);
 
     // [15] DoDrawLineSimple, GDILine, GDIRect, GDIEllipse, GDIPolygon
     virtual void DoDrawLineSimple(CDC* pDC, int x1, int y1, int x2, int y2);
@@ -266,18 +278,46 @@ public:
                                          const int& bFilled);
 
     // [23] DoDrawArc, DoDrawArcNew, DoDrawArcNew2, DoDrawArcNew3, DoDrawRoundLine
-    // Least form until the arcs land (see CFOPVisualProxy_LeastSpline.cpp).
+    // Arc of the ellipse of the box centre +- half the size, angles in
+    // degrees, in the DC's arc direction.
+    virtual void DoDrawArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart, double dEnd);
+    // The arc from p1 to p2 through p3; a straight line from p1 to p2 when
+    // the three lie on one line.
+    virtual void DoDrawArcNew(CDC* pDC, CPoint* p1, CPoint* p2, CPoint* p3);
     // Leaves the DC's arc direction as bClockwise asks.
     virtual void DoDrawArcNew2(CDC* pDC, FOPPoint ptCenter, double dRadiusX, double dRadiusY, double dStart,
                                double dEnd, int bClockwise);
+    // Elliptic arc between two end points in the manner of an SVG arc.
+    virtual void DoDrawArcNew3(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPSize szRadius, int nFlag1,
+                               int nFlag2);
+    // Polyline with arcs inside its corners; fewer than two points draw
+    // nothing.
+    virtual void DoDrawRoundLine(CDC* pDC, CPoint* points, int nCount, double dRadius);
 
     // [24] DrawArcWith3Points, DrawArcWith3Points2, DrawPieWith3Points
+    // The arc of the circle through A, B and C: the first from A to B
+    // through C, the second the other way round. bMove: GDI forms that also
+    // move the current position to the arc's start.
+    virtual void DrawArcWith3Points(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, const int& bMove);
+    virtual void DrawArcWith3Points2(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, const int& bMove);
+    // With bMove the DC's pen and brush, otherwise the fill given.
+    virtual void DrawPieWith3Points(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, COLORREF crFill,
+                                    COLORREF crPattern, UINT nFillType, CBrush* pBrush, const int& bMove);
 
     // [25] DrawNewPolyLineBezier
     // An open curve of the flagged points.
     virtual BOOL DrawNewPolyLineBezier(CDC* pDC, DWORD count, const fopPointExt* points, const BYTE* flags);
 
     // [26] DrawEllipse, SVG_DrawEllipse, DrawTrackEllipse
+    // Arc of the ellipse turned by dRotation about its centre, sampled every
+    // 0.01 radian; all angles in radians.
+    virtual void DrawEllipse(CDC* pDC, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY, double dRotation,
+                             double dStart, double dEnd, bool bClockwise);
+    virtual void SVG_DrawEllipse(CString& strOut, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY,
+                                 double dRotation, double dStart, double dEnd, bool bClockwise, DWORD crLine,
+                                 DWORD crFill, int nWidth);
+    virtual void DrawTrackEllipse(CDC* pDC, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY,
+                                  double dRotation, double dStart, double dEnd, bool bClockwise);
 
     // [27] DrawSimplePolyLine, FillNewPolygonBezier
     virtual BOOL DrawSimplePolyLine(CDC* pDC, FOPSimplePolygon* poly);
@@ -373,6 +413,11 @@ public:
     virtual void FOP_DrawPolyPolyLine(CDC* pDC, const FOPPolyPolygon& polys, FOPLineInfo& info);
 
     // [43] DoDrawTrackArc, DoDrawTrackRoundLine
+    // Tracking forms: GDI directly.
+    virtual void DoDrawTrackArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart,
+                                double dEnd);
+    // Every corner gets its arc, however short its segments.
+    virtual void DoDrawTrackRoundLine(CDC* pDC, CPoint* points, int nCount, double dRadius);
 
     // [44] ConvertNumberToCurrency, TakeUnitStr, TakeDetailUnitStr
 
@@ -515,6 +560,18 @@ public:
                               UINT nBrushType, CBrush* pBrush);
 
     // [74] DoDrawPie, DoDrawDoughnut, DoFillPie, DoFillDoughnut
+    // Sectors of the ellipse from start to end degrees (counter-clockwise,
+    // y up), the hole's radii a fraction of the ellipse's, the whole sector
+    // moved by dExplode along its bisector. A full turn is the plain ellipse
+    // with the DC's pen and brush.
+    virtual void DoDrawPie(CDC* pDC, const FOPEllipse& ellipse, double dStart, double dEnd, double dExplode);
+    virtual void DoDrawDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dStart, double dEnd,
+                                double dExplode);
+    virtual void DoFillPie(CDC* pDC, const FOPEllipse& ellipse, double dStart, double dEnd, COLORREF crFill,
+                           COLORREF crPattern, UINT nBrushType, CBrush* pBrush, double dExplode);
+    virtual void DoFillDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dStart, double dEnd,
+                                COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush,
+                                double dExplode);
 
     // [75] XDrawPolygon, XFillPolygon
     // Edge by edge with DoDrawLine, the last edge back to the first point;
@@ -525,6 +582,19 @@ public:
                               UINT nBrushType, CBrush* pBrush);
 
     // [76] DoDraw3DPie, DoDraw3DDoughnut, DoFill3DPie, DoFill3DDoughnut
+    // The sectors as solids dDepth units thick seen from the front; nFaces
+    // picks the faces: 1 top, 2 and 4 outer wall, 8 start cut, 16 end cut,
+    // 32 inner wall. Depth 1.5 or less gives the flat form.
+    virtual void DoDraw3DPie(CDC* pDC, const FOPEllipse& ellipse, double dDepth, double dStart, double dEnd,
+                             double dExplode, int nFaces);
+    virtual void DoDraw3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                  double dEnd, double dExplode, int nFaces);
+    virtual void DoFill3DPie(CDC* pDC, const FOPEllipse& ellipse, double dDepth, double dStart, double dEnd,
+                             COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush, double dExplode,
+                             int nFaces);
+    virtual void DoFill3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                  double dEnd, COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush,
+                                  double dExplode, int nFaces);
 
     // [77] GetActView
 
@@ -541,6 +611,11 @@ public:
     // [80] CoolExTextOut, DoExtTextOut
 
     // [81] FillGradRing
+    // Rings of pixels from the edge inward, coloured from crFrom at nStart
+    // degrees to crTo opposite and back; 0xFFFFFFFF for no edge or no fill
+    // colour. FALSE for a rectangle 4 units or less wide or high.
+    virtual BOOL FillGradRing(CDC* pDC, const FOPRect& rect, const DWORD& crFrom, const DWORD& crTo,
+                              const DWORD& crEdge, int nStart, int nRings, const DWORD& crFill);
 
     // Non-virtual: theme wrappers
     // Each looks its UxTheme entry up at every call: null, FALSE or 0 when
@@ -620,8 +695,20 @@ public:
     static double fop_deg2rad(double a);
     // atan2(y, x); for y = 0: 0 when x >= 0, -pi when x < 0.
     static double fop_angle(double x, double y);
-    // Least form until the arcs land (see CFOPVisualProxy_LeastSpline.cpp).
     static double fop_rad2deg(double a);
+    static double FOPDistance_point_point(const CPoint* p1, const CPoint* p2);
+    // The smaller; b when they are equal.
+    static double FOPMinX(double a, double b);
+    // The largest fillet radius used at the corner p1 of p0-p1-p2.
+    static double FOPCalculate_min_radius(CPoint* p0, CPoint* p1, CPoint* p2);
+    // A band along the rim of the ellipse of rect between two dial values
+    // (600 a turn, clockwise on the screen from 3 o'clock). Drawing fills
+    // the outer tenth of the radius through VxDraw; the SVG form makes the
+    // band dWidth units wide. Equal values do nothing.
+    static void DrawPhasePath(CDC* pDC, double dValue1, double dValue2, const COLORREF& crColor,
+                              const FOPRect& rect, const double& dWidth);
+    static void SVG_PhasePath(CString& strOut, double dValue1, double dValue2, const COLORREF& crColor,
+                              const FOPRect& rect, const double& dWidth);
 
     // Non-virtual: bitmaps and images
 

@@ -62,6 +62,9 @@ public:
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
 
+    // Corner radius of links and round lines; corners whose sides are
+    // shorter than twice this plus 4 stay sharp.
+    int m_nCornerRadius = 4;
     // ---- Shared GDI object caches and the default text of new shapes
     // Drops the cached pens, brushes and fonts that nobody holds.
     static void FreeObjectCache();
