@@ -4,6 +4,7 @@
 
 #include "framework/CGdiObject.h"
 #include "framework/CImageList.h"
+#include "geometry/CFOPCachePtrList.h"
 #include "render/CFOBitmap.h"
 #include "render/CFOPBitmapData.h"
 #include "render/CFOPVisualProxy.h"
@@ -303,8 +304,9 @@ TEST(BitmapDrawing, PlainPicturesFillTheDestination)
     dc->SetWindowExt(12, 12);
     dc->SetViewportExt(12, -12);
     dc->SetViewportOrg(0, 12);
-    // Logical (2, 2)-(10, 10) is device rows 2 to 10 counted from the bottom.
-    draw->DoDrawBitmap(dc, &picture, CRect(2, 10, 10, 2), 0, 0, 2, 2, FALSE, 0, 0);
+    // Logical (2, 2)-(10, 10) is device rows 2 to 10 counted from the
+    // bottom; the top row of the picture goes to the top of the screen.
+    draw->DoDrawBitmap(dc, &picture, CRect(2, 2, 10, 10), 0, 0, 2, 2, FALSE, 0, 0);
     EXPECT_EQ(flipped.Count(kRed, RECT{2, 2, 10, 6}), 32);
     EXPECT_EQ(flipped.Count(kBlue, RECT{2, 6, 10, 10}), 32);
 }
