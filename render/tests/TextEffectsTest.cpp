@@ -94,7 +94,7 @@ TEST_F(ThemedDrawing, TextWithoutThemeIsBlackAndKeepsTheTextColour)
 TEST_F(ThemedDrawing, ThemeOptionsFollowGlowAndColour)
 {
     proxy.m_hThemeButton = reinterpret_cast<HANDLE>(1);
-    proxy.m_pfnDrawThemeTextEx = reinterpret_cast<FARPROC>(&FakeDrawThemeTextEx);
+    proxy.m_pfnDrawThemeTextEx = reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&FakeDrawThemeTextEx));
     const struct {
         int glow;
         COLORREF colour;
@@ -129,7 +129,7 @@ TEST_F(ThemedDrawing, IconsThroughTheThemeOrDrawState)
     EXPECT_EQ(canvas.Count(kWhite, RECT{0, 0, 40, 4}), 160);
 
     proxy.m_hThemeWindow = reinterpret_cast<HANDLE>(1);
-    proxy.m_pfnDrawThemeIcon = reinterpret_cast<FARPROC>(&FakeDrawThemeIcon);
+    proxy.m_pfnDrawThemeIcon = reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&FakeDrawThemeIcon));
     EXPECT_EQ(proxy.DoDrawThemeIcon(canvas.dc(), icon, CRect(0, 0, 24, 20)), 1);
     EXPECT_EQ(g_theme.calls, 1);
     EXPECT_EQ(g_theme.images, 1);
