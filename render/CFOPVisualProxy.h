@@ -28,6 +28,10 @@ class CFOBitmap;
 class CFOPCachePtrList;
 class CFODrawShape;
 class CFOPortShape;
+class CBitmap;
+class CImageList;
+class CFOPBitmapData;
+class CFOPImageListData;
 struct FOP_CUST_PROP;
 struct fopPointExt;
 class FOPRect;
@@ -384,6 +388,8 @@ public:
                                        CArray<CPoint, CPoint>* pPoints);
 
     // [40] GenNearPoint
+    // Hook for a subclass: a point proposed near the polyline; (0, 0) here.
+    virtual CPoint GenNearPoint(POINT* points, int nCount, const int& nIndex, double dTolerance, const CPoint* pt);
 
     // [41] CorrectTwoRects
     virtual BOOL CorrectTwoRects(const CRect& rc1, const CRect& rc2);
@@ -464,6 +470,9 @@ public:
     virtual void DoDrawTableCell(CDC* pDC, const CRect& rcCell, const int& nRow, const int& nCol);
 
     // [55] DrawBitmap
+    // Stretches (0, 0, nSrcWidth, nSrcHeight) of the bitmap onto the size of
+    // rect at the device origin.
+    virtual void DrawBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect, int nSrcWidth, int nSrcHeight);
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
 
@@ -499,6 +508,8 @@ public:
                               const CString& strKey1, const CString& strKey2);
 
     // [66] DoDisconnectData
+    // Deletes the shape's item data; a subclass may keep it alive.
+    virtual void DoDisconnectData(CFODrawShape* pShape);
 
     // [67] DisableAuto
     virtual BOOL DisableAuto(CFODrawShape* pLink);
@@ -518,6 +529,9 @@ public:
     virtual void DrawTextA(CDC* pDC, const CString& strText, CRect rect, UINT nFormat);
 
     // [71] OnDrawBarBorder
+    // Outer bands in the colour, inner bands (corners open) half-way to the
+    // button highlight; rcWidths holds the width of each side.
+    virtual void OnDrawBarBorder(CDC* pDC, const CRect& rect, COLORREF crColor, const CRect& rcWidths);
 
     // [72] DoDrawWidthLine, GenPolygonsHelper, DoGenPipePolgon, GenDrawPolygon, DoDrawPolygonLine, DoDrawMiniLine
     // One wide segment with its dashes; next is the point after p2 (null at
@@ -609,6 +623,15 @@ public:
     virtual WORD GetVxClipboardSdrTableCell() const;
 
     // [80] CoolExTextOut, DoExtTextOut
+    // Style 0 DoDrawTextOut, 1 DoExtTextOut, 2 drop shadow, 3 relief toward
+    // the lower right, 4 toward the upper left, in crEffect; others draw
+    // nothing. Styles 2 to 4 write the first nCount characters.
+    virtual void CoolExTextOut(CDC* pDC, CRect rect, UINT nOptions, CRect rcClip, LPCSTR lpszText, UINT nCount,
+                               int nStyle, const COLORREF& crEffect);
+    // Writes the whole zero-terminated text at (x, y), a blank for an empty
+    // one; options, rectangle, count and spacing serve subclasses.
+    virtual void DoExtTextOut(CDC* pDC, int x, int y, UINT nOptions, CRect rect, LPCSTR lpszText, UINT nCount,
+                              int* pSpacing);
 
     // [81] FillGradRing
     // Rings of pixels from the edge inward, coloured from crFrom at nStart
@@ -711,11 +734,43 @@ public:
                               const FOPRect& rect, const double& dWidth);
 
     // Non-virtual: bitmaps and images
+    // Bitmap cache. Lookups walk the slots from 0 and take the first match,
+    // loading a missing entry; a resource no module holds still gives an
+    // entry (without a handle). Names match ignoring case and outer blanks.
+    int AddBitmap(UINT nID);
+    int AddBitmap(const CString& strName);
+    CBitmap* GetBitmap(UINT nID);
+    CFOPBitmapData* GetBitmap4(UINT nID);
+    CBitmap* GetBitmap2(const CString& strName);
+    CFOPBitmapData* GetBitmap5(const CString& strName);
+    // Null for a free slot or one outside the list.
+    CFOPBitmapData* GetBitmap3(int nIndex);
+    // 1 when the index lies outside the list, else 0.
+    int RemoveBitmap(int nIndex);
+    void RemoveBitmap2(UINT nID);
+    void RemoveBitmap3(const CString& strName);
+    int ClearAllBitmaps();
+    // Image-list cache: strips cut into images of nWidth, crMask
+    // transparent. GetImageList matches the id alone.
+    int AddImageList(UINT nBitmapID, const int& nWidth, const COLORREF& crMask);
+    CImageList* GetImageList(UINT nBitmapID, const int& nWidth, const COLORREF& crMask);
+    // Never loads.
+    CFOPImageListData* GetImageList3(UINT nBitmapID);
+    CFOPImageListData* GetImageList2(int nIndex);
+    void RemoveImageList(UINT nBitmapID);
+    int RemoveImageList2(int nIndex);
+    int ClearAllImageLists();
 
     // Non-virtual: alpha, themed text and effects
     // Source-over blend with the source's per-pixel alpha and a constant
     // alpha; does nothing where the platform lacks AlphaBlend.
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
+    // Through the theme (1) when the button theme and DrawThemeTextEx are
+    // there, else DrawText in black (0); glow 0 and colour 0xFFFFFFFF leave
+    // the theme's own. The DC's text colour is kept.
+    int DoDrawThemeText(CDC* pDC, CString strText, CRect rect, DWORD dwFormat, int nGlowSize, COLORREF crText);
+    // Through the window theme (1), else DrawState (0).
+    int DoDrawThemeIcon(CDC* pDC, HICON hIcon, CRect rect);
 
     // Non-virtual: other
     // TRUE for a GDI+ renderer, or when the DC's pen draws nothing (PS_NULL)
