@@ -9,11 +9,13 @@
 #include "framework/CString.h"
 #include "framework/CArray.h"
 #include "geometry/FOPGradient.h"
+#include "geometry/FOPRect.h"
 #include "render/FOP_PROP_DESC.h"
 #include "render/FieldUnit.h"
 
 class CDC;
 class CBrush;
+class CRgn;
 class CPen;
 class FOPFloat;
 class FOPPoint;
@@ -23,7 +25,6 @@ class CFOPCachePtrList;
 class CFODrawShape;
 class CFOPortShape;
 struct FOP_CUST_PROP;
-class CRgn;
 struct fopPointExt;
 class FOPRect;
 class FOPPolygon;
@@ -73,13 +74,53 @@ public:
     virtual int GetGDIPlus();
 
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
-    // Least form until the fills land (see CFOPVisualProxy_Least.cpp).
-    virtual void FillPoly(CDC* pDC, POINT* points, int nCount, COLORREF crFill, COLORREF crPattern, UINT nFillType,
-                          CBrush* pBrush);
-    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolyCount, const CRect& rcBounds,
-                                 DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
-    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const FOPSimplePolygon& poly, DWORD crFill,
-                                   DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    // The fills take the fill colour F, the pattern colour G, the fill type
+    // (0 none, 1 and 2 solid, 3-41 patterns, 42-61 gradients, 62-91 fill
+    // bitmaps, 92 and up custom presets) and the caller's brush, already
+    // selected when not null. The outline uses the DC's current pen.
+    virtual void FillCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                 UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillPoly(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                          CBrush* pBrush = nullptr);
+    // The described gradient inside the polygon; the colours are not used.
+    virtual void FillPolyGradient(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                  const FOPGradient& gradient);
+    virtual void XFillPoly(CDC* pDC, FOPFloat* points, int count, COLORREF crFill, COLORREF crPattern,
+                           UINT nType, CBrush* pBrush = nullptr);
+    virtual void XFillPolyGradient(CDC* pDC, FOPFloat* points, int count, COLORREF crFill, COLORREF crPattern,
+                                   const FOPGradient& gradient);
+    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int polyCount, const CRect& bounds,
+                                 COLORREF crFill, COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                            CBrush* pBrush = nullptr);
+    // The can body of 20 points; the top ellipse (points 0 to 12) is the
+    // caller's.
+    virtual void FillCanShape(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                              CBrush* pBrush = nullptr);
+    virtual void FillRect(CDC* pDC, FOPRect rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                          CBrush* pBrush = nullptr);
+    virtual void FillRoundRect(CDC* pDC, const FOPRect& rect, const FOPPoint& corner, COLORREF crFill,
+                               COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillEllipse(CDC* pDC, const FOPRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                             CBrush* pBrush = nullptr);
+    virtual BOOL FillCircle(CDC* pDC, const CRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                            CBrush* pBrush = nullptr);
+    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& bounds, const FOPSimplePolygon& poly, COLORREF crFill,
+                                   COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    // Gradient types 2 (the ring of the given width) and 3 (inside).
+    virtual BOOL DrawMeterEllipseBorder(CDC* pDC, const FOPRect& rect, const int& width, COLORREF crFill,
+                                        COLORREF crPattern, int bDraw);
+    // The shadow fills draw the figure moved by the offset; the caller's
+    // points come back unchanged.
+    virtual void FillShadowCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                       UINT nType, CPoint offset, CBrush* pBrush = nullptr);
+    virtual void FillShadowPoly(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                                CPoint offset, CBrush* pBrush = nullptr);
+    virtual BOOL FillShadowPolyPolygon(CDC* pDC, POINT* points, int* counts, int polyCount, const CRect& bounds,
+                                       COLORREF crFill, COLORREF crPattern, UINT nType, CPoint offset,
+                                       CBrush* pBrush = nullptr);
+    virtual void FillShadowBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                  UINT nType, CPoint offset, CBrush* pBrush = nullptr);
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
     // The primitives draw with the DC's selected pen, brush, font and text
@@ -169,6 +210,7 @@ public:
     virtual void GDIPolygon(CDC* pDC, POINT* points, int nCount);
 
     // [16] XGDIPolygon
+    virtual void XGDIPolygon(CDC* pDC, FOPFloat* points, int count, const COLORREF& colour);
 
     // [17] GDIPolyline, GDITrackPolyline, GDITrackPolyline2, GDIPolyBezier, GDIFillRect, GDIPie, GDIText, GDI3dRect, GDITextOut
     virtual void GDIPolyline(CDC* pDC, POINT* points, int nCount);
@@ -370,11 +412,15 @@ public:
                               const COLORREF& crTransparent, const int& nAngle);
 
     // [48] FillBitmapWithType
-    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* pClip);
+    // Fill bitmap number nBitmap (0 to 29) over the rectangle, in device
+    // units unless printing, inside clip when given.
+    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* clip);
 
     // [49] FillCustomWithType
+    // Custom fill preset nPreset over the rectangle (the int is not used).
+    // bDevice works in device units and applies clip.
     virtual void FillCustomWithType(CDC* pDC, CRect rect, int nUnused, UINT nPreset, const COLORREF& crFirst,
-                                    const COLORREF& crSecond, const int& bDevice, CRgn* pClip,
+                                    const COLORREF& crSecond, const int& bDevice, CRgn* clip,
                                     FOPGradient* pGradient);
 
     // [50] GetHandle, GetNormalSpotLocation, GetVisioNormalSpotLocation
@@ -496,6 +542,8 @@ public:
     virtual CView* GetActView();
 
     // [78] FillWithBitmap
+    // Tiles (or stretches) fill bitmap number nBitmap, 0 to 29, over the rectangle.
+    virtual BOOL FillWithBitmap(CDC* pDC, CRect rect, int bTile, UINT nBitmap);
 
     // [79] GetVxClipboardFormatNew, GetVxClipboardTableCell, GetVxClipboardSdrTableCell
     // The clipboard formats registered at module load.
@@ -536,6 +584,43 @@ public:
     // Types 1 to 4 put c1 at a corner (top left, top right, bottom right,
     // bottom left), 5 at the centre.
     void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
+    BOOL IsTransparentBltOK(CDC* pDC);
+    BOOL GradientFillX(HDC hDC, PTRIVERTEX vertices, ULONG nVertices, PVOID mesh, ULONG nMesh, ULONG mode);
+    // One rectangle mesh from (left, top) in start to (right, bottom) in
+    // end; FALSE without msimg32.
+    BOOL GradientFill(CDC* pDC, const RECT* rect, COLORREF start, COLORREF end, DWORD mode);
+    void GradientFillFast(CDC* pDC, const RECT* rect, COLORREF start, COLORREF end, int bHorizontal);
+    BOOL FourPointGradientFill(CDC* pDC, const RECT* rect, COLORREF topLeft, COLORREF topRight,
+                               COLORREF bottomLeft, COLORREF bottomRight);
+    void FillVertorGradient(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
+    // Triangle fan around (x, y); FALSE for a radius below 1 or equal colours.
+    BOOL FillRadialGradient(CDC* pDC, int x, int y, int radius, COLORREF centre, COLORREF rim, int segments);
+    // Triangle presets of the custom fills (see FillCustomWithType).
+    void FillTwoPartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillTwoPartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient3(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient4(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    // Source rectangle (sx, sy, w, h) onto (x, y, dw, dh) without the pixels
+    // of the transparent colour; dw or dh -1 takes the source's.
+    void TransparentBlt(CDC* pDest, int x, int y, int w, int h, CDC* pSrc, int sx, int sy, COLORREF transparent,
+                        int dw = -1, int dh = -1);
+
+protected:
+    bool RectGradient(HDC hDC, const RECT& rect, COLORREF start, COLORREF end, int bVertical, BYTE startAlpha,
+                      BYTE endAlpha);
+    // Angle in radians.
+    bool AngularGradient(HDC hDC, const RECT& rect, double angle, COLORREF start, COLORREF end, BYTE startAlpha,
+                         BYTE endAlpha);
+    bool AngularGradient_(HDC hDC, const RECT& rect, double angle, COLORREF start, COLORREF end, BYTE startAlpha,
+                          BYTE endAlpha);
+    bool RadialGradient(HDC hDC, int x, int y, int radius, COLORREF centre, COLORREF rim, int segments,
+                        BYTE centreAlpha, BYTE rimAlpha);
+    bool SegmentedRadialGradient_(HDC hDC, const POINT& centre, int radius, double startTurn, COLORREF crCentre,
+                                  COLORREF rim, int segments, BYTE centreAlpha, BYTE rimAlpha);
+
+public:
 
     // Non-virtual: lines and dashes
     // The join at p between the state's segment and p -> q (mitred, or cut
@@ -564,6 +649,9 @@ public:
     CFOPHandle* FOP_VisioGetHandle(int nIndex, const FOPPoint* points, const int& bMirrored, int nAngle);
     // strtod of the text: 0.0 when no number leads it.
     double ConvertTextToNumber(CString strText);
+    // TRUE for a GDI+ renderer, or when the DC's pen draws nothing (PS_NULL)
+    // or is a width-0 cosmetic pen: the fills then skip their outline.
+    BOOL IsNullPenUsed(CDC* pDC);
     // A module of the system folder, never one found elsewhere on the
     // search path; null when it is not there.
     static HMODULE LoadSystemLibrary(LPCSTR lpszName);
@@ -577,8 +665,6 @@ public:
     // Strokes one flagged figure as an open curve; trailing control points
     // without an end point are skipped.
     static void FOPDoRenderPath(HDC hDC, DWORD count, const fopPointExt* points, const BYTE* flags);
-    // TRUE for a GDI+ renderer, or when the selected pen is PS_NULL or 0 wide.
-    BOOL IsNullPenUsed(CDC* pDC);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;

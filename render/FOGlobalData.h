@@ -50,6 +50,10 @@ public:
     CBrush m_brLight;
     // Side of the plain radio button.
     int m_nRadioBoxSize;
+    // The two theme background colours of bars, menus and tab bars (the
+    // radio button's inner gradient runs between them).
+    COLORREF m_clrThemeBack1 = 0xE8E8E8;
+    COLORREF m_clrThemeBack2 = 0xFBFBFB;
 
     // Set by the application: the renderer draws curves, pies and texts
     // through polygon, polyline and ExtTextOut approximations.
@@ -82,6 +86,14 @@ public:
     // tools and the model's side linking.
     BOOL m_bPortOption1 = FALSE;
     BOOL m_bPortOption2 = FALSE;
+
+    // ---- Shape fills
+    // Loads the 30 fill bitmaps on the first call; later calls do nothing.
+    void InitBitmap();
+    // Tiled fill bitmaps of fill types 62 to 91 (number type - 62).
+    enum { kFillBitmapCount = 30 };
+    CBitmap m_bmpFill[kFillBitmapCount];
+    BOOL m_bFillBitmapsLoaded = FALSE;
 
 private:
     enum { kPatternCount = 41 };
