@@ -11,6 +11,7 @@
 #include "geometry/FOPGradient.h"
 #include "geometry/FOPRect.h"
 #include "render/FOP_PROP_DESC.h"
+#include "render/FieldUnit.h"
 
 class CDC;
 class CBrush;
@@ -44,6 +45,11 @@ class FOXSplineGen;
 class FOPSplineGeometry;
 class FOPComplexGeometry;
 class FOPointsArray;
+class CFOPHandle;
+class CFOPHandleList;
+class CView;
+class COleDateTime;
+struct FOP_PortScale;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -364,12 +370,20 @@ public:
     virtual void DoExeBtnHelp(UINT nID);
 
     // [34] GenerateDimText, CorrectDateFormat, GetDateFormatA
+    // The dimension text of a length in pixels: string 29372 ("%u Pixels").
+    virtual CString GenerateDimText(int nValue);
+    // Day/month/year with two-digit day and month; an invalid date leaves
+    // strOut as it was, the zero date gives the empty text.
+    virtual void CorrectDateFormat(CString& strOut, const COleDateTime& date);
+    // The input mask of date fields.
+    virtual void GetDateFormatA(CString& strMask);
 
     // [35] GetDefaultState, DoCustomMenuImageId
     virtual void GetDefaultState(CString& strText, const CString& strState, int nShapeType);
     virtual void DoCustomMenuImageId(int& nImage, const int& nCommand);
 
     // [36] GetLinkSpaceToBorder
+    virtual void GetLinkSpaceToBorder(int& nSpace);
 
     // [37] UpdateLineData
     // Rebuilds the dash pattern that the wide and dashed lines drawn from
@@ -426,6 +440,12 @@ public:
     virtual void DoDrawTrackRoundLine(CDC* pDC, CPoint* points, int nCount, double dRadius);
 
     // [44] ConvertNumberToCurrency, TakeUnitStr, TakeDetailUnitStr
+    // Thousands separators in the integer part and the symbol after a
+    // leading minus: '$' and "-1234.5" give "-$1,234.5".
+    virtual CString ConvertNumberToCurrency(char chSymbol, const CString& strNumber);
+    // The short and the long text of the unit; empty for an unknown unit.
+    virtual void TakeUnitStr(const FieldUnit& unit, CString& strUnit);
+    virtual void TakeDetailUnitStr(const FieldUnit& unit, CString& strUnit);
 
     // [45] DoDrawTextOutX, DoDrawTextOut
     // Writes the whole string at the point with the DC's font, colour and
@@ -436,6 +456,16 @@ public:
     virtual void DoDrawTextOut(CDC* pDC, const CPoint& pt, const CString& strText, const int& nCount);
 
     // [46] GenerateDefaultPorts, TakeAngleStr, GetBitmap, GetTempBitmap
+    // The default ports of a new shape of the type (empty when either port
+    // option of gfxData is set).
+    virtual void GenerateDefaultPorts(CArray<FOP_PortScale, FOP_PortScale>* pPorts, const int& nShapeType);
+    virtual void TakeAngleStr(long nAngle, CString& strAngle) const;
+    // The preview bitmap of a template file into bmp; FALSE only for an
+    // empty path (a file that cannot be opened leaves bmp as it was).
+    virtual BOOL GetBitmap(const CString& strPath, CFOBitmap& bmp, int nUnused1, int nUnused2, DWORD dwUnused);
+    // As GetBitmap, and the template's description into strText.
+    virtual BOOL GetTempBitmap(const CString& strPath, CFOBitmap& bmp, int nUnused1, int nUnused2,
+                               CString& strText, DWORD dwUnused);
 
     // [47] DoDrawBitmap
     // Draws the source rectangle of the bitmap into dest; the last three
@@ -457,10 +487,25 @@ public:
                                     FOPGradient* pGradient);
 
     // [50] GetHandle, GetNormalSpotLocation, GetVisioNormalSpotLocation
+    // Frame handle 0 to 7 of the rectangle, clockwise from the top-left
+    // corner; null for any other index. The caller owns it.
+    virtual CFOPHandle* GetHandle(int nIndex, const CRect& rect) const;
+    // The sizing handles of the rectangle: corners only, or the edge
+    // centres a shape without width (height) can still use.
+    virtual void GetNormalSpotLocation(CFOPHandleList& list, const CRect& rect, const int& nUnused,
+                                       const int& bNoWidth, const int& bNoHeight);
+    // The frame handles of a rotated shape given by its eight frame points
+    // (top-left clockwise); nothing unless gfxData's sizing handles are on.
+    virtual void GetVisioNormalSpotLocation(CFOPHandleList& list, const FOPPoint* points, const int& nUnused,
+                                            const int& bMirrored, const int& nAngle, const int& bNoWidth,
+                                            const int& bNoHeight, const int& bEdgeOnly1, const int& bEdgeOnly2);
 
     // [51] DoGenAddiToolTips
 
     // [52] DoDrawAddiWithType
+    // The icon of an additional button of the type at the rectangle's
+    // top-left corner; nothing when the icon is missing.
+    virtual void DoDrawAddiWithType(CDC* pDC, const CRect& rect, const UINT& nType);
 
     // [53] BuildTrackPen
     // A solid pen in the selection colour; the caller deletes it.
@@ -498,6 +543,8 @@ public:
     // [62] FillHighBarShape
 
     // [63] GenScalePosition
+    // The meter rectangle of a circular gauge: 30 units in on every side.
+    virtual FOPRect GenScalePosition(const int& nUnused, const FOPRect& rect);
 
     // [64] DrawBorder
     // Four bands of the width inside the rectangle.
@@ -515,6 +562,8 @@ public:
     virtual BOOL DisableAuto(CFODrawShape* pLink);
 
     // [68] ExtSVGOut
+    // Extra attribute text for the shape's SVG element; empty adds nothing.
+    virtual CString ExtSVGOut(CFODrawShape* pShape);
 
     // [69] DoGenPathShape, IsShapeSupportAround, HandleOwnPortStart, DoGenerateNearestLinkPointStart, HandleOwnPortEnd, DoGenerateNearestLinkPointEnd
     virtual CFODrawShape* DoGenPathShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int nCount);
@@ -611,6 +660,7 @@ public:
                                   double dExplode, int nFaces);
 
     // [77] GetActView
+    virtual CView* GetActView();
 
     // [78] FillWithBitmap
     // Tiles (or stretches) fill bitmap number nBitmap, 0 to 29, over the rectangle.
@@ -773,6 +823,13 @@ public:
     int DoDrawThemeIcon(CDC* pDC, HICON hIcon, CRect rect);
 
     // Non-virtual: other
+    // ---- Handles and value texts
+    // Handle index (0 to 7) of a rotated shape at points[index], of kind
+    // 21 + index, facing the direction it has after the rotation (angle in
+    // tenths of a degree). The caller owns it.
+    CFOPHandle* FOP_VisioGetHandle(int nIndex, const FOPPoint* points, const int& bMirrored, int nAngle);
+    // strtod of the text: 0.0 when no number leads it.
+    double ConvertTextToNumber(CString strText);
     // TRUE for a GDI+ renderer, or when the DC's pen draws nothing (PS_NULL)
     // or is a width-0 cosmetic pen: the fills then skip their outline.
     BOOL IsNullPenUsed(CDC* pDC);

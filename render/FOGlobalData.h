@@ -77,6 +77,19 @@ public:
     COLORREF m_crDefaultFontColor = 0;
     int m_nDefaultFontWeight = FW_NORMAL;
 
+    // ---- Handles and default ports
+    // Only the four corner handles are offered (also read by the ports
+    // shape's port drawing and the up-right link).
+    BOOL m_bOnlyCornerHandles = FALSE;
+    // The rotated-shape sizing handles are shown; the canvas's edit-spot
+    // and rotate commands switch it.
+    BOOL m_bSizingHandles = FALSE;
+    // Either one stops new shapes getting default ports. The first is also
+    // read by the port's centre-port test, the second by the canvas's link
+    // tools and the model's side linking.
+    BOOL m_bPortOption1 = FALSE;
+    BOOL m_bPortOption2 = FALSE;
+
     // ---- Shape fills
     // Loads the 30 fill bitmaps on the first call; later calls do nothing.
     void InitBitmap();
@@ -117,3 +130,8 @@ MVX_API int FOStringToStringArray(CString text, CString delimiter, CStringArray&
 // FOInitPropTips from the current renderer.
 extern MVX_API CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
 MVX_API void FOInitPropTips();
+
+class CView;
+// The active view of the application's main frame window (or of its active
+// child frame); null when there is no main window or it is not a frame.
+MVX_API CView* FOGetActiveView();

@@ -1,0 +1,77 @@
+#pragma once
+// Selection handles and the owning handle list, as far as the renderer's
+// handle producers need them. The canvas subsystem completes both classes
+// (drawing, hit tests, the remaining accessors).
+
+#include "framework/CObArray.h"
+#include "geometry/FOPPoint.h"
+
+class CFODrawShape;
+
+// What a handle does: 1 to 8 the frame handles (top-left, top centre,
+// top-right, left centre, right centre, bottom-left, bottom centre,
+// bottom-right), 21 to 28 the frame handles of a rotated shape.
+enum FOPHdlKind : int {};
+
+class CFOPHandle
+{
+public:
+    CFOPHandle() {}
+    CFOPHandle(const FOPPoint& pos, FOPHdlKind kind) : m_ptPos(pos), m_eKind(kind) {}
+    virtual ~CFOPHandle() {}
+
+    const FOPPoint& GetPos() const { return m_ptPos; }
+    void SetPos(const FOPPoint& pos) { m_ptPos = pos; }
+    FOPHdlKind GetKind() const { return m_eKind; }
+    CFODrawShape* GetObj() const { return m_pObj; }
+    void SetObj(CFODrawShape* pObj) { m_pObj = pObj; }
+    int IsSelected() const { return m_bSelected; }
+    void SetSelected(int bSelected) { m_bSelected = bSelected; }
+    int IsLock() const { return m_bLock; }
+    void SetLock(int bLock) { m_bLock = bLock; }
+
+    // For the frame handles of a rotated shape: the screen direction the
+    // handle faces, in eighths of a turn (0 to 7); -1 for other handles.
+    int m_nDirIndex = -1;
+
+private:
+    FOPPoint m_ptPos;
+    CFODrawShape* m_pObj = nullptr;
+    int m_bSelected = 0;
+    int m_bLock = 0;
+    FOPHdlKind m_eKind = FOPHdlKind(0);
+};
+
+// Owns its handles: whoever adds one gives it up to the list.
+class CFOPHandleList
+{
+public:
+    CFOPHandleList() {}
+    virtual ~CFOPHandleList() { Clear(); }
+
+    // A null handle is ignored; bFront puts the handle first.
+    void AddHandle(CFOPHandle* pHandle, int bFront)
+    {
+        if (!pHandle)
+            return;
+        if (bFront)
+            m_arHandles.InsertAt(0, pHandle);
+        else
+            m_arHandles.Add(pHandle);
+    }
+    int GetHandleCount() const { return int(m_arHandles.GetSize()); }
+    CFOPHandle* GetHandle(int nIndex) const { return static_cast<CFOPHandle*>(m_arHandles[nIndex]); }
+    // Empties the list without deleting the handles.
+    void RemoveAll() { m_arHandles.RemoveAll(); }
+    void Clear()
+    {
+        for (int i = 0; i < m_arHandles.GetSize(); i++)
+            delete static_cast<CFOPHandle*>(m_arHandles[i]);
+        m_arHandles.RemoveAll();
+    }
+
+private:
+    CFOPHandleList(const CFOPHandleList&) = delete;
+    CFOPHandleList& operator=(const CFOPHandleList&) = delete;
+    CPtrArray m_arHandles;
+};
