@@ -45,7 +45,7 @@ def compare(name, pixels, picture, failures, tolerance):
     worst = 0
     for y in range(H):
         for x in range(W):
-            got = pixels(x, y)
+            got = pixels((x, y))
             want = picture(x, y)
             worst = max(worst, max(abs(a - b) for a, b in zip(got, want)))
     if worst > tolerance:
