@@ -64,6 +64,10 @@ public:
 
     void Clear();
 
+    // The rectangle a fill takes its gradient box from; kept, never computed.
+    const FOPRect& GetReservedRect() const { return m_rcReserved; }
+    void SetReservedRect(const FOPRect& rc) { m_rcReserved = rc; }
+
 protected:
     BOOL HasStart() const { return !(m_ptStart == FOPPoint(-1, -1)); }
 

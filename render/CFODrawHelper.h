@@ -26,6 +26,7 @@ class COleVariant;
 class CWnd;
 class FOPPoint;
 class FOPRect;
+class FOPGradient;
 class FOPFloat;
 class FOPSimplePolygon;
 struct FOP_LineDesc;
@@ -470,6 +471,43 @@ public:
     // One of the brush gradient types 0 to 19, drawn in device pixels.
     static void FillGradientWithType(CDC* dc, CRect rect, COLORREF c1, COLORREF c2, int type, CRgn* clip);
 
+    // ---- Multicolour, radial and described gradients
+    // The multicolour fills run through the colours in one-pixel bands (the
+    // radial ones in two-pixel rings) and leave a one-pixel frame of the
+    // rectangle unpainted; fewer than two colours draw nothing. With bGamma
+    // each channel c becomes (c / 255)^gamma * 255.
+    static void MulticolorHorizontalGradient(HDC hDC, const RECT& rect, const COLORREF* colours, int count,
+                                             BOOL bGamma, double gamma);
+    static void MulticolorVerticalGradient(HDC hDC, const RECT& rect, const COLORREF* colours, int count,
+                                           BOOL bGamma, double gamma);
+    // Region forms: only the pixels of the region, no remainder strip.
+    static void MulticolorHorizontalGradient(HDC hDC, HRGN hRgn, const COLORREF* colours, int count, BOOL bGamma,
+                                             double gamma);
+    static void MulticolorVerticalGradient(HDC hDC, HRGN hRgn, const COLORREF* colours, int count, BOOL bGamma,
+                                           double gamma);
+    // Rings from outer to inner through the DC's brush; bCircle keeps them
+    // round, else they follow the rectangle's proportions.
+    static void RadialGradient(HDC hDC, const RECT& rect, COLORREF outer, COLORREF inner, BOOL bCircle,
+                               BOOL bGamma, double gamma);
+    // colours[0] outermost. Two colours give RadialGradient with gamma 0.4.
+    static void MulticolorRadialGradient(HDC hDC, const RECT& rect, const COLORREF* colours, int count,
+                                         BOOL bCircle, BOOL bGamma, double gamma);
+    // Split at percent of the width (height when vertical) into two
+    // FillGradient2 fills, c1-c2 and c3-c4.
+    static void FillTwoSegmentGradient(CDC* dc, CRect& rect, const COLORREF& c1, COLORREF c2, const COLORREF& c3,
+                                       COLORREF c4, int vertical, int percent);
+    // The described gradient as solid rotated polygons; a step count of 0
+    // draws two steps.
+    static void FOP_DrawComplexGradient(CDC* dc, const FOPRect& rect, const FOPGradient& gradient);
+
+protected:
+    // Linear and axial bands; concentric circles, ellipses, squares and
+    // rectangles. A step count of 0 takes one from the extent.
+    static void DoDrawLinearGradient(CDC* dc, FOPRect rect, FOPGradient gradient);
+    static void DoDrawComplexGradient(CDC* dc, FOPRect rect, FOPGradient gradient);
+
+public:
+
     // ---- Alpha painting, glass buttons and drop shadows
     // DIB pixels are 0xAARRGGBB words, rows bottom-up; 0xFFFFFFFF as a
     // colour means none.
@@ -841,6 +879,12 @@ public:
     // polygon's length, and the rounded end.
     static void fopCreateBezierPoints(const FOPFloat& start, const FOPBezierSegment& seg,
                                       CArray<FOPFloat, FOPFloat>& out);
+
+    // ---- SVG output of point lists (least form, CFODrawHelper_SvgPoly.cpp)
+    // Appends one polyline element: stroked in crLine with butt caps and
+    // mitre joins, filled in crFill at full opacity; nothing for count < 1.
+    static void SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill, int lineWidth,
+                         const int& flag);
 
     // ---- Transforms of rectangles and polygons
 

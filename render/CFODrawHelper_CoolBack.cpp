@@ -120,15 +120,8 @@ void CFODrawHelper::FOP_DrawCoolBack(CDC* dc, CPoint position, CSize size, int r
     // A bottom-up DIB as large as the target area, holding the target's
     // pixels first so the background shows through where it lands.
     const int w = size.cx, h = size.cy;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bitsPtr = nullptr;
-    HBITMAP dib = ::CreateDIBSection(dc->m_hDC, &bi, DIB_RGB_COLORS, &bitsPtr, nullptr, 0);
+    HBITMAP dib = Create32Bitmap(CSize(w, h), &bitsPtr);
     if (!dib)
         return;
     HDC mem = ::CreateCompatibleDC(dc->m_hDC);

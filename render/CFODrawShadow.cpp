@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 
 CFODrawShadow::CFODrawShadow()
@@ -85,15 +86,8 @@ int CFODrawShadow::DoPaintToHigh(CDC& dc)
     CDC mem;
     if (!mem.Attach(::CreateCompatibleDC(dc.m_hDC)))
         return 0;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w + s;
-    bi.bmiHeader.biHeight = h + s;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP dib = ::CreateDIBSection(mem.m_hDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP dib = CFODrawHelper::Create32Bitmap(CSize(w + s, h + s), &bits);
     if (!dib) {
         ::DeleteDC(mem.Detach());
         return 0;
@@ -205,15 +199,8 @@ CFOShadowMemDC::CFOShadowMemDC(CDC* target, const RECT* area, UINT options)
         if (options & Monochrome)
             made = m_bitmap.CreateBitmap(w, h, 1, 1, nullptr);
         else if (options & DibSection) {
-            BITMAPINFO bi = {};
-            bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-            bi.bmiHeader.biWidth = w;
-            bi.bmiHeader.biHeight = h;
-            bi.bmiHeader.biPlanes = 1;
-            bi.bmiHeader.biBitCount = 32;
-            bi.bmiHeader.biCompression = BI_RGB;
             void* bits = nullptr;
-            HBITMAP dib = ::CreateDIBSection(target->m_hDC, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+            HBITMAP dib = CFODrawHelper::Create32Bitmap(CSize(w, h), &bits);
             if (dib) {
                 made = m_bitmap.Attach(dib);
                 m_pBits = static_cast<DWORD*>(bits);

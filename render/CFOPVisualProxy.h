@@ -9,20 +9,30 @@
 #include "framework/CString.h"
 #include "framework/CArray.h"
 #include "geometry/FOPGradient.h"
+#include "geometry/FOPRect.h"
 #include "render/FOP_PROP_DESC.h"
 
 class CDC;
 class CBrush;
+class CRgn;
 class CPen;
 class FOPFloat;
 class FOPPoint;
+class FOPRect;
+class FOPSize;
+class FOPEllipse;
+class FOPComplexGeometry;
+class FOPointsArray;
 class FOPSimplePolygon;
 class CFOBitmap;
 class CFOPCachePtrList;
 class CFODrawShape;
 class CFOPortShape;
+class CBitmap;
+class CImageList;
+class CFOPBitmapData;
+class CFOPImageListData;
 struct FOP_CUST_PROP;
-class CRgn;
 struct fopPointExt;
 class FOPRect;
 class FOPPolygon;
@@ -30,6 +40,10 @@ class FOPPolyPolygon;
 class FOPSimpleCompositePolygon;
 class FOPLineInfo;
 class FOPLineParam;
+class FOXSplineGen;
+class FOPSplineGeometry;
+class FOPComplexGeometry;
+class FOPointsArray;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -67,13 +81,53 @@ public:
     virtual int GetGDIPlus();
 
     // [3] FillCloseBezier, FillPoly, FillPolyGradient, XFillPoly, XFillPolyGradient, FillPolyPolygon, FillBezier, FillCanShape, FillRect, FillRoundRect, FillEllipse, FillCircle, FillSimplePolygon, DrawMeterEllipseBorder, FillShadowCloseBezier, FillShadowPoly, FillShadowPolyPolygon, FillShadowBezier
-    // Least form until the fills land (see CFOPVisualProxy_Least.cpp).
-    virtual void FillPoly(CDC* pDC, POINT* points, int nCount, COLORREF crFill, COLORREF crPattern, UINT nFillType,
-                          CBrush* pBrush);
-    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolyCount, const CRect& rcBounds,
-                                 DWORD crFill, DWORD crPattern, UINT nBrushType, CBrush* pBrush);
-    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& rcBounds, const FOPSimplePolygon& poly, DWORD crFill,
-                                   DWORD crPattern, UINT nBrushType, CBrush* pBrush);
+    // The fills take the fill colour F, the pattern colour G, the fill type
+    // (0 none, 1 and 2 solid, 3-41 patterns, 42-61 gradients, 62-91 fill
+    // bitmaps, 92 and up custom presets) and the caller's brush, already
+    // selected when not null. The outline uses the DC's current pen.
+    virtual void FillCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                 UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillPoly(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                          CBrush* pBrush = nullptr);
+    // The described gradient inside the polygon; the colours are not used.
+    virtual void FillPolyGradient(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                  const FOPGradient& gradient);
+    virtual void XFillPoly(CDC* pDC, FOPFloat* points, int count, COLORREF crFill, COLORREF crPattern,
+                           UINT nType, CBrush* pBrush = nullptr);
+    virtual void XFillPolyGradient(CDC* pDC, FOPFloat* points, int count, COLORREF crFill, COLORREF crPattern,
+                                   const FOPGradient& gradient);
+    virtual BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int polyCount, const CRect& bounds,
+                                 COLORREF crFill, COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                            CBrush* pBrush = nullptr);
+    // The can body of 20 points; the top ellipse (points 0 to 12) is the
+    // caller's.
+    virtual void FillCanShape(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                              CBrush* pBrush = nullptr);
+    virtual void FillRect(CDC* pDC, FOPRect rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                          CBrush* pBrush = nullptr);
+    virtual void FillRoundRect(CDC* pDC, const FOPRect& rect, const FOPPoint& corner, COLORREF crFill,
+                               COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    virtual void FillEllipse(CDC* pDC, const FOPRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                             CBrush* pBrush = nullptr);
+    virtual BOOL FillCircle(CDC* pDC, const CRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                            CBrush* pBrush = nullptr);
+    virtual void FillSimplePolygon(CDC* pDC, const FOPRect& bounds, const FOPSimplePolygon& poly, COLORREF crFill,
+                                   COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr);
+    // Gradient types 2 (the ring of the given width) and 3 (inside).
+    virtual BOOL DrawMeterEllipseBorder(CDC* pDC, const FOPRect& rect, const int& width, COLORREF crFill,
+                                        COLORREF crPattern, int bDraw);
+    // The shadow fills draw the figure moved by the offset; the caller's
+    // points come back unchanged.
+    virtual void FillShadowCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                       UINT nType, CPoint offset, CBrush* pBrush = nullptr);
+    virtual void FillShadowPoly(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                                CPoint offset, CBrush* pBrush = nullptr);
+    virtual BOOL FillShadowPolyPolygon(CDC* pDC, POINT* points, int* counts, int polyCount, const CRect& bounds,
+                                       COLORREF crFill, COLORREF crPattern, UINT nType, CPoint offset,
+                                       CBrush* pBrush = nullptr);
+    virtual void FillShadowBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern,
+                                  UINT nType, CPoint offset, CBrush* pBrush = nullptr);
 
     // [4] DoDrawPolygon, XDoDrawPolygon, DoDrawArrowPolygon
     // The primitives draw with the DC's selected pen, brush, font and text
@@ -86,6 +140,9 @@ public:
     virtual void DoDrawArrowPolygon(CDC* pDC, POINT* points, int nCount, const DWORD& crColor);
 
     // [5] DoDrawRing
+    // Outline of a ring sector width units thick, inside the rectangle;
+    // angles in sixteenths of a degree. Pen and brush are the caller's.
+    virtual void DoDrawRing(CDC* pDC, const CRect& rect, int nWidth, double fStart, double fSweep);
 
     // [6] ExtPolyDraw, ExtPolyDrawLine, DrawPolyPolygonBezier, FillNewPolyPolygon
     // Fill and outline of a path of PolyDraw points and types, by fill type
@@ -151,8 +208,15 @@ public:
     virtual void XDoDrawLine(CDC* pDC, const FOPFloat& pt1, const FOPFloat& pt2);
 
     // [13] DoDrawSplineSimple
+    // 2000 line pieces from the first control point; the piece for t = 1 is
+    // left out. A null or empty generator draws nothing.
+    virtual void DoDrawSplineSimple(CDC* pDC, FOXSplineGen* pSpline);
 
     // [14] DrawArcLine
+    // Circular arc as a polyline from ptFirst to ptLast, angles in radians,
+    // with a step that follows the radius.
+    virtual void DrawArcLine(CDC* pDC, const FOPPoint& ptCenter, double dRadius, double dStart, double dEnd,
+                             const FOPPoint& ptFirst, const FOPPoint& ptLast, bool bClockwise);
 
     // [15] DoDrawLineSimple, GDILine, GDIRect, GDIEllipse, GDIPolygon
     virtual void DoDrawLineSimple(CDC* pDC, int x1, int y1, int x2, int y2);
@@ -163,6 +227,7 @@ public:
     virtual void GDIPolygon(CDC* pDC, POINT* points, int nCount);
 
     // [16] XGDIPolygon
+    virtual void XGDIPolygon(CDC* pDC, FOPFloat* points, int count, const COLORREF& colour);
 
     // [17] GDIPolyline, GDITrackPolyline, GDITrackPolyline2, GDIPolyBezier, GDIFillRect, GDIPie, GDIText, GDI3dRect, GDITextOut
     virtual void GDIPolyline(CDC* pDC, POINT* points, int nCount);
@@ -182,7 +247,8 @@ public:
     virtual void GDITextOut(CDC* pDC, const int& x, const int& y, const CString& strText);
 
     // [18] GDIPath
-    // Records the curve polygon as the current path of pDC (alternate fill).
+    // Records the curve polygon as the current path of pDC (alternate fill),
+    // the figure closed when the last point is the first.
     virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // [19] GDIRichText, GDIPrintRotateRichText, DoRichTextHelper
@@ -216,14 +282,46 @@ public:
                                          const int& bFilled);
 
     // [23] DoDrawArc, DoDrawArcNew, DoDrawArcNew2, DoDrawArcNew3, DoDrawRoundLine
+    // Arc of the ellipse of the box centre +- half the size, angles in
+    // degrees, in the DC's arc direction.
+    virtual void DoDrawArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart, double dEnd);
+    // The arc from p1 to p2 through p3; a straight line from p1 to p2 when
+    // the three lie on one line.
+    virtual void DoDrawArcNew(CDC* pDC, CPoint* p1, CPoint* p2, CPoint* p3);
+    // Leaves the DC's arc direction as bClockwise asks.
+    virtual void DoDrawArcNew2(CDC* pDC, FOPPoint ptCenter, double dRadiusX, double dRadiusY, double dStart,
+                               double dEnd, int bClockwise);
+    // Elliptic arc between two end points in the manner of an SVG arc.
+    virtual void DoDrawArcNew3(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPSize szRadius, int nFlag1,
+                               int nFlag2);
+    // Polyline with arcs inside its corners; fewer than two points draw
+    // nothing.
+    virtual void DoDrawRoundLine(CDC* pDC, CPoint* points, int nCount, double dRadius);
 
     // [24] DrawArcWith3Points, DrawArcWith3Points2, DrawPieWith3Points
+    // The arc of the circle through A, B and C: the first from A to B
+    // through C, the second the other way round. bMove: GDI forms that also
+    // move the current position to the arc's start.
+    virtual void DrawArcWith3Points(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, const int& bMove);
+    virtual void DrawArcWith3Points2(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, const int& bMove);
+    // With bMove the DC's pen and brush, otherwise the fill given.
+    virtual void DrawPieWith3Points(CDC* pDC, FOPPoint* ptA, FOPPoint* ptB, FOPPoint* ptC, COLORREF crFill,
+                                    COLORREF crPattern, UINT nFillType, CBrush* pBrush, const int& bMove);
 
     // [25] DrawNewPolyLineBezier
     // An open curve of the flagged points.
     virtual BOOL DrawNewPolyLineBezier(CDC* pDC, DWORD count, const fopPointExt* points, const BYTE* flags);
 
     // [26] DrawEllipse, SVG_DrawEllipse, DrawTrackEllipse
+    // Arc of the ellipse turned by dRotation about its centre, sampled every
+    // 0.01 radian; all angles in radians.
+    virtual void DrawEllipse(CDC* pDC, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY, double dRotation,
+                             double dStart, double dEnd, bool bClockwise);
+    virtual void SVG_DrawEllipse(CString& strOut, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY,
+                                 double dRotation, double dStart, double dEnd, bool bClockwise, DWORD crLine,
+                                 DWORD crFill, int nWidth);
+    virtual void DrawTrackEllipse(CDC* pDC, const FOPPoint& ptCenter, double dRadiusX, double dRadiusY,
+                                  double dRotation, double dStart, double dEnd, bool bClockwise);
 
     // [27] DrawSimplePolyLine, FillNewPolygonBezier
     virtual BOOL DrawSimplePolyLine(CDC* pDC, FOPSimplePolygon* poly);
@@ -290,6 +388,8 @@ public:
                                        CArray<CPoint, CPoint>* pPoints);
 
     // [40] GenNearPoint
+    // Hook for a subclass: a point proposed near the polyline; (0, 0) here.
+    virtual CPoint GenNearPoint(POINT* points, int nCount, const int& nIndex, double dTolerance, const CPoint* pt);
 
     // [41] CorrectTwoRects
     virtual BOOL CorrectTwoRects(const CRect& rc1, const CRect& rc2);
@@ -319,6 +419,11 @@ public:
     virtual void FOP_DrawPolyPolyLine(CDC* pDC, const FOPPolyPolygon& polys, FOPLineInfo& info);
 
     // [43] DoDrawTrackArc, DoDrawTrackRoundLine
+    // Tracking forms: GDI directly.
+    virtual void DoDrawTrackArc(CDC* pDC, CPoint* ptCenter, double dWidth, double dHeight, double dStart,
+                                double dEnd);
+    // Every corner gets its arc, however short its segments.
+    virtual void DoDrawTrackRoundLine(CDC* pDC, CPoint* points, int nCount, double dRadius);
 
     // [44] ConvertNumberToCurrency, TakeUnitStr, TakeDetailUnitStr
 
@@ -340,11 +445,15 @@ public:
                               const COLORREF& crTransparent, const int& nAngle);
 
     // [48] FillBitmapWithType
-    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* pClip);
+    // Fill bitmap number nBitmap (0 to 29) over the rectangle, in device
+    // units unless printing, inside clip when given.
+    virtual void FillBitmapWithType(CDC* pDC, CRect rect, int bTile, UINT nBitmap, CRgn* clip);
 
     // [49] FillCustomWithType
+    // Custom fill preset nPreset over the rectangle (the int is not used).
+    // bDevice works in device units and applies clip.
     virtual void FillCustomWithType(CDC* pDC, CRect rect, int nUnused, UINT nPreset, const COLORREF& crFirst,
-                                    const COLORREF& crSecond, const int& bDevice, CRgn* pClip,
+                                    const COLORREF& crSecond, const int& bDevice, CRgn* clip,
                                     FOPGradient* pGradient);
 
     // [50] GetHandle, GetNormalSpotLocation, GetVisioNormalSpotLocation
@@ -361,6 +470,9 @@ public:
     virtual void DoDrawTableCell(CDC* pDC, const CRect& rcCell, const int& nRow, const int& nCol);
 
     // [55] DrawBitmap
+    // Stretches (0, 0, nSrcWidth, nSrcHeight) of the bitmap onto the size of
+    // rect at the device origin.
+    virtual void DrawBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect, int nSrcWidth, int nSrcHeight);
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
 
@@ -396,6 +508,8 @@ public:
                               const CString& strKey1, const CString& strKey2);
 
     // [66] DoDisconnectData
+    // Deletes the shape's item data; a subclass may keep it alive.
+    virtual void DoDisconnectData(CFODrawShape* pShape);
 
     // [67] DisableAuto
     virtual BOOL DisableAuto(CFODrawShape* pLink);
@@ -415,6 +529,9 @@ public:
     virtual void DrawTextA(CDC* pDC, const CString& strText, CRect rect, UINT nFormat);
 
     // [71] OnDrawBarBorder
+    // Outer bands in the colour, inner bands (corners open) half-way to the
+    // button highlight; rcWidths holds the width of each side.
+    virtual void OnDrawBarBorder(CDC* pDC, const CRect& rect, COLORREF crColor, const CRect& rcWidths);
 
     // [72] DoDrawWidthLine, GenPolygonsHelper, DoGenPipePolgon, GenDrawPolygon, DoDrawPolygonLine, DoDrawMiniLine
     // One wide segment with its dashes; next is the point after p2 (null at
@@ -436,16 +553,68 @@ public:
     virtual void DoDrawMiniLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineParam& param);
 
     // [73] DoDrawSpline, DoDrawComplexGeometry, DoFillComplexGeometry, DoFillComplexGeometry2, DoFillSpline
+    // The spline's points as a cubic chain; fewer than 4 draw nothing. A
+    // closed spline whose last point is not exactly its first gets a line
+    // back to it.
+    virtual void DoDrawSpline(CDC* pDC, const FOPSplineGeometry& spline);
+    // Segment by segment; an arc with a zero radius ends the walk (the
+    // closing line of a closed geometry is still drawn).
+    virtual void DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry);
+    // The flattened outline through FillPoly.
+    virtual void DoFillComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry, COLORREF crFill,
+                                       COLORREF crPattern, UINT nBrushType, CBrush* pBrush);
+    // The region's box filled by brush type with the region as clip; pattern
+    // types use the DC's brush on screen and pBrush through a bitmap when
+    // printing. Nothing for a geometry without a region.
+    virtual void DoFillComplexGeometry2(CDC* pDC, FOPComplexGeometry& geometry, COLORREF crFill,
+                                        COLORREF crPattern, UINT nBrushType, CBrush* pBrush);
+    // The closed cubic chain through FillCloseBezier; fewer than 4 points
+    // fill nothing.
+    virtual void DoFillSpline(CDC* pDC, const FOPSplineGeometry& spline, COLORREF crFill, COLORREF crPattern,
+                              UINT nBrushType, CBrush* pBrush);
 
     // [74] DoDrawPie, DoDrawDoughnut, DoFillPie, DoFillDoughnut
+    // Sectors of the ellipse from start to end degrees (counter-clockwise,
+    // y up), the hole's radii a fraction of the ellipse's, the whole sector
+    // moved by dExplode along its bisector. A full turn is the plain ellipse
+    // with the DC's pen and brush.
+    virtual void DoDrawPie(CDC* pDC, const FOPEllipse& ellipse, double dStart, double dEnd, double dExplode);
+    virtual void DoDrawDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dStart, double dEnd,
+                                double dExplode);
+    virtual void DoFillPie(CDC* pDC, const FOPEllipse& ellipse, double dStart, double dEnd, COLORREF crFill,
+                           COLORREF crPattern, UINT nBrushType, CBrush* pBrush, double dExplode);
+    virtual void DoFillDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dStart, double dEnd,
+                                COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush,
+                                double dExplode);
 
     // [75] XDrawPolygon, XFillPolygon
+    // Edge by edge with DoDrawLine, the last edge back to the first point;
+    // fewer than 3 points draw nothing.
+    virtual void XDrawPolygon(CDC* pDC, const FOPointsArray& points);
+    // Through FillPoly; no points fill nothing.
+    virtual void XFillPolygon(CDC* pDC, const FOPointsArray& points, COLORREF crFill, COLORREF crPattern,
+                              UINT nBrushType, CBrush* pBrush);
 
     // [76] DoDraw3DPie, DoDraw3DDoughnut, DoFill3DPie, DoFill3DDoughnut
+    // The sectors as solids dDepth units thick seen from the front; nFaces
+    // picks the faces: 1 top, 2 and 4 outer wall, 8 start cut, 16 end cut,
+    // 32 inner wall. Depth 1.5 or less gives the flat form.
+    virtual void DoDraw3DPie(CDC* pDC, const FOPEllipse& ellipse, double dDepth, double dStart, double dEnd,
+                             double dExplode, int nFaces);
+    virtual void DoDraw3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                  double dEnd, double dExplode, int nFaces);
+    virtual void DoFill3DPie(CDC* pDC, const FOPEllipse& ellipse, double dDepth, double dStart, double dEnd,
+                             COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush, double dExplode,
+                             int nFaces);
+    virtual void DoFill3DDoughnut(CDC* pDC, const FOPEllipse& ellipse, double dHole, double dDepth, double dStart,
+                                  double dEnd, COLORREF crFill, COLORREF crPattern, UINT nBrushType, CBrush* pBrush,
+                                  double dExplode, int nFaces);
 
     // [77] GetActView
 
     // [78] FillWithBitmap
+    // Tiles (or stretches) fill bitmap number nBitmap, 0 to 29, over the rectangle.
+    virtual BOOL FillWithBitmap(CDC* pDC, CRect rect, int bTile, UINT nBitmap);
 
     // [79] GetVxClipboardFormatNew, GetVxClipboardTableCell, GetVxClipboardSdrTableCell
     // The clipboard formats registered at module load.
@@ -454,8 +623,22 @@ public:
     virtual WORD GetVxClipboardSdrTableCell() const;
 
     // [80] CoolExTextOut, DoExtTextOut
+    // Style 0 DoDrawTextOut, 1 DoExtTextOut, 2 drop shadow, 3 relief toward
+    // the lower right, 4 toward the upper left, in crEffect; others draw
+    // nothing. Styles 2 to 4 write the first nCount characters.
+    virtual void CoolExTextOut(CDC* pDC, CRect rect, UINT nOptions, CRect rcClip, LPCSTR lpszText, UINT nCount,
+                               int nStyle, const COLORREF& crEffect);
+    // Writes the whole zero-terminated text at (x, y), a blank for an empty
+    // one; options, rectangle, count and spacing serve subclasses.
+    virtual void DoExtTextOut(CDC* pDC, int x, int y, UINT nOptions, CRect rect, LPCSTR lpszText, UINT nCount,
+                              int* pSpacing);
 
     // [81] FillGradRing
+    // Rings of pixels from the edge inward, coloured from crFrom at nStart
+    // degrees to crTo opposite and back; 0xFFFFFFFF for no edge or no fill
+    // colour. FALSE for a rectangle 4 units or less wide or high.
+    virtual BOOL FillGradRing(CDC* pDC, const FOPRect& rect, const DWORD& crFrom, const DWORD& crTo,
+                              const DWORD& crEdge, int nStart, int nRings, const DWORD& crFill);
 
     // Non-virtual: theme wrappers
     // Each looks its UxTheme entry up at every call: null, FALSE or 0 when
@@ -486,6 +669,43 @@ public:
     // Types 1 to 4 put c1 at a corner (top left, top right, bottom right,
     // bottom left), 5 at the centre.
     void FillVertorGradientExt(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
+    BOOL IsTransparentBltOK(CDC* pDC);
+    BOOL GradientFillX(HDC hDC, PTRIVERTEX vertices, ULONG nVertices, PVOID mesh, ULONG nMesh, ULONG mode);
+    // One rectangle mesh from (left, top) in start to (right, bottom) in
+    // end; FALSE without msimg32.
+    BOOL GradientFill(CDC* pDC, const RECT* rect, COLORREF start, COLORREF end, DWORD mode);
+    void GradientFillFast(CDC* pDC, const RECT* rect, COLORREF start, COLORREF end, int bHorizontal);
+    BOOL FourPointGradientFill(CDC* pDC, const RECT* rect, COLORREF topLeft, COLORREF topRight,
+                               COLORREF bottomLeft, COLORREF bottomRight);
+    void FillVertorGradient(CDC* pDC, const RECT* rect, COLORREF c1, COLORREF c2, UINT type);
+    // Triangle fan around (x, y); FALSE for a radius below 1 or equal colours.
+    BOOL FillRadialGradient(CDC* pDC, int x, int y, int radius, COLORREF centre, COLORREF rim, int segments);
+    // Triangle presets of the custom fills (see FillCustomWithType).
+    void FillTwoPartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillTwoPartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient2(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient3(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    void FillThreePartGradient4(CDC* pDC, const RECT* rect, COLORREF a, COLORREF b);
+    // Source rectangle (sx, sy, w, h) onto (x, y, dw, dh) without the pixels
+    // of the transparent colour; dw or dh -1 takes the source's.
+    void TransparentBlt(CDC* pDest, int x, int y, int w, int h, CDC* pSrc, int sx, int sy, COLORREF transparent,
+                        int dw = -1, int dh = -1);
+
+protected:
+    bool RectGradient(HDC hDC, const RECT& rect, COLORREF start, COLORREF end, int bVertical, BYTE startAlpha,
+                      BYTE endAlpha);
+    // Angle in radians.
+    bool AngularGradient(HDC hDC, const RECT& rect, double angle, COLORREF start, COLORREF end, BYTE startAlpha,
+                         BYTE endAlpha);
+    bool AngularGradient_(HDC hDC, const RECT& rect, double angle, COLORREF start, COLORREF end, BYTE startAlpha,
+                          BYTE endAlpha);
+    bool RadialGradient(HDC hDC, int x, int y, int radius, COLORREF centre, COLORREF rim, int segments,
+                        BYTE centreAlpha, BYTE rimAlpha);
+    bool SegmentedRadialGradient_(HDC hDC, const POINT& centre, int radius, double startTurn, COLORREF crCentre,
+                                  COLORREF rim, int segments, BYTE centreAlpha, BYTE rimAlpha);
+
+public:
 
     // Non-virtual: lines and dashes
     // The join at p between the state's segment and p -> q (mitred, or cut
@@ -498,15 +718,64 @@ public:
     static double fop_deg2rad(double a);
     // atan2(y, x); for y = 0: 0 when x >= 0, -pi when x < 0.
     static double fop_angle(double x, double y);
+    static double fop_rad2deg(double a);
+    static double FOPDistance_point_point(const CPoint* p1, const CPoint* p2);
+    // The smaller; b when they are equal.
+    static double FOPMinX(double a, double b);
+    // The largest fillet radius used at the corner p1 of p0-p1-p2.
+    static double FOPCalculate_min_radius(CPoint* p0, CPoint* p1, CPoint* p2);
+    // A band along the rim of the ellipse of rect between two dial values
+    // (600 a turn, clockwise on the screen from 3 o'clock). Drawing fills
+    // the outer tenth of the radius through VxDraw; the SVG form makes the
+    // band dWidth units wide. Equal values do nothing.
+    static void DrawPhasePath(CDC* pDC, double dValue1, double dValue2, const COLORREF& crColor,
+                              const FOPRect& rect, const double& dWidth);
+    static void SVG_PhasePath(CString& strOut, double dValue1, double dValue2, const COLORREF& crColor,
+                              const FOPRect& rect, const double& dWidth);
 
     // Non-virtual: bitmaps and images
+    // Bitmap cache. Lookups walk the slots from 0 and take the first match,
+    // loading a missing entry; a resource no module holds still gives an
+    // entry (without a handle). Names match ignoring case and outer blanks.
+    int AddBitmap(UINT nID);
+    int AddBitmap(const CString& strName);
+    CBitmap* GetBitmap(UINT nID);
+    CFOPBitmapData* GetBitmap4(UINT nID);
+    CBitmap* GetBitmap2(const CString& strName);
+    CFOPBitmapData* GetBitmap5(const CString& strName);
+    // Null for a free slot or one outside the list.
+    CFOPBitmapData* GetBitmap3(int nIndex);
+    // 1 when the index lies outside the list, else 0.
+    int RemoveBitmap(int nIndex);
+    void RemoveBitmap2(UINT nID);
+    void RemoveBitmap3(const CString& strName);
+    int ClearAllBitmaps();
+    // Image-list cache: strips cut into images of nWidth, crMask
+    // transparent. GetImageList matches the id alone.
+    int AddImageList(UINT nBitmapID, const int& nWidth, const COLORREF& crMask);
+    CImageList* GetImageList(UINT nBitmapID, const int& nWidth, const COLORREF& crMask);
+    // Never loads.
+    CFOPImageListData* GetImageList3(UINT nBitmapID);
+    CFOPImageListData* GetImageList2(int nIndex);
+    void RemoveImageList(UINT nBitmapID);
+    int RemoveImageList2(int nIndex);
+    int ClearAllImageLists();
 
     // Non-virtual: alpha, themed text and effects
     // Source-over blend with the source's per-pixel alpha and a constant
     // alpha; does nothing where the platform lacks AlphaBlend.
     static void DrawAlpha(CDC* dest, const CRect& destRect, CDC* src, const CRect& srcRect, unsigned char alpha);
+    // Through the theme (1) when the button theme and DrawThemeTextEx are
+    // there, else DrawText in black (0); glow 0 and colour 0xFFFFFFFF leave
+    // the theme's own. The DC's text colour is kept.
+    int DoDrawThemeText(CDC* pDC, CString strText, CRect rect, DWORD dwFormat, int nGlowSize, COLORREF crText);
+    // Through the window theme (1), else DrawState (0).
+    int DoDrawThemeIcon(CDC* pDC, HICON hIcon, CRect rect);
 
     // Non-virtual: other
+    // TRUE for a GDI+ renderer, or when the DC's pen draws nothing (PS_NULL)
+    // or is a width-0 cosmetic pen: the fills then skip their outline.
+    BOOL IsNullPenUsed(CDC* pDC);
     // A module of the system folder, never one found elsewhere on the
     // search path; null when it is not there.
     static HMODULE LoadSystemLibrary(LPCSTR lpszName);
@@ -520,8 +789,6 @@ public:
     // Strokes one flagged figure as an open curve; trailing control points
     // without an end point are skipped.
     static void FOPDoRenderPath(HDC hDC, DWORD count, const fopPointExt* points, const BYTE* flags);
-    // TRUE for a GDI+ renderer, or when the selected pen is PS_NULL or 0 wide.
-    BOOL IsNullPenUsed(CDC* pDC);
 
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;

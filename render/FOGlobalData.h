@@ -50,6 +50,10 @@ public:
     CBrush m_brLight;
     // Side of the plain radio button.
     int m_nRadioBoxSize;
+    // The two theme background colours of bars, menus and tab bars (the
+    // radio button's inner gradient runs between them).
+    COLORREF m_clrThemeBack1 = 0xE8E8E8;
+    COLORREF m_clrThemeBack2 = 0xFBFBFB;
 
     // Set by the application: the renderer draws curves, pies and texts
     // through polygon, polyline and ExtTextOut approximations.
@@ -58,6 +62,9 @@ public:
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
 
+    // Corner radius of links and round lines; corners whose sides are
+    // shorter than twice this plus 4 stay sharp.
+    int m_nCornerRadius = 4;
     // ---- Shared GDI object caches and the default text of new shapes
     // Drops the cached pens, brushes and fonts that nobody holds.
     static void FreeObjectCache();
@@ -69,6 +76,14 @@ public:
     int m_nDefaultFontSize = 12;
     COLORREF m_crDefaultFontColor = 0;
     int m_nDefaultFontWeight = FW_NORMAL;
+
+    // ---- Shape fills
+    // Loads the 30 fill bitmaps on the first call; later calls do nothing.
+    void InitBitmap();
+    // Tiled fill bitmaps of fill types 62 to 91 (number type - 62).
+    enum { kFillBitmapCount = 30 };
+    CBitmap m_bmpFill[kFillBitmapCount];
+    BOOL m_bFillBitmapsLoaded = FALSE;
 
 private:
     enum { kPatternCount = 41 };
