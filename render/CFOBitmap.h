@@ -17,6 +17,8 @@ class CFile;
 class CFileException;
 class CWnd;
 class FOPMetafile;
+class CFOPJpegToBMPFile;
+class CFOPJpegSaveFile;
 
 class MVX_API CFOBitmap : public CObject
 {
@@ -118,6 +120,13 @@ public:
     void DoLoadMetaFile(CDC* pDC, FOPMetafile* pMetafile, int cx, int cy, COLORREF background);
     BOOL OKEnd();
     CFile* GetFile(LPCSTR lpszPath, UINT nFlags, CFileException* pError);
+
+    // JPEG files (quality 80) from 8- and 24-bit images; FALSE on any failure
+    // and when the codec warned.
+    BOOL SaveToJpeg(LPCSTR lpszPath);
+    BOOL SaveToJpeg(CFile* pFile);
+    static BOOL DoJPEGCompress(LPCSTR lpszSource, LPCSTR lpszTarget);
+    static BOOL DoJPEGCompress(CFOPJpegToBMPFile* pSource, CFOPJpegSaveFile* pTarget);
 
     // Colour adjustments and geometry, in place.
     int Adjust(short brightness, short contrast, short red, short green, short blue, double gamma,

@@ -1131,6 +1131,11 @@ public:
     // The window printed into an enhanced metafile of cx x cy pixels; the
     // caller deletes it.
     static HENHMETAFILE CreateMetaFileWithControl(CWnd* wnd, CSize size);
+
+    // ---- Bounded formatting
+    // printf into at most size - 1 characters and a terminator; returns the
+    // characters written.
+    static int sprintf(char* buffer, UINT size, LPCSTR format, ...);
 };
 
 // Angle functions of the curve code.
