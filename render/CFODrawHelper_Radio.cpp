@@ -6,6 +6,8 @@
 #include "framework/CGdiObject.h"
 #include "framework/CWnd.h"
 #include "geometry/FOPRect.h"
+#include "render/CFOPVisualProxy.h"
+#include "render/FOGlobalData.h"
 
 void CFODrawHelper::DrawRadioEllipse(CDC* dc, const FOPRect& rect, COLORREF edge, COLORREF fill)
 {
@@ -48,15 +50,8 @@ void CFODrawHelper::DrawRadioButton(CDC* dc, const FOPRect& rect, int state1, in
         } else if (state1 && state2)
             fill = 0x3E80FE;
         DrawRadioEllipse(dc, FOPRect(square), edge, fill);
-        // The inner disc: a light-to-face gradient cut to the circle.
         square.DeflateRect(2, 2);
-        const int saved = dc->SaveDC();
-        dc->BeginPath();
-        dc->Ellipse(&square);
-        dc->EndPath();
-        dc->SelectClipPath(RGN_AND);
-        FillGradient(dc, square, 0xFBFBFB, 0xE8E8E8, 1);
-        dc->RestoreDC(saved);
+        VxDraw()->FillEllipse(dc, FOPRect(square), gfxData.m_clrThemeBack1, gfxData.m_clrThemeBack2, 57, nullptr);
     }
     if (checked)
         DrawRadioEllipse(dc, FOPRect(square.left + 2, square.top + 2, square.left + 9, square.top + 9), 0x00B300,

@@ -10,7 +10,7 @@
 #include "geometry/FOPPoint.h"
 #include "render/CFOBitmap.h"
 #include "render/CFODrawHelper.h"
-#include "render/CFOPGDIPlusLeast.h"
+#include "render/CFOPGDIPlusCache.h"
 
 #include <gdiplus.h>
 

@@ -31,6 +31,10 @@ class FOPPolyPolygon;
 class FOPSimpleCompositePolygon;
 class FOPLineInfo;
 class FOPLineParam;
+class FOXSplineGen;
+class FOPSplineGeometry;
+class FOPComplexGeometry;
+class FOPointsArray;
 
 class MVX_API CFOPVisualProxy : public CObject
 {
@@ -192,6 +196,9 @@ public:
     virtual void XDoDrawLine(CDC* pDC, const FOPFloat& pt1, const FOPFloat& pt2);
 
     // [13] DoDrawSplineSimple
+    // 2000 line pieces from the first control point; the piece for t = 1 is
+    // left out. A null or empty generator draws nothing.
+    virtual void DoDrawSplineSimple(CDC* pDC, FOXSplineGen* pSpline);
 
     // [14] DrawArcLine
 
@@ -224,7 +231,8 @@ public:
     virtual void GDITextOut(CDC* pDC, const int& x, const int& y, const CString& strText);
 
     // [18] GDIPath
-    // Records the curve polygon as the current path of pDC (alternate fill).
+    // Records the curve polygon as the current path of pDC (alternate fill),
+    // the figure closed when the last point is the first.
     virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // [19] GDIRichText, GDIPrintRotateRichText, DoRichTextHelper
@@ -258,6 +266,10 @@ public:
                                          const int& bFilled);
 
     // [23] DoDrawArc, DoDrawArcNew, DoDrawArcNew2, DoDrawArcNew3, DoDrawRoundLine
+    // Least form until the arcs land (see CFOPVisualProxy_LeastSpline.cpp).
+    // Leaves the DC's arc direction as bClockwise asks.
+    virtual void DoDrawArcNew2(CDC* pDC, FOPPoint ptCenter, double dRadiusX, double dRadiusY, double dStart,
+                               double dEnd, int bClockwise);
 
     // [24] DrawArcWith3Points, DrawArcWith3Points2, DrawPieWith3Points
 
@@ -487,10 +499,35 @@ public:
     virtual void DoDrawMiniLine(CDC* pDC, const FOPPoint& p1, const FOPPoint& p2, FOPLineParam& param);
 
     // [73] DoDrawSpline, DoDrawComplexGeometry, DoFillComplexGeometry, DoFillComplexGeometry2, DoFillSpline
+    // The spline's points as a cubic chain; fewer than 4 draw nothing. A
+    // closed spline whose last point is not exactly its first gets a line
+    // back to it.
+    virtual void DoDrawSpline(CDC* pDC, const FOPSplineGeometry& spline);
+    // Segment by segment; an arc with a zero radius ends the walk (the
+    // closing line of a closed geometry is still drawn).
+    virtual void DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry);
+    // The flattened outline through FillPoly.
+    virtual void DoFillComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry, COLORREF crFill,
+                                       COLORREF crPattern, UINT nBrushType, CBrush* pBrush);
+    // The region's box filled by brush type with the region as clip; pattern
+    // types use the DC's brush on screen and pBrush through a bitmap when
+    // printing. Nothing for a geometry without a region.
+    virtual void DoFillComplexGeometry2(CDC* pDC, FOPComplexGeometry& geometry, COLORREF crFill,
+                                        COLORREF crPattern, UINT nBrushType, CBrush* pBrush);
+    // The closed cubic chain through FillCloseBezier; fewer than 4 points
+    // fill nothing.
+    virtual void DoFillSpline(CDC* pDC, const FOPSplineGeometry& spline, COLORREF crFill, COLORREF crPattern,
+                              UINT nBrushType, CBrush* pBrush);
 
     // [74] DoDrawPie, DoDrawDoughnut, DoFillPie, DoFillDoughnut
 
     // [75] XDrawPolygon, XFillPolygon
+    // Edge by edge with DoDrawLine, the last edge back to the first point;
+    // fewer than 3 points draw nothing.
+    virtual void XDrawPolygon(CDC* pDC, const FOPointsArray& points);
+    // Through FillPoly; no points fill nothing.
+    virtual void XFillPolygon(CDC* pDC, const FOPointsArray& points, COLORREF crFill, COLORREF crPattern,
+                              UINT nBrushType, CBrush* pBrush);
 
     // [76] DoDraw3DPie, DoDraw3DDoughnut, DoFill3DPie, DoFill3DDoughnut
 
@@ -588,6 +625,8 @@ public:
     static double fop_deg2rad(double a);
     // atan2(y, x); for y = 0: 0 when x >= 0, -pi when x < 0.
     static double fop_angle(double x, double y);
+    // Least form until the arcs land (see CFOPVisualProxy_LeastSpline.cpp).
+    static double fop_rad2deg(double a);
 
     // Non-virtual: bitmaps and images
 

@@ -50,6 +50,10 @@ public:
     CBrush m_brLight;
     // Side of the plain radio button.
     int m_nRadioBoxSize;
+    // The two theme background colours of bars, menus and tab bars (the
+    // radio button's inner gradient runs between them).
+    COLORREF m_clrThemeBack1 = 0xE8E8E8;
+    COLORREF m_clrThemeBack2 = 0xFBFBFB;
 
     // Set by the application: the renderer draws curves, pies and texts
     // through polygon, polyline and ExtTextOut approximations.

@@ -128,12 +128,12 @@ TEST(ControlParts, RadioButtons)
     t.Fill(kWhite);
     H::DrawRadio(t.dc(), CRect(2, 2, 22, 22), 0, 1);
     EXPECT_EQ(t.Count(RGB(0, 0xB3, 0)), 0);
-    // Inside the ring a grey gradient, lighter at the top.
+    // Inside the ring the grey gradient of fill type 57, darkest at the centre.
     const COLORREF top = t.At(9, 6), bottom = t.At(9, 14);
     EXPECT_EQ(GetRValue(top), GetBValue(top));
     EXPECT_GE(GetRValue(top), 0xE8);
     EXPECT_LE(GetRValue(top), 0xFB);
-    EXPECT_GT(GetRValue(top), GetRValue(bottom));
+    EXPECT_GT(GetRValue(top), GetRValue(t.At(9, 10)));
     EXPECT_GE(GetRValue(bottom), 0xE8);
 }
 

@@ -35,6 +35,16 @@ TEST(RadioButton, DotSitsNearerTheCornerWhenDisabled)
     EXPECT_EQ(off.At(4, 5), green);
     EXPECT_EQ(on.At(7, 8), green);
     EXPECT_NE(on.At(4, 5), green);
+    // The inner disc: the renderer's gradient fill 57 between the two theme
+    // background colours, inside the ring only.
+    DibCanvas plain(20, 20);
+    H::DrawRadioButton(plain.dc(), FOPRect(0, 0, 20, 20), 0, 0, 1, 0);
+    auto inRange = [](COLORREF c) {
+        return GetRValue(c) >= 0xE8 && GetRValue(c) <= 0xFB && GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+    };
+    EXPECT_TRUE(inRange(plain.At(7, 8)));
+    EXPECT_TRUE(inRange(plain.At(5, 10)));
+    EXPECT_EQ(plain.At(0, 0), RGB(255, 255, 255));
     // Unchecked: no dot.
     DibCanvas none(20, 20);
     H::DrawRadioButton(none.dc(), FOPRect(0, 0, 20, 20), 0, 0, 1, 0);

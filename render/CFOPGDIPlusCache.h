@@ -1,5 +1,4 @@
 #pragma once
-// Least form of the GDI+ pen, brush and font factories until they land.
 // Process-wide factories that turn the GDI state a caller set up (the
 // selected pen, a fill type with two colours, the selected font) into GDI+
 // objects for the anti-aliased renderer.
