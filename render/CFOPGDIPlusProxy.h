@@ -10,6 +10,7 @@ namespace Gdiplus
 {
 class GpGraphics;
 class GpPath;
+class GpBrush;
 }
 class FOPComplexGeometry;
 
@@ -30,6 +31,71 @@ public:
     void Create(const int& nMode) override;
     void AttachDC(CDC* pDC) override;
     int GetGDIPlus() override;
+
+    // ---- Fills, outlines, text and bitmaps (CFOPGDIPlusProxy.cpp)
+    // Each falls back to the base renderer's GDI drawing when GDI+ drawing
+    // is off or GDI+ refuses (not started, bad arguments), so a shape is
+    // never left undrawn. Fill types of 92 and up are the base's fills with
+    // the outline drawn again anti-aliased.
+    void FillCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                         CBrush* pBrush = nullptr) override;
+    void FillPoly(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                  CBrush* pBrush = nullptr) override;
+    BOOL FillPolyPolygon(CDC* pDC, POINT* points, int* counts, int polyCount, const CRect& bounds, COLORREF crFill,
+                         COLORREF crPattern, UINT nType, CBrush* pBrush = nullptr) override;
+    void FillBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                    CBrush* pBrush = nullptr) override;
+    void FillCanShape(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                      CBrush* pBrush = nullptr) override;
+    // With an alpha of 0 only the outline is drawn.
+    void FillRect(CDC* pDC, FOPRect rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                  CBrush* pBrush = nullptr) override;
+    void FillRoundRect(CDC* pDC, const FOPRect& rect, const FOPPoint& corner, COLORREF crFill, COLORREF crPattern,
+                       UINT nType, CBrush* pBrush = nullptr) override;
+    void FillEllipse(CDC* pDC, const FOPRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                     CBrush* pBrush = nullptr) override;
+    BOOL FillCircle(CDC* pDC, const CRect& rect, COLORREF crFill, COLORREF crPattern, UINT nType,
+                    CBrush* pBrush = nullptr) override;
+    void FillShadowCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
+                               CPoint offset, CBrush* pBrush = nullptr) override;
+    void DoDrawPolygon(CDC* pDC, POINT* points, int nCount) override;
+    void DoDrawArrowPolygon(CDC* pDC, POINT* points, int nCount, const DWORD& crColor) override;
+    // Outline with the selected pen, then (unless bNoFill) a solid fill in
+    // the colour at the renderer's alpha over the inner half of it.
+    void S_FillPolygon(CDC* pDC, POINT* points, int nCount, const COLORREF& crColor, const int& bNoFill) override;
+    void S_Ellipse(CDC* pDC, const RECT* rect, const COLORREF& crColor, const int& bNoFill) override;
+    void S_Rect(CDC* pDC, const RECT* rect, const COLORREF& crColor, const int& bNoFill) override;
+    void S_RoundRect(CDC* pDC, const RECT* rect, CPoint ptCorner, const COLORREF& crColor,
+                     const int& bNoFill) override;
+    // Unlike GDI, the last point of the line is drawn.
+    void DoDrawLine(CDC* pDC, const CPoint& pt1, const CPoint& pt2) override;
+    void DoDrawBezierLine(CDC* pDC, POINT* points, int nCount) override;
+    // Always counter-clockwise on the screen from start to end; equal
+    // angles give the whole ellipse.
+    void DoDrawArcLine(CDC* pDC, const CRect& rect, const CPoint& ptStart, const CPoint& ptEnd) override;
+    void DoDrawPolyLine(CDC* pDC, POINT* points, int nCount) override;
+    void DoDrawArrowLine(CDC* pDC, const CPoint& from, const CPoint& to) override;
+    void DoDrawArrowAngleArcLine(CDC* pDC, const CPoint& pt1, const CPoint& ptCenter, const int& nRadius,
+                                 const float& fStartAngle, const float& fSweepAngle, const DWORD& crColor,
+                                 const int& bFilled) override;
+    // The badge text goes out through GDI.
+    void DoDrawTabOrder(CDC* pDC, const CRect& rect, const DWORD& crColor, CString strText) override;
+    // GDI+ text unless GDI+ drawing is off and GDITextFallback is set; the
+    // font's orientation turns it about the origin. nCount is not used.
+    void DoDrawTextOut(CDC* pDC, const CPoint& pt, const CString& strText, const int& nCount) override;
+    // Rotated bitmaps (nAngle in tenths of a degree) go through GDI+ about
+    // the destination's centre, with the transparent colour keyed out.
+    void DoDrawBitmap(CDC* pDC, CFOBitmap* pBitmap, CRect rcDest, const int& nSrcX, const int& nSrcY,
+                      const int& nSrcWidth, const int& nSrcHeight, const int& bTransparent,
+                      const COLORREF& crTransparent, const int& nAngle) override;
+    // GDI+ text: DT_VCENTER, DT_CENTER and DT_RIGHT are honoured, the other
+    // flags ignored; turned about the rectangle's centre by the font.
+    void DrawTextA(CDC* pDC, const CString& strText, CRect rect, UINT nFormat) override;
+
+    // Gradient brushes of the gradient given to PrepareGradient (two stops
+    // at least, else NULL); the caller deletes them (GdipDeleteBrush).
+    virtual Gdiplus::GpBrush* CreateLinearGradientBrush(float x, float y, float width, float height);
+    virtual Gdiplus::GpBrush* CreatePathGradientBrush(float x, float y, float width, float height);
 
     // ---- Paths and curves (CFOPGDIPlusProxy_Paths.cpp)
     // PolyDraw types: 6 move-to, 2 line-to, 4 bezier-to (three points),

@@ -349,6 +349,9 @@ public:
     virtual void DoDrawSimpleTrackCustom(CDC* pDC, POINT* points, int nCount, const int& nType, const UINT& nFlags);
 
     // [30] DoDrawCustomPort
+    // Hook for a custom port; the base renderer draws nothing.
+    virtual void DoDrawCustomPort(CDC* pDC, const CPoint& ptCenter, const int& nHalfWidth, const int& nHalfHeight,
+                                  COLORREF crLine, COLORREF crFill, int nType, int nSize);
 
     // [31] DoDrawCustomTrackPort
     // Hooks for a subclass; the base renderer draws nothing, leaves names,
@@ -356,6 +359,8 @@ public:
     virtual void DoDrawCustomTrackPort(CDC* pDC, const CPoint& ptCenter, const int& nHalfWidth, const int& nHalfHeight);
 
     // [32] DoDrawPolyPolygon
+    // GDI PolyPolygon with the selected pen and brush.
+    virtual void DoDrawPolyPolygon(CDC* pDC, POINT* points, int* counts, int nPolygons);
 
     // [33] DoResignPageName, DoResignArrowTipName, DoResignColorTipName, DoResignLineTypeTipName, DoResignLineWidthTipName, DoResignShadowTipName, DoResignFillCellTipName, DoResignGradientCellTipName, DoResignTextureCellTipName, DoExeBtnHelp
     virtual void DoResignPageName(int nIndex, CString& strName);
