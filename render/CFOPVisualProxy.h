@@ -27,6 +27,7 @@ class FOPointsArray;
 class FOPSimplePolygon;
 class CFOBitmap;
 class CFOPCachePtrList;
+class CRichEditCtrl;
 class CFODrawShape;
 class CFOPortShape;
 class CBitmap;
@@ -258,6 +259,13 @@ public:
     virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // [19] GDIRichText, GDIPrintRotateRichText, DoRichTextHelper
+    // Least forms until rich-text drawing comes: they draw nothing.
+    virtual void GDIRichText(CDC* pDC, CRichEditCtrl* pCtrl, CString& strRtf, CRect& rcFormat, CRect& rcOutput,
+                             long nZoom, int nMode, bool* pbOverflow);
+    virtual void GDIPrintRotateRichText(CDC* pDC, CRichEditCtrl* pCtrl, CRect& rect, CString& strRtf,
+                                        CRect& rcOutput, long nZoom, int nAngle, int nMode, bool* pbOverflow);
+    virtual void DoRichTextHelper(CDC* pDC, CRichEditCtrl* pCtrl, CString& strRtf, CRect& rcFormat, CRect& rcPage,
+                                  int nMode, bool* pbOverflow);
 
     // [20] DoDrawCircleSimple, DoDrawRectSimple, DoDrawMarker, DoDrawBezierLine, DoDrawArcLine, XDoDrawArcLine
     // Outline only.
@@ -506,6 +514,8 @@ public:
                                             const int& bNoHeight, const int& bEdgeOnly1, const int& bEdgeOnly2);
 
     // [51] DoGenAddiToolTips
+    // Adds nothing to the command's tip.
+    virtual void DoGenAddiToolTips(CString& strText, const UINT& nCmdId);
 
     // [52] DoDrawAddiWithType
     // The icon of an additional button of the type at the rectangle's
@@ -525,12 +535,26 @@ public:
     virtual void DrawBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect, int nSrcWidth, int nSrcHeight);
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
+    // Least forms until bar painting comes: they draw nothing, and the label
+    // sits centred on the shape.
+    virtual void DoDrawToolBoxGipper(CDC* pDC, const CRect& rect);
+    virtual void DoDrawToolBoxTitleBar(CDC& dc, const CRect& rect, const int& nState, const COLORREF& cr1,
+                                       const COLORREF& cr2);
+    virtual void DoDrawToolBoxBack(CDC* pDC, const CRect& rect, const COLORREF& cr1, const COLORREF& cr2);
+    virtual void DoDrawToolBarFace(CDC* pDC, const CRect& rect, const int& bBar);
+    virtual void DoDrawToolBarButtonFace(CDC* pDC, const CRect& rect, const int& nState);
+    virtual void DoDrawControlBarTitle(CDC* pDC, const CRect& rect, const int& nState);
+    virtual void DoDrawCheckStyle(CDC* pDC, const CRect& rect, const int& nStyle);
+    virtual CRect GenLabelPosition(const int& nType, const CRect& rcShape, const int& nPosition,
+                                   const CSize& szLabel);
 
     // [57] DoDrawCustomSignMark, DoInitDefaultProp
     virtual void DoDrawCustomSignMark(CDC* pDC, const CRect& rcMark, const int& nType, const int& bVert);
     virtual void DoInitDefaultProp(CArray<FOP_CUST_PROP, FOP_CUST_PROP>& arProps);
 
     // [58] DoDrawPortIndexLabel
+    // Least form until bar painting comes: draws nothing.
+    virtual void DoDrawPortIndexLabel(CDC* pDC, const CPoint& pt, const int& nIndex, const int& n1, const int& n2);
 
     // [59] DoInitDefaultPropDescription
     // Appends one record per shape property id, in the order the property
@@ -546,6 +570,8 @@ public:
     virtual void GenerateLineStyle(int width, int style, unsigned long* pattern, int& count);
 
     // [62] FillHighBarShape
+    // Fills the rectangle with the colour; the style is not used.
+    virtual void FillHighBarShape(CDC* pDC, const FOPRect& rect, const int& nStyle, const COLORREF& crColor);
 
     // [63] GenScalePosition
     // The meter rectangle of a circular gauge: 30 units in on every side.
