@@ -3,6 +3,8 @@
 // check_bmp_files.py with an independent reader.
 #include <gtest/gtest.h>
 
+#include "render/tests/ArtifactFiles.h"
+
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/CFile.h"
@@ -17,34 +19,7 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
 
-std::string Artifact(const char* name)
-{
-    ::CreateDirectoryA("artifacts", nullptr);
-    return std::string("artifacts/") + name;
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& b)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-}
-
-Bytes ReadFileBytes(const std::string& path)
-{
-    Bytes b;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return b;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        b.push_back(BYTE(c));
-    std::fclose(f);
-    return b;
-}
 
 void Put16(Bytes& b, unsigned v) { b.push_back(BYTE(v)); b.push_back(BYTE(v >> 8)); }
 void Put32(Bytes& b, unsigned v) { Put16(b, v & 0xFFFF); Put16(b, v >> 16); }

@@ -4,6 +4,8 @@
 // check_bmp_files.py.
 #include <gtest/gtest.h>
 
+#include "render/tests/ArtifactFiles.h"
+
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
@@ -16,22 +18,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<BYTE>;
-
-std::string Artifact(const char* name)
-{
-    ::CreateDirectoryA("artifacts", nullptr);
-    return std::string("artifacts/") + name;
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& b)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-}
 
 // A red square (20..80) on a blue 100 x 100 window, as a Windows metafile.
 // The blue covers the whole window so that renderers which size the picture

@@ -3,6 +3,8 @@
 // independent decoders.
 #include <gtest/gtest.h>
 
+#include "render/tests/ArtifactFiles.h"
+
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/CMemFile.h"
@@ -17,36 +19,9 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
 
 const int kW = 24, kH = 16;
 
-std::string Artifact(const char* name)
-{
-    ::CreateDirectoryA("artifacts", nullptr);
-    return std::string("artifacts/") + name;
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& b)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-}
-
-Bytes ReadFileBytes(const std::string& path)
-{
-    Bytes b;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return b;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        b.push_back(BYTE(c));
-    std::fclose(f);
-    return b;
-}
 
 bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
