@@ -32,8 +32,9 @@ inline void Release(CFile* pFile, BOOL bAbort)
     delete pFile;
 }
 
-// T offers GetFile, Serialize and ReleaseFile.
-template <class T> BOOL Run(T& obj, LPCTSTR lpszPathName, BOOL bLoading)
+// T offers GetFile, Serialize and ReleaseFile. With bSkipEmpty an empty
+// file loads as nothing; without it, it fails as a cut record does.
+template <class T> BOOL Run(T& obj, LPCTSTR lpszPathName, BOOL bLoading, BOOL bSkipEmpty = TRUE)
 {
     CFileException fe;
     CFile* pFile = obj.GetFile(lpszPathName,
@@ -48,7 +49,7 @@ template <class T> BOOL Run(T& obj, LPCTSTR lpszPathName, BOOL bLoading)
         if (pApp)
             pApp->BeginWaitCursor();
         try {
-            if (!bLoading || pFile->GetLength() != 0)
+            if (!bLoading || !bSkipEmpty || pFile->GetLength() != 0)
                 obj.Serialize(ar);
             ar.Close();
         } catch (...) {

@@ -3,6 +3,8 @@
 // anything is allocated from the numbers they hold.
 #include "render/CFOBitmap.h"
 
+#include "geometry/FOPDocFile.h"
+
 #include "framework/CArchive.h"
 #include "framework/CDC.h"
 #include "framework/CException.h"
@@ -369,13 +371,7 @@ void CFOBitmap::Serialize(CArchive& ar)
 
 CFile* CFOBitmap::GetFile(LPCSTR lpszPath, UINT nFlags, CFileException* pError)
 {
-    CFile* file = new CFile;
-    if (!file->Open(lpszPath, nFlags, pError))
-    {
-        delete file;
-        return nullptr;
-    }
-    return file;
+    return FOPDocFile::Open(lpszPath, nFlags, pError);
 }
 
 void CFOBitmap::ReleaseFile(CFile* pFile, BOOL bAbort)
@@ -399,62 +395,14 @@ void CFOBitmap::ReleaseFile(CFile* pFile, BOOL bAbort)
     delete pFile;
 }
 
-namespace {
-
-void WaitCursor(bool on)
-{
-    if (CWinApp* app = AfxGetApp())
-        on ? app->BeginWaitCursor() : app->EndWaitCursor();
-}
-
-} // namespace
-
 BOOL CFOBitmap::OpenDocument(LPCSTR lpszPathName)
 {
-    CFileException fe;
-    CFile* file = GetFile(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe);
-    if (!file)
-        return FALSE;
-    BOOL ok = TRUE;
-    WaitCursor(true);
-    try
-    {
-        CArchive ar(file, CArchive::load | CArchive::bNoFlushOnDelete, 4096);
-        Serialize(ar);
-        ar.Close();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        ok = FALSE;
-    }
-    WaitCursor(false);
-    ReleaseFile(file, !ok);
-    return ok;
+    return FOPDocFile::Run(*this, lpszPathName, TRUE, FALSE);
 }
 
 BOOL CFOBitmap::SaveDocument(LPCSTR lpszPathName)
 {
-    CFileException fe;
-    CFile* file = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
-    if (!file)
-        return FALSE;
-    BOOL ok = TRUE;
-    WaitCursor(true);
-    try
-    {
-        CArchive ar(file, CArchive::store | CArchive::bNoFlushOnDelete, 4096);
-        Serialize(ar);
-        ar.Close();
-    }
-    catch (CException* e)
-    {
-        e->Delete();
-        ok = FALSE;
-    }
-    WaitCursor(false);
-    ReleaseFile(file, !ok);
-    return ok;
+    return FOPDocFile::Run(*this, lpszPathName, FALSE, FALSE);
 }
 
 BOOL CFOBitmap::ReadMetaFile(CString strFile)
