@@ -181,6 +181,17 @@ void Shift(POINT* points, int count, const CPoint& by)
         points[i].y += by.y;
     }
 }
+
+// Simple drawing: the flattened bezier chain through the renderer's FillPoly.
+void FillFlattenedBezier(CFOPVisualProxy* proxy, CDC* pDC, POINT* points, int count, COLORREF crFill,
+                         COLORREF crPattern, UINT nType, CBrush* pBrush)
+{
+    const FOPSimplePolygon curve(points, count, TRUE, TRUE);
+    FOPPolygon flat = FOPCreatePolygon(curve);
+    if (flat.GetSize() > 0)
+        proxy->FillPoly(pDC, reinterpret_cast<POINT*>(flat.DoGetPointAry()), flat.GetSize(), crFill, crPattern, nType,
+                        pBrush);
+}
 }
 
 BOOL CFOPVisualProxy::IsNullPenUsed(CDC* pDC)
@@ -310,11 +321,7 @@ void CFOPVisualProxy::FillCloseBezier(CDC* pDC, POINT* points, int count, COLORR
     if (crFill == crPattern)
         nType = 1;
     if (gfxData.m_bSimpleDraw) {
-        const FOPSimplePolygon curve(points, count, TRUE, TRUE);
-        FOPPolygon flat = FOPCreatePolygon(curve);
-        if (flat.GetSize() > 0)
-            FillPoly(pDC, reinterpret_cast<POINT*>(flat.DoGetPointAry()), flat.GetSize(), crFill, crPattern, nType,
-                     pBrush);
+        FillFlattenedBezier(this, pDC, points, count, crFill, crPattern, nType, pBrush);
         return;
     }
     auto draw = [&](CDC* dc) { LayBezier(dc, points, count, true); };
@@ -329,11 +336,7 @@ void CFOPVisualProxy::FillBezier(CDC* pDC, POINT* points, int count, COLORREF cr
     if (crFill == crPattern)
         nType = 1;
     if (gfxData.m_bSimpleDraw) {
-        const FOPSimplePolygon curve(points, count, TRUE, TRUE);
-        FOPPolygon flat = FOPCreatePolygon(curve);
-        if (flat.GetSize() > 0)
-            FillPoly(pDC, reinterpret_cast<POINT*>(flat.DoGetPointAry()), flat.GetSize(), crFill, crPattern, nType,
-                     pBrush);
+        FillFlattenedBezier(this, pDC, points, count, crFill, crPattern, nType, pBrush);
         return;
     }
     auto draw = [&](CDC* dc) { LayBezier(dc, points, count, false); };
