@@ -877,6 +877,11 @@ void CFOPJPEGCompressor::ErrorExit(jpeg_common_struct* cinfo)
 {
     if (CFOPJPEGCompressor* p = RunnerOf(cinfo))
         p->ProcessError(cinfo);
+    // libjpeg must never get control back from its error exit: a codec
+    // nobody runs is freed and the error thrown all the same.
+    const DWORD code = DWORD(cinfo->err->msg_code);
+    jpeg_destroy(cinfo);
+    throw new CFOPJPEGException(code, "JPEG codec error");
 }
 
 void CFOPJPEGCompressor::EmitMessageProc(jpeg_common_struct* cinfo, int nLevel)
@@ -907,12 +912,13 @@ void CFOPJPEGCompressor::ProcessError(jpeg_common_struct* cinfo)
 {
     char text[JMSG_LENGTH_MAX];
     FormatMessage(cinfo, text);
-    m_dwErrorCode = DWORD(cinfo->err->msg_code);
-    m_strError = text;
+    const DWORD code = DWORD(cinfo->err->msg_code);
     if (m_RunningCodecsMap)
         m_RunningCodecsMap->RemoveKey(cinfo);
     jpeg_destroy(cinfo);
-    __builtin_longjmp(m_jmpBuf, 1);
+    // The library is built with unwind tables, so the exception passes
+    // through its frames back to the run that started it.
+    throw new CFOPJPEGException(code, text);
 }
 
 void CFOPJPEGCompressor::EmitMessage(jpeg_common_struct* cinfo, int nLevel)
@@ -1018,14 +1024,6 @@ int CFOPJPEGCompressor::DoCompress(CFOPJpegToBMPFile* pSource, CFOPJpegSaveFile*
     SetJPEGErrorHandling(&jerr);
     j_common_ptr common = reinterpret_cast<j_common_ptr>(&cinfo);
     m_RunningCodecsMap->SetAt(common, this);
-    if (__builtin_setjmp(m_jmpBuf))
-    {
-        // ProcessError has freed the codec.
-        const CString path = pTarget->GetFullFilePath();
-        AbortBoth<CFOPJpegToBMPFile, CFOPJpegSaveFile>(pSource, pTarget);
-        DropPartialOutput(path);
-        throw new CFOPJPEGException(m_dwErrorCode, (LPCSTR)m_strError);
-    }
     try
     {
         jpeg_create_compress(&cinfo);
@@ -1050,8 +1048,12 @@ int CFOPJPEGCompressor::DoCompress(CFOPJpegToBMPFile* pSource, CFOPJpegSaveFile*
     }
     catch (CException*)
     {
+        // A codec error has freed the codec already; destroying twice is harmless.
         m_RunningCodecsMap->RemoveKey(common);
         jpeg_destroy_compress(&cinfo);
+        const CString path = pTarget->GetFullFilePath();
+        AbortBoth<CFOPJpegToBMPFile, CFOPJpegSaveFile>(pSource, pTarget);
+        DropPartialOutput(path);
         throw;
     }
 
@@ -1087,13 +1089,6 @@ int CFOPJPEGCompressor::DoDecompress(CFOPJpegSaveFile* pSource, CFOPJpegToBMPFil
     SetJPEGErrorHandling(&jerr);
     j_common_ptr common = reinterpret_cast<j_common_ptr>(&cinfo);
     m_RunningCodecsMap->SetAt(common, this);
-    if (__builtin_setjmp(m_jmpBuf))
-    {
-        const CString path = pTarget->GetFullFilePath();
-        AbortBoth<CFOPJpegSaveFile, CFOPJpegToBMPFile>(pSource, pTarget);
-        DropPartialOutput(path);
-        throw new CFOPJPEGException(m_dwErrorCode, (LPCSTR)m_strError);
-    }
     try
     {
         jpeg_create_decompress(&cinfo);
@@ -1116,6 +1111,9 @@ int CFOPJPEGCompressor::DoDecompress(CFOPJpegSaveFile* pSource, CFOPJpegToBMPFil
     {
         m_RunningCodecsMap->RemoveKey(common);
         jpeg_destroy_decompress(&cinfo);
+        const CString path = pTarget->GetFullFilePath();
+        AbortBoth<CFOPJpegSaveFile, CFOPJpegToBMPFile>(pSource, pTarget);
+        DropPartialOutput(path);
         throw;
     }
 

@@ -222,8 +222,4 @@ protected:
     long m_lMaxMemory = 0;
     BOOL m_bBaseLine = FALSE;
 
-    // Where a codec error jumps to, and what it said.
-    void* m_jmpBuf[5] = {};
-    DWORD m_dwErrorCode = 0;
-    CString m_strError;
 };

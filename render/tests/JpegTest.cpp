@@ -14,6 +14,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <jerror.h>
 #include <string>
 #include <vector>
 
@@ -194,7 +198,7 @@ void Put32(Bytes& b, size_t at, DWORD v)
 }
 
 // Damaged BMP input: an exception with the reader's code, and no output.
-TEST(JpegCompressor, DISABLED_DamagedBmpInputFailsCleanly)
+TEST(JpegCompressor, DamagedBmpInputFailsCleanly)
 {
     const Bytes good = Rgb24Bmp();
     struct Case { const char* what; Bytes bytes; DWORD code; };
@@ -270,7 +274,7 @@ TEST(JpegCompressor, DISABLED_DamagedBmpInputFailsCleanly)
     }
 }
 
-TEST(JpegCompressor, DISABLED_FileErrorsBecomeCodecExceptions)
+TEST(JpegCompressor, FileErrorsBecomeCodecExceptions)
 {
     CFOPJpegToBMPFile noPath;
     CFOPJpegSaveFile target{CString(Artifact("jpeg_nopath.jpg").c_str())};
@@ -304,7 +308,7 @@ TEST(JpegCompressor, DISABLED_FileErrorsBecomeCodecExceptions)
 
 // Decoding: a cut JPEG ends with a warning and a whole image, an empty or
 // foreign file is an error.
-TEST(JpegDecompress, DISABLED_TruncatedEmptyAndForeignInput)
+TEST(JpegDecompress, TruncatedEmptyAndForeignInput)
 {
     CFOBitmap rgb;
     MakeRgb24(rgb);
@@ -315,7 +319,16 @@ TEST(JpegDecompress, DISABLED_TruncatedEmptyAndForeignInput)
     mem.Read(jpeg.data(), UINT(jpeg.size()));
 
     const std::string cut = Artifact("jpeg_cut.jpg");
-    WriteFileBytes(cut, Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() * 2 / 3));
+    // Cut half-way through the entropy-coded data after the scan header.
+    size_t sos = 0;
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
+        {
+            sos = i;
+            break;
+        }
+    ASSERT_GT(sos, 0u);
+    WriteFileBytes(cut, Bytes(jpeg.begin(), jpeg.begin() + sos + (jpeg.size() - sos) / 2));
     {
         CFOPJpegSaveFile source{CString(cut.c_str())};
         CFOPJpegToBMPFile target{CString((cut + ".bmp").c_str())};
@@ -352,6 +365,30 @@ TEST(JpegDecompress, DISABLED_TruncatedEmptyAndForeignInput)
         EXPECT_FALSE(Exists(out)) << c.name;
         EXPECT_EQ(ReadFileBytes(in), c.bytes) << c.name;
     }
+}
+
+// An error on a codec that no compressor runs still leaves libjpeg: it is
+// freed and thrown, never returned into the library.
+TEST(JpegCompressor, ErrorOfAnUnregisteredCodecIsThrown)
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    memset(&cinfo, 0, sizeof(cinfo));
+    cinfo.err = &jerr;
+    CFOPJPEGCompressor::SetJPEGErrorHandling(&jerr);
+    bool thrown = false;
+    try
+    {
+        jpeg_CreateCompress(&cinfo, JPEG_LIB_VERSION + 1, sizeof(cinfo));
+    }
+    catch (CFOPJPEGException* e)
+    {
+        thrown = true;
+        EXPECT_EQ(e->m_dwCode, DWORD(JERR_BAD_LIB_VERSION));
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(cinfo.mem, nullptr);
 }
 
 TEST(JpegException, MessageCopiesAreBounded)
