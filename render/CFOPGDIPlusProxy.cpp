@@ -7,6 +7,7 @@
 
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
+#include "geometry/FOPComplexGeometry.h"
 #include "geometry/FOPPoint.h"
 #include "render/CFOBitmap.h"
 #include "render/CFODrawHelper.h"
@@ -475,6 +476,25 @@ void CFOPGDIPlusProxy::FillShadowCloseBezier(CDC* pDC, POINT* points, int count,
         points[i].x -= offset.x;
         points[i].y -= offset.y;
     }
+}
+
+// Types of 92 and above have no GDI+ brush here: only the outline is drawn.
+void CFOPGDIPlusProxy::DoFillComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry, COLORREF crFill,
+                                             COLORREF crPattern, UINT nBrushType, CBrush* pBrush)
+{
+    if (!IsGDIPlusOn())
+    {
+        CFOPVisualProxy::DoFillComplexGeometry(pDC, geometry, crFill, crPattern, nBrushType, pBrush);
+        return;
+    }
+    GdipFrame f;
+    if (f.Open(pDC))
+        f.path = BuildComplexGeometryPath(geometry);
+    const FOPRect& rc = geometry.GetReservedRect();
+    if (!FillFigure(pDC, m_nAlpha, nBrushType, crFill, crPattern, rc, nBrushType < 92, true, f,
+                    [&](GpGraphics* g, GpBrush* b) { return GdipFillPath(g, b, f.path); },
+                    [&](GpGraphics* g, GpPen* p) { return GdipDrawPath(g, p, f.path); }))
+        CFOPVisualProxy::DoFillComplexGeometry(pDC, geometry, crFill, crPattern, nBrushType, pBrush);
 }
 
 // ---- Outlines

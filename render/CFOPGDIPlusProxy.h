@@ -58,6 +58,9 @@ public:
                     CBrush* pBrush = nullptr) override;
     void FillShadowCloseBezier(CDC* pDC, POINT* points, int count, COLORREF crFill, COLORREF crPattern, UINT nType,
                                CPoint offset, CBrush* pBrush = nullptr) override;
+    // The geometry's path, with the gradient over its kept rectangle.
+    void DoFillComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry, COLORREF crFill, COLORREF crPattern,
+                               UINT nBrushType, CBrush* pBrush) override;
     void DoDrawPolygon(CDC* pDC, POINT* points, int nCount) override;
     void DoDrawArrowPolygon(CDC* pDC, POINT* points, int nCount, const DWORD& crColor) override;
     // Outline with the selected pen, then (unless bNoFill) a solid fill in

@@ -6,6 +6,7 @@
 #include "render/tests/DibCanvas.h"
 
 #include "framework/CGdiObject.h"
+#include "geometry/FOPComplexGeometry.h"
 #include "geometry/FOPPoint.h"
 #include "render/CFOBitmap.h"
 #include "render/CFODrawHelper.h"
@@ -176,6 +177,45 @@ TEST_F(GDIPlusProxyTest, OwnFillTypesAreTheBaseFillWithAnOpaqueOutline)
         for (int x = 8; x < 16; ++x)
             ASSERT_EQ(a.At(x, y), b.At(x, y)) << x << "," << y;
     EXPECT_EQ(a.At(12, 2), kBlue);
+}
+
+TEST_F(GDIPlusProxyTest, ComplexGeometryFillsItsPathAndOwnTypesOnlyOutline)
+{
+    FOPComplexGeometry geo(FOPFloat(2.0, 2.0));
+    geo.LineTo(FOPFloat(20.0, 2.0));
+    geo.LineTo(FOPFloat(20.0, 20.0));
+    geo.LineTo(FOPFloat(2.0, 20.0));
+    geo.SetReservedRect(FOPRect(2, 2, 20, 20));
+
+    DibCanvas c(24, 24);
+    {
+        Tools t(c.dc(), kBlue, 1, kWhite);
+        m_proxy.DoFillComplexGeometry(c.dc(), geo, kRed, kBlue, 1, nullptr);
+    }
+    EXPECT_EQ(c.Count(kRed, RECT{4, 4, 18, 18}), 14 * 14);
+    EXPECT_TRUE(Near(c.At(2, 10), kBlue, 40));
+    EXPECT_EQ(c.At(22, 22), kWhite);
+
+    // Fill type 100 has no GDI+ brush: the outline alone.
+    DibCanvas o(24, 24);
+    {
+        Tools t(o.dc(), kBlue, 1, kWhite);
+        m_proxy.DoFillComplexGeometry(o.dc(), geo, kRed, kBlue, 100, nullptr);
+    }
+    EXPECT_EQ(o.Count(kRed), 0);
+    EXPECT_EQ(Marked(o, RECT{5, 5, 17, 17}), 0);
+    EXPECT_GT(Marked(o, RECT{0, 0, 24, 4}), 10);
+
+    // Drawing off: the base renderer's fill, pixel for pixel.
+    m_proxy.Create(0);
+    DibCanvas a(24, 24), b(24, 24);
+    for (DibCanvas* d : {&a, &b})
+    {
+        Tools t(d->dc(), kBlack, 1, kWhite);
+        CFOPVisualProxy* p = d == &a ? static_cast<CFOPVisualProxy*>(&m_proxy) : &m_base;
+        p->DoFillComplexGeometry(d->dc(), geo, kRed, kBlue, 1, nullptr);
+    }
+    EXPECT_TRUE(a.SameAs(b));
 }
 
 TEST_F(GDIPlusProxyTest, EllipticGradientsPaintTheWholeFigureFirst)
