@@ -5,6 +5,7 @@
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
+#include "geometry/FOPMath.h"
 
 IMPLEMENT_SERIAL(CFOBaseSegment, CObject, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_DYNAMIC(FOPLineSegment, CFOBaseSegment)
@@ -12,7 +13,6 @@ IMPLEMENT_DYNAMIC(FOPBezierSegment, CFOBaseSegment)
 IMPLEMENT_DYNAMIC(FOPArcSegment, CFOBaseSegment)
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 
 long Trunc(double v)
 {

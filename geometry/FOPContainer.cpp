@@ -1,17 +1,13 @@
 // Block container of pointers and its sorter.
 #include "geometry/FOPContainer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 const int kMinBlockSize = 4;
 const int kMaxBlockSize = 16368;
-
-int MinInt(int a, int b)
-{
-    return a < b ? a : b;
-}
 
 } // namespace
 
@@ -37,7 +33,7 @@ FOPBlock::~FOPBlock()
 void FOPBlock::Realloc(int nCapacity)
 {
     void** nodes = new void*[nCapacity];
-    nCount = MinInt(nCount, nCapacity);
+    nCount = std::min(nCount, nCapacity);
     memcpy(nodes, pNodes, nCount * sizeof(void*));
     delete[] pNodes;
     pNodes = nodes;
@@ -47,7 +43,7 @@ void FOPBlock::Realloc(int nCapacity)
 void FOPBlock::Resize(int k)
 {
     void** nodes = new void*[k];
-    int keep = MinInt(nCount, k);
+    int keep = std::min(nCount, k);
     memcpy(nodes, pNodes, keep * sizeof(void*));
     memset(nodes + keep, 0, (k - keep) * sizeof(void*));
     delete[] pNodes;

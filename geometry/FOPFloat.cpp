@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "framework/CRect.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
 }
 
 FOPFloat::FOPFloat(const CPoint& p)

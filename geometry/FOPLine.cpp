@@ -2,14 +2,13 @@
 #include "geometry/FOPLine.h"
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 
 IMPLEMENT_SERIAL(FOPLine, CObject, 1)
 
 namespace {
-
-const double kPi = 3.141592653589793;
 
 double Cross(double ax, double ay, double bx, double by)
 {
@@ -24,11 +23,6 @@ FOPPoint Diff(const FOPPoint& a, const FOPPoint& b)
 FOPPoint Sum(const FOPPoint& a, const FOPPoint& b)
 {
     return FOPPoint(a.x + b.x, a.y + b.y);
-}
-
-bool Same(const FOPPoint& a, const FOPPoint& b)
-{
-    return a.x == b.x && a.y == b.y;
 }
 
 } // namespace
@@ -202,7 +196,7 @@ FOPPoint FOPLine::GetNearestCenter(const FOPPoint& p, double* pDist) const
 
 FOPPoint FOPLine::NearestPoint(const FOPPoint& p) const
 {
-    if (Same(start, end))
+    if (start == end)
         return start;
     double ddx = dx(), ddy = dy();
     double t = ((double(p.x) - start.x) * ddx + (double(p.y) - start.y) * ddy) / (ddx * ddx + ddy * ddy);
@@ -238,7 +232,7 @@ double FOPLine::GetDistanceToPoint(const FOPPoint& p) const
 
 double FOPLine::GetDistance(const double& x, const double& y) const
 {
-    if (Same(start, end))
+    if (start == end)
         return hypot(start.x - x, start.y - y);
     double ddx = dx(), ddy = dy();
     double l2 = ddx * ddx + ddy * ddy;
@@ -414,7 +408,7 @@ BOOL FOPLine::Intersection(const FOPRect& r, FOPLine& out) const
     FOPPoint hits[2];
     int found = 0;
     for (int i = 0; i < 4 && found < 2; ++i) {
-        if (Intersection(sides[i], hits[found]) && !(found == 1 && Same(hits[1], hits[0])))
+        if (Intersection(sides[i], hits[found]) && !(found == 1 && hits[1] == hits[0]))
             ++found;
     }
     if (found == 0)
@@ -422,9 +416,9 @@ BOOL FOPLine::Intersection(const FOPRect& r, FOPLine& out) const
     out.start = hits[0];
     if (found == 2)
         out.end = hits[1];
-    else if (!Same(start, hits[0]) && inS)
+    else if (!(start == hits[0]) && inS)
         out.end = start;
-    else if (Same(end, hits[0]))
+    else if (end == hits[0])
         out.end = hits[0];
     else if (inE)
         out.end = end;

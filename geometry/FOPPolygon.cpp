@@ -5,7 +5,9 @@
 #include "framework/CException.h"
 #include "geometry/FOPLine.h"
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -15,19 +17,7 @@ IMPLEMENT_SERIAL(FOPPolyPolygon, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 typedef long long int64;
-
-int MinInt(int a, int b)
-{
-    return a < b ? a : b;
-}
-
-bool Same(const FOPPoint& a, const FOPPoint& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
 
 // Point count of an ellipse of the given radii, before rounding up to a
 // multiple of four.
@@ -131,7 +121,7 @@ void FOPPolygonBindData::DoChangeSize(int n, bool bResize)
     if (n < 0 || n == m_nPoints)
         return;
     FOPPoint* pts = n > 0 ? new FOPPoint[n] : nullptr;
-    int keep = MinInt(m_nPoints, n);
+    int keep = std::min(m_nPoints, n);
     if (bResize && keep > 0)
         memcpy(pts, m_pPoints, keep * sizeof(FOPPoint));
     delete[] m_pPoints;
@@ -200,7 +190,7 @@ void FOPPolygonBindData::DoRemove(int pos, int n)
 {
     if (pos < 0 || pos >= m_nPoints)
         return;
-    int m = MinInt(m_nPoints - pos, n);
+    int m = std::min(m_nPoints - pos, n);
     if (m <= 0)
         return;
     int rest = m_nPoints - pos - m;
@@ -484,7 +474,7 @@ BOOL FOPPolygon::IsEqual(const FOPPolygon& other) const
     if (n != other.GetSize())
         return FALSE;
     for (int i = 0; i < n; ++i) {
-        if (!Same(GetPoint(i), other.GetPoint(i)) || GetPolyFlags(i) != other.GetPolyFlags(i))
+        if (!(GetPoint(i) == other.GetPoint(i)) || GetPolyFlags(i) != other.GetPolyFlags(i))
             return FALSE;
     }
     return TRUE;
@@ -493,7 +483,7 @@ BOOL FOPPolygon::IsEqual(const FOPPolygon& other) const
 BOOL FOPPolygon::IsRect() const
 {
     int n = GetSize();
-    if (m_pData->m_pFlags || !(n == 4 || (n == 5 && Same(GetPoint(4), GetPoint(0)))))
+    if (m_pData->m_pFlags || !(n == 4 || (n == 5 && (GetPoint(4) == GetPoint(0)))))
         return FALSE;
     const FOPPoint* p = m_pData->m_pPoints;
     return p[0].x == p[3].x && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y;
@@ -693,7 +683,7 @@ BOOL FOPPolygon::HitTest(const FOPPoint& pt) const
     if (!bound.HitTest(pt))
         return FALSE;
     const FOPPoint* p = m_pData->m_pPoints;
-    while (n > 3 && Same(p[n - 1], p[0]))
+    while (n > 3 && p[n - 1] == p[0])
         --n;
     FOPLine ray(pt, FOPPoint(bound.right + 100, pt.y));
     // A crossing through a vertex counts for the edge that leaves the ray
@@ -738,7 +728,7 @@ void FOPPolygon::Serialize(CArchive& ar)
     int have = 0;
     while (have < n) {
         if (have == data->m_nPoints)
-            data->DoChangeSize(data->m_nPoints == 0 ? MinInt(n, 1024) : MinInt(n, data->m_nPoints * 2), true);
+            data->DoChangeSize(data->m_nPoints == 0 ? std::min<int>(n, 1024) : std::min<int>(n, data->m_nPoints * 2), true);
         LONG x, y;
         ar >> x >> y;
         data->m_pPoints[have++] = FOPPoint(x, y);
@@ -1147,7 +1137,7 @@ void CFOPBasicPathPolyPolygon::ClosePath()
     if (Count() > 0) {
         const FOPPolygon& last = GetObjectA(Count() - 1);
         int n = last.GetSize();
-        if (n > 2 && !Same(last.GetPoint(0), last.GetPoint(n - 1))) {
+        if (n > 2 && !(last.GetPoint(0) == last.GetPoint(n - 1))) {
             FOPPoint first = last.GetPoint(0);
             (*this)[Count() - 1].Insert(FOP_POLY_APPEND, first, FOP_PFLAG_NORMAL);
         }

@@ -19,11 +19,6 @@ namespace {
 
 typedef long long int64;
 
-bool Same(const FOPPoint& a, const FOPPoint& b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 int64 Abs64(int64 v)
 {
     return v < 0 ? -v : v;
@@ -105,7 +100,7 @@ struct Collector
 
     void Put(const FOPPoint& p)
     {
-        if (out.Count() == 0 || !Same(out.Last(), p))
+        if (out.Count() == 0 || !(out.Last() == p))
             out.Add(p);
     }
     void Finish() {}
@@ -163,7 +158,7 @@ struct EdgeStage
             if (c == 0)
                 next.Put(p);
         } else {
-            if (Same(p, last))
+            if (p == last)
                 return;
             if (c != 0) {
                 if (lastCode == 0)
@@ -330,7 +325,7 @@ void FOPPolygon::Clip(const FOPRect& rect, int bPolygon)
     const FOPPoint* p = m_pData->m_pPoints;
     for (int i = 0; i < n; ++i)
         yStage.Put(p[i]);
-    if (!bPolygon && !Same(yStage.first, yStage.last))
+    if (!bPolygon && !(yStage.first == yStage.last))
         collector.Finish();
     else
         yStage.Finish();
@@ -350,7 +345,7 @@ void FOPPolygon::Operator(unsigned long nFlags, const FOPPolyOperatorData* pData
     } else if (nFlags & (FOP_POLYOP_NODUP | FOP_POLYOP_MINDIST)) {
         const FOPPoint* src = m_pData->m_pPoints;
         int n = m_pData->m_nPoints;
-        while (n > 0 && Same(src[n - 1], src[0]))
+        while (n > 0 && src[n - 1] == src[0])
             --n;
         if (n <= 1) {
             TakeData(nullptr);
@@ -363,7 +358,7 @@ void FOPPolygon::Operator(unsigned long nFlags, const FOPPolyOperatorData* pData
         int kept = 1;
         for (int i = 1; i < n; ++i) {
             const FOPPoint& last = pts[kept - 1];
-            if (Same(pts[i], last))
+            if (pts[i] == last)
                 continue;
             if (minDist
                 && CFODrawHelper::RoundValue(std::hypot(double(pts[i].x) - last.x, double(pts[i].y) - last.y))
@@ -384,12 +379,12 @@ void FOPPolygon::Operator(unsigned long nFlags, const FOPPolyOperatorData* pData
     if (n < 2)
         return;
     const FOPPoint first = GetPoint(0);
-    if ((nFlags & FOP_POLYOP_CLOSE) && !Same(first, GetPoint(n - 1))) {
+    if ((nFlags & FOP_POLYOP_CLOSE) && !(first == GetPoint(n - 1))) {
         Insert(FOP_POLY_APPEND, first, FOP_PFLAG_NORMAL);
         return;
     }
-    if ((nFlags & FOP_POLYOP_OPEN) && Same(first, GetPoint(n - 1))) {
-        while (n > 0 && Same(GetPoint(n - 1), first))
+    if ((nFlags & FOP_POLYOP_OPEN) && (first == GetPoint(n - 1))) {
+        while (n > 0 && (GetPoint(n - 1) == first))
             --n;
         if (n == 0) {
             TakeData(nullptr);
@@ -462,7 +457,7 @@ void FOPPolygon::GetSimple(FOPPolygon& out, long) const
             if (!joint)
                 buffer.Add(curve[0]);
             for (int k = 1; k < kSimpleBezierPoints; ++k) {
-                if (!Same(curve[k], curve[k - 1]))
+                if (!(curve[k] == curve[k - 1]))
                     buffer.Add(curve[k]);
             }
             joint = true;

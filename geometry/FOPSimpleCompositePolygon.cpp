@@ -17,7 +17,6 @@ IMPLEMENT_SERIAL(FOPSimpleCompositePolygon, CObject, VERSIONABLE_SCHEMA | 1)
 namespace
 {
 
-constexpr int kAppend = 0xFFFF;
 constexpr int kBlockSize = 1024;
 
 // A curve polygon of n points with the given flags (all plain without).
@@ -25,7 +24,7 @@ FOPSimplePolygon* NewPolygon(const FOPPoint* pts, int n, const BYTE* flags)
 {
     std::unique_ptr<FOPSimplePolygon> p(new FOPSimplePolygon(n > 0 ? n : 1, 16));
     for (int i = 0; i < n; ++i)
-        p->Insert(kAppend, pts[i], flags ? FOPSimplePolyFlags(flags[i]) : FOP_POLY_NORMAL);
+        p->Insert(FOP_POLY_APPEND, pts[i], flags ? FOPSimplePolyFlags(flags[i]) : FOP_POLY_NORMAL);
     return p.release();
 }
 
@@ -98,14 +97,14 @@ FOPSimpleCompositePolygon::FOPSimpleCompositePolygon(int nInit, int nResize)
 FOPSimpleCompositePolygon::FOPSimpleCompositePolygon(const FOPSimplePolygon& poly)
     : m_pData(new FOPSimpleCompositePolygonData(16, 16))
 {
-    Insert(poly, kAppend);
+    Insert(poly, FOP_POLY_APPEND);
 }
 
 FOPSimpleCompositePolygon::FOPSimpleCompositePolygon(const FOPPolyPolygon& polys)
     : m_pData(new FOPSimpleCompositePolygonData(16, 16))
 {
     for (int i = 0; i < polys.Count(); ++i)
-        m_pData->m_list.Insert(new FOPSimplePolygon(polys[i]), kAppend);
+        m_pData->m_list.Insert(new FOPSimplePolygon(polys[i]), FOP_POLY_APPEND);
 }
 
 FOPSimpleCompositePolygon::FOPSimpleCompositePolygon(const FOPSimpleCompositePolygon& other)
@@ -203,7 +202,7 @@ void FOPSimpleCompositePolygon::Insert(const FOPSimpleCompositePolygon& other, i
     const FOPSimpleCompositePolygon source(other);
     for (int i = 0; i < source.Count(); ++i) {
         Insert(source.GetObjectA(i), pos);
-        if (pos != kAppend)
+        if (pos != FOP_POLY_APPEND)
             ++pos;
     }
 }
@@ -247,7 +246,7 @@ void FOPSimpleCompositePolygon::MoveTo(const FOPPoint& p)
     std::unique_ptr<FOPSimplePolygon> poly(new FOPSimplePolygon(1, 16));
     poly->MoveFirstTo(p);
     CorrectRefCount();
-    m_pData->m_list.Insert(poly.get(), long(kAppend));
+    m_pData->m_list.Insert(poly.get(), long(FOP_POLY_APPEND));
     poly.release();
 }
 
@@ -315,14 +314,14 @@ void FOPSimpleCompositePolygon::CloseSubPath()
 
 void FOPSimpleCompositePolygon::AddSimple(POINT* pts, BYTE* flags, const int& count, const int& close)
 {
-    Insert(FOPSimplePolygon(pts, flags, count, close), kAppend);
+    Insert(FOPSimplePolygon(pts, flags, count, close), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddLine(const FOPPoint& a, const FOPPoint& b)
 {
     const FOPPoint pts[2] = {a, b};
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, 2, nullptr));
-    Insert(*p, kAppend);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddLines(const FOPPoint* pts, int n)
@@ -330,7 +329,7 @@ void FOPSimpleCompositePolygon::AddLines(const FOPPoint* pts, int n)
     if (!pts || n <= 0)
         return;
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, n, nullptr));
-    Insert(*p, kAppend);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddPolygon(const FOPPoint* pts, int n)
@@ -338,30 +337,30 @@ void FOPSimpleCompositePolygon::AddPolygon(const FOPPoint* pts, int n)
     if (!pts || n <= 0)
         return;
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, n, nullptr));
-    p->Insert(kAppend, pts[0], FOP_POLY_NORMAL);
-    Insert(*p, kAppend);
+    p->Insert(FOP_POLY_APPEND, pts[0], FOP_POLY_NORMAL);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddArc(const CRect& r, int a1, int a2)
 {
     const FOPPoint c((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Insert(FOPSimplePolygon(c, -((r.right - r.left) / 2), (r.bottom - r.top) / 2, a1, a2, 0), kAppend);
+    Insert(FOPSimplePolygon(c, -((r.right - r.left) / 2), (r.bottom - r.top) / 2, a1, a2, 0), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddArc(const FOPPoint& c, long rx, long ry, int a1, int a2)
 {
-    Insert(FOPSimplePolygon(c, rx, ry, a1, a2, 0), kAppend);
+    Insert(FOPSimplePolygon(c, rx, ry, a1, a2, 0), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddPie(const CRect& r, int a1, int a2)
 {
     const FOPPoint c((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Insert(FOPSimplePolygon(c, -((r.right - r.left) / 2), (r.bottom - r.top) / 2, a1, a2, 1), kAppend);
+    Insert(FOPSimplePolygon(c, -((r.right - r.left) / 2), (r.bottom - r.top) / 2, a1, a2, 1), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddPie(const FOPPoint& c, long rx, long ry, int a1, int a2)
 {
-    Insert(FOPSimplePolygon(c, rx, ry, a1, a2, 1), kAppend);
+    Insert(FOPSimplePolygon(c, rx, ry, a1, a2, 1), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddBezier(const FOPPoint& p0, const FOPPoint& c1, const FOPPoint& c2,
@@ -370,7 +369,7 @@ void FOPSimpleCompositePolygon::AddBezier(const FOPPoint& p0, const FOPPoint& c1
     const FOPPoint pts[4] = {p0, c1, c2, p3};
     const BYTE flags[4] = {FOP_POLY_SMOOTH, FOP_POLY_CONTROL, FOP_POLY_CONTROL, FOP_POLY_NORMAL};
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, 4, flags));
-    Insert(*p, kAppend);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddBeziers(const FOPPoint* pts, int n)
@@ -379,7 +378,7 @@ void FOPSimpleCompositePolygon::AddBeziers(const FOPPoint* pts, int n)
         return;
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, n, nullptr));
     FOPSetBezierChainFlags(p->DoGetFlagAry(), n);
-    Insert(*p, kAppend);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddRect(const CRect& r)
@@ -387,7 +386,7 @@ void FOPSimpleCompositePolygon::AddRect(const CRect& r)
     const FOPPoint pts[4] = {FOPPoint(r.left, r.top), FOPPoint(r.right, r.top), FOPPoint(r.right, r.bottom),
                              FOPPoint(r.left, r.bottom)};
     std::unique_ptr<FOPSimplePolygon> p(NewPolygon(pts, 4, nullptr));
-    Insert(*p, kAppend);
+    Insert(*p, FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddRects(const FOPRect* rects, int n)
@@ -400,12 +399,12 @@ void FOPSimpleCompositePolygon::AddRects(const FOPRect* rects, int n)
 
 void FOPSimpleCompositePolygon::AddEllipse(const FOPRect& r)
 {
-    Insert(FOPSimplePolygon(r, r.GetWidth() / 2, r.GetHeight() / 2), kAppend);
+    Insert(FOPSimplePolygon(r, r.GetWidth() / 2, r.GetHeight() / 2), FOP_POLY_APPEND);
 }
 
 void FOPSimpleCompositePolygon::AddRoundRect(const FOPRect& r, long rx, long ry)
 {
-    Insert(FOPSimplePolygon(r, rx, ry), kAppend);
+    Insert(FOPSimplePolygon(r, rx, ry), FOP_POLY_APPEND);
 }
 
 // ---- Transforms
@@ -674,7 +673,7 @@ void FOPSimpleCompositePolygon::Serialize(CArchive& ar)
             p->Remove(k - excess, excess);
             bCut = true;
         }
-        data->m_list.Insert(p.get(), long(kAppend));
+        data->m_list.Insert(p.get(), long(FOP_POLY_APPEND));
         p.release();
     }
     ReleaseData();
@@ -698,7 +697,7 @@ void FOPSimpleCompositePolygon::Serialize2(CArchive& ar)
     for (LONG i = 0; i < n; ++i) {
         std::unique_ptr<FOPSimplePolygon> p(new FOPSimplePolygon(16, 16));
         p->Serialize2(ar);
-        data->m_list.Insert(p.get(), long(kAppend));
+        data->m_list.Insert(p.get(), long(FOP_POLY_APPEND));
         p.release();
     }
     ReleaseData();

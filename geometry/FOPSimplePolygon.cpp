@@ -16,8 +16,6 @@ IMPLEMENT_SERIAL(FOPSimplePolygon, CObject, VERSIONABLE_SCHEMA | 1)
 namespace
 {
 
-constexpr int kAppend = 0xFFFF;
-
 [[noreturn]] void ThrowBadRecord()
 {
     AfxThrowArchiveException(CArchiveException::generic);
@@ -42,7 +40,7 @@ void SkipBytes(CArchive& ar, unsigned long long n)
 // Where an insertion at i lands: 65535 and anything past the end append.
 int InsertPos(int i, int nCount)
 {
-    if (i >= kAppend || i > nCount)
+    if (i >= FOP_POLY_APPEND || i > nCount)
         return nCount;
     return i < 0 ? 0 : i;
 }
@@ -371,7 +369,7 @@ bool FOPSimplePolygon::operator==(const FOPSimplePolygon& other) const
 
 void FOPSimplePolygon::MoveFirstTo(const FOPPoint& p)
 {
-    Insert(kAppend, p, FOP_POLY_NORMAL);
+    Insert(FOP_POLY_APPEND, p, FOP_POLY_NORMAL);
     m_ptCurrent = p;
 }
 
@@ -379,7 +377,7 @@ void FOPSimplePolygon::LineTo(const FOPPoint& p)
 {
     if (p == m_ptCurrent)
         return;
-    Insert(kAppend, p, FOP_POLY_NORMAL);
+    Insert(FOP_POLY_APPEND, p, FOP_POLY_NORMAL);
     m_ptCurrent = p;
 }
 
@@ -421,7 +419,7 @@ void FOPSimplePolygon::Close()
     // Nothing to repeat on an empty polygon.
     if (m_pData->m_nPoints == 0)
         return;
-    Insert(kAppend, m_pData->m_pPoints[0], FOP_POLY_NORMAL);
+    Insert(FOP_POLY_APPEND, m_pData->m_pPoints[0], FOP_POLY_NORMAL);
 }
 
 void FOPSimplePolygon::Close(const int& n)

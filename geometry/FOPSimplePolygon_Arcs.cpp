@@ -12,9 +12,9 @@
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSplineGeometry.h"
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegPerRad = 57.29577951308232;
 
 // Maps the points onto rc through the shape matrix: B's top-left stays,

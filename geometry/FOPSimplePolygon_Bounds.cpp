@@ -11,9 +11,9 @@
 #include "geometry/CFOArea.h"
 #include "geometry/FOPLongInt.h"
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPPolygon.h"
 
 namespace {
-constexpr int kAppend = 0xFFFF;
 
 struct P64
 {
@@ -421,9 +421,9 @@ int FOPSimplePolygon::ConnectLine(const FOPPoint& a, const FOPPoint& b)
     else if (Match(S, b))
         Insert(0, a, FOP_POLY_NORMAL);
     else if (Match(E, a))
-        Insert(kAppend, b, FOP_POLY_NORMAL);
+        Insert(FOP_POLY_APPEND, b, FOP_POLY_NORMAL);
     else if (Match(E, b))
-        Insert(kAppend, a, FOP_POLY_NORMAL);
+        Insert(FOP_POLY_APPEND, a, FOP_POLY_NORMAL);
     else
         return FALSE;
     return TRUE;

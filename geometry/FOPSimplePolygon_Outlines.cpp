@@ -2,6 +2,7 @@
 
 #include "geometry/FOPLine.h"
 #include "render/CFODrawHelper.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace
 
 // Handle length of a quarter ellipse per unit radius.
 constexpr double kEllipse = 0.552284749;
-constexpr double kDegToRad = 0.017453292519943295;
 
 long MinLong(long a, long b)
 {

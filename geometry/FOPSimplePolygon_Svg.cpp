@@ -4,13 +4,12 @@
 #include "framework/CString.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 // Logical coordinates are 32-bit; anything else (including NaN) is refused
 // rather than converted with undefined results.

@@ -52,4 +52,13 @@ private:
     ScreenDC& operator=(const ScreenDC&) = delete;
 };
 
+// Colour-table entries of a depth: 2, 16 or 256 up to 8 bits, else none.
+inline WORD TableEntries(int bits)
+{
+    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
+}
+
+// Images above this many bytes are refused.
+inline constexpr double kMaxImageBytes = 268435456.0;
+
 } // namespace fobmp

@@ -21,20 +21,16 @@ using fobmp::AllocBlock;
 using fobmp::BlockSize;
 using fobmp::FreeBlock;
 using fobmp::ScreenDC;
+using fobmp::TableEntries;
+using fobmp::kMaxImageBytes;
 
 namespace {
 
 const WORD kSignature = 0x4D42;   // "BM"
-const double kMaxImageBytes = 268435456.0;
 // Room behind the stored header bytes for a full colour table.
 const DWORD kTableRoom = 1010;
 // Archived headers above this are taken for damage (ours hold at most 1090).
 const DWORD kMaxArchivedHeader = 0x10000;
-
-WORD TableEntries(int bits)
-{
-    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-}
 
 // Header and table bytes written behind the file header: the 40-byte
 // header, the colour table, and the three masks of bit-field images.

@@ -12,12 +12,9 @@
 #include "geometry/FOPPoint.h"
 #include "geometry/FOPRect.h"
 #include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegToRad = 0.017453292519943295;
 
 CPoint ArcPoint(const FOPPoint& c, double r, double a)
 {

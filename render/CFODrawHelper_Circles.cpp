@@ -4,13 +4,11 @@
 #include "geometry/FOPFloat.h"
 #include "geometry/FOPPoint.h"
 #include "geometry/FOPRect.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 
 namespace {
-
-const double kPi = 3.141592653589793;
-const double kDegToRad = 0.017453292519943295;
 
 double CalcPointDistance(double x1, double y1, double x2, double y2)
 {

@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kAppend = 65535;
-
 FOPPolyPolygon FlattenMembers(const FOPSimpleCompositePolygon& polygon)
 {
     FOPPolyPolygon set(polygon.Count() > 0 ? polygon.Count() : 1, 16);
@@ -77,7 +75,7 @@ void CFODrawHelper::IntersectPolygonWithRectangle(const FOPSimplePolygon& polygo
     const FOPSimplePolygon source(polygon);
     out.Clear();
     if (rect.HitTest(source.GetBoundRect())) {
-        out.Insert(source, kAppend);
+        out.Insert(source, FOP_POLY_APPEND);
         return;
     }
     const FOPPolygon flat = FOPCreatePolygon(source, nullptr, 0);
@@ -90,20 +88,20 @@ void CFODrawHelper::IntersectPolygonWithRectangle(const FOPSimplePolygon& polygo
             continue;
         if (a == lastEnd) {
             if (b != a)
-                piece.Insert(kAppend, b, FOP_POLY_NORMAL);
+                piece.Insert(FOP_POLY_APPEND, b, FOP_POLY_NORMAL);
         } else {
             if (piece.GetPointCount() > 0) {
-                out.Insert(piece, kAppend);
+                out.Insert(piece, FOP_POLY_APPEND);
                 piece.Clear();
             }
-            piece.Insert(kAppend, a, FOP_POLY_NORMAL);
+            piece.Insert(FOP_POLY_APPEND, a, FOP_POLY_NORMAL);
             if (b != a)
-                piece.Insert(kAppend, b, FOP_POLY_NORMAL);
+                piece.Insert(FOP_POLY_APPEND, b, FOP_POLY_NORMAL);
         }
         lastEnd = b;
     }
     if (piece.GetPointCount() > 0)
-        out.Insert(piece, kAppend);
+        out.Insert(piece, FOP_POLY_APPEND);
 }
 
 void CFODrawHelper::IntersectPolyPolygonWithRectangle(const FOPSimpleCompositePolygon& polygon, const FOPRect& rect,
@@ -114,6 +112,6 @@ void CFODrawHelper::IntersectPolyPolygonWithRectangle(const FOPSimpleCompositePo
     FOPSimpleCompositePolygon scratch(16, 16);
     for (int i = 0; i < source.Count(); ++i) {
         IntersectPolygonWithRectangle(source.GetObjectA(i), rect, scratch);
-        out.Insert(scratch, kAppend);
+        out.Insert(scratch, FOP_POLY_APPEND);
     }
 }

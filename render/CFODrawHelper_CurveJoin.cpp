@@ -11,7 +11,6 @@
 
 namespace {
 
-const int kAppend = 65535;
 // A chain never grows to this many points.
 const int kChainLimit = 65521;
 
@@ -46,7 +45,7 @@ void Join(FOPSimplePolygon& chain, const FOPSimplePolygon& member, bool atEnd, b
         const int i = fromLast ? n - 1 - k : k;
         const FOPSimplePolyFlags f = FOPSimplePolyFlags(FlagOf(member, i));
         // At the front, points taken later go further from the joint.
-        chain.Insert(atEnd ? kAppend : 0, member[i], f);
+        chain.Insert(atEnd ? FOP_POLY_APPEND : 0, member[i], f);
     }
 }
 
@@ -57,7 +56,7 @@ void CFODrawHelper::MergeCompositePoly(FOPSimpleCompositePolygon& target, const 
     // A shared copy keeps the members fixed when target is source.
     const FOPSimpleCompositePolygon members(source);
     for (int i = 0; i < members.Count(); ++i)
-        target.Insert(members.GetObjectA(i), kAppend);
+        target.Insert(members.GetObjectA(i), FOP_POLY_APPEND);
 }
 
 void CFODrawHelper::DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tolerance)
@@ -72,7 +71,7 @@ void CFODrawHelper::DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tol
         if (nChain + nMember >= kChainLimit)
             return;
         if (nChain == 0 || nMember == 0) {
-            chain.Insert(kAppend, member);
+            chain.Insert(FOP_POLY_APPEND, member);
         } else {
             const FOPPoint a0 = chain[0], a1 = chain[nChain - 1];
             const FOPPoint b0 = member[0], b1 = member[nMember - 1];
@@ -90,7 +89,7 @@ void CFODrawHelper::DoCombineToPoly(FOPSimpleCompositePolygon& polygon, long tol
         ClearEndFlags(chain);
     }
     polygon.Clear();
-    polygon.Insert(chain, kAppend);
+    polygon.Insert(chain, FOP_POLY_APPEND);
 }
 
 int CFODrawHelper::GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePolygon& outline, const int& height,
@@ -125,7 +124,7 @@ int CFODrawHelper::GetOutline(CDC* dc, const CString& text, FOPSimpleCompositePo
             const FOPRect bound = glyph.GetBoundRect();
             const long advance = RoundValue(4.0 / 3.0 * double(bound.right - bound.left));
             glyph.Move(x, 0);
-            outline.Insert(FOPSimpleCompositePolygon(glyph), kAppend);
+            outline.Insert(FOPSimpleCompositePolygon(glyph), FOP_POLY_APPEND);
             x += advance;
             if (!haveAdvance) {
                 defaultAdvance = advance;

@@ -15,13 +15,10 @@
 #include "geometry/FOPPoint.h"
 #include "geometry/FOPSize.h"
 #include "geometry/FOPSizeF.h"
+#include "geometry/FOPMath.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDegToRad = 0.017453292519943295;
 // Points per curve piece at most: a damaged outline with huge coordinates
 // must not ask for billions of points.
 constexpr double kMaxSteps = 65520.0;

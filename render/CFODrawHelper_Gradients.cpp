@@ -7,10 +7,9 @@
 #include "framework/CGdiObject.h"
 #include "geometry/FOPRect.h"
 #include "render/CFOPVisualProxy.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-const double kPi = 3.141592653589793;
-const double kHalfPi = kPi / 2.0;
 const double kFiveDegrees = 0.08726646259971647;
 
 // A screen of fewer than 8 bits that is not a palette device shows no

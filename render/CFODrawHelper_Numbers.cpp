@@ -8,10 +8,9 @@
 #include "geometry/FOPFloat.h"
 #include "geometry/FOPPoint.h"
 #include "render/FOGlobalData.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
 const double kHundredthsPerRadian = 5729.577951308232;
 }
 

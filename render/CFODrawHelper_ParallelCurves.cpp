@@ -7,12 +7,12 @@
 #include "framework/CString.h"
 #include "geometry/FOPPoint.h"
 #include "shapes/links/FOPMinValue.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 
 namespace {
 
-const double kTwoPi = 6.283185307179586;
 // Distance not yet found by the searches below.
 const double kFar = 99999999999999.0;
 

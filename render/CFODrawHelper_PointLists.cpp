@@ -11,10 +11,9 @@
 #include "geometry/FOPRect.h"
 #include "geometry/FOPSize.h"
 #include "geometry/FOPointsArray.h"
+#include "geometry/FOPMath.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 bool Orthogonal(const POINT& a, const POINT& b)
 {

@@ -13,14 +13,13 @@
 #include "geometry/FOPSize.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
+#include "geometry/FOPMath.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-const double kPi = 3.141592653589793;
-const double kTwoPi = 6.283185307179586;
 const DWORD kNoColor = 0xFFFFFFFF;
 
 // The box of DoDrawArc and its end points, coordinates truncated.

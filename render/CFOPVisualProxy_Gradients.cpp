@@ -10,13 +10,12 @@
 #include "geometry/FOPRect.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
+#include "geometry/FOPMath.h"
 
 namespace {
 typedef BOOL(WINAPI* GradientFillFn)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
 typedef BOOL(WINAPI* TransparentBltFn)(HDC, int, int, int, int, HDC, int, int, int, int, UINT);
 
-const double kPi = 3.141592653589793;
-const double kHalfPi = kPi * 0.5;
 const double kThreeHalfPi = kPi * 1.5;
 
 // The two rules that turn an 8-bit channel into a 16-bit vertex channel.

@@ -13,14 +13,10 @@
 #include "geometry/FOPRect.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOPRoundedPoint.h"
 #include "render/FOGlobalData.h"
 
 namespace {
-CPoint Rounded(const FOPFloat& p)
-{
-    return CPoint(CFODrawHelper::RoundValue(p.x), CFODrawHelper::RoundValue(p.y));
-}
-
 // The bezier runs flattened and drawn open: the closing segment that the
 // closed curve polygon adds is left out.
 void PolyBezierSimple(CDC* pDC, POINT* points, int nCount)
@@ -86,7 +82,7 @@ void CFOPVisualProxy::XDoDrawPolygon(CDC* pDC, FOPFloat* points, int nCount)
         return;
     POINT* pts = new POINT[nCount];
     for (int i = 0; i < nCount; i++)
-        pts[i] = Rounded(points[i]);
+        pts[i] = FOPRoundedPoint(points[i]);
     DoDrawPolygon(pDC, pts, nCount);
     delete[] pts;
 }
@@ -109,7 +105,7 @@ void CFOPVisualProxy::DoDrawLine(CDC* pDC, const CPoint& pt1, const CPoint& pt2)
 
 void CFOPVisualProxy::XDoDrawLine(CDC* pDC, const FOPFloat& pt1, const FOPFloat& pt2)
 {
-    DoDrawLine(pDC, Rounded(pt1), Rounded(pt2));
+    DoDrawLine(pDC, FOPRoundedPoint(pt1), FOPRoundedPoint(pt2));
 }
 
 void CFOPVisualProxy::DoDrawLineSimple(CDC* pDC, int x1, int y1, int x2, int y2)
@@ -287,7 +283,7 @@ void CFOPVisualProxy::DoDrawArcLine(CDC* pDC, const CRect& rect, const CPoint& p
 
 void CFOPVisualProxy::XDoDrawArcLine(CDC* pDC, const CRect& rect, const FOPFloat& ptStart, const FOPFloat& ptEnd)
 {
-    DoDrawArcLine(pDC, rect, Rounded(ptStart), Rounded(ptEnd));
+    DoDrawArcLine(pDC, rect, FOPRoundedPoint(ptStart), FOPRoundedPoint(ptEnd));
 }
 
 void CFOPVisualProxy::DoDrawPolyLine(CDC* pDC, POINT* points, int nCount) { pDC->Polyline(points, nCount); }

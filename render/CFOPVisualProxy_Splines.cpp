@@ -13,23 +13,19 @@
 #include "geometry/FOPointsArray.h"
 #include "geometry/FOXSplineGen.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOPRoundedPoint.h"
 
 #include <vector>
 
 namespace {
 const int kSplinePieces = 2000;
 
-CPoint Rounded(const FOPFloat& p)
-{
-    return CPoint(CFODrawHelper::RoundValue(p.x), CFODrawHelper::RoundValue(p.y));
-}
-
 void RoundPoints(const CArray<FOPFloat, FOPFloat>& src, std::vector<POINT>& out)
 {
     const int n = int(src.GetSize());
     out.resize(n);
     for (int i = 0; i < n; ++i)
-        out[i] = Rounded(src[i]);
+        out[i] = FOPRoundedPoint(src[i]);
 }
 } // namespace
 
@@ -73,11 +69,11 @@ void CFOPVisualProxy::DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& 
             continue;
         if (seg->IsKindOf(RUNTIME_CLASS(FOPLineSegment))) {
             const FOPFloat& e = static_cast<FOPLineSegment*>(seg)->m_ptEnd;
-            DoDrawLine(pDC, Rounded(c), Rounded(e));
+            DoDrawLine(pDC, FOPRoundedPoint(c), FOPRoundedPoint(e));
             c = e;
         } else if (seg->IsKindOf(RUNTIME_CLASS(FOPBezierSegment))) {
             const FOPBezierSegment* b = static_cast<FOPBezierSegment*>(seg);
-            POINT pts[4] = {Rounded(c), Rounded(b->m_ptControl1), Rounded(b->m_ptControl2), Rounded(b->m_ptEnd)};
+            POINT pts[4] = {FOPRoundedPoint(c), FOPRoundedPoint(b->m_ptControl1), FOPRoundedPoint(b->m_ptControl2), FOPRoundedPoint(b->m_ptEnd)};
             DoDrawBezierLine(pDC, pts, 4);
             c = b->m_ptEnd;
         } else if (seg->IsKindOf(RUNTIME_CLASS(FOPArcSegment))) {
@@ -95,7 +91,7 @@ void CFOPVisualProxy::DoDrawComplexGeometry(CDC* pDC, const FOPComplexGeometry& 
         }
     }
     if (geometry.IsClosed() && !(c == start))
-        DoDrawLine(pDC, Rounded(c), Rounded(start));
+        DoDrawLine(pDC, FOPRoundedPoint(c), FOPRoundedPoint(start));
 }
 
 void CFOPVisualProxy::DoFillComplexGeometry(CDC* pDC, const FOPComplexGeometry& geometry, COLORREF crFill,
