@@ -514,7 +514,8 @@ public:
                                             const int& bNoHeight, const int& bEdgeOnly1, const int& bEdgeOnly2);
 
     // [51] DoGenAddiToolTips
-    // Adds nothing to the command's tip.
+    // The menu and tip text of an extra command button of the canvas;
+    // "&Other..." for an id it does not know.
     virtual void DoGenAddiToolTips(CString& strText, const UINT& nCmdId);
 
     // [52] DoDrawAddiWithType
@@ -535,8 +536,9 @@ public:
     virtual void DrawBitmap(CDC* pDC, CBitmap& bitmap, const CRect& rect, int nSrcWidth, int nSrcHeight);
 
     // [56] DoDrawToolBoxGipper, DoDrawToolBoxTitleBar, DoDrawToolBoxBack, DoDrawToolBarFace, DoDrawToolBarButtonFace, DoDrawControlBarTitle, DoDrawCheckStyle, GenLabelPosition
-    // Least forms until bar painting comes: they draw nothing, and the label
-    // sits centred on the shape.
+    // The library's own bar parts, after gfxData's XP-style and gradient-bar
+    // options and theme colours. The title bar and background colours are
+    // for subclasses; these ignore them.
     virtual void DoDrawToolBoxGipper(CDC* pDC, const CRect& rect);
     virtual void DoDrawToolBoxTitleBar(CDC& dc, const CRect& rect, const int& nState, const COLORREF& cr1,
                                        const COLORREF& cr2);
@@ -544,7 +546,11 @@ public:
     virtual void DoDrawToolBarFace(CDC* pDC, const CRect& rect, const int& bBar);
     virtual void DoDrawToolBarButtonFace(CDC* pDC, const CRect& rect, const int& nState);
     virtual void DoDrawControlBarTitle(CDC* pDC, const CRect& rect, const int& nState);
+    // Marks 0 to 5 (tick, thin cross, thick cross, dot, green ball, green
+    // square); any other style a two-stroke cross. Lines use the DC's pen.
     virtual void DoDrawCheckStyle(CDC* pDC, const CRect& rect, const int& nStyle);
+    // The label rectangle for the position 0 centre, 1 top, 2 bottom (and
+    // any unknown value), 3 left, 4 right.
     virtual CRect GenLabelPosition(const int& nType, const CRect& rcShape, const int& nPosition,
                                    const CSize& szLabel);
 
@@ -553,7 +559,7 @@ public:
     virtual void DoInitDefaultProp(CArray<FOP_CUST_PROP, FOP_CUST_PROP>& arProps);
 
     // [58] DoDrawPortIndexLabel
-    // Least form until bar painting comes: draws nothing.
+    // The index in red at the point, through GDITextOut.
     virtual void DoDrawPortIndexLabel(CDC* pDC, const CPoint& pt, const int& nIndex, const int& n1, const int& n2);
 
     // [59] DoInitDefaultPropDescription
@@ -919,3 +925,7 @@ protected:
 };
 
 MVX_API CFOPVisualProxy* VxDraw();
+
+// The toolbar glyph in gfxData's theme light and dark: a double bar above
+// a triangle pointing down (direction 0), or left of one pointing right.
+MVX_API void FOPDoDrawHeaderSortArrow(CDC* pDC, CRect rect, int nDirection, int nUnused);

@@ -1,5 +1,5 @@
-// Least forms of the bar painting and rich-text operations; their own
-// issue completes them in place.
+// Least forms of the rich-text operations; their own issue completes them
+// in place.
 #include "render/CFOPVisualProxy.h"
 
 #include "framework/CDC.h"
@@ -10,37 +10,3 @@ void CFOPVisualProxy::GDIRichText(CDC*, CRichEditCtrl*, CString&, CRect&, CRect&
 void CFOPVisualProxy::GDIPrintRotateRichText(CDC*, CRichEditCtrl*, CRect&, CString&, CRect&, long, int, int, bool*) {}
 
 void CFOPVisualProxy::DoRichTextHelper(CDC*, CRichEditCtrl*, CString&, CRect&, CRect&, int, bool*) {}
-
-void CFOPVisualProxy::DoGenAddiToolTips(CString&, const UINT&) {}
-
-void CFOPVisualProxy::DoDrawToolBoxGipper(CDC*, const CRect&) {}
-
-void CFOPVisualProxy::DoDrawToolBoxTitleBar(CDC&, const CRect&, const int&, const COLORREF&, const COLORREF&) {}
-
-void CFOPVisualProxy::DoDrawToolBoxBack(CDC*, const CRect&, const COLORREF&, const COLORREF&) {}
-
-void CFOPVisualProxy::DoDrawToolBarFace(CDC*, const CRect&, const int&) {}
-
-void CFOPVisualProxy::DoDrawToolBarButtonFace(CDC*, const CRect&, const int&) {}
-
-void CFOPVisualProxy::DoDrawControlBarTitle(CDC*, const CRect&, const int&) {}
-
-void CFOPVisualProxy::DoDrawCheckStyle(CDC*, const CRect&, const int&) {}
-
-CRect CFOPVisualProxy::GenLabelPosition(const int&, const CRect& rcShape, const int&, const CSize& szLabel)
-{
-    const CPoint c = rcShape.CenterPoint();
-    return CRect(c.x - szLabel.cx / 2, c.y - szLabel.cy / 2, c.x - szLabel.cx / 2 + szLabel.cx,
-                 c.y - szLabel.cy / 2 + szLabel.cy);
-}
-
-void CFOPVisualProxy::DoDrawPortIndexLabel(CDC*, const CPoint&, const int&, const int&, const int&) {}
-
-void CFOPVisualProxy::FillHighBarShape(CDC* pDC, const FOPRect& rect, const int&, const COLORREF& crColor)
-{
-    if (!pDC || !pDC->m_hDC)
-        return;
-    HBRUSH brush = ::CreateSolidBrush(crColor);
-    ::FillRect(pDC->m_hDC, &rect, brush);
-    ::DeleteObject(brush);
-}

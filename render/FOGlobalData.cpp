@@ -85,6 +85,7 @@ void FO_GLOBAL::OnSysColorChange()
     m_brLight.CreateSolidBrush(RGB(half(GetRValue(m_clrBtnFace), GetRValue(m_clrBtnHilite)),
                                    half(GetGValue(m_clrBtnFace), GetGValue(m_clrBtnHilite)),
                                    half(GetBValue(m_clrBtnFace), GetBValue(m_clrBtnHilite))));
+    UpdateThemeColours();
 }
 
 int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)

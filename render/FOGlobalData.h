@@ -9,6 +9,9 @@
 
 class CDC;
 
+// The library's look: 0 to 3 choose a colour set (FO_GLOBAL::InitGUIType).
+typedef int FO_GUI_TYPE;
+
 class MVX_API FO_GLOBAL
 {
 public:
@@ -98,6 +101,43 @@ public:
     CBitmap m_bmpFill[kFillBitmapCount];
     BOOL m_bFillBitmapsLoaded = FALSE;
 
+    // ---- Look of bars, toolboxes and labels
+    // Themed painting and gradient bar faces; FOEnableXPStyle and
+    // FOEnableGradientBar set them.
+    int m_bXPStyle = TRUE;
+    int m_bGradientBar = TRUE;
+    // Looks 0 to 3 have their own colour set; any other keeps the colours
+    // derived from the system.
+    FO_GUI_TYPE m_nGUIType = 0;
+    // The dark face (hot title bars), the lightened face (bar faces), the
+    // face mixed toward the window (backgrounds) and the first and last
+    // scheme colours (the bar glyph's light and dark strokes).
+    COLORREF m_clrThemeHot = 0, m_clrThemeBarFace = 0, m_clrThemeBack = 0;
+    COLORREF m_clrThemeLight = 0xFCFAF7, m_clrThemeDark = 0x8E8E8E;
+    // Stores the look and puts its colours in place.
+    void InitGUIType(const FO_GUI_TYPE& nType);
+    // Derives the theme colours from the button face, then applies the
+    // current look; OnSysColorChange ends with it.
+    void UpdateThemeColours();
+    // Gripper brushes: rows alternately set and clear, and every other
+    // column set. A set bit paints in the background colour.
+    CBrush m_brValidate;
+    CBrush m_brValidateColumns;
+    void CreateValidateBrush();
+    // Distance of a placed label from its shape, and how far a label beside
+    // or on the shape is raised.
+    int m_nLabelGap = 4;
+    int m_nLabelLift = 2;
+
+    // Mixes c1 and c2 by weight in HSV, keeping c2's value, then scales the
+    // HSL lightness by factor (capped at 1) unless it is exactly 1. Zero
+    // weights give black.
+    static COLORREF FixColor(COLORREF c1, COLORREF c2, double factor, int weight1, int weight2);
+    // Hue in degrees (-1 for black, 60 for any other grey), saturation and
+    // value from 0 to 1.
+    static void ConvertFromRGBtoHSV(COLORREF color, double* hue, double* saturation, double* value);
+    static COLORREF ConvertFromHSVtoRGB(double hue, double saturation, double value);
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
@@ -107,6 +147,10 @@ extern MVX_API FO_GLOBAL gfxData;
 
 MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
 MVX_API void FOSetDefaultFontSize(const int& nSize);
+
+// Store the value into gfxData.m_bXPStyle and gfxData.m_bGradientBar.
+MVX_API void FOEnableXPStyle(const int& bEnable);
+MVX_API void FOEnableGradientBar(const int& bEnable);
 
 // Copies at most count bytes of src without splitting a double-byte
 // character; the zero is written only when src is shorter than count.
