@@ -66,7 +66,6 @@ public:
 
     // Returns the previous colour; -1 is none.
     COLORREF SetTransparentColor(const COLORREF& clrTransparent);
-    COLORREF GetTransparentColor() const { return m_clrTransparent; }
 
     // Reloads and recolours the strip for the current system colours.
     void UpdateSysColor();
