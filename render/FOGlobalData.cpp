@@ -1,5 +1,6 @@
 #include "render/FOGlobalData.h"
 
+#include "render/CFOPImageTransDrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOPGdiObjectCache.h"
 
@@ -80,12 +81,42 @@ void FO_GLOBAL::OnSysColorChange()
     m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
     m_clrBtnHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
     m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    m_clrBtnText = ::GetSysColor(COLOR_BTNTEXT);
+    m_clrBtnDkShadow = ::GetSysColor(COLOR_3DDKSHADOW);
+    m_clrBtnLight = ::GetSysColor(COLOR_3DLIGHT);
+    m_clrActiveCaption = ::GetSysColor(COLOR_ACTIVECAPTION);
+    m_clrInactiveCaption = ::GetSysColor(COLOR_INACTIVECAPTION);
+    m_clrWindowFrame = ::GetSysColor(COLOR_WINDOWFRAME);
+    m_clrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
+    m_clrHilite = ::GetSysColor(COLOR_HIGHLIGHT);
+    m_clrTextHilite = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+    m_clrGrayedText = ::GetSysColor(COLOR_GRAYTEXT);
     auto half = [](int face, int hilite) { return face + (hilite - face) / 2; };
     m_brLight.DeleteObject();
     m_brLight.CreateSolidBrush(RGB(half(GetRValue(m_clrBtnFace), GetRValue(m_clrBtnHilite)),
                                    half(GetGValue(m_clrBtnFace), GetGValue(m_clrBtnHilite)),
                                    half(GetBValue(m_clrBtnFace), GetBValue(m_clrBtnHilite))));
     UpdateThemeColours();
+}
+
+COLORREF FO_GLOBAL::GetColor(int index) const
+{
+    switch (index) {
+    case COLOR_ACTIVECAPTION: return m_clrActiveCaption;
+    case COLOR_INACTIVECAPTION: return m_clrInactiveCaption;
+    case COLOR_WINDOWFRAME: return m_clrWindowFrame;
+    case COLOR_WINDOWTEXT: return m_clrWindowText;
+    case COLOR_HIGHLIGHT: return m_clrHilite;
+    case COLOR_HIGHLIGHTTEXT: return m_clrTextHilite;
+    case COLOR_BTNFACE: return m_clrBtnFace;
+    case COLOR_BTNSHADOW: return m_clrBtnShadow;
+    case COLOR_GRAYTEXT: return m_clrGrayedText;
+    case COLOR_BTNTEXT: return m_clrBtnText;
+    case COLOR_BTNHIGHLIGHT: return m_clrBtnHilite;
+    case COLOR_3DDKSHADOW: return m_clrBtnDkShadow;
+    case COLOR_3DLIGHT: return m_clrBtnLight;
+    default: return ::GetSysColor(index);
+    }
 }
 
 int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)
@@ -119,6 +150,7 @@ FO_GLOBAL::~FO_GLOBAL()
     CFOPenCache::DestroyInstance();
     CFOBrushCache::DestroyInstance();
     CFOFontCache::DestroyInstance();
+    CFOPImageTransDrawHelper::CleanUp();
     for (CBitmap*& p : m_pPatterns) {
         delete p;
         p = nullptr;

@@ -51,6 +51,17 @@ public:
     int m_nBitsPerPixel;
     // Half-way between the button face and the button highlight.
     CBrush m_brLight;
+    // ---- Cached system colours and the button brushes
+    // The cached copy for the indexes below, the live system colour for any
+    // other index.
+    COLORREF GetColor(int index) const;
+    COLORREF m_clrActiveCaption, m_clrInactiveCaption, m_clrWindowFrame, m_clrWindowText;
+    COLORREF m_clrHilite, m_clrTextHilite, m_clrGrayedText;
+    COLORREF m_clrBtnText, m_clrBtnDkShadow, m_clrBtnLight;
+    // Made and taken by InitBitmap; the two system brushes may be null.
+    CBrush m_brBtnFace;
+    HBRUSH m_hbrBtnHilite = nullptr;
+    HBRUSH m_hbrBtnShadow = nullptr;
     // Side of the plain radio button.
     int m_nRadioBoxSize;
     // The two theme background colours of bars, menus and tab bars (the
