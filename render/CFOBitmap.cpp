@@ -16,16 +16,11 @@ using fobmp::AllocBlock;
 using fobmp::BlockSize;
 using fobmp::FreeBlock;
 using fobmp::ScreenDC;
+using fobmp::TableEntries;
 
 IMPLEMENT_SERIAL(CFOBitmap, CObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-// Colour-table entries of a depth: 2, 16 or 256 up to 8 bits, else none.
-WORD TableEntries(int bits)
-{
-    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-}
 
 // Images above this many bytes are refused.
 const double kMaxImageBytes = 268435456.0;

@@ -21,6 +21,7 @@ using fobmp::AllocBlock;
 using fobmp::BlockSize;
 using fobmp::FreeBlock;
 using fobmp::ScreenDC;
+using fobmp::TableEntries;
 
 namespace {
 
@@ -30,11 +31,6 @@ const double kMaxImageBytes = 268435456.0;
 const DWORD kTableRoom = 1010;
 // Archived headers above this are taken for damage (ours hold at most 1090).
 const DWORD kMaxArchivedHeader = 0x10000;
-
-WORD TableEntries(int bits)
-{
-    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-}
 
 // Header and table bytes written behind the file header: the 40-byte
 // header, the colour table, and the three masks of bit-field images.
