@@ -445,6 +445,22 @@ TEST(ImageIcon, LoadsAnIconFile)
             const COLORREF want = (row == 0 && x == 0) ? back : RGB(40 * x, 60 * row, 200);
             EXPECT_EQ(icon.GetPixelColor(x, 3 - row), want) << x << "," << row;
         }
+
+    // A second image stored as PNG is no damage: only the first is drawn.
+    Bytes two = MakeIconFile();
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+    two[4] = 2;
+    Bytes entry(two.begin() + kEntry, two.begin() + kEntry + 16);
+    Set32(entry, 8, DWORD(png.size()));
+    Set32(entry, 12, DWORD(two.size() + 16));
+    two.insert(two.begin() + kEntry + 16, entry.begin(), entry.end());
+    Set32(two, kEntry + 12, 38);   // the first image moved behind the second entry
+    two.insert(two.end(), png.begin(), png.end());
+    WriteFileBytes(path, two);
+    CFOImageIcon second;
+    ASSERT_TRUE(second.LoadIconFile(path.c_str(), back));
+    EXPECT_EQ(second.GetWidth(), 4);
+    EXPECT_EQ(second.GetPixelColor(3, 0), RGB(120, 180, 200));
 }
 
 TEST(ImageIcon, DamagedIconFilesFailAndKeepThePicture)
