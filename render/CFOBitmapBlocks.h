@@ -38,6 +38,12 @@ inline SIZE_T BlockSize(const void* p)
     return h ? ::GlobalSize(h) : 0;
 }
 
+// Colour-table entries of a depth: 2, 16 or 256 up to 8 bits, else none.
+inline WORD TableEntries(int bits)
+{
+    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
+}
+
 // The screen's device context for the span of a scope.
 class ScreenDC
 {
@@ -51,12 +57,6 @@ private:
     ScreenDC(const ScreenDC&) = delete;
     ScreenDC& operator=(const ScreenDC&) = delete;
 };
-
-// Colour-table entries of a depth: 2, 16 or 256 up to 8 bits, else none.
-inline WORD TableEntries(int bits)
-{
-    return bits == 1 ? 2 : bits == 4 ? 16 : bits == 8 ? 256 : 0;
-}
 
 // Images above this many bytes are refused.
 inline constexpr double kMaxImageBytes = 268435456.0;

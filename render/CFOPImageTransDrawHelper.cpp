@@ -21,7 +21,6 @@ BOOL CFOPImageTransDrawHelper::m_bInitialized = FALSE;
 namespace {
 
 const COLORREF kNone = COLORREF(-1);
-const COLORREF kWhite = RGB(255, 255, 255);
 // Raster operations of the embossed and dithered looks: the brush where
 // the mask is black (0xB8074A) or white (0xE20746), the destination
 // elsewhere.
@@ -972,10 +971,10 @@ void CFOPImageTransDrawHelper::DrawTransparent(HDC hdcDest, int nXDest, int nYDe
         ::BitBlt(mask.Hdc(), 0, 0, cx, cy, colour.Hdc(), 0, 0, SRCCOPY);
 
         ::SetBkColor(colour.Hdc(), RGB(0, 0, 0));
-        ::SetTextColor(colour.Hdc(), clrTint == kNone ? kWhite : clrTint);
+        ::SetTextColor(colour.Hdc(), clrTint == kNone ? RGB(255, 255, 255) : clrTint);
         ::BitBlt(colour.Hdc(), 0, 0, cx, cy, mask.Hdc(), 0, 0, SRCAND);
 
-        const COLORREF clrOldBk = ::SetBkColor(hdcDest, kWhite);
+        const COLORREF clrOldBk = ::SetBkColor(hdcDest, RGB(255, 255, 255));
         const COLORREF clrOldText = ::SetTextColor(hdcDest, RGB(0, 0, 0));
         ::BitBlt(hdcDest, nXDest, nYDest, cx, cy, mask.Hdc(), 0, 0, SRCAND);
         ::BitBlt(hdcDest, nXDest, nYDest, cx, cy, colour.Hdc(), 0, 0, SRCPAINT);
@@ -1141,7 +1140,7 @@ BOOL CFOPImageTransDrawHelper::DoDraw(CDC* pDC, int x, int y, int nImage, COLORR
     if (bDisabled || bShadow || (bDither && bIndeterminate)) {
         GenMaskBmp(nImage, TRUE, FALSE);
         const COLORREF clrOldText = ::SetTextColor(hdc, bShadow ? m_clrMaskText : RGB(0, 0, 0));
-        const COLORREF clrOldBk = ::SetBkColor(hdc, kWhite);
+        const COLORREF clrOldBk = ::SetBkColor(hdc, RGB(255, 255, 255));
         auto paint = [&](HBRUSH hbr, COLORREF clr, int dx) {
             CBrush own;
             if (!hbr && own.CreateSolidBrush(clr))
@@ -1160,7 +1159,7 @@ BOOL CFOPImageTransDrawHelper::DoDraw(CDC* pDC, int x, int y, int nImage, COLORR
     if (bDither || bIndeterminate) {
         GenMaskBmp(nImage, !bIndeterminate, bDisabled);
         const COLORREF clrOldText = ::SetTextColor(hdc, RGB(0, 0, 0));
-        const COLORREF clrOldBk = ::SetBkColor(hdc, kWhite);
+        const COLORREF clrOldBk = ::SetBkColor(hdc, RGB(255, 255, 255));
         HGDIOBJ hOldBrush = ::SelectObject(hdc, gfxData.m_brLight.m_hObject);
         ::BitBlt(hdc, xDraw, yDraw, cx, cy, m_hDCMask, 0, 0, kBrushOnWhite);
         ::SelectObject(hdc, hOldBrush);

@@ -11,7 +11,6 @@
 #include "render/FOGlobalData.h"
 
 namespace {
-const COLORREF kWhite = RGB(255, 255, 255);
 // Frame of toolbox title bars.
 const COLORREF kTitleFrame = RGB(212, 212, 212);
 // Inside of a hot XP-style title bar.
@@ -146,7 +145,7 @@ void CFOPVisualProxy::DoDrawToolBoxTitleBar(CDC& dc, const CRect& rect, const in
         return;
     }
     if (nState)
-        CFODrawHelper::FillGradient2(&dc, r, kWhite, gfxData.m_clrThemeHot, 1, 0, 0);
+        CFODrawHelper::FillGradient2(&dc, r, RGB(255, 255, 255), gfxData.m_clrThemeHot, 1, 0, 0);
     else
         dc.Rectangle(r);
     dc.Draw3dRect(r, kTitleFrame, kTitleFrame);
@@ -154,7 +153,7 @@ void CFOPVisualProxy::DoDrawToolBoxTitleBar(CDC& dc, const CRect& rect, const in
     inner.DeflateRect(1, 1);
     dc.Draw3dRect(inner, gfxData.m_clrBtnFace, gfxData.m_clrBtnShadow);
     const CRect bar(r.right - 7, r.top + 2, r.right - 4, r.bottom - 2);
-    dc.Draw3dRect(bar, kWhite, gfxData.m_clrBtnShadow);
+    dc.Draw3dRect(bar, RGB(255, 255, 255), gfxData.m_clrBtnShadow);
 }
 
 void CFOPVisualProxy::DoDrawToolBoxBack(CDC* pDC, const CRect& rect, const COLORREF& cr1, const COLORREF&)
@@ -162,7 +161,7 @@ void CFOPVisualProxy::DoDrawToolBoxBack(CDC* pDC, const CRect& rect, const COLOR
     if (!pDC)
         return;
     if (gfxData.m_bXPStyle)
-        Fill(pDC, rect, gfxData.m_nBitsPerPixel < 8 ? cr1 : kWhite);
+        Fill(pDC, rect, gfxData.m_nBitsPerPixel < 8 ? cr1 : RGB(255, 255, 255));
     else
         CFODrawHelper::FillNewAngleGradient(pDC, rect, gfxData.m_clrThemeBack, gfxData.m_clrThemeBack, 45);
 }

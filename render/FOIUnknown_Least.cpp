@@ -5,8 +5,58 @@
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/CFile.h"
+#include "framework/CMirrorFile.h"
+#include "framework/CWinApp.h"
 
 IMPLEMENT_SERIAL(FOIUnknown, CObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+// The application's wait cursor for the span of a scope, when there is an
+// application.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_pApp(AfxGetApp())
+    {
+        if (m_pApp)
+            m_pApp->BeginWaitCursor();
+    }
+    ~WaitCursor()
+    {
+        if (m_pApp)
+            m_pApp->EndWaitCursor();
+    }
+
+private:
+    CWinApp* m_pApp;
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Runs Serialize over the open file; the file is released in every case.
+BOOL RunArchive(FOIUnknown& obj, CFile* pFile, BOOL bLoading)
+{
+    try {
+        // The archive goes before the file is released.
+        {
+            CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
+            WaitCursor wait;
+            // An empty file leaves the object as it was.
+            if (!bLoading || pFile->GetLength() != 0)
+                obj.Serialize(ar);
+            ar.Close();
+        }
+        obj.ReleaseFile(pFile, FALSE);
+    } catch (CException* e) {
+        obj.ReleaseFile(pFile, TRUE);
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
 
 DWORD FOIUnknown::Release()
 {
@@ -16,6 +66,16 @@ DWORD FOIUnknown::Release()
     return n;
 }
 
+CFile* FOIUnknown::GetFile(LPCSTR lpszPath, UINT nOpenFlags, CFileException* pError)
+{
+    CMirrorFile* pFile = new CMirrorFile;
+    if (!pFile->Open(lpszPath, nOpenFlags, pError)) {
+        delete pFile;
+        return nullptr;
+    }
+    return pFile;
+}
+
 void FOIUnknown::ReleaseFile(CFile* pFile, BOOL bAbort)
 {
     if (!pFile)
@@ -23,46 +83,20 @@ void FOIUnknown::ReleaseFile(CFile* pFile, BOOL bAbort)
     if (bAbort)
         pFile->Abort();
     else
-        pFile->Close();
+        pFile->Close();   // may raise; the file object is then the caller's to abort
     delete pFile;
 }
 
 BOOL FOIUnknown::SaveDocument(LPCSTR lpszPathName)
 {
-    CFile* pFile = new CFile;
-    if (!pFile->Open(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive)) {
-        delete pFile;
-        return FALSE;
-    }
-    try {
-        CArchive ar(pFile, CArchive::store | CArchive::bNoFlushOnDelete, 4096);
-        Serialize(ar);
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        ReleaseFile(pFile, TRUE);
-        return FALSE;
-    }
-    ReleaseFile(pFile, FALSE);
-    return TRUE;
+    CFileException fe;
+    CFile* pFile = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
+    return pFile && RunArchive(*this, pFile, FALSE);
 }
 
 BOOL FOIUnknown::OpenDocument(LPCSTR lpszPathName)
 {
-    CFile* pFile = new CFile;
-    if (!pFile->Open(lpszPathName, CFile::modeRead | CFile::shareDenyWrite)) {
-        delete pFile;
-        return FALSE;
-    }
-    try {
-        CArchive ar(pFile, CArchive::load | CArchive::bNoFlushOnDelete, 4096);
-        Serialize(ar);
-        ar.Close();
-    } catch (CException* e) {
-        e->Delete();
-        ReleaseFile(pFile, TRUE);
-        return FALSE;
-    }
-    ReleaseFile(pFile, FALSE);
-    return TRUE;
+    CFileException fe;
+    CFile* pFile = GetFile(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe);
+    return pFile && RunArchive(*this, pFile, TRUE);
 }

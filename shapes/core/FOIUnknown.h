@@ -8,6 +8,7 @@
 #include "framework/CObject.h"
 
 class CFile;
+class CFileException;
 
 class MVX_API FOIUnknown : public CObject
 {
@@ -23,6 +24,8 @@ public:
     virtual BOOL OpenDocument(LPCSTR lpszPathName);
     // Aborts (bAbort) or closes the file, then deletes it.
     virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+    // An open mirror file the caller owns, or null with pError filled.
+    CFile* GetFile(LPCSTR lpszPath, UINT nOpenFlags, CFileException* pError);
 
     virtual DWORD AddRef() { return ++m_dwRefCount; }
     virtual DWORD Release();
