@@ -1,15 +1,9 @@
-// Least forms of the bar painting and rich-text operations; their own
-// issue completes them in place.
+// Least forms of the bar painting operations; their own issue completes
+// them in place.
 #include "render/CFOPVisualProxy.h"
 
 #include "framework/CDC.h"
 #include "geometry/FOPRect.h"
-
-void CFOPVisualProxy::GDIRichText(CDC*, CRichEditCtrl*, CString&, CRect&, CRect&, long, int, bool*) {}
-
-void CFOPVisualProxy::GDIPrintRotateRichText(CDC*, CRichEditCtrl*, CRect&, CString&, CRect&, long, int, int, bool*) {}
-
-void CFOPVisualProxy::DoRichTextHelper(CDC*, CRichEditCtrl*, CString&, CRect&, CRect&, int, bool*) {}
 
 void CFOPVisualProxy::DoGenAddiToolTips(CString&, const UINT&) {}
 
