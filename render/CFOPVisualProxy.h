@@ -13,6 +13,8 @@
 #include "render/FOP_PROP_DESC.h"
 #include "render/FieldUnit.h"
 
+#include <richedit.h>
+
 class CDC;
 class CBrush;
 class CRgn;
@@ -259,7 +261,12 @@ public:
     virtual void GDIPath(const FOPSimplePolygon& poly, CDC* pDC);
 
     // [19] GDIRichText, GDIPrintRotateRichText, DoRichTextHelper
-    // Least forms until rich-text drawing comes: they draw nothing.
+    // RTF through the control's own formatter; rectangles of the control's
+    // format range in twips. Modes: 0 draws, 1 formats only, 2 formats and
+    // sets *pbOverflow, others only load the text. GDIRichText records into
+    // an enhanced metafile and plays it at nZoom percent into rcOutput,
+    // whose right and bottom it sets; GDIPrintRotateRichText turns that
+    // image by nAngle degrees and puts it into rect with SRCINVERT.
     virtual void GDIRichText(CDC* pDC, CRichEditCtrl* pCtrl, CString& strRtf, CRect& rcFormat, CRect& rcOutput,
                              long nZoom, int nMode, bool* pbOverflow);
     virtual void GDIPrintRotateRichText(CDC* pDC, CRichEditCtrl* pCtrl, CRect& rect, CString& strRtf,
@@ -884,6 +891,18 @@ public:
     // without an end point are skipped.
     static void FOPDoRenderPath(HDC hDC, DWORD count, const fopPointExt* points, const BYTE* flags);
 
+    // Non-virtual: rich text
+    // Character by character with rotated fonts on a hidden rich edit
+    // window's layout of rect / zoom, turned by nAngle degrees about
+    // ptPivot; bDrawOn2 repeats each character on pDC2 relative to
+    // rcOrigin2's top-left. With bDPI the layout is of the screen and the
+    // drawing scaled by pDC's pixels per inch.
+    void GDIRotateRichText(CDC* pDC, CDC* pDC2, int bDrawOn2, CString strRtf, CRect rect, CPoint ptPivot,
+                           CRect rcOrigin2, long nZoom, long nAngle, int bSmooth, int bDPI);
+    // Whole degrees; on a y-down device the points turn counter-clockwise.
+    void foxRotate(POINT* pPoints, long nCount, POINT const& ptCentre, long nDegrees);
+    POINT foxRotate(POINT pt, POINT const& ptCentre, long nDegrees);
+
     // Dash entries of the renderer's own dash walks (UpdateLineData).
     DWORD* m_pDashArray = nullptr;
     WORD m_nDashCount = 0;
@@ -921,6 +940,14 @@ public:
     static FARPROC m_pfAlphaBlend;
 
 protected:
+    // Rich text: a hidden rich edit window (the caller destroys it and
+    // deletes the object) holding the text; null when it cannot be made.
+    CRichEditCtrl* RichTextHelper1(CDC* pDC, CString strRtf, CRect rect, int bDPI);
+    // Metrics of the tallest character's font on the line, and its top.
+    void RichTextHelper2(CDC* pDC, CRichEditCtrl* pCtrl, long nLine, long* pAscent, long* pHeight, long* pTop,
+                         int bSmooth);
+    void RichTextHelper3(DWORD dwMask, CHARFORMAT cf, LOGFONT& lf, int bSmooth);
+
     static CFOPVisualProxy* m_pVisProxy;
 };
 
