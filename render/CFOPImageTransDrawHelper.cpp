@@ -39,14 +39,8 @@ HBITMAP CreateSection32(int cx, int cy, DWORD** ppBits = nullptr)
 {
     if (cx <= 0 || cy <= 0)
         return nullptr;
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = cx;
-    bi.bmiHeader.biHeight = -cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP hbmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP hbmp = CFODrawHelper::Create32Bitmap(CSize(cx, -cy), &bits);
     if (ppBits)
         *ppBits = static_cast<DWORD*>(bits);
     return hbmp;
@@ -344,15 +338,9 @@ BOOL CFOPImageTransDrawHelper::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd)
         // in the lists so that a colour change can rebuild it.
         if (m_bIsRTL)
             MirrorImages(hbmp, m_sizeImage.cx);
-        if (m_hbmImage)
-            ::DeleteObject(m_hbmImage);
-        m_lstResIds.RemoveAll();
-        m_lstInstances.RemoveAll();
-        m_mapFirstImage.RemoveAll();
-        m_hbmImage = hbmp;
+        ReplaceStrip(hbmp, nDepth);
         m_bFromFile = FALSE;
         m_strFileName.Empty();
-        m_nImageBitCount = nDepth;
         m_mapFirstImage[uiResID] = 0;
     } else {
         if (nDepth > m_nImageBitCount)
@@ -368,10 +356,7 @@ BOOL CFOPImageTransDrawHelper::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd)
     m_lstResIds.AddTail(uiResID);
     m_lstInstances.AddTail(hinstRes);
     ReCalcImages();
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     return TRUE;
 }
 
@@ -410,22 +395,32 @@ BOOL CFOPImageTransDrawHelper::LoadFromFile(const char* lpszBmpFileName, BOOL bM
     if (bMirror)
         MirrorImages(hbmp, m_sizeImage.cx);
 
-    // The cells of earlier resources are gone with the old strip.
+    ReplaceStrip(hbmp, nDepth);
+    m_bFromFile = TRUE;
+    m_strFileName = lpszBmpFileName;
+    ReCalcImages();
+    DropLight();
+    return TRUE;
+}
+
+// The cells of earlier resources are gone with the old strip.
+void CFOPImageTransDrawHelper::ReplaceStrip(HBITMAP hbmp, int nDepth)
+{
     if (m_hbmImage)
         ::DeleteObject(m_hbmImage);
     m_lstResIds.RemoveAll();
     m_lstInstances.RemoveAll();
     m_mapFirstImage.RemoveAll();
     m_hbmImage = hbmp;
-    m_bFromFile = TRUE;
-    m_strFileName = lpszBmpFileName;
     m_nImageBitCount = nDepth;
-    ReCalcImages();
+}
+
+void CFOPImageTransDrawHelper::DropLight()
+{
     if (m_hbmLight) {
         ::DeleteObject(m_hbmLight);
         m_hbmLight = nullptr;
     }
-    return TRUE;
 }
 
 // ---- Building the strip
@@ -478,10 +473,7 @@ int CFOPImageTransDrawHelper::AppendBitmap(HBITMAP hbmp, BOOL bMirror)
         ::DeleteObject(m_hbmImage);
     m_hbmImage = hbmpStrip;
     ReCalcImages();
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     return m_nCount - 1;
 }
 
@@ -540,10 +532,7 @@ BOOL CFOPImageTransDrawHelper::UpdateImage(const int& nIndex, HBITMAP hbmp)
             return FALSE;
         ::BitBlt(dst.Hdc(), nIndex * m_sizeImage.cx, 0, m_sizeImage.cx, m_sizeImage.cy, src.Hdc(), 0, 0, SRCCOPY);
     }
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     return TRUE;
 }
 
@@ -667,10 +656,7 @@ void CFOPImageTransDrawHelper::UpdateSysColor()
         if (bReloaded) {
             if (m_bIsRTL)
                 MirrorImages(m_hbmImage, m_sizeImage.cx);
-            if (m_hbmLight) {
-                ::DeleteObject(m_hbmLight);
-                m_hbmLight = nullptr;
-            }
+            DropLight();
             if (m_bGray)
                 DoGray(m_nGrayPercent);
         }
@@ -682,10 +668,7 @@ BOOL CFOPImageTransDrawHelper::DoMapColor(int nSwap, COLORREF clrFrom, COLORREF 
 {
     if (!m_hbmImage || !MapBmpColor(m_hbmImage, nSwap, clrFrom, clrTo))
         return FALSE;
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     return TRUE;
 }
 
@@ -817,10 +800,7 @@ BOOL CFOPImageTransDrawHelper::DoGray(int nPercent)
     }
     ::DeleteObject(m_hbmImage);
     m_hbmImage = hbmpGray;
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     return TRUE;
 }
 
@@ -910,10 +890,7 @@ void CFOPImageTransDrawHelper::RefreshLight()
 {
     if (m_nImageBitCount < 1 || m_nImageBitCount > 4)
         return;
-    if (m_hbmLight) {
-        ::DeleteObject(m_hbmLight);
-        m_hbmLight = nullptr;
-    }
+    DropLight();
     BITMAP bm;
     if (!GetBitmapInfo(m_hbmImage, bm) || gfxData.m_nBitsPerPixel <= 8 || !IsNTPlatform())
         return;

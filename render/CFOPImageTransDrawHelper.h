@@ -108,6 +108,9 @@ protected:
     int AppendBitmap(HBITMAP hbmp, BOOL bMirror);
     BOOL AlphaEnabled() const { return m_nImageBitCount == 32 && m_pfAlphaBlend; }
     BOOL LoadFromFile(const char* lpszBmpFileName, BOOL bMirror);
+    // hbmp becomes the whole strip; the resource records are emptied.
+    void ReplaceStrip(HBITMAP hbmp, int nDepth);
+    void DropLight();
     void ReleasePass(tagImageDraw& ds);
     void FreeMemDC();
 
