@@ -10,6 +10,8 @@
 #include "framework/CString.h"
 #include "geometry/CFOArray.h"
 
+#include <climits>
+
 class CDC;
 class CBitmap;
 class CPalette;
@@ -89,7 +91,13 @@ public:
     BOOL IsPadded() const { return m_bPadded; }
 
     // Row rule.
-    static int GetLineBytes(int bits, int width) { return ((width * bits + 31) / 32) * 4; }
+    // Padded bytes of a row; widths whose rows would not fit an int give
+    // INT_MAX, so that size checks of outside headers refuse them.
+    static int GetLineBytes(int bits, int width)
+    {
+        const long long n = ((long long)width * bits + 31) / 32 * 4;
+        return n > INT_MAX ? INT_MAX : int(n);
+    }
     static int CalcExtLine(int bits, int width) { return GetLineBytes(bits, width) - PackedLineBytes(bits, width); }
     static int CorrectValue(int n) { return ((8 * n + 31) & ~31) / 8; }
     static int PackedLineBytes(int bits, int width) { return (width * bits + 7) / 8; }

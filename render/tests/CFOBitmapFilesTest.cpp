@@ -227,6 +227,7 @@ TEST(CFOBitmapFiles, DamagedFilesFailAndKeepThePicture)
         {"top-down rows", MakeBmp(3, -2, 8, 0, table8, rows8)},
         {"no width", MakeBmp(0, 2, 8, 0, table8, rows8)},
         {"huge width", MakeBmp(0x7FFFFFF, 2, 24, 0, Bytes(), rows8)},
+        {"width whose rows overflow", MakeBmp(0x7FFFFFF0, 2, 32, 0, Bytes(), rows8)},
         {"odd depth", MakeBmp(3, 2, 7, 0, table8, rows8)},
     };
     // An RLE-compressed file is refused too: its rows are not plain rows.

@@ -483,6 +483,7 @@ TEST(ImageIcon, DamagedIconFilesFailAndKeepThePicture)
         {"header size short", with(kImage, 12)},
         {"height past the image", with(kImage + 8, 0x7FFFFFFE)},
         {"width past the image", with(kImage + 4, 0x40000000)},
+        {"width whose rows overflow", with(kImage + 4, 0x7FFFFFF0)},
         {"negative width", with(kImage + 4, DWORD(-4))},
         {"bad depth", with16(kImage + 14, 3)},
         {"colours beyond the table", with(kImage + 32, 1000)},
