@@ -272,14 +272,9 @@ CFOPImageTransDrawHelper::CFOPImageTransDrawHelper()
 
 CFOPImageTransDrawHelper::~CFOPImageTransDrawHelper()
 {
-    if (m_hbmImage)
-        ::DeleteObject(m_hbmImage);
-    if (m_hbmLight)
-        ::DeleteObject(m_hbmLight);
+    ReplaceStrip(nullptr, 0);
+    DropLight();
     FreeMemDC();
-    m_lstResIds.RemoveAll();
-    m_lstInstances.RemoveAll();
-    m_mapFirstImage.RemoveAll();
 }
 
 void CFOPImageTransDrawHelper::CleanUp()
@@ -581,19 +576,12 @@ HICON CFOPImageTransDrawHelper::ExtractIcon(const int& nIndex)
 
 void CFOPImageTransDrawHelper::Empty()
 {
-    if (m_hbmImage)
-        ::DeleteObject(m_hbmImage);
-    if (m_hbmLight)
-        ::DeleteObject(m_hbmLight);
-    m_hbmImage = m_hbmLight = nullptr;
-    m_lstResIds.RemoveAll();
-    m_lstInstances.RemoveAll();
-    m_mapFirstImage.RemoveAll();
+    ReplaceStrip(nullptr, 0);
+    DropLight();
     m_bFromFile = FALSE;
     m_nCount = 0;
     m_bGray = FALSE;
     m_nGrayPercent = 0;
-    m_nImageBitCount = 0;
 }
 
 void CFOPImageTransDrawHelper::SetImageSize(const CSize& size)
