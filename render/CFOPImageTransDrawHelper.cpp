@@ -87,8 +87,7 @@ HBITMAP CreateStripBitmap(int cx, int cy, BOOL b32)
     return b32 ? CreateSection32(cx, cy) : CreateScreenBitmap(cx, cy);
 }
 
-// Top-down 32-bit rows of a bitmap that is selected into no DC.
-BOOL ReadPixels(HBITMAP hbmp, int cx, int cy, std::vector<DWORD>& pixels)
+BITMAPINFO TopDown32Info(int cx, int cy)
 {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -96,6 +95,13 @@ BOOL ReadPixels(HBITMAP hbmp, int cx, int cy, std::vector<DWORD>& pixels)
     bi.bmiHeader.biHeight = -cy;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
+    return bi;
+}
+
+// Top-down 32-bit rows of a bitmap that is selected into no DC.
+BOOL ReadPixels(HBITMAP hbmp, int cx, int cy, std::vector<DWORD>& pixels)
+{
+    BITMAPINFO bi = TopDown32Info(cx, cy);
     pixels.assign(size_t(cx) * size_t(cy), 0);
     HDC screen = ::GetDC(nullptr);
     const int n = ::GetDIBits(screen, hbmp, 0, UINT(cy), pixels.data(), &bi, DIB_RGB_COLORS);
@@ -105,12 +111,7 @@ BOOL ReadPixels(HBITMAP hbmp, int cx, int cy, std::vector<DWORD>& pixels)
 
 BOOL WritePixels(HBITMAP hbmp, int cx, int cy, const std::vector<DWORD>& pixels)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = cx;
-    bi.bmiHeader.biHeight = -cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = TopDown32Info(cx, cy);
     HDC screen = ::GetDC(nullptr);
     const int n = ::SetDIBits(screen, hbmp, 0, UINT(cy), pixels.data(), &bi, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, screen);
