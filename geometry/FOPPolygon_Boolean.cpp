@@ -175,6 +175,7 @@ private:
     }
 
     std::vector<Pt> m_pts;
+    int m_nCorners = 0; // m_pts beyond these are cut points
     std::vector<Edge> m_edges;
     std::vector<int> m_parent;
     std::vector<Split> m_splits;
@@ -380,6 +381,7 @@ void Arrangement::FindSplits()
 
 bool Arrangement::Node()
 {
+    m_nCorners = int(m_pts.size());
     bool bChanged = false;
     // Cut points are rounded doubles: a cut can leave a piece a hair across a
     // neighbour, so cutting repeats until nothing more is found.
@@ -636,9 +638,19 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
     std::vector<int> path;
     auto emit = [&](size_t from0) {
         if (path.size() - from0 >= 3) {
+            // The ring starts at its latest input corner (a ring that comes
+            // through whole starts at its last point); one of cut points
+            // only, at its latest cut point.
+            size_t start = from0;
+            auto rank = [&](int v) { return v < m_nCorners ? int64_t(v) + INT32_MAX : int64_t(v); };
+            for (size_t k = from0 + 1; k < path.size(); ++k)
+                if (rank(path[k]) > rank(path[start]))
+                    start = k;
             Ring r;
             r.reserve(path.size() - from0);
-            for (size_t k = from0; k < path.size(); ++k)
+            for (size_t k = start; k < path.size(); ++k)
+                r.push_back(m_pts[path[k]]);
+            for (size_t k = from0; k < start; ++k)
                 r.push_back(m_pts[path[k]]);
             out.push_back(r);
         }
@@ -766,6 +778,8 @@ void FOPPolyPolygon::DoOperation(const FOPPolyPolygon& other, FOPPolyPolygon& re
         b.DoMerge(0, 0);
         b.DoFlips();
         a.Insert(b);
+        a.DoMerge(0, 0);
+        // Twice: the area is the same, the rings start one corner earlier.
         a.DoMerge(0, 0);
         break;
     case FOP_BOOL_INTERSECTION:

@@ -503,3 +503,53 @@ TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
     EXPECT_EQ(FOPPoint(10, 10), back.GetObjectA(0)[2]);
     EXPECT_EQ(3, back.GetObjectA(1).GetPointCount());
 }
+
+TEST(FOPPolyPolygonBooleanTest, ResultRingsStartAtTheirLastPoint)
+{
+    // Every merge hands a ring back starting at its last point; the
+    // operations merge a ring one to three times, and a ring made of pieces
+    // starts at the latest corner of the input on it.
+    const FOPPolyPolygon sq = Set({Box(0, 0, 10, 10)});
+    const FOPPolyPolygon inner = Set({Box(2, 2, 8, 8)});
+    const FOPPolyPolygon apart = Set({Box(20, 0, 30, 10)});
+    const FOPPolyPolygon over = Set({Box(5, 5, 15, 15)});
+    const FOPPolyPolygon empty;
+    struct Case
+    {
+        const char* name;
+        const FOPPolyPolygon& a;
+        const FOPPolyPolygon& b;
+        unsigned long op;
+        std::vector<std::vector<FOPPoint>> rings; // without the repeated first point
+    } cases[] = {
+        {"union with nothing", sq, empty, FOP_BOOL_UNION, {{{0, 10}, {0, 0}, {10, 0}, {10, 10}}}},
+        {"disjoint union", sq, apart, FOP_BOOL_UNION,
+         {{{0, 10}, {0, 0}, {10, 0}, {10, 10}}, {{20, 10}, {20, 0}, {30, 0}, {30, 10}}}},
+        {"nested intersection", inner, sq, FOP_BOOL_INTERSECTION, {{{8, 8}, {2, 8}, {2, 2}, {8, 2}}}},
+        {"nested difference", sq, inner, FOP_BOOL_DIFFERENCE,
+         {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 2}, {2, 8}, {8, 8}, {8, 2}}}},
+        {"disjoint difference", sq, apart, FOP_BOOL_DIFFERENCE, {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}}},
+        {"disjoint xor", sq, apart, FOP_BOOL_XOR,
+         {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{30, 0}, {30, 10}, {20, 10}, {20, 0}}}},
+        {"overlap union", sq, over, FOP_BOOL_UNION,
+         {{{5, 15}, {5, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}}}},
+    };
+    for (const Case& c : cases) {
+        const FOPPolyPolygon r = Op(c.a, c.b, c.op);
+        ASSERT_EQ(int(c.rings.size()), r.Count()) << c.name;
+        for (int i = 0; i < r.Count(); ++i) {
+            const std::vector<FOPPoint>& want = c.rings[size_t(i)];
+            ASSERT_EQ(int(want.size()) + 1, r[i].GetSize()) << c.name << " ring " << i;
+            for (int k = 0; k < r[i].GetSize(); ++k)
+                EXPECT_EQ(want[size_t(k) % want.size()], r[i][k]) << c.name << " ring " << i << " point " << k;
+        }
+    }
+
+    // A merge of its own: the last point comes first.
+    FOPCompleteWatcher set(Ring({V(0, 0), V(0, 10), V(10, 10), V(10, 0)}));
+    set.DoMerge(0, 0);
+    ASSERT_EQ(1, set.Count());
+    ASSERT_EQ(4, set[0].GetPointCount());
+    EXPECT_EQ(V(10, 0), set[0][0]);
+    EXPECT_EQ(V(0, 0), set[0][1]);
+}
