@@ -168,6 +168,17 @@ public:
         m_ringLabel.clear();
     }
 
+    // Room for rings of nPts points in all, and some cut points.
+    void Reserve(size_t nPts, size_t nRings)
+    {
+        const size_t n = nPts + nPts / 8 + 16;
+        m_pts.reserve(n);
+        m_edges.reserve(n);
+        m_ptRing.reserve(nPts);
+        m_ringFirst.reserve(nRings);
+        m_ringLabel.reserve(nRings);
+    }
+
     // Adds a ring of operand 0 (A) or 1 (B).
     void AddRing(const Ring& r, int label)
     {
@@ -179,7 +190,7 @@ public:
         m_pts.insert(m_pts.end(), r.begin(), r.end());
         m_ptRing.insert(m_ptRing.end(), size_t(n), id);
         for (int i = 0; i < n; ++i)
-            m_edges.push_back(Edge{base + i, base + (i + 1 == n ? 0 : i + 1), id});
+            m_edges.push_back(Edge{base + i, base + (i + 1 == n ? 0 : i + 1), id, true});
     }
 
     // Cuts every edge where it meets another. Returns whether any edge was
@@ -196,7 +207,8 @@ private:
     struct Edge
     {
         int a, b;
-        int ring; // the input ring the edge is a piece of
+        int ring;   // the input ring the edge is a piece of
+        bool bNew;  // cut or moved since the last search for crossings
     };
     struct Split
     {
@@ -273,6 +285,7 @@ private:
     std::vector<std::pair<double, int>> m_sweep;
     std::vector<int> m_active;
     std::vector<int> m_met;
+    std::vector<int> m_work;
 };
 
 bool Arrangement::Cluster(int nOld)
@@ -296,9 +309,13 @@ bool Arrangement::Cluster(int nOld)
             if (x - it->first < tol)
                 NearPair(it->second, m_fresh[k].second);
     }
-    m_merged.resize(m_byX.size() + m_fresh.size());
-    std::merge(m_byX.begin(), m_byX.end(), m_fresh.begin(), m_fresh.end(), m_merged.begin());
-    m_byX.swap(m_merged);
+    if (m_byX.empty()) {
+        m_byX.swap(m_fresh);
+    } else {
+        m_merged.resize(m_byX.size() + m_fresh.size());
+        std::merge(m_byX.begin(), m_byX.end(), m_fresh.begin(), m_fresh.end(), m_merged.begin());
+        m_byX.swap(m_merged);
+    }
 
     // A ring is not simple when two of its own corners met, maybe through a
     // point of another ring.
@@ -326,9 +343,11 @@ bool Arrangement::Cluster(int nOld)
     bool bMet = false;
     size_t w = 0;
     for (size_t i = 0; i < m_edges.size(); ++i) {
-        Edge e{Find(m_edges[i].a), Find(m_edges[i].b), m_edges[i].ring};
-        if (e.a != m_edges[i].a || e.b != m_edges[i].b)
+        Edge e{Find(m_edges[i].a), Find(m_edges[i].b), m_edges[i].ring, m_edges[i].bNew};
+        if (e.a != m_edges[i].a || e.b != m_edges[i].b) {
             bMet = true;
+            e.bNew = true;
+        }
         if (e.a != e.b)
             m_edges[w++] = e;
     }
@@ -399,7 +418,8 @@ void Arrangement::FindSplits()
         return;
     // Sweep in x over the edges' bounds grown by the tolerance: an edge is
     // tested against those still open where it starts whose y range meets
-    // its own, each pair once, the lower index first.
+    // its own, each pair once, the lower index first. Two edges that have
+    // not changed since the last search were tested already.
     m_boxes.resize(nE);
     m_sweep.resize(nE);
     for (size_t e = 0; e < nE; ++e) {
@@ -424,12 +444,14 @@ void Arrangement::FindSplits()
             if (bf.x1 < be.x0)
                 continue;
             m_active[w++] = f;
-            if (bf.y0 <= be.y1 && be.y0 <= bf.y1)
+            if (bf.y0 <= be.y1 && be.y0 <= bf.y1 && (m_edges[e].bNew || m_edges[f].bNew))
                 TestPair(std::min(e, f), std::max(e, f));
         }
         m_active.resize(w);
         m_active.push_back(e);
     }
+    for (Edge& e : m_edges)
+        e.bNew = false;
 }
 
 bool Arrangement::Node()
@@ -464,11 +486,12 @@ bool Arrangement::Node()
         for (int e = 0; e < int(m_edges.size()); ++e) {
             const Edge& E = m_edges[e];
             int from = E.a;
+            const bool bCut = k < m_splits.size() && m_splits[k].edge == e;
             for (; k < m_splits.size() && m_splits[k].edge == e; ++k) {
-                edges.push_back(Edge{from, m_splits[k].pt, E.ring});
+                edges.push_back(Edge{from, m_splits[k].pt, E.ring, true});
                 from = m_splits[k].pt;
             }
-            edges.push_back(Edge{from, E.b, E.ring});
+            edges.push_back(Edge{from, E.b, E.ring, bCut});
         }
         m_edges.swap(edges);
         if (pass == 7)
@@ -522,26 +545,37 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
     {
         int u, v, wa, wb;
     };
-    std::vector<int> at(nP + 1, 0);
+    // Every integer table below comes from one block, allocated once.
+    const size_t nE = m_edges.size();
+    m_work.resize(8 * size_t(nP) + 32 * nE + 16);
+    int* next = m_work.data();
+    auto take = [&](size_t n, int value) {
+        int* t = next;
+        std::fill(t, t + n, value);
+        next += n;
+        return t;
+    };
+    int* at = take(size_t(nP) + 1, 0);
     for (const Edge& e : m_edges)
         ++at[std::min(e.a, e.b) + 1];
     for (int i = 0; i < nP; ++i)
         at[i + 1] += at[i];
-    std::vector<UE> byU(m_edges.size());
+    std::vector<UE> ue(nE);
     {
-        std::vector<int> fill(at.begin(), at.end() - 1);
+        int* fill = take(size_t(nP), 0);
+        std::copy(at, at + nP, fill);
         for (const Edge& e : m_edges) {
             const int s = e.a < e.b ? 1 : -1;
             const bool bB = m_ringLabel[e.ring] != 0;
-            byU[fill[std::min(e.a, e.b)]++] =
+            ue[size_t(fill[std::min(e.a, e.b)]++)] =
                 UE{std::min(e.a, e.b), std::max(e.a, e.b), bB ? 0 : s, bB ? s : 0};
         }
     }
-    std::vector<UE> ue;
-    ue.reserve(m_edges.size());
+    // Merged in place: the kept edges move down over the ones read.
+    size_t nUE = 0;
     for (int u = 0; u < nP; ++u) {
-        UE* b = byU.data() + at[u];
-        UE* e = byU.data() + at[u + 1];
+        UE* b = ue.data() + at[u];
+        UE* e = ue.data() + at[u + 1];
         // A few edges per vertex: insertion sort by the other end.
         for (UE* i = b + 1; i < e; ++i)
             for (UE* j = i; j > b && j[-1].v > j->v; --j)
@@ -553,15 +587,19 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
                 sum.wb += i->wb;
             }
             if (sum.wa != 0 || sum.wb != 0)
-                ue.push_back(sum);
+                ue[nUE++] = sum;
         }
     }
+    ue.resize(nUE);
     const int nH = int(ue.size()) * 2;
     if (nH == 0)
         return;
     // Half-edge h runs from[h] -> to[h]; h ^ 1 is its twin; the area on its
     // right has windings higher by (wa[h], wb[h]) than the area on its left.
-    std::vector<int> from(nH), to(nH), wa(nH), wb(nH);
+    int* from = take(size_t(nH), 0);
+    int* to = take(size_t(nH), 0);
+    int* wa = take(size_t(nH), 0);
+    int* wb = take(size_t(nH), 0);
     for (int k = 0; k < int(ue.size()); ++k) {
         const UE& e = ue[k];
         from[2 * k] = e.u, to[2 * k] = e.v, wa[2 * k] = e.wa, wb[2 * k] = e.wb;
@@ -569,27 +607,29 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
                                wb[2 * k + 1] = -e.wb;
     }
     // Outgoing half-edges of each vertex, counter-clockwise by angle.
-    std::vector<int> vStart(nP + 1, 0);
+    int* vStart = take(size_t(nP) + 1, 0);
     for (int h = 0; h < nH; ++h)
         ++vStart[from[h] + 1];
     for (int i = 0; i < nP; ++i)
         vStart[i + 1] += vStart[i];
-    std::vector<int> order(nH), pos(nH);
-    std::vector<double> angle(nH);
+    int* order = take(size_t(nH), 0);
+    int* pos = take(size_t(nH), 0);
     {
-        std::vector<int> fill(vStart.begin(), vStart.end() - 1);
-        for (int h = 0; h < nH; ++h) {
-            const Pt& a = m_pts[from[h]];
-            const Pt& b = m_pts[to[h]];
-            angle[h] = PseudoAngle(b.x - a.x, b.y - a.y);
+        int* fill = take(size_t(nP), 0);
+        std::copy(vStart, vStart + nP, fill);
+        for (int h = 0; h < nH; ++h)
             order[fill[from[h]]++] = h;
-        }
     }
+    auto angle = [&](int h) {
+        const Pt& a = m_pts[from[h]];
+        const Pt& b = m_pts[to[h]];
+        return PseudoAngle(b.x - a.x, b.y - a.y);
+    };
     for (int v = 0; v < nP; ++v) {
-        int* b = order.data() + vStart[v];
-        int* e = order.data() + vStart[v + 1];
+        int* b = order + vStart[v];
+        int* e = order + vStart[v + 1];
         for (int* i = b + 1; i < e; ++i)
-            for (int* j = i; j > b && angle[j[-1]] > angle[*j]; --j)
+            for (int* j = i; j > b && angle(j[-1]) > angle(*j); --j)
                 std::swap(j[-1], *j);
     }
     for (int k = 0; k < nH; ++k)
@@ -602,27 +642,26 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
     };
 
     // Faces: each lies on the left of the half-edges that trace it.
-    std::vector<int> face(nH, -1);
-    std::vector<int> faceStart;
-    std::vector<int> faceEdges;
-    faceEdges.reserve(size_t(nH));
+    int* face = take(size_t(nH), -1);
+    int* faceStart = take(size_t(nH) + 1, 0);
+    int* faceEdges = take(size_t(nH), 0);
+    int nF = 0, nFaceEdges = 0;
     for (int h = 0; h < nH; ++h) {
         if (face[h] >= 0)
             continue;
-        const int id = int(faceStart.size());
-        faceStart.push_back(int(faceEdges.size()));
+        const int id = nF++;
+        faceStart[id] = nFaceEdges;
         int g = h;
         do {
             face[g] = id;
-            faceEdges.push_back(g);
+            faceEdges[nFaceEdges++] = g;
             g = clockwise(g ^ 1);
         } while (g != h && face[g] < 0);
     }
-    const int nF = int(faceStart.size());
-    faceStart.push_back(int(faceEdges.size()));
+    faceStart[nF] = nFaceEdges;
 
     // Connected components and the leftmost vertex of each.
-    std::vector<int> comp(nP);
+    int* comp = take(size_t(nP), 0);
     for (int i = 0; i < nP; ++i)
         comp[i] = i;
     auto root = [&](int i) {
@@ -637,7 +676,7 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
         if (a != b)
             comp[std::max(a, b)] = std::min(a, b);
     }
-    std::vector<int> best(nP, -1);
+    int* best = take(size_t(nP), -1);
     for (int h = 0; h < nH; ++h) {
         const int v = from[h];
         const int r = root(v);
@@ -682,8 +721,10 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
     }
 
     const int kUnset = INT32_MIN;
-    std::vector<int> windA(nF, kUnset), windB(nF, 0);
-    std::vector<int> queue;
+    int* windA = take(size_t(nF), kUnset);
+    int* windB = take(size_t(nF), 0);
+    int* queue = take(size_t(nF), 0);
+    int nQueue = 0;
     for (int r = 0; r < nP; ++r) {
         const int v = best[r];
         if (v < 0)
@@ -719,27 +760,26 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
         }
         windA[face[hOuter]] = w[0];
         windB[face[hOuter]] = w[1];
-        queue.clear();
-        queue.push_back(face[hOuter]);
-        while (!queue.empty()) {
-            const int f = queue.back();
-            queue.pop_back();
+        queue[nQueue++] = face[hOuter];
+        while (nQueue > 0) {
+            const int f = queue[--nQueue];
             for (int k = faceStart[f]; k < faceStart[f + 1]; ++k) {
                 const int h = faceEdges[k];
                 const int g = face[h ^ 1];
                 if (windA[g] == kUnset) {
                     windA[g] = windA[f] + wa[h];
                     windB[g] = windB[f] + wb[h];
-                    queue.push_back(g);
+                    queue[nQueue++] = g;
                 }
             }
         }
     }
-    std::vector<char> kept(nF);
+    int* kept = take(size_t(nF), 0);
     for (int f = 0; f < nF; ++f)
         kept[f] = windA[f] != kUnset && Keeps(rule, windA[f], windB[f]);
     // Boundary half-edges keep the result on their right.
-    std::vector<char> isOut(nH), used(nH, 0);
+    int* isOut = take(size_t(nH), 0);
+    int* used = take(size_t(nH), 0);
     for (int h = 0; h < nH; ++h)
         isOut[h] = kept[face[h ^ 1]] && !kept[face[h]];
     // hOut's successor: turning clockwise from its twin, the first boundary
@@ -757,24 +797,25 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
     // Each walk follows one outside face; where it passes a vertex twice
     // (two outlines meeting at a corner) it is split into loops there, so no
     // ring touches itself.
-    std::vector<int>& seen = comp; // reused: position of a vertex on the path
-    std::fill(seen.begin(), seen.end(), -1);
-    std::vector<int> path;
+    int* seen = comp; // reused: position of a vertex on the path
+    std::fill(seen, seen + nP, -1);
+    int* path = take(size_t(nH), 0);
+    size_t nPath = 0;
     auto emit = [&](size_t from0) {
-        const size_t n = path.size() - from0;
+        const size_t n = nPath - from0;
         if (n >= 3) {
-            const size_t start = from0 + StartOf(path.data() + from0, n, starts);
+            const size_t start = from0 + StartOf(path + from0, n, starts);
             Ring r;
             r.reserve(n);
-            for (size_t k = start; k < path.size(); ++k)
+            for (size_t k = start; k < nPath; ++k)
                 r.push_back(m_pts[path[k]]);
             for (size_t k = from0; k < start; ++k)
                 r.push_back(m_pts[path[k]]);
             out.push_back(std::move(r));
         }
-        for (size_t k = from0; k < path.size(); ++k)
+        for (size_t k = from0; k < nPath; ++k)
             seen[path[k]] = -1;
-        path.resize(from0);
+        nPath = from0;
     };
     for (int h = 0; h < nH; ++h) {
         if (!isOut[h] || used[h])
@@ -785,8 +826,8 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
             const int v = from[g];
             if (seen[v] >= 0)
                 emit(size_t(seen[v]));
-            seen[v] = int(path.size());
-            path.push_back(v);
+            seen[v] = int(nPath);
+            path[nPath++] = v;
             g = nextOut(g);
         }
         emit(0);
@@ -802,6 +843,10 @@ void MergeRings(const std::vector<Ring>& rings, const std::vector<int>& labels, 
     if (rings.empty())
         return;
     Arrangement all;
+    size_t nPts = 0;
+    for (const Ring& r : rings)
+        nPts += r.size();
+    all.Reserve(nPts, rings.size());
     for (size_t i = 0; i < rings.size(); ++i)
         all.AddRing(rings[i], labels[i]);
     all.Node();
@@ -963,7 +1008,7 @@ void FOPPolyPolygon::DoOperation(const FOPPolyPolygon& other, FOPPolyPolygon& re
         for (int i = 0; i < sets[s]->Count(); ++i) {
             const bool bClosed = RingOf(sets[s]->GetObjectA(i), r);
             if (bClosed && r.size() >= 3) {
-                rings.push_back(r);
+                rings.push_back(std::move(r));
                 labels.push_back(s);
             } else {
                 leftovers[s].push_back(Leftover{r, bClosed});

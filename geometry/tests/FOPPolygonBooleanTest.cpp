@@ -553,3 +553,41 @@ TEST(FOPPolyPolygonBooleanTest, ResultRingsStartAtTheirLastPoint)
     EXPECT_EQ(V(10, 0), set[0][0]);
     EXPECT_EQ(V(0, 0), set[0][1]);
 }
+
+TEST(FOPPolyPolygonBooleanTest, OpenPolygonsComeAfterTheResultAsEachMergeLeavesThem)
+{
+    // An open polyline takes no part; it follows the rings, reversed where
+    // its set is reversed (the subtrahend), and twice in an exclusive-or
+    // (once more reversed with the common part).
+    const FOPPolygon line = Poly({{50, 50}, {60, 60}, {70, 50}});
+    const FOPPolygon back = Reversed(line);
+    const FOPPolyPolygon sq = Set({Box(0, 0, 10, 10)});
+    const FOPPolyPolygon sqLine = Set({Box(0, 0, 10, 10), line});
+    const FOPPolyPolygon apartLine = Set({Box(20, 0, 30, 10), line});
+    struct Case
+    {
+        const char* name;
+        const FOPPolyPolygon& a;
+        const FOPPolyPolygon& b;
+        unsigned long op;
+        int rings;
+        std::vector<const FOPPolygon*> tail;
+    } cases[] = {
+        {"union", sq, apartLine, FOP_BOOL_UNION, 2, {&line}},
+        {"intersection", sqLine, sq, FOP_BOOL_INTERSECTION, 1, {&line}},
+        {"difference", sq, apartLine, FOP_BOOL_DIFFERENCE, 1, {&back}},
+        {"difference, own line", sqLine, apartLine, FOP_BOOL_DIFFERENCE, 1, {&line, &back}},
+        {"xor", sqLine, apartLine, FOP_BOOL_XOR, 2, {&line, &line, &back, &back}},
+    };
+    for (const Case& c : cases) {
+        const FOPPolyPolygon r = Op(c.a, c.b, c.op);
+        ASSERT_EQ(c.rings + int(c.tail.size()), r.Count()) << c.name;
+        for (size_t k = 0; k < c.tail.size(); ++k) {
+            const FOPPolygon& got = r[c.rings + int(k)];
+            const FOPPolygon& want = *c.tail[k];
+            ASSERT_EQ(want.GetSize(), got.GetSize()) << c.name << " " << k;
+            for (int i = 0; i < want.GetSize(); ++i)
+                EXPECT_EQ(want[i], got[i]) << c.name << " " << k << " point " << i;
+        }
+    }
+}
