@@ -177,6 +177,8 @@ public:
         m_ptRing.reserve(nPts);
         m_ringFirst.reserve(nRings);
         m_ringLabel.reserve(nRings);
+        m_splits.reserve(64);
+        m_active.reserve(64);
     }
 
     // Adds a ring of operand 0 (A) or 1 (B).
@@ -286,6 +288,7 @@ private:
     std::vector<int> m_active;
     std::vector<int> m_met;
     std::vector<int> m_work;
+    std::vector<Edge> m_cut;
 };
 
 bool Arrangement::Cluster(int nOld)
@@ -480,7 +483,8 @@ bool Arrangement::Node()
         std::sort(m_splits.begin(), m_splits.end(), [](const Split& l, const Split& r) {
             return l.edge != r.edge ? l.edge < r.edge : l.t < r.t;
         });
-        std::vector<Edge> edges;
+        std::vector<Edge>& edges = m_cut;
+        edges.clear();
         edges.reserve(m_edges.size() + m_splits.size());
         size_t k = 0;
         for (int e = 0; e < int(m_edges.size()); ++e) {
@@ -1001,6 +1005,8 @@ void FOPPolyPolygon::DoOperation(const FOPPolyPolygon& other, FOPPolyPolygon& re
     };
     std::vector<Ring> rings;
     std::vector<int> labels;
+    rings.reserve(size_t(Count() + other.Count()));
+    labels.reserve(size_t(Count() + other.Count()));
     std::vector<Leftover> leftovers[2];
     Ring r;
     const FOPPolyPolygon* sets[2] = {this, &other};
