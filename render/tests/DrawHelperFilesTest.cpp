@@ -296,7 +296,9 @@ TEST_F(ListFile, SavesFixedSizeRecords)
 
     Fill({"a", "b"});
     CFODrawHelper::SaveList(list, name, 0, 0);   // 30 bytes a record
-    EXPECT_EQ(Get(name), "a" + std::string(29, '\0') + "b");
+    std::string two("a");
+    two.append(29, '\0').append("b");
+    EXPECT_EQ(Get(name), two);
 
     Fill({});
     CFODrawHelper::SaveList(list, name, 0, 8);
