@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -168,6 +169,16 @@ public:
         m_ringLabel.clear();
     }
 
+    // Bytes held by the tables.
+    size_t Footprint() const
+    {
+        return m_pts.capacity() * sizeof(Pt) + m_edges.capacity() * sizeof(Edge) * 2 +
+               m_work.capacity() * sizeof(int) + m_ue.capacity() * sizeof(UE) +
+               m_boxes.capacity() * sizeof(Box) + m_parent.capacity() * sizeof(int) * 2 +
+               (m_byX.capacity() + m_fresh.capacity() + m_merged.capacity() + m_sweep.capacity()) *
+                   sizeof(std::pair<double, int>);
+    }
+
     // Room for rings of nPts points in all, and some cut points.
     void Reserve(size_t nPts, size_t nRings)
     {
@@ -221,6 +232,10 @@ private:
     struct Box
     {
         double x0, x1, y0, y1;
+    };
+    struct UE
+    {
+        int u, v, wa, wb;
     };
 
     int Find(int i)
@@ -289,6 +304,41 @@ private:
     std::vector<int> m_met;
     std::vector<int> m_work;
     std::vector<Edge> m_cut;
+    std::vector<UE> m_ue;
+};
+
+// Arrangements whose tables keep their memory from one merge to the next:
+// fresh memory is mapped page by page on first use, which costs more than
+// the merge's own work. One set is kept for whichever thread merges next
+// (a merge running meanwhile makes its own); a set grown past 64 MB is let go.
+struct Scratch
+{
+    Arrangement all, one;
+};
+
+std::atomic<Scratch*> g_spare{nullptr};
+
+class ScratchLease
+{
+public:
+    ScratchLease() : m_p(g_spare.exchange(nullptr))
+    {
+        if (!m_p)
+            m_p = new Scratch;
+    }
+    ~ScratchLease()
+    {
+        if (m_p->all.Footprint() + m_p->one.Footprint() > (size_t(64) << 20))
+            delete m_p;
+        else
+            delete g_spare.exchange(m_p);
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return *m_p; }
+
+private:
+    Scratch* m_p;
 };
 
 bool Arrangement::Cluster(int nOld)
@@ -545,10 +595,6 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
     const int nP = int(m_pts.size());
     // One undirected edge per vertex pair, weighted per operand by the edges
     // along it; in the order of their ends.
-    struct UE
-    {
-        int u, v, wa, wb;
-    };
     // Every integer table below comes from one block, allocated once.
     const size_t nE = m_edges.size();
     m_work.resize(8 * size_t(nP) + 32 * nE + 16);
@@ -564,7 +610,8 @@ void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& ou
         ++at[std::min(e.a, e.b) + 1];
     for (int i = 0; i < nP; ++i)
         at[i + 1] += at[i];
-    std::vector<UE> ue(nE);
+    std::vector<UE>& ue = m_ue;
+    ue.resize(nE);
     {
         int* fill = take(size_t(nP), 0);
         std::copy(at, at + nP, fill);
@@ -846,7 +893,10 @@ void MergeRings(const std::vector<Ring>& rings, const std::vector<int>& labels, 
 {
     if (rings.empty())
         return;
-    Arrangement all;
+    const ScratchLease lease;
+    Scratch& scratch = *lease;
+    Arrangement& all = scratch.all;
+    all.Reset();
     size_t nPts = 0;
     for (const Ring& r : rings)
         nPts += r.size();
@@ -857,7 +907,7 @@ void MergeRings(const std::vector<Ring>& rings, const std::vector<int>& labels, 
     if (all.SelfMet()) {
         std::vector<Ring> simple;
         std::vector<int> simpleLabels;
-        Arrangement one;
+        Arrangement& one = scratch.one;
         for (size_t i = 0; i < rings.size(); ++i) {
             const Ring& r = rings[i];
             one.Reset();

@@ -591,3 +591,31 @@ TEST(FOPPolyPolygonBooleanTest, OpenPolygonsComeAfterTheResultAsEachMergeLeavesT
         }
     }
 }
+
+TEST(FOPPolyPolygonBooleanTest, ResultsDoNotDependOnEarlierOperations)
+{
+    // The engine keeps its work memory between operations: a small
+    // operation after a large one gives what it gave before.
+    const FOPPolyPolygon c1 = Set({Reversed(FOPPolygon(FOPPoint(0, 0), 1000, 1000, 64))});
+    const FOPPolyPolygon c2 = Set({Reversed(FOPPolygon(FOPPoint(1000, 0), 1000, 1000, 64))});
+    std::vector<FOPPoint> zig;
+    for (int i = 0; i < 3000; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 3000, r = i % 2 ? 5000 : 4200; // clockwise, y down
+        zig.push_back(FOPPoint(long(r * std::cos(a)), long(r * std::sin(a))));
+    }
+    zig.push_back(zig[0]);
+    const FOPPolyPolygon big = Set({FOPPolygon(int(zig.size()), zig.data(), nullptr)});
+    for (unsigned long op = FOP_BOOL_UNION; op <= FOP_BOOL_XOR; ++op) {
+        const FOPPolyPolygon before = Op(c1, c2, op);
+        FOPPolyPolygon moved(big);
+        moved.Move(700, 300);
+        EXPECT_LT(0, Op(big, moved, op).Count()) << op;
+        const FOPPolyPolygon after = Op(c1, c2, op);
+        ASSERT_EQ(before.Count(), after.Count()) << op;
+        for (int i = 0; i < before.Count(); ++i) {
+            ASSERT_EQ(before[i].GetSize(), after[i].GetSize()) << op << " ring " << i;
+            for (int k = 0; k < before[i].GetSize(); ++k)
+                EXPECT_EQ(before[i][k], after[i][k]) << op << " ring " << i << " point " << k;
+        }
+    }
+}
