@@ -5,6 +5,9 @@
 
 #include <shlobj.h>
 
+#include <cstring>
+#include <cwchar>
+
 IMPLEMENT_DYNAMIC(COleDataSource, CObject)
 
 namespace {
@@ -268,8 +271,17 @@ HRESULT COleDataSource::XDataObject::GetData(FORMATETC* f, STGMEDIUM* pmedium)
             return S_OK;
         }
     }
-    // Other media stay the source's: the reader releases this object.
+    // Other media stay the source's: the reader releases this object. A
+    // file's name is the reader's own, as releasing the medium frees it.
     *pmedium = held;
+    if (held.tymed == TYMED_FILE) {
+        size_t n = held.lpszFileName ? wcslen(held.lpszFileName) + 1 : 0;
+        pmedium->lpszFileName = n ? static_cast<LPOLESTR>(::CoTaskMemAlloc(n * sizeof(OLECHAR))) : nullptr;
+        if (n && !pmedium->lpszFileName)
+            return E_OUTOFMEMORY;
+        if (n)
+            memcpy(pmedium->lpszFileName, held.lpszFileName, n * sizeof(OLECHAR));
+    }
     pmedium->pUnkForRelease = &m_pThis->m_xDataObject;
     AddRef();
     return S_OK;

@@ -40,8 +40,14 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
     for (;;) {
         if (hWnd && ::GetCapture() != hWnd)
             break;
+        // Messages in the order they came, so a button or Escape queued
+        // before a move decides first.
         MSG msg;
-        if (::PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+        if (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
             if (msg.message == WM_MOUSEMOVE) {
                 // The point the message carries, not the cursor now: moves
                 // queued before the wait count where they happened.
@@ -56,13 +62,13 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
                 }
             } else if (IsButtonMessage(msg.message)) {
                 break;
-            }
-            continue;
-        }
-        // Keys other than Escape are swallowed while the press is undecided.
-        if (::PeekMessageA(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
-            if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)
+            } else if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
                 break;
+            } else if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) {
+                // Other keys are swallowed while the press is undecided;
+                // everything else (painting, timers) goes on.
+                ::DispatchMessageA(&msg);
+            }
             continue;
         }
         DWORD elapsed = ::GetTickCount() - start;

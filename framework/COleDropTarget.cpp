@@ -11,9 +11,9 @@ namespace {
 // allows is refused. The scroll bit stays.
 DROPEFFECT AllowedDropEffect(DROPEFFECT dropEffect, DROPEFFECT dwEffects)
 {
-    if ((dropEffect & dwEffects) == dropEffect)
-        return dropEffect;
     DROPEFFECT scroll = dropEffect & DROPEFFECT_SCROLL;
+    if ((dropEffect & ~DROPEFFECT_SCROLL & dwEffects) == (dropEffect & ~DROPEFFECT_SCROLL))
+        return dropEffect;
     switch (dropEffect & ~DROPEFFECT_SCROLL) {
     case DROPEFFECT_COPY:
         if (dwEffects & DROPEFFECT_MOVE)

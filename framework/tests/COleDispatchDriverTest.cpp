@@ -96,11 +96,10 @@ TEST_F(DispatchDriver, AnErrorOfTheObjectComesAsItsException)
     } catch (COleDispatchException* e) {
         caught = true;
         EXPECT_TRUE(FAILED(e->m_scError) || e->m_wCode != 0);
-        e->Delete();
-    } catch (COleException* e) {
-        // A platform whose object reports the failure as the call's status.
-        caught = true;
-        EXPECT_TRUE(FAILED(e->m_sc));
+        // The object's description, else the system's text for its status.
+        char text[256];
+        EXPECT_TRUE(e->GetErrorMessage(text, sizeof text));
+        EXPECT_NE(text[0], '\0');
         e->Delete();
     }
     EXPECT_TRUE(caught);

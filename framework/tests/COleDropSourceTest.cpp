@@ -65,7 +65,7 @@ protected:
 // already lie outside.
 TEST_F(BeginDrag, StartsWhenTheMouseLeavesTheRectangleAndNotBefore)
 {
-    enum Step { Move, LeftUp, RightDown, Escape, OtherKey };
+    enum Step { Move, LeftUp, RightDown, Escape, OtherKey, LoseCapture };
     struct Case
     {
         const char* name;
@@ -73,12 +73,22 @@ TEST_F(BeginDrag, StartsWhenTheMouseLeavesTheRectangleAndNotBefore)
         BOOL started;
     } cases[] = {
         {"leaves to the right edge", {{Move, {52, 50}}, {Move, {54, 50}}, {LeftUp, {}}}, TRUE},
-        {"leaves to the top", {{Move, {50, 47}}, {LeftUp, {}}}, TRUE},
+        {"leaves to the top", {{Move, {50, 45}}, {LeftUp, {}}}, TRUE},
+        {"top edge is inside", {{Move, {50, 46}}, {LeftUp, {}}}, FALSE},
         {"stays inside, released", {{Move, {51, 51}}, {Move, {48, 48}}, {LeftUp, {}}}, FALSE},
         {"inside up to the last pixel", {{Move, {53, 53}}, {LeftUp, {}}}, FALSE},
         {"cancelled by the other button", {{RightDown, {}}, {Move, {90, 90}}}, FALSE},
         {"cancelled by Escape", {{OtherKey, {}}, {Escape, {}}, {Move, {90, 90}}}, FALSE},
+        {"the window loses the mouse", {{LoseCapture, {}}, {Move, {90, 90}}}, FALSE},
     };
+    // Messages other than mouse and keys reach the window during the wait.
+    static WNDPROC base;
+    base = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+        m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            if (m == WM_APP)
+                ::ReleaseCapture();
+            return ::CallWindowProcA(base, h, m, w, l);
+        })));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [step, pt] : c.steps) {
@@ -97,6 +107,9 @@ TEST_F(BeginDrag, StartsWhenTheMouseLeavesTheRectangleAndNotBefore)
                 break;
             case OtherKey:
                 ::PostMessageA(m_hWnd, WM_KEYDOWN, 'A', 0);
+                break;
+            case LoseCapture:
+                ::PostMessageA(m_hWnd, WM_APP, 0, 0);
                 break;
             }
         }

@@ -154,8 +154,13 @@ TEST_F(TrackerDib, TrackingFeedbackIsTakenBackCompletely)
     t.Feedback(CRect(12, 14, 40, 50), &m_dc, false);
     ::GdiFlush();
     EXPECT_NE(std::vector<DWORD>(m_bits, m_bits + W * H), before);
-    EXPECT_NE(m_bits[14 * W + 12], before[14 * W + 12]);   // on the frame drawn last
-    EXPECT_EQ(m_bits[20 * W + 20], before[20 * W + 20]);   // inside it
+    // The halftone inverts every other pixel of the frame drawn last; the
+    // first frame and the inside are back as they were.
+    for (int x = 12; x < 39; ++x)
+        EXPECT_NE(m_bits[14 * W + x] != before[14 * W + x], m_bits[14 * W + x + 1] != before[14 * W + x + 1]) << x;
+    for (int x = 14; x < 29; ++x)
+        EXPECT_EQ(m_bits[10 * W + x], before[10 * W + x]) << x;
+    EXPECT_EQ(m_bits[20 * W + 20], before[20 * W + 20]);
     t.Feedback(CRect(12, 14, 40, 50), &m_dc, true);
     ::GdiFlush();
     EXPECT_EQ(std::vector<DWORD>(m_bits, m_bits + W * H), before);
@@ -183,7 +188,7 @@ TEST(RectTracker, HitTestsFindHandlesBorderAndInside)
         {outside, 33, 42, CRectTracker::hitBottom},
         {outside, 17, 29, CRectTracker::hitLeft},
         {outside, 20, 20, M},
-        {outside, 19, 30, M},    // the outline itself
+        {outside, 19, 34, M},    // the outline itself
         {outside, 25, 17, N},    // between handles, outside the outline
         {outside, 48, 44, N},
         {outside, 15, 30, N},
