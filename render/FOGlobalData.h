@@ -91,6 +91,18 @@ public:
     COLORREF m_crDefaultFontColor = 0;
     int m_nDefaultFontWeight = FW_NORMAL;
 
+    // ---- Defaults of new property objects (the fill colour is the button
+    // face)
+    COLORREF m_crDefaultPatternColor = 0xAE9990;
+    int m_nDefaultLineWidth = 1;
+    COLORREF m_crDefaultLineColor = 0;
+    int m_nDefaultPenStyle = 0;
+    COLORREF m_crDefaultShadowColor = 0xC0C0C0;
+    COLORREF m_crDefaultShadowPatternColor = 0;
+    // Font property objects leave their fonts to the shared GDI cache; on
+    // for the NT family.
+    BOOL m_bShareFonts = TRUE;
+
     // ---- Handles and default ports
     // Only the four corner handles are offered (also read by the ports
     // shape's port drawing and the up-right link).

@@ -1,0 +1,3 @@
+#include "shapes/core/tests/ShapeTestSupport.h"
+
+IMPLEMENT_SERIAL(CountedFill, CFOFillProperties, VERSIONABLE_SCHEMA | 1)
