@@ -29,3 +29,5 @@ MVX_API CString FOPGetBaseName(UINT nType);
 MVX_API int FOPGetShapeMaxIndex(UINT nType);
 // Raises the type's largest index to n when n is larger.
 MVX_API void FOPUpdateShapeIndex(UINT nType, int n);
+// Empties the maps of base names, titles and largest indices.
+MVX_API void FOResetShapeIndex();
