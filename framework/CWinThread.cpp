@@ -2,6 +2,7 @@
 
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
+#include "framework/HandleMap.h"
 #include "framework/ThreadState.h"
 
 #include <process.h>
@@ -213,6 +214,6 @@ void AfxEndThread(UINT nExitCode, BOOL bDelete)
     if (t && bDelete)
         t->Delete();
     st.pCurrentWinThread = nullptr;
-    mvx::DeleteTempMaps();
+    mvx::ReleaseThreadMaps();
     _endthreadex(nExitCode);
 }
