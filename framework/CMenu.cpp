@@ -40,6 +40,12 @@ CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)
     });
 }
 
+CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu)
+{
+    MenuMap* map = MenuMap::ForThread();
+    return map ? map->LookupPermanent(hMenu) : nullptr;
+}
+
 void PASCAL CMenu::DeleteTempMap()
 {
     if (MenuMap* map = MenuMap::ForThread())

@@ -22,6 +22,8 @@ public:
     HMENU GetSafeHmenu() const;
 
     static CMenu* PASCAL FromHandle(HMENU hMenu);
+    // The wrapper that owns the menu, or null.
+    static CMenu* PASCAL FromHandlePermanent(HMENU hMenu);
     static void PASCAL DeleteTempMap();
     BOOL Attach(HMENU hMenu);
     HMENU Detach();

@@ -53,15 +53,19 @@ CString ReadIniString(LPCSTR section, LPCSTR entry, LPCSTR def, LPCSTR file)
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(CWinApp, CObject)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr),
-      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_pMainWnd(nullptr), m_nWaitCursorCount(0),
+      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr)
 {
     ASSERT(g_app == nullptr);
     g_app = this;
+    // The object of the thread that made it; it is never deleted by a
+    // thread's end.
+    m_bAutoDelete = FALSE;
+    m_nThreadID = ::GetCurrentThreadId();
 
     CString base = ModulePathWith(m_hInstance, "");
     int slash = base.ReverseFind('\\');

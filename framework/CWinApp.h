@@ -9,12 +9,12 @@
 // name>\<section>, the profile name then being the application's name.
 
 #include "framework/Framework.h"
-#include "framework/CObject.h"
 #include "framework/CString.h"
+#include "framework/CWinThread.h"
 
 class CWnd;
 
-class MVX_API CWinApp : public CObject
+class MVX_API CWinApp : public CWinThread
 {
     DECLARE_DYNAMIC(CWinApp)
 public:
@@ -31,10 +31,9 @@ public:
     LPCTSTR m_pszProfileName;
     LPCTSTR m_pszRegistryKey;
     HINSTANCE m_hInstance;
-    CWnd* m_pMainWnd;
 
-    virtual BOOL InitInstance();
-    virtual int ExitInstance();
+    BOOL InitInstance() override;
+    int ExitInstance() override;
 
     // Counted: the arrow comes back with the last EndWaitCursor.
     void BeginWaitCursor() { DoWaitCursor(1); }

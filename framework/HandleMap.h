@@ -18,6 +18,17 @@
 
 namespace mvx {
 
+// Per-thread objects released by ReleaseThreadMaps at the thread's end
+// rather than by thread-local destructors.
+typedef void (*ThreadReleaseFn)(void*);
+MVX_API void RegisterThreadReleaseRaw(void** slot, bool* gone, ThreadReleaseFn release);
+template <class M> void RegisterThreadRelease(M** slot, bool* gone, ThreadReleaseFn release)
+{
+    RegisterThreadReleaseRaw(reinterpret_cast<void**>(slot), gone, release);
+}
+// Deletes every handle map of the calling thread; later lookups answer null.
+MVX_API void ReleaseThreadMaps();
+
 // GetSafeHandle and kin answer null when called through a null pointer; the
 // barrier keeps the compiler from assuming `this` is never null.
 inline bool IsNullThis(const void* p)
@@ -192,24 +203,20 @@ public:
         DeleteTemp();
     }
 
-    // The calling thread's map; null once the thread's end has destroyed it
+    // The calling thread's map; null once the thread's end has released it
     // (a wrapper living in static storage may be destroyed after that).
+    // The thread-locals are plain values: a thread-local with a destructor
+    // would be destroyed after the thread's storage block is freed, and its
+    // writes would land in freed memory.
     static HandleMap* ForThread()
     {
-        struct Holder {
-            HandleMap* map = nullptr;
-            bool gone = false;
-            ~Holder()
-            {
-                delete map;
-                map = nullptr;
-                gone = true;
-            }
-        };
-        thread_local Holder holder;
-        if (!holder.map && !holder.gone)
-            holder.map = new HandleMap;
-        return holder.map;
+        thread_local HandleMap* t_map = nullptr;
+        thread_local bool t_gone = false;
+        if (!t_map && !t_gone) {
+            t_map = new HandleMap;
+            RegisterThreadRelease(&t_map, &t_gone, [](void* m) { delete static_cast<HandleMap*>(m); });
+        }
+        return t_map;
     }
 
 private:

@@ -1,0 +1,3 @@
+#include "framework/CDateTimeCtrl.h"
+
+IMPLEMENT_DYNAMIC(CDateTimeCtrl, CWnd)

@@ -1,0 +1,18 @@
+#pragma once
+// An event threads wait for; automatic (one waiter released per SetEvent)
+// unless made with bManualReset.
+
+#include "framework/CSyncObject.h"
+
+class MVX_API CEvent : public CSyncObject
+{
+    DECLARE_DYNAMIC(CEvent)
+public:
+    explicit CEvent(BOOL bInitiallyOwn = FALSE, BOOL bManualReset = FALSE, LPCTSTR lpszName = nullptr,
+                    LPSECURITY_ATTRIBUTES lpsaAttribute = nullptr);
+
+    BOOL SetEvent() { return ::SetEvent(m_hObject); }
+    BOOL PulseEvent() { return ::PulseEvent(m_hObject); }
+    BOOL ResetEvent() { return ::ResetEvent(m_hObject); }
+    BOOL Unlock() override { return TRUE; }
+};

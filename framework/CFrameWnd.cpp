@@ -1,0 +1,5 @@
+#include "framework/CFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+CFrameWnd::CFrameWnd() = default;

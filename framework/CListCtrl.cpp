@@ -1,0 +1,3 @@
+#include "framework/CListCtrl.h"
+
+IMPLEMENT_DYNAMIC(CListCtrl, CWnd)

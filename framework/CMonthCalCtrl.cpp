@@ -1,0 +1,3 @@
+#include "framework/CMonthCalCtrl.h"
+
+IMPLEMENT_DYNAMIC(CMonthCalCtrl, CWnd)

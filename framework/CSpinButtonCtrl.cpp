@@ -1,0 +1,3 @@
+#include "framework/CSpinButtonCtrl.h"
+
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)

@@ -1,0 +1,17 @@
+#include "framework/CSyncObject.h"
+
+IMPLEMENT_DYNAMIC(CSyncObject, CObject)
+
+CSyncObject::CSyncObject(LPCTSTR) : m_hObject(nullptr) {}
+
+CSyncObject::~CSyncObject()
+{
+    if (m_hObject)
+        ::CloseHandle(m_hObject);
+}
+
+BOOL CSyncObject::Lock(DWORD dwTimeout)
+{
+    DWORD r = ::WaitForSingleObject(m_hObject, dwTimeout);
+    return r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+}

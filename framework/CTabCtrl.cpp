@@ -1,0 +1,3 @@
+#include "framework/CTabCtrl.h"
+
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)

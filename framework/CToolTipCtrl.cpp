@@ -1,0 +1,3 @@
+#include "framework/CToolTipCtrl.h"
+
+IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)

@@ -1,0 +1,3 @@
+#include "framework/CTreeCtrl.h"
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
