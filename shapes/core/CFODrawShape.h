@@ -664,6 +664,25 @@ public:
     int GetTrackPointCount() const { return m_nTrackPointCount; }
     CFOMatrix* GetTrackMat() const { return GetValidateMatrix(); }
     FOPRect GetSaveRect() const { return m_rcSave; }
+    // The canvas corners of the local bounds, clockwise from the top-left;
+    // returns the local bounds.
+    CRect GetSaveRect(CPoint& p1, CPoint& p2, CPoint& p3, CPoint& p4);
+    // A control point of the local bounds, on the canvas.
+    CPoint GetSaveControlPoint(const int& nHandle);
+    // The axis-parallel canvas rectangle around the turned local bounds.
+    CRect GetMoveHanleRect();
+    // Snap rectangle's top-left minus the anchor's canvas position.
+    FOPPoint GetRelativePos();
+    FOPPoint GetExtRelativePos();
+    FOPPoint GetThirdRelativePos();
+    FOPPoint GetFourRelativePos();
+    FOPPoint GetFiveRelativePos();
+    FOPPoint GetTextRelativePos();
+    FOPPoint GetCenterRelativePos();
+    // The rotation centre lies within 5 units of the local bounds' centre.
+    BOOL IsRotateInCenter();
+    void MoveRotateAnchorToCenter();
+    BOOL IsRightOrientated() const;
     int GetObserverCount() const { return int(m_listObservers.GetCount()); }
 
     // Property bag look-ups.

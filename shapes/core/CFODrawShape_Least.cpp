@@ -22,10 +22,6 @@ void CFODrawShape::CalcExtendBoundRect(FOPRect& rcBound) const
     CFOBaseShape::CalcExtendBoundRect(rcBound);
 }
 
-void CFODrawShape::ResetRotateCenter()
-{
-}
-
 FOPRect CFODrawShape::GetSnapRect() const
 {
     return m_rcSnap;
@@ -180,11 +176,6 @@ void CFODrawShape::ValidatePoints()
 {
 }
 
-void CFODrawShape::RepositionPortsNew(const CRect&, const CRect&)
-{
-    GetValidateMatrix()->m_bChanged = TRUE;
-}
-
 void CFODrawShape::InvertShapeFillColor()
 {
 }
@@ -300,17 +291,6 @@ void CFODrawShape::BuildLineStartObject(const int&)
 FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
 {
     return FOPRect();
-}
-
-void CFODrawShape::GetRotateCenter(double& dx, double& dy) const
-{
-    dx = m_dptCenterAnchor.x;
-    dy = m_dptCenterAnchor.y;
-}
-
-CPoint CFODrawShape::GetRotateCenter2() const
-{
-    return m_ptCenterAnchor;
 }
 
 void CFODrawShape::LayoutChildren(const int&)
@@ -541,11 +521,6 @@ BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
 
 void CFODrawShape::RelayoutAllPorts()
 {
-}
-
-CPoint CFODrawShape::GetRotateAround(int)
-{
-    return CPoint();
 }
 
 void CFODrawShape::Mirror(const CPoint&, const CPoint&)
@@ -895,52 +870,7 @@ void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
 {
 }
 
-int CFODrawShape::GetNormalSpotCount() const
-{
-    return 0;
-}
-
 int CFODrawShape::GetPlusSpotCount() const
-{
-    return 0;
-}
-
-void CFODrawShape::GetNormalSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetVisioNormalSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetPlusSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetRotateCenterSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetPointSpotLocation(CFOPHandleList&)
-{
-}
-
-BOOL CFODrawShape::GetRotateSpotLocation(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetNewRotateSpotLocation(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetRotateUpdate(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackRotateSpotLocation(CPoint&, int, double, double)
 {
     return 0;
 }
@@ -954,223 +884,6 @@ void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList*, const UINT&)
 }
 
 void CFODrawShape::GetShapeTrackArea(CFOArea&)
-{
-}
-
-CPoint CFODrawShape::GetAnchorPos() const
-{
-    return m_ptAnchor;
-}
-
-void CFODrawShape::SetAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetExtAnchorPos() const
-{
-    return m_ptExtAnchor;
-}
-
-void CFODrawShape::SetExtAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetExtAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetExtAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoExtAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetThirdAnchorPos() const
-{
-    return m_ptThirdAnchor;
-}
-
-void CFODrawShape::SetThirdAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetThirdAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetThirdAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoThirdAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetFourAnchorPos() const
-{
-    return m_ptFourAnchor;
-}
-
-void CFODrawShape::SetFourAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetFourAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetFourAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoFourAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::GenAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenExtAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenThirdAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenFourAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenFiveAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenTextAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-CPoint CFODrawShape::GetFiveAnchorPos() const
-{
-    return m_ptFiveAnchor;
-}
-
-void CFODrawShape::SetFiveAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetFiveAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetFiveAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoFiveAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetCenterAnchorPos() const
-{
-    return m_ptCenterAnchor;
-}
-
-void CFODrawShape::SetCenterAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetCenterAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetCenterAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoCenterAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::RepositionCenter(const CRect&, const CRect&)
-{
-}
-
-CPoint CFODrawShape::GetTextAnchorPos() const
-{
-    return m_ptTextAnchor;
-}
-
-FOPPoint CFODrawShape::GetVisioHandle(const FOPRect&, const int&)
-{
-    return FOPPoint();
-}
-
-void CFODrawShape::SetTextAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetTextAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetTextAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoTextAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::RepositionTextAnchor(const CRect&, const CRect&)
-{
-}
-
-CPoint CFODrawShape::GetUserAnchorPos(const int&) const
-{
-    return CPoint();
-}
-
-BOOL CFODrawShape::OffsetUserAnchorPoint(const int&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetUserAnchorPoint(const int&, const CPoint&)
-{
-    return 0;
-}
-
-void CFODrawShape::DoUserAnchorChange(const int&, const CPoint&)
 {
 }
 
@@ -1436,10 +1149,6 @@ CPoint CFODrawShape::GetUserPointAt(int) const
 }
 
 void CFODrawShape::SetUserPointAt(int, const CPoint&)
-{
-}
-
-void CFODrawShape::GetUserHandles(CFOPHandleList&)
 {
 }
 
