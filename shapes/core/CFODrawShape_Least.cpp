@@ -75,16 +75,6 @@ BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
     return 0;
 }
 
-BOOL CFODrawShape::HitOnIt(const CPoint&, int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::HitOnEnd(const CPoint&)
-{
-    return 0;
-}
-
 BOOL CFODrawShape::DoPreDraw(CDC*)
 {
     return TRUE;
@@ -95,10 +85,6 @@ void CFODrawShape::Invalidate(BOOL, BOOL)
 }
 
 void CFODrawShape::InvalRect(const CRect&)
-{
-}
-
-void CFODrawShape::UpdateControl()
 {
 }
 
@@ -123,16 +109,6 @@ int CFODrawShape::CalcExtraBorder() const
 
 void CFODrawShape::DoUpdateFont(CDC*)
 {
-}
-
-int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList*, const CRect&, int, int)
-{
-    return 0;
-}
-
-int CFODrawShape::GetShapesWithinEllipse(CFOTypedShapeObList*, const CRect&, int, int)
-{
-    return 0;
 }
 
 void CFODrawShape::ResetSaveData()
@@ -180,11 +156,6 @@ void CFODrawShape::InvertShapeFillColor()
 {
 }
 
-double CFODrawShape::GetNodeDistance(CFODrawShape*)
-{
-    return 0;
-}
-
 BOOL CFODrawShape::IsPolyObject() const
 {
     return m_bPolyObject;
@@ -193,10 +164,6 @@ BOOL CFODrawShape::IsPolyObject() const
 void CFODrawShape::SetPolyObject(const BOOL& bPoly)
 {
     m_bPolyObject = bPoly;
-}
-
-void CFODrawShape::AddToPrepare(FOPContainer*)
-{
 }
 
 BOOL CFODrawShape::IsShapeSelected() const
@@ -214,39 +181,11 @@ void CFODrawShape::SetFocusMode(const int& bFocus)
     m_bFocus = bFocus;
 }
 
-void CFODrawShape::DoStateChange(const CString&)
-{
-}
-
 void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
 }
 
-void CFODrawShape::HandleValueChange(const CString&)
-{
-}
-
-void CFODrawShape::NotifyValueChange(const double&)
-{
-}
-
-void CFODrawShape::GetStateListEx(CArray<FOP_STATE, FOP_STATE>*)
-{
-}
-
-void CFODrawShape::GetValueStateListEx(CArray<FOP_STATE, FOP_STATE>*)
-{
-}
-
-void CFODrawShape::ResetHandleData()
-{
-}
-
 void CFODrawShape::ResetUpdateFlags()
-{
-}
-
-void CFODrawShape::SaveCurrentData()
 {
 }
 
@@ -611,23 +550,6 @@ void CFODrawShape::OnTimer(UINT)
 {
 }
 
-double CFODrawShape::GetValueAtPoint(FOPFloat)
-{
-    return 0;
-}
-
-int CFODrawShape::RegisterTimerEvent(CFODrawShape* pShape, int nElapse)
-{
-    CFOPCanvasCore* pCanvas = GetParentWnd();
-    return pCanvas ? pCanvas->RegisterTimerEvent(pShape, nElapse) : -1;
-}
-
-void CFODrawShape::UnregisterTimerEvent(int nTimerId)
-{
-    if (CFOPCanvasCore* pCanvas = GetParentWnd())
-        pCanvas->UnregisterTimerEvent(nTimerId);
-}
-
 void CFODrawShape::ExportToSVG(CStdioFile*)
 {
 }
@@ -879,10 +801,6 @@ void CFODrawShape::UpdatePosition()
 {
 }
 
-void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList*, const UINT&)
-{
-}
-
 void CFODrawShape::GetShapeTrackArea(CFOArea&)
 {
 }
@@ -1088,26 +1006,6 @@ void CFODrawShape::GetPathSimplePolygon(FOPSimpleCompositePolygon&) const
 {
 }
 
-BOOL CFODrawShape::IsConnectPossible(CFOPortShape*, const CPoint&, CArray<CPoint, CPoint>&, FOPSimplePolygon&)
-{
-    return 0;
-}
-
-int CFODrawShape::IsConnectPossible(const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::IsConnectPossibleExt(const CPoint&, int&)
-{
-    return 0;
-}
-
-int CFODrawShape::IsClosePossible(const CPoint&, const CPoint&)
-{
-    return 0;
-}
-
 CFODrawShape* CFODrawShape::DoConvertToPathObj(CDC*, const int&)
 {
     return nullptr;
@@ -1251,53 +1149,6 @@ CPoint CFODrawShape::GenLabelCenter() const
     return CPoint();
 }
 
-CFODrawShape* CFODrawShape::GetNearestPtShape(const CPoint&, CFODrawShape*)
-{
-    return nullptr;
-}
-
-CFODrawShape* CFODrawShape::GetNearestPtShapeExt(const CPoint&, int&, CFODrawShape*)
-{
-    return nullptr;
-}
-
-int CFODrawShape::PickNearestPoint(CFOTypedShapeObList*, CPoint&, const CPoint&, BOOL)
-{
-    return 0;
-}
-
-CFOPortShape* CFODrawShape::PickNearestPort(CPoint, int)
-{
-    return nullptr;
-}
-
-double CFODrawShape::GetCurrentValue() const
-{
-    return m_dCurrentValue;
-}
-
-void CFODrawShape::SetCurrentValue(const double& dValue)
-{
-    m_dCurrentValue = dValue;
-}
-
-void CFODrawShape::SetSimpleValue(const double&)
-{
-}
-
-void CFODrawShape::DoClickSelItem(const CString&)
-{
-}
-
-void CFODrawShape::SetCurrentTextValue(const CString& strText)
-{
-    m_strCurrentTextValue = strText;
-}
-
-void CFODrawShape::DoCurrentValueChange(const double&)
-{
-}
-
 CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
 {
     return CSize();
@@ -1332,31 +1183,6 @@ CFont* CFODrawShape::CreateFontA(CDC*)
     return nullptr;
 }
 
-CPoint CFODrawShape::GetMeterStartPoint(CObject*)
-{
-    return CPoint();
-}
-
-CPoint CFODrawShape::GetMeterEndPoint(CObject*)
-{
-    return CPoint();
-}
-
-CRect CFODrawShape::GetMeterRect(CObject*)
-{
-    return CRect();
-}
-
-CPoint CFODrawShape::GetMeterMainPoint(CObject*)
-{
-    return CPoint();
-}
-
-CPoint CFODrawShape::GetMeterNumberMainPoint(CObject*)
-{
-    return CPoint();
-}
-
 int CFODrawShape::DoAnimate()
 {
     return 0;
@@ -1369,6 +1195,3 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
 }
 
-void CFODrawShape::OnFlashTimer(UINT)
-{
-}
