@@ -900,6 +900,16 @@ public:
     void FOSetSystemCursor();
     void FOSetCursor(UINT nResourceId);
     HCURSOR GetShapeCursor() const { return m_hCursor; }
+    // Shows the shape's cursor when it has one; always TRUE.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
+    // Stores the type in the cursor property object and shows its cursor.
+    void SetCursorType(const int& nType);
+    // The default value of the sub-key (lpszOut holds MAX_PATH bytes), or
+    // the registry's error.
+    LONG GetRegKey(HKEY hKey, LPCSTR lpszSubKey, LPSTR lpszOut);
+    // Opens the link in the browser or through the shell, as far as the
+    // container allows (FOEnableShellActions).
+    BOOL GotoURL(LPCSTR lpszLink, int nShowCmd);
 
     // Releasing the cached drawing objects; the next drawing makes them again.
     void ReleaseFontObject();

@@ -61,10 +61,6 @@ void CFODrawShape::InitLayout()
 {
 }
 
-void CFODrawShape::DoClickEvent(const int&)
-{
-}
-
 BOOL CFODrawShape::DoubleHitTestWithDesignMode(const CPoint&)
 {
     return 0;
@@ -240,21 +236,9 @@ void CFODrawShape::DoModelSwitch(const int&)
 {
 }
 
-void CFODrawShape::ExecuteFile(const CString&)
-{
-}
-
 BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
 {
     return 0;
-}
-
-void CFODrawShape::DoEventDown()
-{
-}
-
-void CFODrawShape::DoEventUp()
-{
 }
 
 FOPObjGeoData* CFODrawShape::NewGeoData() const
@@ -467,86 +451,6 @@ void CFODrawShape::Mirror(const CPoint&, const CPoint&)
 }
 
 void CFODrawShape::MirrorTrack(const CPoint&, const CPoint&)
-{
-}
-
-void CFODrawShape::OnChar(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnLButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnLButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnLButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMouseLeave(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMouseMove(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnKeyDown(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnKeyUp(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnAction(UINT, LONG lParam)
-{
-}
-
-void CFODrawShape::OnKillFocus(CWnd*)
-{
-}
-
-void CFODrawShape::OnSetFocus(CWnd*)
-{
-}
-
-void CFODrawShape::OnCancelMode()
-{
-}
-
-void CFODrawShape::DoSubButtonClick()
-{
-}
-
-void CFODrawShape::OnTimer(UINT)
 {
 }
 
