@@ -3,6 +3,8 @@
 // far. It observes the model it shows (the model's first observer is the
 // canvas of its view). The canvas subsystem completes the class.
 
+#include "framework/CRect.h"
+#include "framework/CString.h"
 #include "framework/Framework.h"
 #include "shapes/core/CFOObserver.h"
 
@@ -35,6 +37,36 @@ public:
     virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse) { return -1; }
     virtual void UnregisterTimerEvent(int nTimerId) {}
 
+    // Notices of shapes; the base canvas does nothing with them.
+    virtual void DoCurrentValueChange(CFODrawShape* pShape, const double& dValue) {}
+    virtual void DoEventDragSlider(CFODrawShape* pShape, const double& dValue) {}
+    virtual void DoStateChange(CFODrawShape* pShape, const CString& strState) {}
+    virtual void DoClickOnTextItem(CFODrawShape* pShape, const CString& strItem) {}
+    virtual void DoEventAtAllGeometryDown(CFODrawShape* pShape, const int& nType, const CString& strEvent) {}
+    virtual void DoEventAtAllGeometryUp(CFODrawShape* pShape, const int& nType, const CString& strEvent) {}
+    virtual void DoClickEventOn(CFODrawShape* pShape, const int& nKind) {}
+    virtual void DoEventDoubleClickOnShape(CFODrawShape* pShape) {}
+    virtual void DoEventRButtonClickOnShape(CFODrawShape* pShape) {}
+    virtual void DoEventRButtonUpOnShape(CFODrawShape* pShape) {}
+
+    // Repaints that part of the canvas.
+    virtual void InvalidateRectExtend(const CRect& rc) {}
+    BOOL IsLockUpdate() const { return m_bLockUpdate; }
+    void LockUpdate(BOOL bLock) { m_bLockUpdate = bLock; }
+
+    // Inclusive containment in the normalised rectangle.
+    static BOOL PtInSpecifyRect(CPoint pt, CRect rc)
+    {
+        rc.NormalizeRect();
+        return pt.x >= rc.left && pt.y >= rc.top && pt.x <= rc.right && pt.y <= rc.bottom;
+    }
+    // Both corners of rc lie in rcIn.
+    static BOOL IsRectWithin(CRect rc, CRect rcIn)
+    {
+        return PtInSpecifyRect(rc.TopLeft(), rcIn) && PtInSpecifyRect(rc.BottomRight(), rcIn);
+    }
+
 protected:
     CWnd* m_pCanvasWnd;
+    BOOL m_bLockUpdate = FALSE;
 };

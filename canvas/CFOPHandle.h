@@ -27,6 +27,11 @@ public:
     void SetObj(CFODrawShape* pObj) { m_pObj = pObj; }
     int IsSelected() const { return m_bSelected; }
     void SetSelected(int bSelected) { m_bSelected = bSelected; }
+    // The point (or user point) the handle stands for.
+    int GetPointNum() const { return m_nPointNum; }
+    void SetPointNum(int nNum) { m_nPointNum = nNum; }
+    BOOL IsCornerHdl() const { return m_eKind == 1 || m_eKind == 3 || m_eKind == 6 || m_eKind == 8; }
+    BOOL IsVertexHdl() const { return m_eKind == 2 || m_eKind == 4 || m_eKind == 5 || m_eKind == 7; }
     int IsLock() const { return m_bLock; }
     void SetLock(int bLock) { m_bLock = bLock; }
 
@@ -37,6 +42,7 @@ public:
 private:
     FOPPoint m_ptPos;
     CFODrawShape* m_pObj = nullptr;
+    int m_nPointNum = 0;
     int m_bSelected = 0;
     int m_bLock = 0;
     FOPHdlKind m_eKind = FOPHdlKind(0);

@@ -129,7 +129,8 @@ public:
     virtual void ValidatePoints();
     virtual void RepositionPortsNew(const CRect& rcOld, const CRect& rcNew);
     virtual void InvertShapeFillColor();
-    virtual double GetNodeDistance(CFODrawShape* pShape);
+    // The gap between the two shapes' snap rectangles; 0.1 when they meet.
+    virtual float GetNodeDistance(CFODrawShape* pShape1, CFODrawShape* pShape2);
     virtual BOOL IsPolyObject() const;
     virtual void SetPolyObject(const BOOL& bPoly);
     virtual BOOL IsResizeProtect() const;
@@ -528,11 +529,11 @@ public:
     virtual void UpdateDataManager();
     virtual FOPSimplePolygon ConvertToPolygon();
     virtual void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const;
-    virtual BOOL IsConnectPossible(CFOPortShape* pPort, const CPoint& pt, CArray<CPoint, CPoint>& arPoints,
+    virtual BOOL IsConnectPossible(const int& nIndex, const CPoint& pt, CPoint& ptFirst, CPoint& ptLast,
                                    FOPSimplePolygon& poly);
     virtual int IsConnectPossible(const CPoint& pt);
     virtual BOOL IsConnectPossibleExt(const CPoint& pt, int& nIndex);
-    virtual int IsClosePossible(const CPoint& pt1, const CPoint& pt2);
+    virtual BOOL IsClosePossible(const int& nIndex, const CPoint& ptOffset, CPoint& ptOut);
     virtual CFODrawShape* DoConvertToPathObj(CDC* pDC, const int& bCurve);
     // TRUE in the drawing shape; open families answer FALSE.
     virtual BOOL IsShapeClosed() const;
@@ -574,10 +575,11 @@ public:
     virtual UINT GenEditingLabelAlign();
     virtual UINT GenLabelAlign();
     virtual CPoint GenLabelCenter() const;
-    virtual CFODrawShape* GetNearestPtShape(const CPoint& pt, CFODrawShape* pExclude);
-    virtual CFODrawShape* GetNearestPtShapeExt(const CPoint& pt, int& nIndex, CFODrawShape* pExclude);
-    virtual int PickNearestPoint(CFOTypedShapeObList* pMoving, CPoint& ptOut, const CPoint& pt, BOOL bFlag);
-    virtual CFOPortShape* PickNearestPort(CPoint pt, int nRange);
+    // Each adds this shape to the set when it lies near the point.
+    virtual void GetNearestPtShape(CFODrawShapeSet& set, const CPoint& pt, CFODrawShape* pExclude);
+    virtual void GetNearestPtShapeExt(CFODrawShapeSet& set, const CPoint& pt, int& nIndex, CFODrawShape* pExclude);
+    virtual void PickNearestPoint(CFODrawShapeSet& set, const CPoint& pt, const int& nMargin);
+    virtual void PickNearestPort(CFODrawShapeSet& set, CPoint pt, int nMargin);
 
     // ---- Current value
     virtual double GetCurrentValue() const;
@@ -664,6 +666,36 @@ public:
     int GetTrackPointCount() const { return m_nTrackPointCount; }
     CFOMatrix* GetTrackMat() const { return GetValidateMatrix(); }
     FOPRect GetSaveRect() const { return m_rcSave; }
+    // The canvas corners of the local bounds, clockwise from the top-left;
+    // returns the local bounds.
+    CRect GetSaveRect(CPoint& p1, CPoint& p2, CPoint& p3, CPoint& p4);
+    // A control point of the local bounds, on the canvas.
+    CPoint GetSaveControlPoint(const int& nHandle);
+    // The axis-parallel canvas rectangle around the turned local bounds.
+    CRect GetMoveHanleRect();
+    // Snap rectangle's top-left minus the anchor's canvas position.
+    FOPPoint GetRelativePos();
+    FOPPoint GetExtRelativePos();
+    FOPPoint GetThirdRelativePos();
+    FOPPoint GetFourRelativePos();
+    FOPPoint GetFiveRelativePos();
+    FOPPoint GetTextRelativePos();
+    FOPPoint GetCenterRelativePos();
+    // The rotation centre lies within 5 units of the local bounds' centre.
+    BOOL IsRotateInCenter();
+    void MoveRotateAnchorToCenter();
+    BOOL IsRightOrientated() const;
+    // The square of half the snap length around the point.
+    CRect FOPGenHitRectXX(const CPoint& pt, const int& nUnused);
+    // 0.0 for an index out of range.
+    double CalcDistance(int i, int j);
+    // Four points forming an axis-parallel rectangle.
+    BOOL IsRect() const;
+    int MoreNear(double dValue) const;
+    // The number of entries of the state text.
+    int GetStateCount();
+    // Starts or stops blinking; design mode always stops it.
+    void StartFlashTimer();
     int GetObserverCount() const { return int(m_listObservers.GetCount()); }
 
     // Property bag look-ups.
@@ -868,6 +900,16 @@ public:
     void FOSetSystemCursor();
     void FOSetCursor(UINT nResourceId);
     HCURSOR GetShapeCursor() const { return m_hCursor; }
+    // Shows the shape's cursor when it has one; always TRUE.
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
+    // Stores the type in the cursor property object and shows its cursor.
+    void SetCursorType(const int& nType);
+    // The default value of the sub-key (lpszOut holds MAX_PATH bytes), or
+    // the registry's error.
+    LONG GetRegKey(HKEY hKey, LPCSTR lpszSubKey, LPSTR lpszOut);
+    // Opens the link in the browser or through the shell, as far as the
+    // container allows (FOEnableShellActions).
+    BOOL GotoURL(LPCSTR lpszLink, int nShowCmd);
 
     // Releasing the cached drawing objects; the next drawing makes them again.
     void ReleaseFontObject();

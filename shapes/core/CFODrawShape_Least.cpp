@@ -22,10 +22,6 @@ void CFODrawShape::CalcExtendBoundRect(FOPRect& rcBound) const
     CFOBaseShape::CalcExtendBoundRect(rcBound);
 }
 
-void CFODrawShape::ResetRotateCenter()
-{
-}
-
 FOPRect CFODrawShape::GetSnapRect() const
 {
     return m_rcSnap;
@@ -65,26 +61,12 @@ void CFODrawShape::InitLayout()
 {
 }
 
-void CFODrawShape::DoClickEvent(const int&)
-{
-}
-
 BOOL CFODrawShape::DoubleHitTestWithDesignMode(const CPoint&)
 {
     return 0;
 }
 
 BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::HitOnIt(const CPoint&, int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::HitOnEnd(const CPoint&)
 {
     return 0;
 }
@@ -99,10 +81,6 @@ void CFODrawShape::Invalidate(BOOL, BOOL)
 }
 
 void CFODrawShape::InvalRect(const CRect&)
-{
-}
-
-void CFODrawShape::UpdateControl()
 {
 }
 
@@ -127,16 +105,6 @@ int CFODrawShape::CalcExtraBorder() const
 
 void CFODrawShape::DoUpdateFont(CDC*)
 {
-}
-
-int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList*, const CRect&, int, int)
-{
-    return 0;
-}
-
-int CFODrawShape::GetShapesWithinEllipse(CFOTypedShapeObList*, const CRect&, int, int)
-{
-    return 0;
 }
 
 void CFODrawShape::ResetSaveData()
@@ -180,18 +148,8 @@ void CFODrawShape::ValidatePoints()
 {
 }
 
-void CFODrawShape::RepositionPortsNew(const CRect&, const CRect&)
-{
-    GetValidateMatrix()->m_bChanged = TRUE;
-}
-
 void CFODrawShape::InvertShapeFillColor()
 {
-}
-
-double CFODrawShape::GetNodeDistance(CFODrawShape*)
-{
-    return 0;
 }
 
 BOOL CFODrawShape::IsPolyObject() const
@@ -202,10 +160,6 @@ BOOL CFODrawShape::IsPolyObject() const
 void CFODrawShape::SetPolyObject(const BOOL& bPoly)
 {
     m_bPolyObject = bPoly;
-}
-
-void CFODrawShape::AddToPrepare(FOPContainer*)
-{
 }
 
 BOOL CFODrawShape::IsShapeSelected() const
@@ -223,39 +177,11 @@ void CFODrawShape::SetFocusMode(const int& bFocus)
     m_bFocus = bFocus;
 }
 
-void CFODrawShape::DoStateChange(const CString&)
-{
-}
-
 void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
 }
 
-void CFODrawShape::HandleValueChange(const CString&)
-{
-}
-
-void CFODrawShape::NotifyValueChange(const double&)
-{
-}
-
-void CFODrawShape::GetStateListEx(CArray<FOP_STATE, FOP_STATE>*)
-{
-}
-
-void CFODrawShape::GetValueStateListEx(CArray<FOP_STATE, FOP_STATE>*)
-{
-}
-
-void CFODrawShape::ResetHandleData()
-{
-}
-
 void CFODrawShape::ResetUpdateFlags()
-{
-}
-
-void CFODrawShape::SaveCurrentData()
 {
 }
 
@@ -302,17 +228,6 @@ FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
     return FOPRect();
 }
 
-void CFODrawShape::GetRotateCenter(double& dx, double& dy) const
-{
-    dx = m_dptCenterAnchor.x;
-    dy = m_dptCenterAnchor.y;
-}
-
-CPoint CFODrawShape::GetRotateCenter2() const
-{
-    return m_ptCenterAnchor;
-}
-
 void CFODrawShape::LayoutChildren(const int&)
 {
 }
@@ -321,21 +236,9 @@ void CFODrawShape::DoModelSwitch(const int&)
 {
 }
 
-void CFODrawShape::ExecuteFile(const CString&)
-{
-}
-
 BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
 {
     return 0;
-}
-
-void CFODrawShape::DoEventDown()
-{
-}
-
-void CFODrawShape::DoEventUp()
-{
 }
 
 FOPObjGeoData* CFODrawShape::NewGeoData() const
@@ -543,114 +446,12 @@ void CFODrawShape::RelayoutAllPorts()
 {
 }
 
-CPoint CFODrawShape::GetRotateAround(int)
-{
-    return CPoint();
-}
-
 void CFODrawShape::Mirror(const CPoint&, const CPoint&)
 {
 }
 
 void CFODrawShape::MirrorTrack(const CPoint&, const CPoint&)
 {
-}
-
-void CFODrawShape::OnChar(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnLButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnLButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnLButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonDown(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonDblClk(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnRButtonUp(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMouseLeave(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnMouseMove(UINT, CPoint)
-{
-}
-
-void CFODrawShape::OnKeyDown(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnKeyUp(UINT, UINT, UINT)
-{
-}
-
-void CFODrawShape::OnAction(UINT, LONG lParam)
-{
-}
-
-void CFODrawShape::OnKillFocus(CWnd*)
-{
-}
-
-void CFODrawShape::OnSetFocus(CWnd*)
-{
-}
-
-void CFODrawShape::OnCancelMode()
-{
-}
-
-void CFODrawShape::DoSubButtonClick()
-{
-}
-
-void CFODrawShape::OnTimer(UINT)
-{
-}
-
-double CFODrawShape::GetValueAtPoint(FOPFloat)
-{
-    return 0;
-}
-
-int CFODrawShape::RegisterTimerEvent(CFODrawShape* pShape, int nElapse)
-{
-    CFOPCanvasCore* pCanvas = GetParentWnd();
-    return pCanvas ? pCanvas->RegisterTimerEvent(pShape, nElapse) : -1;
-}
-
-void CFODrawShape::UnregisterTimerEvent(int nTimerId)
-{
-    if (CFOPCanvasCore* pCanvas = GetParentWnd())
-        pCanvas->UnregisterTimerEvent(nTimerId);
 }
 
 void CFODrawShape::ExportToSVG(CStdioFile*)
@@ -895,52 +696,7 @@ void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
 {
 }
 
-int CFODrawShape::GetNormalSpotCount() const
-{
-    return 0;
-}
-
 int CFODrawShape::GetPlusSpotCount() const
-{
-    return 0;
-}
-
-void CFODrawShape::GetNormalSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetVisioNormalSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetPlusSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetRotateCenterSpotLocation(CFOPHandleList&)
-{
-}
-
-void CFODrawShape::GetPointSpotLocation(CFOPHandleList&)
-{
-}
-
-BOOL CFODrawShape::GetRotateSpotLocation(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetNewRotateSpotLocation(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetRotateUpdate(CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackRotateSpotLocation(CPoint&, int, double, double)
 {
     return 0;
 }
@@ -949,228 +705,7 @@ void CFODrawShape::UpdatePosition()
 {
 }
 
-void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList*, const UINT&)
-{
-}
-
 void CFODrawShape::GetShapeTrackArea(CFOArea&)
-{
-}
-
-CPoint CFODrawShape::GetAnchorPos() const
-{
-    return m_ptAnchor;
-}
-
-void CFODrawShape::SetAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetExtAnchorPos() const
-{
-    return m_ptExtAnchor;
-}
-
-void CFODrawShape::SetExtAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetExtAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetExtAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoExtAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetThirdAnchorPos() const
-{
-    return m_ptThirdAnchor;
-}
-
-void CFODrawShape::SetThirdAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetThirdAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetThirdAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoThirdAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetFourAnchorPos() const
-{
-    return m_ptFourAnchor;
-}
-
-void CFODrawShape::SetFourAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetFourAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetFourAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoFourAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::GenAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenExtAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenThirdAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenFourAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenFiveAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-void CFODrawShape::GenTextAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
-{
-}
-
-CPoint CFODrawShape::GetFiveAnchorPos() const
-{
-    return m_ptFiveAnchor;
-}
-
-void CFODrawShape::SetFiveAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetFiveAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetFiveAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoFiveAnchorChange(const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetCenterAnchorPos() const
-{
-    return m_ptCenterAnchor;
-}
-
-void CFODrawShape::SetCenterAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetCenterAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetCenterAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoCenterAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::RepositionCenter(const CRect&, const CRect&)
-{
-}
-
-CPoint CFODrawShape::GetTextAnchorPos() const
-{
-    return m_ptTextAnchor;
-}
-
-FOPPoint CFODrawShape::GetVisioHandle(const FOPRect&, const int&)
-{
-    return FOPPoint();
-}
-
-void CFODrawShape::SetTextAnchorPos(const CPoint&)
-{
-}
-
-BOOL CFODrawShape::OffsetTextAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetTextAnchorPoint(CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::DoTextAnchorChange(const CPoint&)
-{
-}
-
-void CFODrawShape::RepositionTextAnchor(const CRect&, const CRect&)
-{
-}
-
-CPoint CFODrawShape::GetUserAnchorPos(const int&) const
-{
-    return CPoint();
-}
-
-BOOL CFODrawShape::OffsetUserAnchorPoint(const int&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::TrackOffsetUserAnchorPoint(const int&, const CPoint&)
-{
-    return 0;
-}
-
-void CFODrawShape::DoUserAnchorChange(const int&, const CPoint&)
 {
 }
 
@@ -1375,26 +910,6 @@ void CFODrawShape::GetPathSimplePolygon(FOPSimpleCompositePolygon&) const
 {
 }
 
-BOOL CFODrawShape::IsConnectPossible(CFOPortShape*, const CPoint&, CArray<CPoint, CPoint>&, FOPSimplePolygon&)
-{
-    return 0;
-}
-
-int CFODrawShape::IsConnectPossible(const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::IsConnectPossibleExt(const CPoint&, int&)
-{
-    return 0;
-}
-
-int CFODrawShape::IsClosePossible(const CPoint&, const CPoint&)
-{
-    return 0;
-}
-
 CFODrawShape* CFODrawShape::DoConvertToPathObj(CDC*, const int&)
 {
     return nullptr;
@@ -1436,10 +951,6 @@ CPoint CFODrawShape::GetUserPointAt(int) const
 }
 
 void CFODrawShape::SetUserPointAt(int, const CPoint&)
-{
-}
-
-void CFODrawShape::GetUserHandles(CFOPHandleList&)
 {
 }
 
@@ -1542,53 +1053,6 @@ CPoint CFODrawShape::GenLabelCenter() const
     return CPoint();
 }
 
-CFODrawShape* CFODrawShape::GetNearestPtShape(const CPoint&, CFODrawShape*)
-{
-    return nullptr;
-}
-
-CFODrawShape* CFODrawShape::GetNearestPtShapeExt(const CPoint&, int&, CFODrawShape*)
-{
-    return nullptr;
-}
-
-int CFODrawShape::PickNearestPoint(CFOTypedShapeObList*, CPoint&, const CPoint&, BOOL)
-{
-    return 0;
-}
-
-CFOPortShape* CFODrawShape::PickNearestPort(CPoint, int)
-{
-    return nullptr;
-}
-
-double CFODrawShape::GetCurrentValue() const
-{
-    return m_dCurrentValue;
-}
-
-void CFODrawShape::SetCurrentValue(const double& dValue)
-{
-    m_dCurrentValue = dValue;
-}
-
-void CFODrawShape::SetSimpleValue(const double&)
-{
-}
-
-void CFODrawShape::DoClickSelItem(const CString&)
-{
-}
-
-void CFODrawShape::SetCurrentTextValue(const CString& strText)
-{
-    m_strCurrentTextValue = strText;
-}
-
-void CFODrawShape::DoCurrentValueChange(const double&)
-{
-}
-
 CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
 {
     return CSize();
@@ -1623,31 +1087,6 @@ CFont* CFODrawShape::CreateFontA(CDC*)
     return nullptr;
 }
 
-CPoint CFODrawShape::GetMeterStartPoint(CObject*)
-{
-    return CPoint();
-}
-
-CPoint CFODrawShape::GetMeterEndPoint(CObject*)
-{
-    return CPoint();
-}
-
-CRect CFODrawShape::GetMeterRect(CObject*)
-{
-    return CRect();
-}
-
-CPoint CFODrawShape::GetMeterMainPoint(CObject*)
-{
-    return CPoint();
-}
-
-CPoint CFODrawShape::GetMeterNumberMainPoint(CObject*)
-{
-    return CPoint();
-}
-
 int CFODrawShape::DoAnimate()
 {
     return 0;
@@ -1660,6 +1099,3 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
 }
 
-void CFODrawShape::OnFlashTimer(UINT)
-{
-}
