@@ -7,11 +7,13 @@
 //                [--start=N] [--timeout=MS] [--warmup=N] [--max-growth=BYTES]
 //                [--dump=DIR] [--file=PATH] [--list]
 //
-// --readers/--skip take names, a trailing '*' matching a prefix. --dump
+// --readers/--skip take names, a trailing '*' matching a prefix; --skip
+// may be given more than once. --dump
 // writes inputs start .. start + count - 1 of the chosen readers to DIR
 // instead of running them; --file runs the chosen readers on one file.
 // --max-growth fails a reader whose private bytes grew by more than BYTES
-// per input after the warm-up.
+// per input after the warm-up. --handled-faults=pass lets faults that a
+// handler inside the reader or the platform catches go on.
 
 #include "fuzz/FuzzMutator.h"
 #include "fuzz/FuzzSupport.h"
@@ -236,7 +238,7 @@ bool Parse(int argc, char** argv, Options& o)
         else if (key == "--readers")
             o.readers = value;
         else if (key == "--skip")
-            o.skip = value;
+            o.skip += (o.skip.empty() ? "" : ",") + value;
         else if (key == "--count")
             o.count = std::atoll(value.c_str());
         else if (key == "--start")

@@ -404,6 +404,11 @@ BOOL CFOBitmap::SaveDocument(LPCSTR lpszPathName)
 BOOL CFOBitmap::ReadMetaFile(CString strFile)
 {
     HENHMETAFILE hEnh = ::GetEnhMetaFileA(strFile);
+    if (hEnh && !FOPMetafile::IsSoundEnhMetafile(hEnh))
+    {
+        ::DeleteEnhMetaFile(hEnh);
+        return FALSE;
+    }
     if (!hEnh)
     {
         FOP_PMFILEHEADER placeable;

@@ -92,7 +92,7 @@ BOOL FOPMetafile::TakeEnhMetafile(HENHMETAFILE hEnh)
     BYTE* bits = static_cast<BYTE*>(std::malloc(size));
     if (!bits)
         return FALSE;
-    if (::GetEnhMetaFileBits(hEnh, size, bits) != size)
+    if (::GetEnhMetaFileBits(hEnh, size, bits) != size || !IsSoundEnhMetafile(bits, size))
     {
         std::free(bits);
         return FALSE;
@@ -134,6 +134,8 @@ void FOPMetafile::Serialize(CArchive& ar)
         if (ar.Read(bits.data() + at, n) != n)
             AfxThrowArchiveException(CArchiveException::endOfFile);
     }
+    if (size > 0 && !IsSoundEnhMetafile(bits.data(), UINT(size)))
+        AfxThrowArchiveException(CArchiveException::generic);
     BYTE* copy = nullptr;
     if (size > 0)
     {

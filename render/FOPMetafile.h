@@ -53,6 +53,11 @@ public:
     // bounding box and units give the picture its size.
     static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile, const FOP_PMFILEHEADER& placeable);
     BOOL RemoveData();
+    // Whether the bytes are an enhanced metafile whose records lie inside it
+    // and keep their counts, offsets and object indices inside themselves:
+    // the platform's player trusts them.
+    static BOOL IsSoundEnhMetafile(const BYTE* pBits, UINT nSize);
+    static BOOL IsSoundEnhMetafile(HENHMETAFILE hEnh);
 
     const BYTE* GetBits() const { return m_pBits; }
     LONG GetSize() const { return m_nSize; }

@@ -14,6 +14,7 @@
 #include "render/tests/DibCanvas.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -265,3 +266,116 @@ TEST(FOPMetafile, PlaceableWindowsMetafileFiles)
 }
 
 } // namespace
+
+namespace {
+
+// Text, a polyline and a brush of its own, so that the damage below has
+// records with strings, counts and object indices to reach.
+Bytes RecordEmfWithRecords()
+{
+    HDC rec = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    HBRUSH brush = ::CreateSolidBrush(RGB(0, 0, 255));
+    HGDIOBJ old = ::SelectObject(rec, brush);
+    ::Rectangle(rec, 0, 0, 30, 20);
+    ::SelectObject(rec, old);
+    ::DeleteObject(brush);
+    POINT line[] = {{0, 0}, {10, 30}, {20, 5}};
+    ::Polyline(rec, line, 3);
+    ::TextOutW(rec, 2, 2, L"Mapvex", 6);
+    HENHMETAFILE h = ::CloseEnhMetaFile(rec);
+    Bytes b(::GetEnhMetaFileBits(h, 0, nullptr));
+    ::GetEnhMetaFileBits(h, UINT(b.size()), b.data());
+    ::DeleteEnhMetaFile(h);
+    return b;
+}
+
+DWORD Dword(const Bytes& b, size_t at)
+{
+    DWORD v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+void SetDword(Bytes& b, size_t at, DWORD v) { std::memcpy(b.data() + at, &v, 4); }
+
+// Offset of the first record of one of the types; 0 when there is none.
+size_t FindRecord(const Bytes& b, std::initializer_list<DWORD> types)
+{
+    for (size_t at = 0; at + 8 <= b.size() && Dword(b, at + 4) >= 8; at += Dword(b, at + 4))
+        for (DWORD t : types)
+            if (Dword(b, at) == t)
+                return at;
+    return 0;
+}
+
+Bytes ArchiveOf(const Bytes& emf)
+{
+    Bytes a(4);
+    SetDword(a, 0, DWORD(emf.size()));
+    a.insert(a.end(), emf.begin(), emf.begin() + 100);
+    a.insert(a.end(), emf.begin(), emf.end());
+    return a;
+}
+
+} // namespace
+
+// Enhanced metafiles from outside are walked before the platform plays
+// them: a record whose string, points or object index lie outside it, or
+// a walk that does not end on the end record, is refused by every road.
+TEST(FOPMetafile, DamagedEnhancedRecordsAreRefused)
+{
+    const Bytes sound = RecordEmfWithRecords();
+    ASSERT_TRUE(FOPMetafile::IsSoundEnhMetafile(sound.data(), UINT(sound.size())));
+    const size_t text = FindRecord(sound, {EMR_EXTTEXTOUTW});
+    const size_t poly = FindRecord(sound, {EMR_POLYLINE16, EMR_POLYLINE});
+    const size_t select = FindRecord(sound, {EMR_SELECTOBJECT});
+    const size_t eof = FindRecord(sound, {EMR_EOF});
+    ASSERT_NE(text, 0u);
+    ASSERT_NE(poly, 0u);
+    ASSERT_NE(select, 0u);
+    ASSERT_NE(eof, 0u);
+
+    struct Case { const char* name; size_t at; DWORD value; };
+    const Case cases[] = {
+        {"string outside its record", text + 48, Dword(sound, text + 4)},
+        {"character count beyond the record", text + 44, 0x40000000},
+        {"points beyond the record", poly + 24, 0x10000000},
+        {"record size zero", Dword(sound, 4) + 4, 0},
+        {"record size past the end", Dword(sound, 4) + 4, 0x7FFFFFF0},
+        {"object index beyond the handle table", select + 8, 200},
+        {"no end record", eof, EMR_GDICOMMENT},
+        {"header counts other records", 52, Dword(sound, 52) + 1},
+    };
+    const std::string path = Artifact("emf_damaged.emf");
+    for (const Case& c : cases)
+    {
+        Bytes bad = sound;
+        SetDword(bad, c.at, c.value);
+        if (std::string(c.name) == "no end record")
+            SetDword(bad, eof + 8, 0);  // a comment of no bytes
+        EXPECT_FALSE(FOPMetafile::IsSoundEnhMetafile(bad.data(), UINT(bad.size()))) << c.name;
+
+        HENHMETAFILE kept = RecordEmfSquare();
+        FOPMetafile holder(kept);
+        ::DeleteEnhMetaFile(kept);
+        const LONG size = holder.GetSize();
+        EXPECT_FALSE(Load(holder, ArchiveOf(bad))) << c.name;
+        EXPECT_EQ(holder.GetSize(), size) << c.name;
+
+        WriteFileBytes(path, bad);
+        FOPMetafile fromFile;
+        EXPECT_FALSE(fromFile.LoadMetafile(path.c_str())) << c.name;
+        CFOBitmap bmp;
+        EXPECT_FALSE(bmp.ReadMetaFile(path.c_str())) << c.name;
+    }
+
+    // The sound metafile goes every road.
+    FOPMetafile back;
+    EXPECT_TRUE(Load(back, ArchiveOf(sound)));
+    EXPECT_EQ(back.GetSize(), LONG(sound.size()));
+    WriteFileBytes(path, sound);
+    FOPMetafile fromFile;
+    EXPECT_TRUE(fromFile.LoadMetafile(path.c_str()));
+    CFOBitmap bmp;
+    EXPECT_TRUE(bmp.ReadMetaFile(path.c_str()));
+}
