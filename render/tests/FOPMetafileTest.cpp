@@ -13,6 +13,7 @@
 #include "render/FOPMetafile.h"
 #include "render/tests/DibCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -310,10 +311,10 @@ size_t FindRecord(const Bytes& b, std::initializer_list<DWORD> types)
 
 Bytes ArchiveOf(const Bytes& emf)
 {
-    Bytes a(4);
+    Bytes a(4 + 100 + emf.size());
     SetDword(a, 0, DWORD(emf.size()));
-    a.insert(a.end(), emf.begin(), emf.begin() + 100);
-    a.insert(a.end(), emf.begin(), emf.end());
+    std::copy(emf.begin(), emf.begin() + 100, a.begin() + 4);
+    std::copy(emf.begin(), emf.end(), a.begin() + 104);
     return a;
 }
 
