@@ -337,7 +337,7 @@ FuzzOutcome PlaceableRun(const FuzzBytes& input)
     {
         FuzzCanvas canvas;
         RECT r = {0, 0, 64, 64};
-        ::PlayEnhMetaFile(canvas.DC()->m_hDC, emf, &r);
+        FOPMetafile::PlayBounded(canvas.DC()->m_hDC, emf, &r);
         ::DeleteEnhMetaFile(emf);
     }
     return FuzzAccepted;

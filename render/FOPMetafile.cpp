@@ -29,7 +29,8 @@ static_assert(sizeof(WmfHeader) == 18, "metafile header is 18 bytes");
 const LONG kMaxArchivedBytes = 0x10000000;
 
 // The platform's player trusts every record size it meets, so the records
-// are walked first: each at least 3 words and inside the metafile, the last
+// are walked first: each at least 3 words, inside the metafile and with its
+// counts, bitmap and object indices inside itself, the last
 // the end-of-file record ending exactly at the header's size, and the
 // header's largest record at least the largest one walked and not beyond
 // the whole.
@@ -50,6 +51,8 @@ bool RecordsAreSound(const BYTE* data, DWORD bytes)
         std::memcpy(&size, data + at * 2, sizeof(size));
         std::memcpy(&function, data + at * 2 + 4, sizeof(function));
         if (size < 3 || size > words - at)
+            return false;
+        if (!FOPMetafile::IsSoundWindowsRecord(data + at * 2, size, mh.objects))
             return false;
         if (size > largest)
             largest = size;
@@ -208,7 +211,7 @@ BOOL FOPMetafile::Draw(CDC* pDC, const CRect& rect)
     HENHMETAFILE h = ::SetEnhMetaFileBits(UINT(m_nSize), m_pBits);
     if (!h)
         return FALSE;
-    const BOOL ok = ::PlayEnhMetaFile(pDC->GetSafeHdc(), h, &rect);
+    const BOOL ok = PlayBounded(pDC->GetSafeHdc(), h, &rect);
     ::DeleteEnhMetaFile(h);
     return ok;
 }

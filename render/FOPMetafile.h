@@ -58,6 +58,18 @@ public:
     // the platform's player trusts them.
     static BOOL IsSoundEnhMetafile(const BYTE* pBits, UINT nSize);
     static BOOL IsSoundEnhMetafile(HENHMETAFILE hEnh);
+    // A Windows metafile record of the given size whose counts and bitmap
+    // keep inside it and whose object indices are below objects.
+    static bool IsSoundWindowsRecord(const BYTE* pRecord, DWORD nWords, WORD nObjects);
+    // PlayEnhMetaFile for metafiles from outside: stops, answering FALSE,
+    // before an ellipse, round rectangle, arc, chord, pie or angle arc whose box
+    // is more than kMaxPlayedExtent device units wide or high in hDC.
+    static BOOL PlayBounded(HDC hDC, HENHMETAFILE hEnh, const RECT* pRect);
+    // The platform's player takes time in proportion to such a box and
+    // minutes over a hundred million units; no surface the renderer draws
+    // on (bitmaps of at most 8192 pixels a side, pages at printer
+    // resolution) comes near this side.
+    static constexpr double kMaxPlayedExtent = 65536.0;
 
     const BYTE* GetBits() const { return m_pBits; }
     LONG GetSize() const { return m_nSize; }

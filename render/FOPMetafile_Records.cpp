@@ -4,6 +4,7 @@
 
 #include "render/FOPMetafile.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +103,42 @@ bool SoundBitmap(const BYTE* r, DWORD size, DWORD offBmi, DWORD cbBmi, DWORD off
     if (compression == BI_RLE8 || compression == BI_RLE4 || compression == BI_JPEG || compression == BI_PNG)
         return image <= cbBits;
     return false;
+}
+
+// A packed DIB of cb bytes at offset: header, colour table, then pixels.
+bool SoundPackedDib(const BYTE* r, DWORD size, DWORD offset, DWORD cb)
+{
+    if (!Fits(offset, cb, 1, size) || cb < 12)
+        return false;
+    const BYTE* bmi = r + offset;
+    const DWORD headerSize = At(bmi, 0);
+    if (headerSize != 12 && headerSize < sizeof(BITMAPINFOHEADER))
+        return false;
+    unsigned long long bits, compression = BI_RGB, used = 0;
+    if (headerSize == 12)
+    {
+        WORD b;
+        std::memcpy(&b, bmi + 10, 2);
+        bits = b;
+    }
+    else
+    {
+        if (headerSize > cb)
+            return false;
+        WORD b;
+        std::memcpy(&b, bmi + 14, 2);
+        bits = b;
+        compression = At(bmi, 16);
+        used = At(bmi, 32);
+    }
+    if (bits > 32)
+        return false;
+    const unsigned long long entries = bits <= 8 ? (used && used < (1ull << bits) ? used : 1ull << bits) : used;
+    const unsigned long long masks = compression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER) ? 12 : 0;
+    const unsigned long long head = headerSize + masks + entries * (headerSize == 12 ? 3 : 4);
+    if (head > cb)
+        return false;
+    return SoundBitmap(r, size, offset, DWORD(head), offset + DWORD(head), cb - DWORD(head));
 }
 
 // An RGNDATA of cb bytes at offset.
@@ -251,7 +288,177 @@ bool SoundRecord(const BYTE* r, DWORD type, DWORD size, DWORD handles)
     }
 }
 
+// The box a curve record draws in, in its logical units; false for other
+// records.
+bool RecordBox(const ENHMETARECORD* rec, double box[4])
+{
+    const BYTE* r = reinterpret_cast<const BYTE*>(rec);
+    switch (rec->iType)
+    {
+    case EMR_ELLIPSE: case EMR_ROUNDRECT: case EMR_ARC: case EMR_ARCTO: case EMR_CHORD:
+    case EMR_PIE:
+        if (rec->nSize < 24)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            box[i] = double(LONG(At(r, 8 + 4 * i)));
+        return true;
+    case EMR_ANGLEARC:
+    {
+        if (rec->nSize < 20)
+            return false;
+        const double x = double(LONG(At(r, 8))), y = double(LONG(At(r, 12))), radius = double(At(r, 16));
+        box[0] = x - radius;
+        box[1] = y - radius;
+        box[2] = x + radius;
+        box[3] = y + radius;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+struct BoundedPlay
+{
+    bool stopped = false;
+};
+
+int CALLBACK PlayBoundedRecord(HDC hdc, HANDLETABLE* table, const ENHMETARECORD* rec, int handles, LPARAM data)
+{
+    double box[4];
+    if (RecordBox(rec, box))
+    {
+        // The current logical-to-device mapping, taken from three points a
+        // thousand units apart so that rounding does not hide a scale.
+        POINT p[3] = {{0, 0}, {1000, 0}, {0, 1000}};
+        if (!::LPtoDP(hdc, p, 3))
+            return 0;
+        const double ax = (p[1].x - p[0].x) / 1000.0, ay = (p[1].y - p[0].y) / 1000.0;
+        const double bx = (p[2].x - p[0].x) / 1000.0, by = (p[2].y - p[0].y) / 1000.0;
+        const double w = box[2] - box[0], h = box[3] - box[1];
+        const double dx = std::fabs(ax * w) + std::fabs(bx * h), dy = std::fabs(ay * w) + std::fabs(by * h);
+        if (dx > FOPMetafile::kMaxPlayedExtent || dy > FOPMetafile::kMaxPlayedExtent)
+        {
+            reinterpret_cast<BoundedPlay*>(data)->stopped = true;
+            return 0;
+        }
+    }
+    ::PlayEnhMetaFileRecord(hdc, table, rec, UINT(handles));
+    return 1;
+}
+
 } // namespace
+
+namespace {
+
+WORD Word(const BYTE* r, DWORD word) { WORD v; std::memcpy(&v, r + 2 * word, 2); return v; }
+
+// Parameter words that a Windows metafile record of the function needs at
+// least; 0 for functions whose records hold no parameters or are skipped.
+DWORD WindowsMinimumWords(WORD function)
+{
+    switch (function)
+    {
+    case 0x0102: case 0x0103: case 0x0104: case 0x0105: case 0x0106: case 0x0107: case 0x0108: case 0x0127:
+    case 0x012E: case 0x0139: case 0x012D: case 0x01F0: case 0x0234: case 0x012C: case 0x012A: case 0x012B:
+        return 1;
+    case 0x0201: case 0x0209: case 0x020A: case 0x020B: case 0x020C: case 0x020D: case 0x020E: case 0x020F:
+    case 0x0211: case 0x0213: case 0x0214: case 0x0220: case 0x0231: case 0x0149: case 0x0228:
+        return 2;
+    case 0x041B: case 0x0418: case 0x041F: case 0x0410: case 0x0412: case 0x0415: case 0x0416: case 0x0419:
+    case 0x0429: case 0x02FC:
+        return 4;
+    case 0x0548: case 0x02FA:
+        return 5;
+    case 0x061C: case 0x061D:
+        return 6;
+    case 0x0817: case 0x081A: case 0x0830:
+        return 8;
+    case 0x02FB:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool FOPMetafile::IsSoundWindowsRecord(const BYTE* r, DWORD words, WORD objects)
+{
+    if (words < 3)
+        return false;
+    const WORD function = Word(r, 2);
+    const DWORD params = words - 3;
+    const DWORD bytes = 2 * words;
+    const BYTE* p = r + 6;   // the parameters
+    auto word = [&](DWORD i) { return Word(p, i); };
+    if (params < WindowsMinimumWords(function))
+        return false;
+    switch (function)
+    {
+    case 0x012D: case 0x01F0: case 0x0234: case 0x012C: case 0x012A: case 0x012B:   // select, delete, regions
+        return word(0) < objects;
+    case 0x0228:   // fill region: region, brush
+        return word(0) < objects && word(1) < objects;
+    case 0x0429:   // frame region
+        return word(0) < objects && word(1) < objects;
+    case 0x0521:   // text out: count, string, y, x
+        return params >= 1 && 1ull + (word(0) + 1ull) / 2 + 2 <= params;
+    case 0x0A32:   // extended text out: y, x, count, options, [rectangle], string, [spacing]
+    {
+        if (params < 4)
+            return false;
+        const DWORD count = word(2), options = word(3);
+        const DWORD rect = options & (ETO_OPAQUE | ETO_CLIPPED) ? 4 : 0;
+        return 4ull + rect + (count + 1ull) / 2 <= params;
+    }
+    case 0x0324: case 0x0325:   // polygon, polyline
+        return params >= 1 && 1ull + 2ull * word(0) <= params;
+    case 0x0538:   // poly-polygon: counts, then points
+    {
+        if (params < 1)
+            return false;
+        const DWORD polys = word(0);
+        if (1ull + polys > params)
+            return false;
+        unsigned long long points = 0;
+        for (DWORD i = 0; i < polys; ++i)
+            points += word(1 + i);
+        return 1ull + polys + 2 * points <= params;
+    }
+    case 0x00F7:   // create palette: version, count, entries
+    case 0x0037: case 0x0436:   // set and animate palette entries: start, count, entries
+        return params >= 2 && 2ull + 2ull * word(1) <= params;
+    case 0x0626:   // escape: function, count, data
+        return params >= 2 && 2ull + (word(1) + 1ull) / 2 <= params;
+    case 0x0940:   // bit block transfer of a DIB: 8 words, then the DIB
+        return params == 9 || (params > 8 && SoundPackedDib(r, bytes, 6 + 16, bytes - 22));
+    case 0x0B41:   // stretched transfer of a DIB: 10 words, then the DIB
+        return params == 11 || (params > 10 && SoundPackedDib(r, bytes, 6 + 20, bytes - 26));
+    case 0x0F43:   // stretch DIB: 11 words, then the DIB
+        return params > 11 && SoundPackedDib(r, bytes, 6 + 22, bytes - 28);
+    case 0x0D33:   // DIB to device: 9 words, then the DIB
+        return params > 9 && SoundPackedDib(r, bytes, 6 + 18, bytes - 24);
+    case 0x0142:   // pattern brush of a DIB: style, usage, then the DIB
+        return params > 2 && SoundPackedDib(r, bytes, 6 + 4, bytes - 10);
+    case 0x0922: case 0x0B23: case 0x01F9: case 0x06FF: case 0x00F8:
+        // Device-dependent bitmaps, regions and objects of the oldest form:
+        // no writer of ours makes them and the player's reading of them is
+        // not bounded by the record.
+        return false;
+    default:
+        return true;
+    }
+}
+
+BOOL FOPMetafile::PlayBounded(HDC hDC, HENHMETAFILE hEnh, const RECT* pRect)
+{
+    if (!hDC || !hEnh)
+        return FALSE;
+    BoundedPlay play;
+    const BOOL done = ::EnumEnhMetaFile(hDC, hEnh, PlayBoundedRecord, &play, pRect);
+    return done && !play.stopped;
+}
 
 BOOL FOPMetafile::IsSoundEnhMetafile(HENHMETAFILE hEnh)
 {
