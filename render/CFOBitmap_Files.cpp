@@ -405,12 +405,7 @@ BOOL CFOBitmap::SaveDocument(LPCSTR lpszPathName)
 
 BOOL CFOBitmap::ReadMetaFile(CString strFile)
 {
-    HENHMETAFILE hEnh = ::GetEnhMetaFileA(strFile);
-    if (hEnh && !FOPMetafile::IsSoundEnhMetafile(hEnh))
-    {
-        ::DeleteEnhMetaFile(hEnh);
-        return FALSE;
-    }
+    HENHMETAFILE hEnh = FOPMetafile::ReadEnhMetafile(strFile);
     if (!hEnh)
     {
         FOP_PMFILEHEADER placeable;

@@ -185,9 +185,37 @@ void FOPMetafile::Serialize(CArchive& ar)
     std::memcpy(m_header, header, sizeof(m_header));
 }
 
+HENHMETAFILE FOPMetafile::ReadEnhMetafile(const CString& strPath)
+{
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite))
+        return nullptr;
+    HENHMETAFILE result = nullptr;
+    try
+    {
+        const DWORD length = file.GetLength();
+        DWORD head[2] = {};
+        if (length >= 88 && length <= DWORD(kMaxArchivedBytes) && file.Read(head, sizeof(head)) == sizeof(head) &&
+            head[0] == EMR_HEADER)
+        {
+            std::vector<BYTE> bits(length);
+            file.SeekToBegin();
+            if (file.Read(bits.data(), length) == length && IsSoundEnhMetafile(bits.data(), length))
+                result = ::SetEnhMetaFileBits(length, bits.data());
+        }
+        file.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        file.Abort();
+    }
+    return result;
+}
+
 BOOL FOPMetafile::LoadMetafile(const CString& strPath)
 {
-    HENHMETAFILE h = ::GetEnhMetaFileA(strPath);
+    HENHMETAFILE h = ReadEnhMetafile(strPath);
     if (!h)
     {
         FOP_PMFILEHEADER placeable;

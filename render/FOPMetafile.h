@@ -46,6 +46,10 @@ public:
     // A placeable Windows metafile file; null when it cannot be read. The
     // caller owns the handle.
     static HMETAFILE GetMetafile(CString strPath, FOP_PMFILEHEADER& header);
+    // An enhanced metafile file, read and walked here before the platform
+    // sees it; null when it cannot be read or is not sound. The caller owns
+    // the handle.
+    static HENHMETAFILE ReadEnhMetafile(const CString& strPath);
     // New handles that the caller owns; null when empty or on failure.
     HENHMETAFILE CreateMetafile() const;
     static HENHMETAFILE ConvertWMFtoEMF(HMETAFILE hMetafile);

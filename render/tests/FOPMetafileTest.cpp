@@ -593,3 +593,39 @@ TEST(FOPMetafile, DamagedWindowsRecordContentsAreRefused)
     FOPMetafile m;
     EXPECT_FALSE(m.LoadMetafile(found.c_str()));
 }
+
+// Enhanced metafile files are read and walked before the platform sees
+// them; anything else gives no handle.
+TEST(FOPMetafile, EnhancedFilesAreReadAndWalkedFirst)
+{
+    const Bytes sound = RecordEmfWithRecords();
+    Bytes longer = sound;
+    SetDword(longer, 48, Dword(sound, 48) + 400);   // the header claims bytes the file lacks
+    Bytes damaged = sound;
+    SetDword(damaged, FindRecord(sound, {EMR_SELECTOBJECT}) + 8, 200);
+    HMETAFILE wmf = RecordWmfSquare();
+    const Bytes placeable = PlaceableFile(wmf, 0x9AC6CDD7, 0);
+    ::DeleteMetaFile(wmf);
+    struct Case { const char* name; Bytes bytes; bool read; };
+    const Case cases[] = {
+        {"sound", sound, true},
+        {"size beyond the file", longer, false},
+        {"damaged record", damaged, false},
+        {"header only", Bytes(sound.begin(), sound.begin() + 88), false},
+        {"placeable Windows metafile", placeable, false},
+        {"empty", Bytes(), false},
+    };
+    const std::string path = Artifact("emf_read_first.emf");
+    for (const Case& c : cases)
+    {
+        WriteFileBytes(path, c.bytes);
+        HENHMETAFILE h = FOPMetafile::ReadEnhMetafile(path.c_str());
+        EXPECT_EQ(h != nullptr, c.read) << c.name;
+        if (h)
+        {
+            EXPECT_EQ(::GetEnhMetaFileBits(h, 0, nullptr), UINT(sound.size())) << c.name;
+            ::DeleteEnhMetaFile(h);
+        }
+    }
+    EXPECT_EQ(FOPMetafile::ReadEnhMetafile("artifacts/emf_missing.emf"), nullptr);
+}
