@@ -65,8 +65,10 @@ FO_GLOBAL::FO_GLOBAL()
         p = nullptr;
     OSVERSIONINFOA version = {};
     version.dwOSVersionInfoSize = sizeof version;
-    if (::GetVersionExA(&version))
+    if (::GetVersionExA(&version)) {
         m_bIsWin9x = version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+        m_bShareFonts = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    }
     HDC screen = ::GetDC(nullptr);
     if (screen) {
         m_nBitsPerPixel = ::GetDeviceCaps(screen, BITSPIXEL);

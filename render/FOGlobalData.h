@@ -91,6 +91,18 @@ public:
     COLORREF m_crDefaultFontColor = 0;
     int m_nDefaultFontWeight = FW_NORMAL;
 
+    // ---- Defaults of new property objects (the fill colour is the button
+    // face)
+    COLORREF m_crDefaultPatternColor = 0xAE9990;
+    int m_nDefaultLineWidth = 1;
+    COLORREF m_crDefaultLineColor = 0;
+    int m_nDefaultPenStyle = 0;
+    COLORREF m_crDefaultShadowColor = 0xC0C0C0;
+    COLORREF m_crDefaultShadowPatternColor = 0;
+    // Font property objects leave their fonts to the shared GDI cache; on
+    // for the NT family.
+    BOOL m_bShareFonts = TRUE;
+
     // ---- Handles and default ports
     // Only the four corner handles are offered (also read by the ports
     // shape's port drawing and the up-right link).
@@ -140,6 +152,35 @@ public:
     int m_nLabelGap = 4;
     int m_nLabelLift = 2;
 
+    // ---- Switches and defaults the shape base reads
+    // Defaults come from the default style (FOEnableDefStyle).
+    BOOL m_bEnableDefStyle = TRUE;
+    // Caption, visibility and lock live in the shapes' state members.
+    BOOL m_bWithStateMode = FALSE;
+    // Brush types of 3 and above are stored as solid fills.
+    BOOL m_bSimpleFill = FALSE;
+    // Documents write the shapes' property objects once, by index.
+    BOOL m_bShareProperties = FALSE;
+    // Inverts every shape's SVG-export flag.
+    BOOL m_bInvertSVGExport = FALSE;
+    int m_nDefStartArrow = 0;
+    int m_nDefEndArrow = 0;
+    int m_nDefStartArrowWidth = 5;
+    int m_nDefEndArrowWidth = 5;
+    int m_nDefStartArrowLength = 6;
+    int m_nDefEndArrowLength = 6;
+    // The shapes' default fill colour (property objects start with the
+    // button face instead).
+    COLORREF m_crDefShapeFillColor = 0xFFFFFF;
+    int m_nDefBrushType = 1;
+    int m_nDefShadowOffsetX = 4;
+    int m_nDefShadowOffsetY = 4;
+    BOOL m_bDefExpandFromCenter = FALSE;
+    int m_nFlashInterval = 200;
+    int m_nFlashCount = 6;
+    // What GetToolTip falls back to.
+    CString m_strDefToolTip;
+
     // Mixes c1 and c2 by weight in HSV, keeping c2's value, then scales the
     // HSL lightness by factor (capped at 1) unless it is exactly 1. Zero
     // weights give black.
@@ -158,6 +199,8 @@ extern MVX_API FO_GLOBAL gfxData;
 
 MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
 MVX_API void FOSetDefaultFontSize(const int& nSize);
+// Store the value into gfxData.m_bEnableDefStyle.
+MVX_API void FOEnableDefStyle(const int& bEnable);
 
 // Store the value into gfxData.m_bXPStyle and gfxData.m_bGradientBar.
 MVX_API void FOEnableXPStyle(const int& bEnable);

@@ -2,6 +2,10 @@
 // Holds one reference to a reference-counted library object (FOIUnknown):
 // taking an object adds a reference, letting it go releases it, copies share
 // the object.
+//
+// Objects born with a reference of their own (property objects start at 1)
+// are handed over with Attach or FOAdopt, which take that reference instead
+// of adding one.
 
 template <class T> class CFOSmartPtr
 {
@@ -32,6 +36,22 @@ public:
     }
     CFOSmartPtr& operator=(const CFOSmartPtr& other) { return *this = other.m_p; }
 
+    // Takes over the reference p comes with; releases the one held before.
+    void Attach(T* p)
+    {
+        T* old = m_p;
+        m_p = p;
+        if (old)
+            old->Release();
+    }
+    // Gives up the held reference to the caller without releasing it.
+    T* Detach()
+    {
+        T* p = m_p;
+        m_p = nullptr;
+        return p;
+    }
+
     T* GetPointer() const { return m_p; }
     T* operator->() const { return m_p; }
     T& operator*() const { return *m_p; }
@@ -41,3 +61,11 @@ public:
 private:
     T* m_p;
 };
+
+// A holder of p that takes over its creation reference.
+template <class T> CFOSmartPtr<T> FOAdopt(T* p)
+{
+    CFOSmartPtr<T> sp;
+    sp.Attach(p);
+    return sp;
+}

@@ -1,5 +1,3 @@
-// Bodies of the least form of FOIUnknown (shapes/core/FOIUnknown.h) until
-// the shape base builds its own.
 #include "shapes/core/FOIUnknown.h"
 
 #include "framework/CArchive.h"
@@ -34,15 +32,21 @@ private:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// Runs Serialize over the open file; the file is released in every case.
-BOOL RunArchive(FOIUnknown& obj, CFile* pFile, BOOL bLoading)
+} // namespace
+
+BOOL FOSerializeDocument(FOIUnknown& obj, LPCSTR lpszPathName, BOOL bLoading)
 {
+    CFileException fe;
+    const UINT nFlags = bLoading ? CFile::modeRead | CFile::shareDenyWrite
+                                 : CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
+    CFile* pFile = obj.GetFile(lpszPathName, nFlags, &fe);
+    if (!pFile)
+        return FALSE;
     try {
         // The archive goes before the file is released.
         {
             CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
             WaitCursor wait;
-            // An empty file leaves the object as it was.
             if (!bLoading || pFile->GetLength() != 0)
                 obj.Serialize(ar);
             ar.Close();
@@ -56,7 +60,7 @@ BOOL RunArchive(FOIUnknown& obj, CFile* pFile, BOOL bLoading)
     return TRUE;
 }
 
-} // namespace
+void FOIUnknown::Serialize(CArchive&) {}
 
 DWORD FOIUnknown::Release()
 {
@@ -64,6 +68,11 @@ DWORD FOIUnknown::Release()
     if (n == 0)
         delete this;
     return n;
+}
+
+void FOIUnknown::JustDeleteMe()
+{
+    delete this;
 }
 
 CFile* FOIUnknown::GetFile(LPCSTR lpszPath, UINT nOpenFlags, CFileException* pError)
@@ -89,14 +98,10 @@ void FOIUnknown::ReleaseFile(CFile* pFile, BOOL bAbort)
 
 BOOL FOIUnknown::SaveDocument(LPCSTR lpszPathName)
 {
-    CFileException fe;
-    CFile* pFile = GetFile(lpszPathName, CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive, &fe);
-    return pFile && RunArchive(*this, pFile, FALSE);
+    return FOSerializeDocument(*this, lpszPathName, FALSE);
 }
 
 BOOL FOIUnknown::OpenDocument(LPCSTR lpszPathName)
 {
-    CFileException fe;
-    CFile* pFile = GetFile(lpszPathName, CFile::modeRead | CFile::shareDenyWrite, &fe);
-    return pFile && RunArchive(*this, pFile, TRUE);
+    return FOSerializeDocument(*this, lpszPathName, TRUE);
 }

@@ -1,0 +1,76 @@
+// Least bodies of the data model (model/CFODataModel.h) and its default
+// styles (model/CFOPShapeDefaultStyle.h) until the data model builds its own.
+#include "model/CFODataModel.h"
+
+#include "render/FOGlobalData.h"
+#include "shapes/core/CFOObserver.h"
+
+CFODefStyleData gfxDefStyleData;
+
+CFODefStyleData::~CFODefStyleData()
+{
+    delete m_pCurStyle;
+    delete m_pTempStyle;
+}
+
+CFOPShapeDefaultStyle* CFODefStyleData::GetCurDefStyle()
+{
+    if (!m_pCurStyle)
+        m_pCurStyle = new CFOPShapeDefaultStyle;
+    return m_pCurStyle;
+}
+
+CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
+{
+    if (!m_pTempStyle)
+        m_pTempStyle = new CFOPShapeDefaultStyle;
+    return *m_pTempStyle;
+}
+
+CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
+    : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
+      m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),
+      m_crLineColor(gfxData.m_crDefaultLineColor), m_nLineShapeWidth(1), m_crLineShapeColor(gfxData.m_crDefaultLineColor),
+      m_bShadow(FALSE), m_crShadowColor(0xF7F2EE), m_crFillColor(0xFFFFFF),
+      m_crPatternColor(gfxData.m_crDefaultPatternColor), m_nBrushType(1)
+{
+}
+
+bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
+{
+    return m_nStartArrow == o.m_nStartArrow && m_nEndArrow == o.m_nEndArrow && m_strFaceName == o.m_strFaceName &&
+           m_nPointSize == o.m_nPointSize && m_crFontColor == o.m_crFontColor && m_nWeight == o.m_nWeight &&
+           m_bItalic == o.m_bItalic && m_nLineWidth == o.m_nLineWidth && m_crLineColor == o.m_crLineColor &&
+           m_nLineShapeWidth == o.m_nLineShapeWidth && m_crLineShapeColor == o.m_crLineShapeColor &&
+           m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
+           m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
+}
+
+CFODataModel::CFODataModel()
+    : m_nPickDistance(20), m_nHandleSize(8), m_bDesignMode(TRUE), m_bRebuild(FALSE), m_bRectsDirty(FALSE)
+{
+}
+
+CFODataModel::~CFODataModel() {}
+
+void CFODataModel::AttachObserver(CFOObserver* pObserver)
+{
+    if (pObserver && !m_listObservers.Find(pObserver))
+        m_listObservers.AddTail(pObserver);
+}
+
+void CFODataModel::DetachObserver(CFOObserver* pObserver)
+{
+    POSITION pos = m_listObservers.Find(pObserver);
+    if (pos)
+        m_listObservers.RemoveAt(pos);
+}
+
+CFOObserver* CFODataModel::GetFirstObserver() const
+{
+    return m_listObservers.IsEmpty() ? nullptr : static_cast<CFOObserver*>(m_listObservers.GetHead());
+}
+
+void CFODataModel::DoUnLogShapeInView(CFODrawShape*) {}
+
+void CFODataModel::DoLogShapeInView(CFODrawShape*) {}

@@ -1,0 +1,58 @@
+#include "shapes/core/CFODrawShapeSet.h"
+
+#include "shapes/core/FOIUnknown.h"
+
+CFODrawShapeSet::CFODrawShapeSet(int nInitSize, int nReSize) : m_container(1024, nInitSize, nReSize) {}
+
+CFODrawShapeSet::CFODrawShapeSet(const CFODrawShapeSet& other) : m_container(1024, 16, 16)
+{
+    *this = other;
+}
+
+CFODrawShapeSet& CFODrawShapeSet::operator=(const CFODrawShapeSet& other)
+{
+    if (this == &other)
+        return *this;
+    // References to the new elements first: they may be the old ones.
+    const long n = other.GetCount();
+    for (long i = 0; i < n; ++i)
+        if (FOIUnknown* p = other.GetAt(i))
+            p->AddRef();
+    RemoveAll();
+    for (long i = 0; i < n; ++i)
+        m_container.Insert(other.GetAt(i), FOP_CONTAINER_APPEND);
+    return *this;
+}
+
+CFODrawShapeSet::~CFODrawShapeSet()
+{
+    RemoveAll();
+}
+
+void CFODrawShapeSet::AddTail(FOIUnknown* pObj)
+{
+    if (!pObj)
+        return;
+    pObj->AddRef();
+    m_container.Insert(pObj, FOP_CONTAINER_APPEND);
+}
+
+void CFODrawShapeSet::RemoveAll()
+{
+    // Emptied before the releases: a released element may reach the set.
+    FOPContainer held(m_container);
+    m_container.Clear();
+    const long n = held.Count();
+    for (long i = 0; i < n; ++i)
+        if (FOIUnknown* p = static_cast<FOIUnknown*>(held.GetAt(i)))
+            p->Release();
+}
+
+long CFODrawShapeSet::FindIndex(FOIUnknown* pObj) const
+{
+    const long n = m_container.Count();
+    for (long i = 0; i < n; ++i)
+        if (m_container.GetAt(i) == pObj)
+            return i;
+    return -1;
+}

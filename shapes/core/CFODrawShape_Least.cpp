@@ -1,0 +1,1665 @@
+// Plain base bodies of the drawing shape's operations whose behaviour
+// belongs to the geometry, drawing, text, tracking, event and export layers
+// of the shape: each answers as a shape without that behaviour does.
+#include "shapes/core/CFODrawShape.h"
+
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CArchive.h"
+#include "render/CFODrawHelper.h"
+
+void CFODrawShape::Serialize(CArchive& ar)
+{
+    CFOBaseShape::Serialize(ar);
+}
+
+FOPRect CFODrawShape::GetBoundRect() const
+{
+    return CFOBaseShape::GetBoundRect();
+}
+
+void CFODrawShape::CalcExtendBoundRect(FOPRect& rcBound) const
+{
+    CFOBaseShape::CalcExtendBoundRect(rcBound);
+}
+
+void CFODrawShape::ResetRotateCenter()
+{
+}
+
+FOPRect CFODrawShape::GetSnapRect() const
+{
+    return m_rcSnap;
+}
+
+FOPRect CFODrawShape::GetVisibleSnapRect() const
+{
+    return m_rcSnap;
+}
+
+void CFODrawShape::GeometryUpdated(CFOArea* pArea)
+{
+    CFOBaseShape::GeometryUpdated(pArea);
+}
+
+void CFODrawShape::UpdateComp()
+{
+    CFOBaseShape::UpdateComp();
+}
+
+void CFODrawShape::ExtGeometryUpdated(CFOArea* pArea)
+{
+    CFOBaseShape::ExtGeometryUpdated(pArea);
+}
+
+void CFODrawShape::GeometryLabel(CFOArea* pArea)
+{
+    CFOBaseShape::GeometryLabel(pArea);
+}
+
+void CFODrawShape::ExtUpdateComp()
+{
+    CFOBaseShape::ExtUpdateComp();
+}
+
+void CFODrawShape::InitLayout()
+{
+}
+
+void CFODrawShape::DoClickEvent(const int&)
+{
+}
+
+BOOL CFODrawShape::DoubleHitTestWithDesignMode(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::HitOnIt(const CPoint&, int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::HitOnEnd(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::DoPreDraw(CDC*)
+{
+    return TRUE;
+}
+
+void CFODrawShape::Invalidate(BOOL, BOOL)
+{
+}
+
+void CFODrawShape::InvalRect(const CRect&)
+{
+}
+
+void CFODrawShape::UpdateControl()
+{
+}
+
+BOOL CFODrawShape::IsTextWrap() const
+{
+    return m_bTextWrap;
+}
+
+CFOArea CFODrawShape::GetBorderArea()
+{
+    return CFOArea();
+}
+
+void CFODrawShape::CalcMainBoundRect(CRect&)
+{
+}
+
+int CFODrawShape::CalcExtraBorder() const
+{
+    return 0;
+}
+
+void CFODrawShape::DoUpdateFont(CDC*)
+{
+}
+
+int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList*, const CRect&, int, int)
+{
+    return 0;
+}
+
+int CFODrawShape::GetShapesWithinEllipse(CFOTypedShapeObList*, const CRect&, int, int)
+{
+    return 0;
+}
+
+void CFODrawShape::ResetSaveData()
+{
+}
+
+void CFODrawShape::GetCurrentEditText(CString& strText)
+{
+    strText = m_strEditText;
+}
+
+void CFODrawShape::SetCurrentEditText(const CString& strText)
+{
+    m_strEditText = strText;
+}
+
+void CFODrawShape::UpdateHardWay()
+{
+}
+
+BOOL CFODrawShape::GetBitmap(CBitmap&, int, int, COLORREF)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::GetBitmapNew(CFOBitmap&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::GetStateBitmap(int, CBitmap&, int, int, COLORREF)
+{
+    return 0;
+}
+
+void CFODrawShape::ApplyAbsMatrixData(const CFOMatrix&)
+{
+}
+
+void CFODrawShape::ValidatePoints()
+{
+}
+
+void CFODrawShape::RepositionPortsNew(const CRect&, const CRect&)
+{
+    GetValidateMatrix()->m_bChanged = TRUE;
+}
+
+void CFODrawShape::InvertShapeFillColor()
+{
+}
+
+double CFODrawShape::GetNodeDistance(CFODrawShape*)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::IsPolyObject() const
+{
+    return m_bPolyObject;
+}
+
+void CFODrawShape::SetPolyObject(const BOOL& bPoly)
+{
+    m_bPolyObject = bPoly;
+}
+
+void CFODrawShape::AddToPrepare(FOPContainer*)
+{
+}
+
+BOOL CFODrawShape::IsShapeSelected() const
+{
+    return m_bSelected;
+}
+
+void CFODrawShape::SetSelectedMode(const int& bSelected)
+{
+    m_bSelected = bSelected;
+}
+
+void CFODrawShape::SetFocusMode(const int& bFocus)
+{
+    m_bFocus = bFocus;
+}
+
+void CFODrawShape::DoStateChange(const CString&)
+{
+}
+
+void CFODrawShape::DoSubMenuChange(const int&, const CString&)
+{
+}
+
+void CFODrawShape::HandleValueChange(const CString&)
+{
+}
+
+void CFODrawShape::NotifyValueChange(const double&)
+{
+}
+
+void CFODrawShape::GetStateListEx(CArray<FOP_STATE, FOP_STATE>*)
+{
+}
+
+void CFODrawShape::GetValueStateListEx(CArray<FOP_STATE, FOP_STATE>*)
+{
+}
+
+void CFODrawShape::ResetHandleData()
+{
+}
+
+void CFODrawShape::ResetUpdateFlags()
+{
+}
+
+void CFODrawShape::SaveCurrentData()
+{
+}
+
+FOPRect CFODrawShape::GetSimpleDrawRect() const
+{
+    return m_rcSimpleDraw.IsEmpty() ? GetSnapRect() : m_rcSimpleDraw;
+}
+
+FOPRect CFODrawShape::GetLinkDrawRect() const
+{
+    return FOPRect();
+}
+
+void CFODrawShape::Highlit(int bHighlight)
+{
+    m_bHighlight = bHighlight;
+}
+
+void CFODrawShape::SetIndexForLink(const int& nIndex)
+{
+    m_nIndexForLink = nIndex;
+}
+
+CFOBaseEndObject* CFODrawShape::GetLineStartObject() const
+{
+    return m_pLineStartObject;
+}
+
+CFOBaseEndObject* CFODrawShape::GetLineEndObject() const
+{
+    return m_pLineEndObject;
+}
+
+void CFODrawShape::BuildLineEndObject(const int&)
+{
+}
+
+void CFODrawShape::BuildLineStartObject(const int&)
+{
+}
+
+FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
+{
+    return FOPRect();
+}
+
+void CFODrawShape::GetRotateCenter(double& dx, double& dy) const
+{
+    dx = m_dptCenterAnchor.x;
+    dy = m_dptCenterAnchor.y;
+}
+
+CPoint CFODrawShape::GetRotateCenter2() const
+{
+    return m_ptCenterAnchor;
+}
+
+void CFODrawShape::LayoutChildren(const int&)
+{
+}
+
+void CFODrawShape::DoModelSwitch(const int&)
+{
+}
+
+void CFODrawShape::ExecuteFile(const CString&)
+{
+}
+
+BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
+{
+    return 0;
+}
+
+void CFODrawShape::DoEventDown()
+{
+}
+
+void CFODrawShape::DoEventUp()
+{
+}
+
+FOPObjGeoData* CFODrawShape::NewGeoData() const
+{
+    return nullptr;
+}
+
+void CFODrawShape::CopyGeoData(FOPObjGeoData&) const
+{
+}
+
+void CFODrawShape::RestGeoData(const FOPObjGeoData&)
+{
+}
+
+FOPObjGeoData* CFODrawShape::GetGeoData()
+{
+    return nullptr;
+}
+
+void CFODrawShape::SetGeoData(const FOPObjGeoData&)
+{
+}
+
+void CFODrawShape::SetDimensions(int, int)
+{
+}
+
+void CFODrawShape::SetW(int)
+{
+}
+
+void CFODrawShape::SetH(int)
+{
+}
+
+void CFODrawShape::SetX(int)
+{
+}
+
+void CFODrawShape::SetY(int)
+{
+}
+
+void CFODrawShape::OffsetOrigin(int, int)
+{
+}
+
+CPoint CFODrawShape::DoValidateMove(const CPoint&) const
+{
+    return CPoint();
+}
+
+void CFODrawShape::LimitMovePosition(CRect&)
+{
+}
+
+void CFODrawShape::MoveTo(const CRect&)
+{
+}
+
+void CFODrawShape::MoveTo(int, int)
+{
+}
+
+void CFODrawShape::MoveCenterTo(int, int)
+{
+}
+
+void CFODrawShape::SetScale(double, double)
+{
+}
+
+void CFODrawShape::ScaleShape(CSize&, FO_CONTROL_HANDLE)
+{
+}
+
+void CFODrawShape::ScaleShape(const CPoint&, const FOPFraction&, const FOPFraction&)
+{
+}
+
+void CFODrawShape::ScaleShape(double, double, double, double)
+{
+}
+
+void CFODrawShape::ScaleAndMoveShape(double, double, double, double)
+{
+}
+
+void CFODrawShape::ScaleFromCenter(double, double)
+{
+}
+
+void CFODrawShape::ScaleTrackShape(double, double, double, double)
+{
+}
+
+void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
+{
+}
+
+void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
+{
+}
+
+void CFODrawShape::RotateShape(int, double, double)
+{
+}
+
+void CFODrawShape::RotateFromCenter(int)
+{
+}
+
+int CFODrawShape::GetRotateAngleNew(const CPoint&, const CPoint&) const
+{
+    return 0;
+}
+
+void CFODrawShape::DrawLabel(CDC*)
+{
+}
+
+void CFODrawShape::DrawTrackLabel(CDC*)
+{
+}
+
+void CFODrawShape::AddGeometryUpdated(CFOArea*, const CPoint&, const CSize&)
+{
+}
+
+void CFODrawShape::SkewXShape(int, double, double)
+{
+}
+
+void CFODrawShape::SkewTrackXShape(int, double, double)
+{
+}
+
+void CFODrawShape::SkewYShape(int, double, double)
+{
+}
+
+void CFODrawShape::SkewTrackYShape(int, double, double)
+{
+}
+
+void CFODrawShape::RotateTrackShape(int, double, double)
+{
+}
+
+void CFODrawShape::PositionShape(const CRect&)
+{
+}
+
+void CFODrawShape::DoResizeAndMove(const FOPPoint&, double, double, const FOPPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetPoint(int, CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::MoveShape(int, int)
+{
+}
+
+void CFODrawShape::MoveShape(const CPoint&)
+{
+}
+
+void CFODrawShape::OffsetAllPoints(int, int)
+{
+}
+
+void CFODrawShape::OffsetAllPoints(const CPoint&)
+{
+}
+
+void CFODrawShape::RepositionPorts()
+{
+}
+
+BOOL CFODrawShape::SnapToControlHandle(CPoint&, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::SnapToSpots(CPoint&, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::SnapToPortCenter(CPoint&, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
+{
+    return TRUE;
+}
+
+void CFODrawShape::RelayoutAllPorts()
+{
+}
+
+CPoint CFODrawShape::GetRotateAround(int)
+{
+    return CPoint();
+}
+
+void CFODrawShape::Mirror(const CPoint&, const CPoint&)
+{
+}
+
+void CFODrawShape::MirrorTrack(const CPoint&, const CPoint&)
+{
+}
+
+void CFODrawShape::OnChar(UINT, UINT, UINT)
+{
+}
+
+void CFODrawShape::OnLButtonDown(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnLButtonDblClk(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnLButtonUp(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMButtonDown(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMButtonUp(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMButtonDblClk(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnRButtonDown(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnRButtonDblClk(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnRButtonUp(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMouseLeave(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnMouseMove(UINT, CPoint)
+{
+}
+
+void CFODrawShape::OnKeyDown(UINT, UINT, UINT)
+{
+}
+
+void CFODrawShape::OnKeyUp(UINT, UINT, UINT)
+{
+}
+
+void CFODrawShape::OnAction(UINT, LONG lParam)
+{
+}
+
+void CFODrawShape::OnKillFocus(CWnd*)
+{
+}
+
+void CFODrawShape::OnSetFocus(CWnd*)
+{
+}
+
+void CFODrawShape::OnCancelMode()
+{
+}
+
+void CFODrawShape::DoSubButtonClick()
+{
+}
+
+void CFODrawShape::OnTimer(UINT)
+{
+}
+
+double CFODrawShape::GetValueAtPoint(FOPFloat)
+{
+    return 0;
+}
+
+int CFODrawShape::RegisterTimerEvent(CFODrawShape* pShape, int nElapse)
+{
+    CFOPCanvasCore* pCanvas = GetParentWnd();
+    return pCanvas ? pCanvas->RegisterTimerEvent(pShape, nElapse) : -1;
+}
+
+void CFODrawShape::UnregisterTimerEvent(int nTimerId)
+{
+    if (CFOPCanvasCore* pCanvas = GetParentWnd())
+        pCanvas->UnregisterTimerEvent(nTimerId);
+}
+
+void CFODrawShape::ExportToSVG(CStdioFile*)
+{
+}
+
+void CFODrawShape::ExportToSVG(CString&)
+{
+}
+
+CRect CFODrawShape::GetSVGTextPosition(CDC*, BOOL&)
+{
+    return CRect();
+}
+
+void CFODrawShape::SVG_AddText(CString&)
+{
+}
+
+void CFODrawShape::SVG_DrawText(CString&)
+{
+}
+
+CString CFODrawShape::SVG_Path()
+{
+    return CString();
+}
+
+void CFODrawShape::SVG_Bezier(CString&, LPPOINT, int, COLORREF, COLORREF, int)
+{
+}
+
+void CFODrawShape::SVG_Poly(CString&, LPPOINT, int, COLORREF, COLORREF, int)
+{
+}
+
+void CFODrawShape::SVG_Line(CString&, const CPoint&, const CPoint&, COLORREF, int)
+{
+}
+
+void CFODrawShape::SVG_Polyline(CString&, LPPOINT, int, COLORREF, int)
+{
+}
+
+void CFODrawShape::SVG_Rect(CString&, const FOPRect&, COLORREF, COLORREF, int, int)
+{
+}
+
+void CFODrawShape::SVG_Ellipse(CString&, const FOPRect&, COLORREF, COLORREF, int)
+{
+}
+
+void CFODrawShape::SVG_Gen(CString&, int)
+{
+}
+
+void CFODrawShape::SVG_GenFill(CString&, const CString&, const CString&)
+{
+}
+
+CString CFODrawShape::ShapeToSVGString()
+{
+    return CString();
+}
+
+CString CFODrawShape::SVG_Fill(COLORREF, int)
+{
+    return CString();
+}
+
+CString CFODrawShape::GenHatchSVG(int, COLORREF, COLORREF, CString&)
+{
+    return CString();
+}
+
+CString CFODrawShape::GenArrowSVG(int, int, int, CString&)
+{
+    return CString();
+}
+
+void CFODrawShape::OnDrawTrackSimple(CDC*)
+{
+}
+
+void CFODrawShape::PrepareTrackDC(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawTrack(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawTrackCustom(CDC*)
+{
+}
+
+void CFODrawShape::ClearTrackDC(CDC*)
+{
+}
+
+void CFODrawShape::PrepareShadowDC(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawShadow(CDC*)
+{
+}
+
+void CFODrawShape::ClearShadowDC(CDC*)
+{
+}
+
+void CFODrawShape::PrepareDC(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawFlat(CDC*)
+{
+}
+
+void CFODrawShape::OnDraw3d(CDC*)
+{
+}
+
+void CFODrawShape::OnDraw(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawTabOrder(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawPorts(CDC*, int)
+{
+}
+
+void CFODrawShape::ClearDC(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawOnlyCenterTrack(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawMoveTrack(CDC*)
+{
+}
+
+void CFODrawShape::FillShadowCloseBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
+{
+}
+
+void CFODrawShape::FillCloseBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+void CFODrawShape::FillShadowPoly(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
+{
+}
+
+int CFODrawShape::FillShadowPolyPolygon(CDC*, LPPOINT, LPINT, int, const CRect&, COLORREF, COLORREF, int, CPoint, CBrush*)
+{
+    return 0;
+}
+
+void CFODrawShape::FillPoly(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+void CFODrawShape::FillRect(CDC*, FOPRect, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+void CFODrawShape::FillRoundRect(CDC*, const FOPRect&, const FOPPoint&, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+void CFODrawShape::FillEllipse(CDC*, const FOPRect&, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+int CFODrawShape::FillCircle(CDC*, const CRect&, COLORREF, COLORREF, int, CBrush*)
+{
+    return 0;
+}
+
+int CFODrawShape::FillPolyPolygon(CDC*, LPPOINT, LPINT, int, const CRect&, COLORREF, COLORREF, int, CBrush*)
+{
+    return 0;
+}
+
+void CFODrawShape::FillShadowBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
+{
+}
+
+void CFODrawShape::FillBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
+{
+}
+
+void CFODrawShape::FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType)
+{
+    CFODrawHelper::FillGradientWithType(pDC, rect, crStart, crEnd, nType, nullptr);
+}
+
+void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
+{
+}
+
+void CFODrawShape::DrawTextA(CDC*, const CString&, CRect, UINT)
+{
+}
+
+void CFODrawShape::DrawTextWithColor(CDC*, const CString&, CRect, UINT, COLORREF)
+{
+}
+
+void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
+{
+}
+
+void CFODrawShape::DrawDotBorder(CDC*)
+{
+}
+
+void CFODrawShape::DrawMainShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
+{
+}
+
+void CFODrawShape::DrawSecondShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
+{
+}
+
+void CFODrawShape::DoDrawVisioOrderLine(CDC*)
+{
+}
+
+void CFODrawShape::DoDrawHighLightLine(CDC*)
+{
+}
+
+void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
+{
+}
+
+int CFODrawShape::GetNormalSpotCount() const
+{
+    return 0;
+}
+
+int CFODrawShape::GetPlusSpotCount() const
+{
+    return 0;
+}
+
+void CFODrawShape::GetNormalSpotLocation(CFOPHandleList&)
+{
+}
+
+void CFODrawShape::GetVisioNormalSpotLocation(CFOPHandleList&)
+{
+}
+
+void CFODrawShape::GetPlusSpotLocation(CFOPHandleList&)
+{
+}
+
+void CFODrawShape::GetRotateCenterSpotLocation(CFOPHandleList&)
+{
+}
+
+void CFODrawShape::GetPointSpotLocation(CFOPHandleList&)
+{
+}
+
+BOOL CFODrawShape::GetRotateSpotLocation(CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::GetNewRotateSpotLocation(CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::GetRotateUpdate(CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackRotateSpotLocation(CPoint&, int, double, double)
+{
+    return 0;
+}
+
+void CFODrawShape::UpdatePosition()
+{
+}
+
+void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList*, const UINT&)
+{
+}
+
+void CFODrawShape::GetShapeTrackArea(CFOArea&)
+{
+}
+
+CPoint CFODrawShape::GetAnchorPos() const
+{
+    return m_ptAnchor;
+}
+
+void CFODrawShape::SetAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoAnchorChange(const CPoint&)
+{
+}
+
+CPoint CFODrawShape::GetExtAnchorPos() const
+{
+    return m_ptExtAnchor;
+}
+
+void CFODrawShape::SetExtAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetExtAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetExtAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoExtAnchorChange(const CPoint&)
+{
+}
+
+CPoint CFODrawShape::GetThirdAnchorPos() const
+{
+    return m_ptThirdAnchor;
+}
+
+void CFODrawShape::SetThirdAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetThirdAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetThirdAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoThirdAnchorChange(const CPoint&)
+{
+}
+
+CPoint CFODrawShape::GetFourAnchorPos() const
+{
+    return m_ptFourAnchor;
+}
+
+void CFODrawShape::SetFourAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetFourAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetFourAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoFourAnchorChange(const CPoint&)
+{
+}
+
+void CFODrawShape::GenAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+void CFODrawShape::GenExtAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+void CFODrawShape::GenThirdAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+void CFODrawShape::GenFourAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+void CFODrawShape::GenFiveAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+void CFODrawShape::GenTextAnchorPathPoints(CArray<CPoint, CPoint>&, int&, const int&)
+{
+}
+
+CPoint CFODrawShape::GetFiveAnchorPos() const
+{
+    return m_ptFiveAnchor;
+}
+
+void CFODrawShape::SetFiveAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetFiveAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetFiveAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoFiveAnchorChange(const CPoint&)
+{
+}
+
+CPoint CFODrawShape::GetCenterAnchorPos() const
+{
+    return m_ptCenterAnchor;
+}
+
+void CFODrawShape::SetCenterAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetCenterAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetCenterAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoCenterAnchorChange(const CPoint&)
+{
+}
+
+void CFODrawShape::RepositionCenter(const CRect&, const CRect&)
+{
+}
+
+CPoint CFODrawShape::GetTextAnchorPos() const
+{
+    return m_ptTextAnchor;
+}
+
+FOPPoint CFODrawShape::GetVisioHandle(const FOPRect&, const int&)
+{
+    return FOPPoint();
+}
+
+void CFODrawShape::SetTextAnchorPos(const CPoint&)
+{
+}
+
+BOOL CFODrawShape::OffsetTextAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetTextAnchorPoint(CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::DoTextAnchorChange(const CPoint&)
+{
+}
+
+void CFODrawShape::RepositionTextAnchor(const CRect&, const CRect&)
+{
+}
+
+CPoint CFODrawShape::GetUserAnchorPos(const int&) const
+{
+    return CPoint();
+}
+
+BOOL CFODrawShape::OffsetUserAnchorPoint(const int&, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::TrackOffsetUserAnchorPoint(const int&, const CPoint&)
+{
+    return 0;
+}
+
+void CFODrawShape::DoUserAnchorChange(const int&, const CPoint&)
+{
+}
+
+BOOL CFODrawShape::DoHitEditLabel(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::UpdateShapeCaption(const CString&)
+{
+    return 0;
+}
+
+CString CFODrawShape::GenEditingLabel()
+{
+    return GetObjectCaption();
+}
+
+void CFODrawShape::TrackGetPoints(CArray<CPoint, CPoint>& arPoints) const
+{
+    arPoints.SetSize(m_nTrackPointCount);
+    for (int i = 0; i < m_nTrackPointCount; i++)
+        arPoints[i] = m_lpTrackPoints[i];
+}
+
+LPPOINT CFODrawShape::TrackGetPoints() const
+{
+    return m_lpTrackPoints;
+}
+
+void CFODrawShape::TrackSetPoints(const CArray<CPoint, CPoint>&)
+{
+}
+
+void CFODrawShape::TrackSetPoints(LPPOINT, const int&)
+{
+}
+
+void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
+{
+}
+
+BOOL CFODrawShape::TrackOffsetPoint(int, CPoint)
+{
+    return 0;
+}
+
+void CFODrawShape::TrackOffsetAllPoints(CPoint, CPoint)
+{
+}
+
+CPoint CFODrawShape::TrackGetPointAt(int) const
+{
+    return CPoint();
+}
+
+void CFODrawShape::TrackSetPointAt(int, const CPoint&)
+{
+}
+
+void CFODrawShape::TrackUpdatePoints()
+{
+}
+
+FOPRect CFODrawShape::GetTrackPosition()
+{
+    return FOPRect();
+}
+
+BOOL CFODrawShape::DeleteTrackPoint(int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertTrackPoint(int, const CPoint&)
+{
+    return 0;
+}
+
+void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
+{
+}
+
+void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
+{
+}
+
+void CFODrawShape::GetPoints(CArray<CPoint, CPoint>& arPoints) const
+{
+    arPoints.SetSize(m_nPointCount);
+    for (int i = 0; i < m_nPointCount; i++)
+        arPoints[i] = m_lpShapePoints[i];
+}
+
+LPPOINT CFODrawShape::GetPoints() const
+{
+    return m_lpShapePoints;
+}
+
+void CFODrawShape::SetPoints(const CArray<CPoint, CPoint>& arPoints)
+{
+    AllocMemory(int(arPoints.GetSize()));
+    for (int i = 0; i < m_nPointCount; i++)
+        m_lpShapePoints[i] = arPoints[i];
+    UpdateDataManager();
+}
+
+void CFODrawShape::SetPoints(LPPOINT pts, const int& nCount)
+{
+    AllocMemory(nCount);
+    if (pts)
+        for (int i = 0; i < m_nPointCount; i++)
+            m_lpShapePoints[i] = pts[i];
+    UpdateDataManager();
+}
+
+void CFODrawShape::SetNewPoints(LPPOINT, const int&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, CPoint)
+{
+}
+
+CPoint CFODrawShape::GetPointAt(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_nPointCount)
+        return CPoint(0, 0);
+    return m_lpShapePoints[nIndex];
+}
+
+void CFODrawShape::SetPointAt(int, const CPoint&)
+{
+}
+
+CPoint CFODrawShape::GetPointAt2(int, int) const
+{
+    return CPoint();
+}
+
+void CFODrawShape::SetPointAt2(int, const CPoint&, int)
+{
+}
+
+BOOL CFODrawShape::AddPoint(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::AddPoints(const CArray<CPoint, CPoint>&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::AddPoints(LPPOINT, int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertPoint(int, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertPoint2(int, const CPoint&, int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertPoints(int, const CArray<CPoint, CPoint>&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertPoints(int, LPPOINT, int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::DeletePoint(int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::DeletePoint2(int, int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::LoadPolygon(LPCSTR, LPCSTR)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::ReadPoints(const CString&)
+{
+    return 0;
+}
+
+FOPSimplePolygon CFODrawShape::ConvertToPolygon()
+{
+    return FOPSimplePolygon();
+}
+
+void CFODrawShape::GetPathSimplePolygon(FOPSimpleCompositePolygon&) const
+{
+}
+
+BOOL CFODrawShape::IsConnectPossible(CFOPortShape*, const CPoint&, CArray<CPoint, CPoint>&, FOPSimplePolygon&)
+{
+    return 0;
+}
+
+int CFODrawShape::IsConnectPossible(const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::IsConnectPossibleExt(const CPoint&, int&)
+{
+    return 0;
+}
+
+int CFODrawShape::IsClosePossible(const CPoint&, const CPoint&)
+{
+    return 0;
+}
+
+CFODrawShape* CFODrawShape::DoConvertToPathObj(CDC*, const int&)
+{
+    return nullptr;
+}
+
+BOOL CFODrawShape::IsShapeClosed() const
+{
+    return TRUE;
+}
+
+UINT CFODrawShape::GetClosedState() const
+{
+    return 0;
+}
+
+BOOL CFODrawShape::InsertUserPoint(int, const CPoint&)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::DeleteUserPoint(int)
+{
+    return 0;
+}
+
+BOOL CFODrawShape::AddUserPoint(const CPoint&)
+{
+    return 0;
+}
+
+LPPOINT CFODrawShape::GetUserPoints() const
+{
+    return m_lpUserPoints;
+}
+
+CPoint CFODrawShape::GetUserPointAt(int) const
+{
+    return CPoint();
+}
+
+void CFODrawShape::SetUserPointAt(int, const CPoint&)
+{
+}
+
+void CFODrawShape::GetUserHandles(CFOPHandleList&)
+{
+}
+
+void CFODrawShape::WhenEndEdit(CFOPCanvasCore*)
+{
+    m_bLabelEditing = FALSE;
+    delete m_pEditFont;
+    m_pEditFont = nullptr;
+}
+
+void CFODrawShape::DoStartShowEdit(CFOPCanvasCore*, const CPoint&)
+{
+}
+
+void CFODrawShape::AdjustTextBoxSize(CDC*)
+{
+}
+
+void CFODrawShape::SetEditBoxText(const CString&)
+{
+}
+
+void CFODrawShape::DoUpdateEdit(CFOPCanvasCore*)
+{
+}
+
+void CFODrawShape::UpdateMainArea()
+{
+}
+
+CRect CFODrawShape::GetTextBoxPosition()
+{
+    return CRect();
+}
+
+void CFODrawShape::OnDrawTextAndEdit(CDC*, const CRect&, BOOL)
+{
+}
+
+int CFODrawShape::DoDrawText(CDC*, CString, CRect, UINT, RECT*, int)
+{
+    return 0;
+}
+
+CString CFODrawShape::SVGGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
+{
+    return CString();
+}
+
+CString CFODrawShape::DXFGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
+{
+    return CString();
+}
+
+CFont* CFODrawShape::GetVirFont()
+{
+    return nullptr;
+}
+
+void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
+{
+}
+
+int CFODrawShape::GetRotateAngle() const
+{
+    return 0;
+}
+
+double CFODrawShape::GetSimpleRotateAngle() const
+{
+    return 0;
+}
+
+BOOL CFODrawShape::HitLabelTextPos(const CPoint&)
+{
+    return 0;
+}
+
+void CFODrawShape::UpdateLabelPosition()
+{
+}
+
+CRect CFODrawShape::CalcLabelPosition(CDC*, int&) const
+{
+    return CRect();
+}
+
+UINT CFODrawShape::GenEditingLabelAlign()
+{
+    return 0;
+}
+
+UINT CFODrawShape::GenLabelAlign()
+{
+    return 0;
+}
+
+CPoint CFODrawShape::GenLabelCenter() const
+{
+    return CPoint();
+}
+
+CFODrawShape* CFODrawShape::GetNearestPtShape(const CPoint&, CFODrawShape*)
+{
+    return nullptr;
+}
+
+CFODrawShape* CFODrawShape::GetNearestPtShapeExt(const CPoint&, int&, CFODrawShape*)
+{
+    return nullptr;
+}
+
+int CFODrawShape::PickNearestPoint(CFOTypedShapeObList*, CPoint&, const CPoint&, BOOL)
+{
+    return 0;
+}
+
+CFOPortShape* CFODrawShape::PickNearestPort(CPoint, int)
+{
+    return nullptr;
+}
+
+double CFODrawShape::GetCurrentValue() const
+{
+    return m_dCurrentValue;
+}
+
+void CFODrawShape::SetCurrentValue(const double& dValue)
+{
+    m_dCurrentValue = dValue;
+}
+
+void CFODrawShape::SetSimpleValue(const double&)
+{
+}
+
+void CFODrawShape::DoClickSelItem(const CString&)
+{
+}
+
+void CFODrawShape::SetCurrentTextValue(const CString& strText)
+{
+    m_strCurrentTextValue = strText;
+}
+
+void CFODrawShape::DoCurrentValueChange(const double&)
+{
+}
+
+CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
+{
+    return CSize();
+}
+
+CRect CFODrawShape::GetDrawTextSpace(CDC*)
+{
+    return CRect();
+}
+
+int CFODrawShape::CreateTextArray(CDC*, CString, CRect, CStringArray&)
+{
+    return 0;
+}
+
+void CFODrawShape::OnDrawBullet(CDC*, CRect&, UINT, CString)
+{
+}
+
+UINT CFODrawShape::GetDrawFormatType()
+{
+    return 0;
+}
+
+CRect CFODrawShape::GetMaxRect()
+{
+    return CRect();
+}
+
+CFont* CFODrawShape::CreateFontA(CDC*)
+{
+    return nullptr;
+}
+
+CPoint CFODrawShape::GetMeterStartPoint(CObject*)
+{
+    return CPoint();
+}
+
+CPoint CFODrawShape::GetMeterEndPoint(CObject*)
+{
+    return CPoint();
+}
+
+CRect CFODrawShape::GetMeterRect(CObject*)
+{
+    return CRect();
+}
+
+CPoint CFODrawShape::GetMeterMainPoint(CObject*)
+{
+    return CPoint();
+}
+
+CPoint CFODrawShape::GetMeterNumberMainPoint(CObject*)
+{
+    return CPoint();
+}
+
+int CFODrawShape::DoAnimate()
+{
+    return 0;
+}
+
+FOPRect CFODrawShape::GetVisioHandleRect() const
+{
+    if (m_nPointCount <= 0)
+        return FOPRect(0, 0, 0, 0);
+    return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
+}
+
+void CFODrawShape::OnFlashTimer(UINT)
+{
+}

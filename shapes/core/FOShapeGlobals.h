@@ -1,0 +1,33 @@
+#pragma once
+// The library's maps keyed by shape type id and the default value of each
+// property id.
+//
+// Least form for the shape base: the maps and their readers; the library
+// initialisation fills them.
+
+#include "framework/CMap.h"
+#include "framework/CString.h"
+#include "shapes/core/FO_VALUE.h"
+
+typedef CMap<UINT, UINT, CString, const CString&> CFOShapeTextMap;
+typedef CMap<UINT, UINT, int, int> CFOShapeIndexMap;
+typedef CMap<int, int, FO_VALUE, const FO_VALUE&> CFOPropValueMap;
+
+// Base names (the prefix of default object names) and titles by type id.
+extern MVX_API CFOShapeTextMap gfxDefBaseName;
+extern MVX_API CFOShapeTextMap gfxDefBaseTitle;
+// The largest name index handed out so far, by type id.
+extern MVX_API CFOShapeIndexMap gfxMaxShapeIndex;
+// The library's default value of each property id that has one.
+extern MVX_API CFOPropValueMap gfxDefValues;
+
+// The default value of the property id; a value with tag -1 when the
+// library has none.
+MVX_API FO_VALUE FOPGetDefValue(int nPropId);
+// The base name of a shape type; empty when it has none.
+MVX_API CString FOPGetBaseName(UINT nType);
+MVX_API int FOPGetShapeMaxIndex(UINT nType);
+// Raises the type's largest index to n when n is larger.
+MVX_API void FOPUpdateShapeIndex(UINT nType, int n);
+// Empties the maps of base names, titles and largest indices.
+MVX_API void FOResetShapeIndex();
