@@ -67,13 +67,17 @@ public:
     static bool IsSoundWindowsRecord(const BYTE* pRecord, DWORD nWords, WORD nObjects);
     // PlayEnhMetaFile for metafiles from outside: stops, answering FALSE,
     // before an ellipse, round rectangle, arc, chord, pie or angle arc whose box
-    // is more than kMaxPlayedExtent device units wide or high in hDC.
+    // is more than kMaxPlayedExtent device units wide or high in hDC, and
+    // before text whose font cell is more than kMaxPlayedTextSize.
     static BOOL PlayBounded(HDC hDC, HENHMETAFILE hEnh, const RECT* pRect);
     // The platform's player takes time in proportion to such a box and
     // minutes over a hundred million units; no surface the renderer draws
     // on (bitmaps of at most 8192 pixels a side, pages at printer
     // resolution) comes near this side.
     static constexpr double kMaxPlayedExtent = 65536.0;
+    // Glyphs are drawn whole, in time and memory in proportion to their
+    // area: a letter of this size is 3.4 inches high at 1200 dots an inch.
+    static constexpr double kMaxPlayedTextSize = 4096.0;
 
     const BYTE* GetBits() const { return m_pBits; }
     LONG GetSize() const { return m_nSize; }

@@ -323,25 +323,55 @@ struct BoundedPlay
     bool stopped = false;
 };
 
+// The size in device units of a box w x h logical units wide and high at
+// the DC's current logical-to-device mapping, taken from three points a
+// thousand units apart so that rounding does not hide a scale.
+bool DeviceSize(HDC hdc, double w, double h, double& dx, double& dy)
+{
+    POINT p[3] = {{0, 0}, {1000, 0}, {0, 1000}};
+    if (!::LPtoDP(hdc, p, 3))
+        return false;
+    const double ax = (p[1].x - p[0].x) / 1000.0, ay = (p[1].y - p[0].y) / 1000.0;
+    const double bx = (p[2].x - p[0].x) / 1000.0, by = (p[2].y - p[0].y) / 1000.0;
+    dx = std::fabs(ax * w) + std::fabs(bx * h);
+    dy = std::fabs(ay * w) + std::fabs(by * h);
+    return true;
+}
+
+bool IsTextRecord(DWORD type)
+{
+    return type == EMR_EXTTEXTOUTA || type == EMR_EXTTEXTOUTW || type == EMR_POLYTEXTOUTA ||
+           type == EMR_POLYTEXTOUTW || type == kSmallTextOut;
+}
+
 int CALLBACK PlayBoundedRecord(HDC hdc, HANDLETABLE* table, const ENHMETARECORD* rec, int handles, LPARAM data)
 {
-    double box[4];
+    double box[4], dx = 0, dy = 0, limit = FOPMetafile::kMaxPlayedExtent;
+    bool check = false;
     if (RecordBox(rec, box))
     {
-        // The current logical-to-device mapping, taken from three points a
-        // thousand units apart so that rounding does not hide a scale.
-        POINT p[3] = {{0, 0}, {1000, 0}, {0, 1000}};
-        if (!::LPtoDP(hdc, p, 3))
+        if (!DeviceSize(hdc, box[2] - box[0], box[3] - box[1], dx, dy))
             return 0;
-        const double ax = (p[1].x - p[0].x) / 1000.0, ay = (p[1].y - p[0].y) / 1000.0;
-        const double bx = (p[2].x - p[0].x) / 1000.0, by = (p[2].y - p[0].y) / 1000.0;
-        const double w = box[2] - box[0], h = box[3] - box[1];
-        const double dx = std::fabs(ax * w) + std::fabs(bx * h), dy = std::fabs(ay * w) + std::fabs(by * h);
-        if (dx > FOPMetafile::kMaxPlayedExtent || dy > FOPMetafile::kMaxPlayedExtent)
+        check = true;
+    }
+    else if (IsTextRecord(rec->iType))
+    {
+        // The selected font's cell; a height of 0 asks for the usual size.
+        LOGFONTA lf = {};
+        HGDIOBJ font = ::GetCurrentObject(hdc, OBJ_FONT);
+        if (font && ::GetObjectA(font, sizeof lf, &lf))
         {
-            reinterpret_cast<BoundedPlay*>(data)->stopped = true;
-            return 0;
+            const double h = lf.lfHeight ? std::fabs(double(lf.lfHeight)) : 16.0;
+            if (!DeviceSize(hdc, std::fabs(double(lf.lfWidth)), h, dx, dy))
+                return 0;
+            limit = FOPMetafile::kMaxPlayedTextSize;
+            check = true;
         }
+    }
+    if (check && (dx > limit || dy > limit))
+    {
+        reinterpret_cast<BoundedPlay*>(data)->stopped = true;
+        return 0;
     }
     ::PlayEnhMetaFileRecord(hdc, table, rec, UINT(handles));
     return 1;

@@ -441,8 +441,9 @@ template <class Draw> HENHMETAFILE RecordEmfWith(Draw draw)
 // The platform's player takes minutes over a curve a few million device
 // units across: such a record stops the play, and the picture is refused
 // where it would be drawn, by whatever mapping it gets that size.
-// Rectangles cost nothing to clip and are left alone.
-TEST(FOPMetafile, CurvesTooLargeToDrawStopThePlay)
+// Rectangles cost nothing to clip and are left alone. Text stops at a
+// font cell too large to draw.
+TEST(FOPMetafile, RecordsTooLargeToDrawStopThePlay)
 {
     struct Case { const char* name; void (*draw)(HDC); bool drawn; };
     const Case cases[] = {
@@ -459,6 +460,23 @@ TEST(FOPMetafile, CurvesTooLargeToDrawStopThePlay)
          },
          false},
         {"large ellipse within the bound", [](HDC dc) { ::Ellipse(dc, -15000, -15000, 15000, 15000); }, true},
+        {"text scaled up by the mapping",
+         [](HDC dc) {
+             ::SetMapMode(dc, MM_ANISOTROPIC);
+             ::SetWindowExtEx(dc, 1, 1, nullptr);
+             ::SetViewportExtEx(dc, 2000, 2000, nullptr);
+             ::TextOutA(dc, 0, 0, "Mv", 2);
+         },
+         false},
+        {"text of a large font", [](HDC dc) {
+             HFONT big = ::CreateFontA(-5000, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+             HGDIOBJ old = ::SelectObject(dc, big);
+             ::TextOutA(dc, 0, 0, "Mv", 2);
+             ::SelectObject(dc, old);
+             ::DeleteObject(big);
+         },
+         false},
+        {"text of the picture's size", [](HDC dc) { ::TextOutA(dc, 30, 30, "Mv", 2); }, true},
         {"rectangle of any size", [](HDC dc) { ::Rectangle(dc, -100000000, 0, 100000000, 10); }, true},
         {"pie and round rectangle of the picture's size",
          [](HDC dc) {
