@@ -405,7 +405,7 @@ BOOL CFOBitmap::SaveDocument(LPCSTR lpszPathName)
 
 BOOL CFOBitmap::ReadMetaFile(CString strFile)
 {
-    HENHMETAFILE hEnh = ::GetEnhMetaFileA(strFile);
+    HENHMETAFILE hEnh = FOPMetafile::ReadEnhMetafile(strFile);
     if (!hEnh)
     {
         FOP_PMFILEHEADER placeable;
@@ -425,25 +425,35 @@ BOOL CFOBitmap::ReadMetaFile(CString strFile)
     BOOL ok = FALSE;
     if (hs > 0 && vs > 0)
     {
-        POINT size;
-        size.x = (LONG(eh.rclFrame.right - eh.rclFrame.left) * ::GetDeviceCaps(screen, HORZRES) + 50 * hs) / (100 * hs);
-        size.y = (LONG(eh.rclFrame.bottom - eh.rclFrame.top) * ::GetDeviceCaps(screen, VERTRES) + 50 * vs) / (100 * vs);
-        ::DPtoLP(screen, &size, 1);
+        // The frame in pixels; a damaged frame may not fit an int.
+        const long long fw = (((long long)eh.rclFrame.right - eh.rclFrame.left) * ::GetDeviceCaps(screen, HORZRES) +
+                              50 * hs) / (100 * hs);
+        const long long fh = (((long long)eh.rclFrame.bottom - eh.rclFrame.top) * ::GetDeviceCaps(screen, VERTRES) +
+                              50 * vs) / (100 * vs);
+        POINT size = {0, 0};
+        if (FOImageSizeAllowed(double(fw), double(fh)) && fw > LONG_MIN && fw < LONG_MAX && fh > LONG_MIN &&
+            fh < LONG_MAX)
+        {
+            size.x = LONG(fw);
+            size.y = LONG(fh);
+            ::DPtoLP(screen, &size, 1);
+        }
         const int w = size.x < 0 ? -size.x : size.x, h = size.y < 0 ? -size.y : size.y;
 
         HDC mem = ::CreateCompatibleDC(screen);
-        HBITMAP hbmp = (mem && w > 0 && h > 0) ? ::CreateCompatibleBitmap(screen, w, h) : nullptr;
+        HBITMAP hbmp = (mem && w > 0 && h > 0 && FOImageSizeAllowed(w, h)) ? ::CreateCompatibleBitmap(screen, w, h)
+                                                                            : nullptr;
         if (hbmp)
         {
             HGDIOBJ old = ::SelectObject(mem, hbmp);
             RECT r = {0, 0, w, h};
             CBrush white(RGB(255, 255, 255));
             VxDraw()->GDIFillRect(CDC::FromHandle(mem), &r, &white);
-            ::PlayEnhMetaFile(mem, hEnh, &r);
+            const BOOL played = FOPMetafile::PlayBounded(mem, hEnh, &r);
             ::SelectObject(mem, old);
             CBitmap bmp;
             bmp.Attach(hbmp);
-            ok = MakeNewBitmap(CDC::FromHandle(screen), &bmp);
+            ok = played && MakeNewBitmap(CDC::FromHandle(screen), &bmp);
         }
         if (mem)
             ::DeleteDC(mem);

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -12,6 +13,7 @@
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
 #include "geometry/FOPRect.h"
+#include "render/CFOImageIcon.h"
 
 namespace {
 const DWORD kHeaderSize = sizeof(BITMAPINFOHEADER);  // 40
@@ -402,6 +404,17 @@ HICON CFODrawHelper::LoadIconFromFile(CString path, int index)
 {
     if (path.IsEmpty())
         return nullptr;
+    // The platform's icon file reader trusts the directory and the image
+    // headers; icon files go to it only when they are consistent. Modules
+    // go to it as they are.
+    WORD head[2] = {};
+    if (FILE* f = std::fopen(path, "rb"))
+    {
+        const size_t got = std::fread(head, sizeof head, 1, f);
+        std::fclose(f);
+        if (got == 1 && head[0] == 0 && head[1] == 1 && !CFOImageIcon::IsSoundIconFile(path))
+            return nullptr;
+    }
     HICON icon = ::ExtractIconA(AfxGetInstanceHandle(), path, UINT(index));
     // 1 says the file holds no icons at all.
     return reinterpret_cast<UINT_PTR>(icon) > 1 ? icon : nullptr;

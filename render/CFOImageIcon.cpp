@@ -363,6 +363,12 @@ BOOL CFOImageIcon::LoadIconID(UINT nID, COLORREF crBack)
     return ReadIconGroup(nID, dir) && EntryToBitmap(dir, *this, crBack);
 }
 
+BOOL CFOImageIcon::IsSoundIconFile(const CString& strPath)
+{
+    IconDirectory dir;
+    return ReadIconFile(strPath, dir);
+}
+
 BOOL CFOImageIcon::LoadIconFile(CString strPath, COLORREF crBack)
 {
     IconDirectory dir;

@@ -20,4 +20,7 @@ public:
     // crBack. FALSE, the picture kept, when the icon cannot be read or made.
     virtual BOOL LoadIconID(UINT nID, COLORREF crBack);
     virtual BOOL LoadIconFile(CString strPath, COLORREF crBack);
+    // Whether the file is a whole, consistent icon file: every image inside
+    // it and holding the rows its header claims.
+    static BOOL IsSoundIconFile(const CString& strPath);
 };

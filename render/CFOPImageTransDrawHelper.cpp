@@ -2,6 +2,7 @@
 
 #include "framework/CException.h"
 #include "framework/CImageList.h"
+#include "render/CFOBitmap.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
@@ -312,6 +313,22 @@ HBITMAP LoadStripResource(HINSTANCE hinst, UINT uiResID, int& nDepth)
     return hbmp;
 }
 
+bool IsWholeBmpFile(const CString& strPath)
+{
+    // The reader takes metafiles too by their extension.
+    CString ext = strPath.Right(4);
+    ext.MakeLower();
+    if (ext == ".emf" || ext == ".wmf")
+        return false;
+    CFOBitmap probe;
+    try {
+        return probe.Read(strPath) != FALSE;
+    } catch (CException* e) {
+        e->Delete();  // a file that cannot be opened
+        return false;
+    }
+}
+
 } // namespace
 
 BOOL CFOPImageTransDrawHelper::Load(UINT uiResID, HINSTANCE hinstRes, BOOL bAdd)
@@ -374,6 +391,10 @@ BOOL CFOPImageTransDrawHelper::LoadFromFile(const char* lpszBmpFileName, BOOL bM
         *cut = 0;
         strPath = CString(module) + lpszBmpFileName;
     }
+    // The platform's loader trusts the offsets and sizes in the file; it
+    // gets only files that the library's own BMP reader finds whole.
+    if (!IsWholeBmpFile(strPath))
+        return FALSE;
     HBITMAP hbmp = static_cast<HBITMAP>(::LoadImageA(nullptr, strPath, IMAGE_BITMAP, 0, 0,
                                                      LR_LOADFROMFILE | LR_LOADMAP3DCOLORS | LR_CREATEDIBSECTION));
     BITMAP bm;

@@ -29,7 +29,8 @@ static_assert(sizeof(WmfHeader) == 18, "metafile header is 18 bytes");
 const LONG kMaxArchivedBytes = 0x10000000;
 
 // The platform's player trusts every record size it meets, so the records
-// are walked first: each at least 3 words and inside the metafile, the last
+// are walked first: each at least 3 words, inside the metafile and with its
+// counts, bitmap and object indices inside itself, the last
 // the end-of-file record ending exactly at the header's size, and the
 // header's largest record at least the largest one walked and not beyond
 // the whole.
@@ -50,6 +51,8 @@ bool RecordsAreSound(const BYTE* data, DWORD bytes)
         std::memcpy(&size, data + at * 2, sizeof(size));
         std::memcpy(&function, data + at * 2 + 4, sizeof(function));
         if (size < 3 || size > words - at)
+            return false;
+        if (!FOPMetafile::IsSoundWindowsRecord(data + at * 2, size, mh.objects))
             return false;
         if (size > largest)
             largest = size;
@@ -124,7 +127,7 @@ BOOL FOPMetafile::TakeEnhMetafile(HENHMETAFILE hEnh)
     BYTE* bits = static_cast<BYTE*>(std::malloc(size));
     if (!bits)
         return FALSE;
-    if (::GetEnhMetaFileBits(hEnh, size, bits) != size)
+    if (::GetEnhMetaFileBits(hEnh, size, bits) != size || !IsSoundEnhMetafile(bits, size))
     {
         std::free(bits);
         return FALSE;
@@ -166,6 +169,8 @@ void FOPMetafile::Serialize(CArchive& ar)
         if (ar.Read(bits.data() + at, n) != n)
             AfxThrowArchiveException(CArchiveException::endOfFile);
     }
+    if (size > 0 && !IsSoundEnhMetafile(bits.data(), UINT(size)))
+        AfxThrowArchiveException(CArchiveException::generic);
     BYTE* copy = nullptr;
     if (size > 0)
     {
@@ -180,9 +185,37 @@ void FOPMetafile::Serialize(CArchive& ar)
     std::memcpy(m_header, header, sizeof(m_header));
 }
 
+HENHMETAFILE FOPMetafile::ReadEnhMetafile(const CString& strPath)
+{
+    CFile file;
+    if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite))
+        return nullptr;
+    HENHMETAFILE result = nullptr;
+    try
+    {
+        const DWORD length = file.GetLength();
+        DWORD head[2] = {};
+        if (length >= 88 && length <= DWORD(kMaxArchivedBytes) && file.Read(head, sizeof(head)) == sizeof(head) &&
+            head[0] == EMR_HEADER)
+        {
+            std::vector<BYTE> bits(length);
+            file.SeekToBegin();
+            if (file.Read(bits.data(), length) == length && IsSoundEnhMetafile(bits.data(), length))
+                result = ::SetEnhMetaFileBits(length, bits.data());
+        }
+        file.Close();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        file.Abort();
+    }
+    return result;
+}
+
 BOOL FOPMetafile::LoadMetafile(const CString& strPath)
 {
-    HENHMETAFILE h = ::GetEnhMetaFileA(strPath);
+    HENHMETAFILE h = ReadEnhMetafile(strPath);
     if (!h)
     {
         FOP_PMFILEHEADER placeable;
@@ -206,7 +239,7 @@ BOOL FOPMetafile::Draw(CDC* pDC, const CRect& rect)
     HENHMETAFILE h = ::SetEnhMetaFileBits(UINT(m_nSize), m_pBits);
     if (!h)
         return FALSE;
-    const BOOL ok = ::PlayEnhMetaFile(pDC->GetSafeHdc(), h, &rect);
+    const BOOL ok = PlayBounded(pDC->GetSafeHdc(), h, &rect);
     ::DeleteEnhMetaFile(h);
     return ok;
 }

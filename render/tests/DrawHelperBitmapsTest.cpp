@@ -511,3 +511,79 @@ TEST(SysColorBitmap, TableColoursBecomeButtonColours)
         }
     EXPECT_GT(mapped, 0);
 }
+
+namespace {
+
+// A one-image 16 x 16 icon file of 32-bit pixels, all of one colour.
+std::vector<BYTE> SolidIconFile(COLORREF c)
+{
+    std::vector<BYTE> f;
+    auto put = [&](const void* p, size_t n) { f.insert(f.end(), (const BYTE*)p, (const BYTE*)p + n); };
+    const WORD dir[3] = {0, 1, 1};
+    put(dir, sizeof dir);
+    const DWORD image = 40 + 16 * 16 * 4 + 16 * 4, offset = 22;
+    const BYTE entry[8] = {16, 16, 0, 0, 1, 0, 32, 0};
+    put(entry, sizeof entry);
+    put(&image, 4);
+    put(&offset, 4);
+    BITMAPINFOHEADER h = {};
+    h.biSize = sizeof h;
+    h.biWidth = 16;
+    h.biHeight = 32;
+    h.biPlanes = 1;
+    h.biBitCount = 32;
+    put(&h, sizeof h);
+    const DWORD pixel = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    for (int i = 0; i < 16 * 16; i++)
+        put(&pixel, 4);
+    f.insert(f.end(), 16 * 4, 0);
+    return f;
+}
+
+void Poke(std::vector<BYTE>& f, size_t at, DWORD v) { std::memcpy(f.data() + at, &v, 4); }
+
+} // namespace
+
+// Icon files go to the platform's reader only when their directory and
+// image headers are consistent: a damaged one is no icon, never a crash.
+TEST(Icons, DamagedIconFilesAreNoIcon)
+{
+    const char* path = "icon-from-file.ico";
+    struct Case { const char* name; size_t at; DWORD value; };
+    const Case cases[] = {
+        {"sound", 0, 0},
+        {"image bytes past the end", 14, 0x7FFFFFF0},
+        {"image offset past the end", 18, 5000},
+        {"rows the image does not hold", 22 + 8, 2000},
+        {"header longer than the image", 22, 0x10000},
+        {"no images", 4, 0},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<BYTE> f = SolidIconFile(RGB(200, 10, 40));
+        if (c.at)
+        {
+            if (c.at == 4)
+                f[4] = f[5] = 0;
+            else
+                Poke(f, c.at, c.value);
+        }
+        FILE* out = std::fopen(path, "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(f.data(), 1, f.size(), out);
+        std::fclose(out);
+        HICON icon = CFODrawHelper::LoadIconFromFile(path, 0);
+        if (c.at == 0)
+        {
+            ASSERT_NE(icon, nullptr);
+            DibCanvas canvas(20, 20, kWhite);
+            ::DrawIconEx(canvas.dc()->m_hDC, 2, 2, icon, 16, 16, 0, nullptr, DI_NORMAL);
+            EXPECT_EQ(canvas.Count(RGB(200, 10, 40), RECT{2, 2, 18, 18}), 256);
+        }
+        else
+            EXPECT_EQ(icon, nullptr) << c.name;
+        if (icon)
+            ::DestroyIcon(icon);
+    }
+    std::remove(path);
+}

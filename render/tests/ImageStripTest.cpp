@@ -11,6 +11,7 @@
 #include "render/tests/FillTestSupport.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -851,6 +852,53 @@ TEST_F(ImageStrip, FilesLoadBesideTheProgramOrByPath)
     WriteBmp(beside, 48, 15, 24, [](int, int) { return Argb(kGreen); });
     ASSERT_TRUE(s.Load("mvx_strip_beside.bmp"));
     EXPECT_EQ(s.GetImageCount(), 3);
+}
+
+// Damaged files never reach the platform's loader, whose reads follow the
+// offsets and sizes in the file; the strip loaded before stays.
+TEST_F(ImageStrip, DamagedFilesAreRefusedAndKeepTheStrip)
+{
+    const std::string good = TempFile("whole.bmp");
+    WriteBmp(good, 32, 15, 24, [](int x, int) { return Argb(x < 16 ? kRed : kGreen); });
+    std::vector<BYTE> whole;
+    {
+        FILE* f = std::fopen(good.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        BYTE buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            whole.insert(whole.end(), buf, buf + n);
+        std::fclose(f);
+    }
+    auto setDword = [](std::vector<BYTE>& b, size_t at, DWORD v) { std::memcpy(b.data() + at, &v, 4); };
+    struct Case { const char* name; size_t at; DWORD value; size_t keep; };
+    const Case cases[] = {
+        {"pixel offset far beyond the file", 10, 0x00290036, 0},
+        {"pixel offset inside the header", 10, 20, 0},
+        {"header size beyond the file", 14, 0x10000, 0},
+        {"height beyond the rows present", 22, 1500, 0},
+        {"width beyond the rows present", 18, 70000, 0},
+        {"rows cut short", 0, 0, 200},
+        {"header cut short", 0, 0, 30},
+    };
+    Strip s;
+    ASSERT_TRUE(s.Load(good.c_str()));
+    ASSERT_EQ(s.GetImageCount(), 2);
+    const std::string bad = TempFile("damaged.bmp");
+    for (const Case& c : cases) {
+        std::vector<BYTE> b = whole;
+        if (c.keep)
+            b.resize(c.keep);
+        else
+            setDword(b, c.at, c.value);
+        FILE* f = std::fopen(bad.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(b.data(), 1, b.size(), f);
+        std::fclose(f);
+        EXPECT_FALSE(s.Load(bad.c_str())) << c.name;
+        EXPECT_EQ(s.GetImageCount(), 2) << c.name;
+        EXPECT_EQ(PixelAt(s.GetBitmap(), 20, 3), kGreen) << c.name;
+    }
 }
 
 TEST_F(ImageStrip, LightCopyOfFewColourStrips)

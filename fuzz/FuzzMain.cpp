@@ -1,0 +1,417 @@
+// The mutation program: feeds every reader of outside input reproducible
+// mutations of what the library's own writers make, counts what each
+// reader takes and refuses, and stops loudly, naming the reader and the
+// input, on a crash, an unexpected exception or a hang.
+//
+//   fuzz_readers [--table=NAME] [--readers=A,B*] [--skip=A,B*] [--count=N]
+//                [--start=N] [--timeout=MS] [--warmup=N] [--max-growth=BYTES]
+//                [--dump=DIR] [--file=PATH] [--list]
+//
+// --readers/--skip take names, a trailing '*' matching a prefix; --skip
+// may be given more than once. --dump
+// writes inputs start .. start + count - 1 of the chosen readers to DIR
+// instead of running them; --file runs the chosen readers on one file.
+// --max-growth fails a reader whose private bytes grew by more than BYTES
+// per input after the warm-up. --handled-faults=pass lets faults that a
+// handler inside the reader or the platform catches go on.
+
+#include "fuzz/FuzzMutator.h"
+#include "fuzz/FuzzSupport.h"
+
+#include "framework/CException.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Running
+{
+    const char* reader = "";
+    volatile LONGLONG index = -1;
+    volatile ULONGLONG started = 0;
+    volatile LONG active = 0;
+};
+Running g_running;
+DWORD g_timeoutMs = 20000;
+std::string g_workFolder;
+std::vector<std::string> g_workFiles;
+
+// Safe to call from a crash handler: no heap, one write.
+void Report(const char* what, const char* detail)
+{
+    char line[512];
+    wsprintfA(line, "FAIL %s: reader %s input %d: %s\r\n", what, g_running.reader, int(g_running.index),
+              detail ? detail : "");
+    DWORD written = 0;
+    ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), line, lstrlenA(line), &written, nullptr);
+    char hint[256];
+    wsprintfA(hint, "  replay: fuzz_readers --readers=%s --start=%d --count=1 (add --dump=DIR to write it out)\r\n",
+              g_running.reader, int(g_running.index));
+    ::WriteFile(::GetStdHandle(STD_ERROR_HANDLE), hint, lstrlenA(hint), &written, nullptr);
+}
+
+[[noreturn]] void Die(const char* what, const char* detail, UINT code)
+{
+    std::fflush(stdout);
+    Report(what, detail);
+    ::TerminateProcess(::GetCurrentProcess(), code);
+    ::ExitProcess(code);
+}
+
+bool IsFatal(DWORD code)
+{
+    switch (code)
+    {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_ARRAY_BOUNDS_EXCEEDED:
+    case EXCEPTION_DATATYPE_MISALIGNMENT:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_IN_PAGE_ERROR:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_STACK_OVERFLOW:
+    case 0xC0000374: // heap corruption
+    case 0xC0000409: // stack buffer overrun
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Sees a fault before any handler can swallow it.
+LONG CALLBACK OnException(EXCEPTION_POINTERS* info)
+{
+    const DWORD code = info->ExceptionRecord->ExceptionCode;
+    if (!IsFatal(code))
+        return EXCEPTION_CONTINUE_SEARCH;
+    char detail[128];
+    wsprintfA(detail, "exception 0x%08lX at %p", code, info->ExceptionRecord->ExceptionAddress);
+    Die("crash", detail, 3);
+}
+
+LONG WINAPI OnUnhandled(EXCEPTION_POINTERS* info)
+{
+    char detail[128];
+    wsprintfA(detail, "unhandled exception 0x%08lX", info->ExceptionRecord->ExceptionCode);
+    Die("crash", detail, 3);
+}
+
+void OnAbort(int) { Die("crash", "abort", 3); }
+
+DWORD WINAPI Watchdog(LPVOID)
+{
+    for (;;)
+    {
+        ::Sleep(100);
+        if (g_running.active && ::GetTickCount64() - g_running.started > g_timeoutMs)
+        {
+            char detail[64];
+            wsprintfA(detail, "no answer within %lu ms", g_timeoutMs);
+            Die("hang", detail, 4);
+        }
+    }
+}
+
+LONGLONG PrivateBytes()
+{
+    PROCESS_MEMORY_COUNTERS_EX pmc = {};
+    pmc.cb = sizeof pmc;
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc),
+                                sizeof pmc))
+        return 0;
+    // Wine leaves PrivateUsage 0 and reports the private commit as the
+    // page-file usage, which is the same figure on Windows.
+    return LONGLONG(pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage);
+}
+
+FuzzOutcome Guarded(const FuzzReader& reader, const FuzzBytes& input)
+{
+    try
+    {
+        return reader.run(input);
+    }
+    catch (CArchiveException* e)
+    {
+        e->Delete();
+    }
+    catch (CFileException* e)
+    {
+        e->Delete();
+    }
+    catch (CException* e)
+    {
+        std::string what = std::string("unexpected ") + e->GetRuntimeClass()->m_lpszClassName;
+        e->Delete();
+        Die("exception", what.c_str(), 2);
+    }
+    catch (std::exception& e)
+    {
+        Die("exception", e.what(), 2);
+    }
+    catch (...)
+    {
+        Die("exception", "unknown exception", 2);
+    }
+    return FuzzRefused;
+}
+
+bool Matches(const std::string& list, const char* name)
+{
+    size_t from = 0;
+    while (from <= list.size())
+    {
+        size_t to = list.find(',', from);
+        if (to == std::string::npos)
+            to = list.size();
+        std::string item = list.substr(from, to - from);
+        if (!item.empty() && item.back() == '*')
+        {
+            item.pop_back();
+            if (std::strncmp(name, item.c_str(), item.size()) == 0)
+                return true;
+        }
+        else if (item == name)
+            return true;
+        from = to + 1;
+    }
+    return false;
+}
+
+bool ReadWholeFile(const char* path, FuzzBytes& out)
+{
+    FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    unsigned char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        out.insert(out.end(), buf, buf + n);
+    std::fclose(f);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const FuzzBytes& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+void RemoveWorkFolder()
+{
+    for (const std::string& f : g_workFiles)
+        ::DeleteFileA(f.c_str());
+    if (!g_workFolder.empty())
+        ::RemoveDirectoryA(g_workFolder.c_str());
+}
+
+struct Options
+{
+    std::string table, readers, skip, dump, file;
+    LONGLONG count = 2000, start = 0, warmup = -1;
+    double maxGrowth = -1;
+    bool list = false;
+    bool handledFaults = false;
+};
+
+bool Parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string a = argv[i];
+        const size_t eq = a.find('=');
+        const std::string key = a.substr(0, eq), value = eq == std::string::npos ? "" : a.substr(eq + 1);
+        if (key == "--table")
+            o.table = value;
+        else if (key == "--readers")
+            o.readers = value;
+        else if (key == "--skip")
+            o.skip += (o.skip.empty() ? "" : ",") + value;
+        else if (key == "--count")
+            o.count = std::atoll(value.c_str());
+        else if (key == "--start")
+            o.start = std::atoll(value.c_str());
+        else if (key == "--warmup")
+            o.warmup = std::atoll(value.c_str());
+        else if (key == "--timeout")
+            g_timeoutMs = DWORD(std::atol(value.c_str()));
+        else if (key == "--max-growth")
+            o.maxGrowth = std::atof(value.c_str());
+        else if (key == "--dump")
+            o.dump = value;
+        else if (key == "--file")
+            o.file = value;
+        else if (key == "--handled-faults")
+            o.handledFaults = value != "report";
+        else if (key == "--list")
+            o.list = true;
+        else
+        {
+            std::fprintf(stderr, "unknown option %s\n", a.c_str());
+            return false;
+        }
+    }
+    return o.count >= 0 && o.start >= 0;
+}
+
+} // namespace
+
+std::string FuzzInputFile(const FuzzBytes& input, const char* ext)
+{
+    const std::string path = g_workFolder + "\\input" + ext;
+    bool known = false;
+    for (const std::string& f : g_workFiles)
+        known = known || f == path;
+    if (!known)
+        g_workFiles.push_back(path);
+    if (!WriteWholeFile(path, input))
+        Die("setup", "cannot write the input file", 6);
+    return path;
+}
+
+FuzzBytes FuzzReadFile(const std::string& path)
+{
+    FuzzBytes b;
+    ReadWholeFile(path.c_str(), b);
+    return b;
+}
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!Parse(argc, argv, o))
+        return 64;
+
+    struct Table { const char* name; FuzzReaderTable readers; };
+    const Table tables[] = {{"framework", FrameworkFuzzReaders()},
+                            {"geometry", GeometryFuzzReaders()},
+                            {"render", RenderFuzzReaders()}};
+    std::vector<const FuzzReader*> chosen;
+    for (const Table& t : tables)
+    {
+        if (!o.table.empty() && !Matches(o.table, t.name))
+            continue;
+        for (size_t i = 0; i < t.readers.count; ++i)
+        {
+            const FuzzReader& r = t.readers.readers[i];
+            if ((o.readers.empty() || Matches(o.readers, r.name)) && !Matches(o.skip, r.name))
+                chosen.push_back(&r);
+        }
+    }
+    if (o.list)
+    {
+        // Each reader with its seeds' sizes.
+        g_workFolder = "fuzz-work-list";
+        ::CreateDirectoryA(g_workFolder.c_str(), nullptr);
+        std::atexit(RemoveWorkFolder);
+        for (const FuzzReader* r : chosen)
+        {
+            std::vector<FuzzBytes> seeds;
+            r->seeds(seeds);
+            std::printf("%-28s", r->name);
+            for (const FuzzBytes& b : seeds)
+                std::printf(" %u", unsigned(b.size()));
+            std::printf("\n");
+        }
+        return 0;
+    }
+    if (chosen.empty())
+    {
+        std::fprintf(stderr, "no reader chosen\n");
+        return 64;
+    }
+
+    if (!o.handledFaults)
+        ::AddVectoredExceptionHandler(1, OnException);
+    ::SetUnhandledExceptionFilter(OnUnhandled);
+    std::signal(SIGABRT, OnAbort);
+    ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+
+    char folder[64];
+    wsprintfA(folder, "fuzz-work-%lu", ::GetCurrentProcessId());
+    g_workFolder = folder;
+    ::CreateDirectoryA(folder, nullptr);
+    std::atexit(RemoveWorkFolder);
+    ::CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr);
+
+    FuzzBytes fileInput;
+    if (!o.file.empty() && !ReadWholeFile(o.file.c_str(), fileInput))
+    {
+        std::fprintf(stderr, "cannot read %s\n", o.file.c_str());
+        return 66;
+    }
+
+    std::printf("%-28s %9s %9s %9s %14s %10s %8s\n", "reader", "inputs", "accepted", "refused", "growth bytes",
+                "per input", "seconds");
+    bool ok = true;
+    for (const FuzzReader* r : chosen)
+    {
+        g_running.reader = r->name;
+        g_running.index = -1;
+        std::vector<FuzzBytes> seeds;
+        if (o.file.empty())
+            r->seeds(seeds);
+        else
+            seeds.push_back(fileInput);
+        if (seeds.empty())
+            Die("setup", "the writers made no seed", 6);
+        const LONGLONG count = o.file.empty() ? o.count : 1;
+
+        if (!o.dump.empty())
+        {
+            ::CreateDirectoryA(o.dump.c_str(), nullptr);
+            for (LONGLONG i = o.start; i < o.start + count; ++i)
+            {
+                char name[64];
+                wsprintfA(name, "\\%s-%d.bin", r->name, int(i));
+                if (!WriteWholeFile(o.dump + name, MakeFuzzInput(*r, seeds, uint64_t(i))))
+                {
+                    std::fprintf(stderr, "cannot write %s%s\n", o.dump.c_str(), name);
+                    return 73;
+                }
+            }
+            continue;
+        }
+
+        const LONGLONG warmup = o.warmup >= 0 ? o.warmup : std::min<LONGLONG>(count / 10, 500);
+        LONGLONG accepted = 0, refused = 0, before = PrivateBytes();
+        const ULONGLONG t0 = ::GetTickCount64();
+        for (LONGLONG i = o.start; i < o.start + count; ++i)
+        {
+            const FuzzBytes input = o.file.empty() ? MakeFuzzInput(*r, seeds, uint64_t(i)) : fileInput;
+            g_running.index = i;
+            g_running.started = ::GetTickCount64();
+            g_running.active = 1;
+            const FuzzOutcome outcome = Guarded(*r, input);
+            g_running.active = 0;
+            (outcome == FuzzAccepted ? accepted : refused)++;
+            if (i - o.start + 1 == warmup)
+                before = PrivateBytes();
+        }
+        const LONGLONG growth = PrivateBytes() - before;
+        const LONGLONG measured = count - warmup;
+        const double perInput = measured > 0 ? double(growth) / double(measured) : 0.0;
+        std::printf("%-28s %9lld %9lld %9lld %14lld %10.1f %8.1f\n", r->name, count, accepted, refused, growth,
+                    perInput, double(::GetTickCount64() - t0) / 1000.0);
+        std::fflush(stdout);
+        if (o.maxGrowth >= 0 && perInput > o.maxGrowth)
+        {
+            std::fprintf(stderr, "FAIL growth: reader %s grew by %.1f bytes per input (limit %.1f)\n", r->name,
+                         perInput, o.maxGrowth);
+            ok = false;
+        }
+    }
+    return ok ? 0 : 5;
+}
