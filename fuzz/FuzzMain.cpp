@@ -297,7 +297,8 @@ int main(int argc, char** argv)
     struct Table { const char* name; FuzzReaderTable readers; };
     const Table tables[] = {{"framework", FrameworkFuzzReaders()},
                             {"geometry", GeometryFuzzReaders()},
-                            {"render", RenderFuzzReaders()}};
+                            {"render", RenderFuzzReaders()},
+                            {"shapes", ShapeFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -33,3 +33,4 @@ struct FuzzReaderTable
 FuzzReaderTable FrameworkFuzzReaders();
 FuzzReaderTable GeometryFuzzReaders();
 FuzzReaderTable RenderFuzzReaders();
+FuzzReaderTable ShapeFuzzReaders();

@@ -1,0 +1,203 @@
+// Readers of the shape base: tagged values in both forms, the records of
+// the property objects, the shared caches' blocks and single-object files.
+
+#include "fuzz/FuzzSupport.h"
+
+#include "shapes/core/CFOCaptionProperties.h"
+#include "shapes/core/CFOCursorProperties.h"
+#include "shapes/core/CFODrawShape.h"
+#include "shapes/core/CFOEventProperties.h"
+#include "shapes/core/CFOFillProperties.h"
+#include "shapes/core/CFOFlatProperties.h"
+#include "shapes/core/CFOFontProperties.h"
+#include "shapes/core/CFOFontworkExtProp.h"
+#include "shapes/core/CFOImageExtProp.h"
+#include "shapes/core/CFOLineProperties.h"
+#include "shapes/core/CFONameProperties.h"
+#include "shapes/core/CFOPCompCache.h"
+#include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
+#include "shapes/core/CFOShadowProperties.h"
+#include "shapes/core/CFOToolTipProperties.h"
+#include "shapes/core/CFOTransparentProperties.h"
+#include "shapes/core/CFOUserProperties.h"
+#include "shapes/core/FO_VALUE.h"
+
+#include <memory>
+
+namespace {
+
+// ---- tagged values
+
+std::vector<FO_VALUE> SampleValues()
+{
+    std::vector<FO_VALUE> values(9);
+    for (int tag = 0; tag < 9; ++tag)
+        values[tag].m_nValueType = tag;
+    values[1].m_strValue = "text";
+    values[2].m_nValue = -42;
+    values[3].m_fValue = 1.5f;
+    values[4].m_dValue = -2.25;
+    values[5].m_dwValue = 0xFFFF0000u;
+    values[6].m_dtValue = COleDateTime(2001, 2, 3, 4, 5, 6);
+    values[7].m_crValue = RGB(1, 2, 3);
+    return values;
+}
+
+template <void (FO_VALUE::*Form)(CArchive&)> void ValueSeeds(std::vector<FuzzBytes>& out)
+{
+    for (FO_VALUE& v : SampleValues())
+        out.push_back(ArchiveBytes([&](CArchive& ar) { (v.*Form)(ar); }));
+}
+
+template <void (FO_VALUE::*Form)(CArchive&)> FuzzOutcome ValueRun(const FuzzBytes& input)
+{
+    FO_VALUE v;
+    return LoadArchive(input, [&](CArchive& ar) { (v.*Form)(ar); });
+}
+
+// ---- property object records: a kind byte, then the object's record
+
+typedef CFOBaseProperties* (*MakeProp)();
+template <class T> CFOBaseProperties* Make() { return new T; }
+const MakeProp kProps[] = {
+    Make<CFOFillProperties>,    Make<CFOTransparentProperties>, Make<CFOLineProperties>,
+    Make<CFOShadowProperties>,  Make<CFOFontProperties>,        Make<CFOCaptionProperties>,
+    Make<CFOEventProperties>,   Make<CFOToolTipProperties>,     Make<CFOCursorProperties>,
+    Make<CFOFlatProperties>,    Make<CFONameProperties>,        Make<CFOImageExtProp>,
+    Make<CFOFontworkExtProp>,   Make<CFOUserProperties>};
+const size_t kPropKinds = sizeof(kProps) / sizeof(kProps[0]);
+
+struct PropRelease
+{
+    void operator()(CFOBaseProperties* p) const { p->Release(); }
+};
+typedef std::unique_ptr<CFOBaseProperties, PropRelease> PropHolder;
+
+void PropertySeeds(std::vector<FuzzBytes>& out)
+{
+    for (size_t k = 0; k < kPropKinds; ++k) {
+        PropHolder p(kProps[k]());
+        p->SetPropName("seed");
+        FuzzBytes bytes = StoredBytes(*p);
+        bytes.insert(bytes.begin(), static_cast<unsigned char>(k));
+        out.push_back(bytes);
+    }
+}
+
+FuzzOutcome PropertyRun(const FuzzBytes& input)
+{
+    if (input.empty())
+        return FuzzRefused;
+    PropHolder p(kProps[input[0] % kPropKinds]());
+    return LoadArchive(FuzzBytes(input.begin() + 1, input.end()), [&](CArchive& ar) { p->Serialize(ar); });
+}
+
+// ---- the shared caches' blocks
+
+void FillCache(CFOPPropertyCache& cache, CFOPropertyItemSet& keep)
+{
+    for (size_t k = 0; k < 4; ++k) {
+        CFOBaseProperties* p = kProps[k]();
+        keep.AddTail(p);
+        cache.FindAndAdd(p);
+    }
+}
+
+void TableSeeds(std::vector<FuzzBytes>& out)
+{
+    CFOPPropertyCache cache;
+    CFOPropertyItemSet keep;
+    out.push_back(ArchiveBytes([&](CArchive& ar) { cache.Serialize(ar); }));
+    FillCache(cache, keep);
+    out.push_back(ArchiveBytes([&](CArchive& ar) { cache.Serialize(ar); }));
+    cache.ClearAll();
+    for (int i = 0; i < keep.GetCount(); ++i)
+        keep.GetAt(i)->Release();
+}
+
+FuzzOutcome TableRun(const FuzzBytes& input)
+{
+    CFOPPropertyCache cache;
+    struct Clean
+    {
+        CFOPPropertyCache& c;
+        ~Clean() { c.ClearAndClean(); }
+    } clean{cache};
+    return LoadArchive(input, [&](CArchive& ar) { cache.Serialize(ar); });
+}
+
+void PoolSeeds(std::vector<FuzzBytes>& out)
+{
+    CFOPPropertyExtCache pool;
+    out.push_back(ArchiveBytes([&](CArchive& ar) { pool.Serialize(ar); }));
+    for (size_t k = 0; k < kPropKinds; k += 3) {
+        PropHolder p(kProps[k]());
+        pool.FindOrAdd(p.get());
+    }
+    out.push_back(ArchiveBytes([&](CArchive& ar) { pool.Serialize(ar); }));
+}
+
+FuzzOutcome PoolRun(const FuzzBytes& input)
+{
+    CFOPPropertyExtCache pool;
+    return LoadArchive(input, [&](CArchive& ar) { pool.Serialize(ar); });
+}
+
+void ShapeCacheSeeds(std::vector<FuzzBytes>& out)
+{
+    CFOPCompCache cache;
+    out.push_back(ArchiveBytes([&](CArchive& ar) { cache.Serialize(ar); }));
+    CFODrawShape* shape = new CFODrawShape;
+    shape->AddRef();
+    cache.FindAndAdd(shape);
+    out.push_back(ArchiveBytes([&](CArchive& ar) { cache.Serialize(ar); }));
+    cache.ClearAndClean();
+    shape->Release();
+}
+
+FuzzOutcome ShapeCacheRun(const FuzzBytes& input)
+{
+    CFOPCompCache cache;
+    struct Clean
+    {
+        CFOPCompCache& c;
+        ~Clean() { c.ClearAndClean(); }
+    } clean{cache};
+    return LoadArchive(input, [&](CArchive& ar) { cache.Serialize(ar); });
+}
+
+// ---- single-object files
+
+void DocumentSeeds(std::vector<FuzzBytes>& out)
+{
+    for (size_t k = 0; k < 3; ++k) {
+        PropHolder p(kProps[k]());
+        std::string path = FuzzInputFile(FuzzBytes(), ".fpd");
+        if (p->SaveDocument(path.c_str()))
+            out.push_back(FuzzReadFile(path));
+    }
+}
+
+FuzzOutcome DocumentRun(const FuzzBytes& input)
+{
+    PropHolder p(new CFOFillProperties);
+    return Took(p->OpenDocument(FuzzInputFile(input, ".fpd").c_str()));
+}
+
+const FuzzReader kReaders[] = {
+    {"value_new", ValueSeeds<&FO_VALUE::SerializeNew>, ValueRun<&FO_VALUE::SerializeNew>, nullptr},
+    {"value_old", ValueSeeds<&FO_VALUE::SerializeData>, ValueRun<&FO_VALUE::SerializeData>, nullptr},
+    {"property_objects", PropertySeeds, PropertyRun, nullptr},
+    {"property_table", TableSeeds, TableRun, nullptr},
+    {"property_pool", PoolSeeds, PoolRun, nullptr},
+    {"shape_cache", ShapeCacheSeeds, ShapeCacheRun, nullptr},
+    {"property_document", DocumentSeeds, DocumentRun, nullptr},
+};
+
+} // namespace
+
+FuzzReaderTable ShapeFuzzReaders()
+{
+    return {kReaders, sizeof(kReaders) / sizeof(kReaders[0])};
+}
