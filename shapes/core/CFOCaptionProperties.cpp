@@ -17,7 +17,10 @@ CFOCaptionProperties::CFOCaptionProperties() : CFOCaptionProperties(FO_PROP_CAPT
 
 CFOCaptionProperties::CFOCaptionProperties(int nId) : CFOBaseProperties(nId) {}
 
-CFOCaptionProperties::CFOCaptionProperties(const CFOCaptionProperties& source) : CFOBaseProperties(source), m_strCaption(source.m_strCaption) {}
+CFOCaptionProperties::CFOCaptionProperties(const CFOCaptionProperties& source)
+    : CFOBaseProperties(source), m_strCaption(source.m_strCaption)
+{
+}
 
 CFOCaptionProperties::~CFOCaptionProperties() {}
 

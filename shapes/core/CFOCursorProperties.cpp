@@ -17,7 +17,10 @@ CFOCursorProperties::CFOCursorProperties() : CFOCursorProperties(FO_PROP_CURSOR)
 
 CFOCursorProperties::CFOCursorProperties(int nId) : CFOBaseProperties(nId), m_nCursorType(0) {}
 
-CFOCursorProperties::CFOCursorProperties(const CFOCursorProperties& source) : CFOBaseProperties(source), m_nCursorType(source.m_nCursorType) {}
+CFOCursorProperties::CFOCursorProperties(const CFOCursorProperties& source)
+    : CFOBaseProperties(source), m_nCursorType(source.m_nCursorType)
+{
+}
 
 CFOCursorProperties::~CFOCursorProperties() {}
 

@@ -18,7 +18,10 @@ CFOEventProperties::CFOEventProperties() : CFOEventProperties(FO_PROP_EVENT) {}
 
 CFOEventProperties::CFOEventProperties(int nId) : CFOBaseProperties(nId), m_nEventType(0) {}
 
-CFOEventProperties::CFOEventProperties(const CFOEventProperties& source) : CFOBaseProperties(source), m_nEventType(source.m_nEventType), m_strEventString(source.m_strEventString) {}
+CFOEventProperties::CFOEventProperties(const CFOEventProperties& source)
+    : CFOBaseProperties(source), m_nEventType(source.m_nEventType), m_strEventString(source.m_strEventString)
+{
+}
 
 CFOEventProperties::~CFOEventProperties() {}
 

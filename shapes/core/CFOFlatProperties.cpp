@@ -17,7 +17,10 @@ CFOFlatProperties::CFOFlatProperties() : CFOFlatProperties(FO_PROP_FLAT) {}
 
 CFOFlatProperties::CFOFlatProperties(int nId) : CFOBaseProperties(nId), m_bFlat(FALSE) {}
 
-CFOFlatProperties::CFOFlatProperties(const CFOFlatProperties& source) : CFOBaseProperties(source), m_bFlat(source.m_bFlat) {}
+CFOFlatProperties::CFOFlatProperties(const CFOFlatProperties& source)
+    : CFOBaseProperties(source), m_bFlat(source.m_bFlat)
+{
+}
 
 CFOFlatProperties::~CFOFlatProperties() {}
 

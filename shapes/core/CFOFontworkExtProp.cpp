@@ -19,9 +19,16 @@ const FOPropItem kFontworkExtPropItems[] = {
 
 CFOFontworkExtProp::CFOFontworkExtProp() : CFOFontworkExtProp(FO_PROP_FONTWORK) {}
 
-CFOFontworkExtProp::CFOFontworkExtProp(int nId) : CFOBaseProperties(nId), m_nFontSize(0), m_bBold(TRUE), m_bItalic(TRUE) {}
+CFOFontworkExtProp::CFOFontworkExtProp(int nId)
+    : CFOBaseProperties(nId), m_nFontSize(0), m_bBold(TRUE), m_bItalic(TRUE)
+{
+}
 
-CFOFontworkExtProp::CFOFontworkExtProp(const CFOFontworkExtProp& source) : CFOBaseProperties(source), m_strLabel(source.m_strLabel), m_strFaceName(source.m_strFaceName), m_nFontSize(source.m_nFontSize), m_bBold(source.m_bBold), m_bItalic(source.m_bItalic) {}
+CFOFontworkExtProp::CFOFontworkExtProp(const CFOFontworkExtProp& source)
+    : CFOBaseProperties(source), m_strLabel(source.m_strLabel), m_strFaceName(source.m_strFaceName),
+      m_nFontSize(source.m_nFontSize), m_bBold(source.m_bBold), m_bItalic(source.m_bItalic)
+{
+}
 
 CFOFontworkExtProp::~CFOFontworkExtProp() {}
 
@@ -103,5 +110,9 @@ CFOFontworkExtProp& CFOFontworkExtProp::operator=(const CFOFontworkExtProp& sour
 
 BOOL CFOFontworkExtProp::operator==(const CFOFontworkExtProp& other) const
 {
-    return m_strLabel == other.m_strLabel && m_strFaceName == other.m_strFaceName && m_nFontSize == other.m_nFontSize && m_bBold == other.m_bBold && m_bItalic == other.m_bItalic;
+    return m_strLabel == other.m_strLabel &&
+           m_strFaceName == other.m_strFaceName &&
+           m_nFontSize == other.m_nFontSize &&
+           m_bBold == other.m_bBold &&
+           m_bItalic == other.m_bItalic;
 }

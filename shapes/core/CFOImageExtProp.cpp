@@ -20,9 +20,16 @@ const FOPropItem kImageExtPropItems[] = {
 
 CFOImageExtProp::CFOImageExtProp() : CFOImageExtProp(FO_PROP_IMAGE) {}
 
-CFOImageExtProp::CFOImageExtProp(int nId) : CFOBaseProperties(nId), m_nBlue(0), m_nRed(0), m_nGreen(0), m_nBright(0), m_nCont(0), m_fGamma(10.0f) {}
+CFOImageExtProp::CFOImageExtProp(int nId)
+    : CFOBaseProperties(nId), m_nBlue(0), m_nRed(0), m_nGreen(0), m_nBright(0), m_nCont(0), m_fGamma(10.0f)
+{
+}
 
-CFOImageExtProp::CFOImageExtProp(const CFOImageExtProp& source) : CFOBaseProperties(source), m_nBlue(source.m_nBlue), m_nRed(source.m_nRed), m_nGreen(source.m_nGreen), m_nBright(source.m_nBright), m_nCont(source.m_nCont), m_fGamma(source.m_fGamma) {}
+CFOImageExtProp::CFOImageExtProp(const CFOImageExtProp& source)
+    : CFOBaseProperties(source), m_nBlue(source.m_nBlue), m_nRed(source.m_nRed), m_nGreen(source.m_nGreen),
+      m_nBright(source.m_nBright), m_nCont(source.m_nCont), m_fGamma(source.m_fGamma)
+{
+}
 
 CFOImageExtProp::~CFOImageExtProp() {}
 
@@ -107,5 +114,10 @@ CFOImageExtProp& CFOImageExtProp::operator=(const CFOImageExtProp& source)
 
 BOOL CFOImageExtProp::operator==(const CFOImageExtProp& other) const
 {
-    return m_nBlue == other.m_nBlue && m_nRed == other.m_nRed && m_nGreen == other.m_nGreen && m_nBright == other.m_nBright && m_nCont == other.m_nCont && m_fGamma == other.m_fGamma;
+    return m_nBlue == other.m_nBlue &&
+           m_nRed == other.m_nRed &&
+           m_nGreen == other.m_nGreen &&
+           m_nBright == other.m_nBright &&
+           m_nCont == other.m_nCont &&
+           m_fGamma == other.m_fGamma;
 }

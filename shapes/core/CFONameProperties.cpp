@@ -17,7 +17,10 @@ CFONameProperties::CFONameProperties() : CFONameProperties(FO_PROP_NAME) {}
 
 CFONameProperties::CFONameProperties(int nId) : CFOBaseProperties(nId) {}
 
-CFONameProperties::CFONameProperties(const CFONameProperties& source) : CFOBaseProperties(source), m_strName(source.m_strName) {}
+CFONameProperties::CFONameProperties(const CFONameProperties& source)
+    : CFOBaseProperties(source), m_strName(source.m_strName)
+{
+}
 
 CFONameProperties::~CFONameProperties() {}
 

@@ -1,6 +1,6 @@
 #pragma once
 // A table with one shape per shape type, by index. The cache holds one
-// reference on each shape it keeps.
+// reference on each shape it keeps and lets it go when it is emptied.
 //
 // Block: a 32-bit count n, then n shapes in the archive's object form.
 
@@ -53,7 +53,7 @@ private:
 extern MVX_API CFOPCompCache gfxCompCache;
 
 // Empties the shape cache, then gives each shape of the set its index in
-// the cache (FindAndAdd).
+// the cache (FindAndAdd) as its link index.
 MVX_API void FOGenCacheShapes(CFODrawShapeSet* pSet);
 // Empties the library's maps of default shape names, titles and indices.
 MVX_API void FOResetShapeIndex();

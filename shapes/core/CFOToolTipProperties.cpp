@@ -17,7 +17,10 @@ CFOToolTipProperties::CFOToolTipProperties() : CFOToolTipProperties(FO_PROP_TOOL
 
 CFOToolTipProperties::CFOToolTipProperties(int nId) : CFOBaseProperties(nId) {}
 
-CFOToolTipProperties::CFOToolTipProperties(const CFOToolTipProperties& source) : CFOBaseProperties(source), m_strToolTip(source.m_strToolTip) {}
+CFOToolTipProperties::CFOToolTipProperties(const CFOToolTipProperties& source)
+    : CFOBaseProperties(source), m_strToolTip(source.m_strToolTip)
+{
+}
 
 CFOToolTipProperties::~CFOToolTipProperties() {}
 

@@ -55,48 +55,21 @@ template <class Load> int LoadBytes(const Bytes& bytes, Load load, UINT* pConsum
     return -1;
 }
 
-// Little-endian pieces of expected records.
-inline void Put32(Bytes& b, DWORD v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(BYTE(v >> (8 * i)));
-}
-inline void PutText(Bytes& b, const char* s)
-{
-    const size_t n = strlen(s);
-    b.push_back(BYTE(n));   // the tests keep texts below 255 bytes
-    b.insert(b.end(), s, s + n);
-}
-inline void PutBytes(Bytes& b, const void* p, size_t n)
-{
-    const BYTE* q = static_cast<const BYTE*>(p);
-    b.insert(b.end(), q, q + n);
-}
+// Little-endian pieces of expected records. Out of line: the compiler's
+// bounds checks misread these vector appends when they are inlined.
+void Put32(Bytes& b, DWORD v);
+// Texts below 255 bytes, as the tests use them.
+void PutText(Bytes& b, const char* s);
+void PutBytes(Bytes& b, const void* p, size_t n);
+void Append(Bytes& b, const Bytes& more);
+// A new class in the archive's object form: tag 0xFFFF, schema 1, name.
+void PutClass(Bytes& b, const char* name);
 // The base record: kind id, version 7, name.
-inline Bytes BaseRecord(int nId, const char* name)
-{
-    Bytes b;
-    Put32(b, DWORD(nId));
-    Put32(b, 7);
-    PutText(b, name);
-    return b;
-}
+Bytes BaseRecord(int nId, const char* name);
 
-inline std::string Artifact(const char* name)
-{
-    ::CreateDirectoryA("artifacts", nullptr);
-    return std::string("artifacts/") + name;
-}
-
-inline void WriteFileBytes(const std::string& path, const Bytes& b)
-{
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!b.empty())
-        std::fwrite(b.data(), 1, b.size(), f);
-    std::fclose(f);
-}
-
+// A path in the artifacts folder that the Python checks read.
+std::string Artifact(const char* name);
+void WriteFileBytes(const std::string& path, const Bytes& b);
 inline Bytes ReadFileBytes(const std::string& path)
 {
     Bytes b;
