@@ -365,12 +365,23 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
     if (pOb == NULL)
         AfxThrowMemoryException();
     // Mapped before its data so references back to it from inside resolve.
+    const size_t nAt = m_pMaps->load.size();
     m_pMaps->load.push_back(Maps::Entry{pOb, 0, false});
     m_nMapCount = (DWORD)m_pMaps->load.size();
 
     UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
-    pOb->Serialize(*this);
+    try {
+        pOb->Serialize(*this);
+    } catch (...) {
+        // Nothing holds the half-read object: free it, and unmap it and all
+        // mapped while reading it, so that no later reference reaches them.
+        m_nObjectSchema = nSchemaSave;
+        m_pMaps->load.resize(nAt);
+        m_nMapCount = (DWORD)nAt;
+        delete pOb;
+        throw;
+    }
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

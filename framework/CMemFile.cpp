@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CMemFile, CFile)
 
@@ -76,26 +77,40 @@ void CMemFile::GrowFile(DWORD dwNewLen)
         return;
     if (m_nGrowBytes == 0)
         AfxThrowMemoryException();
-    ULONGLONG nNew = m_nBufferSize;
-    while (nNew < dwNewLen)
-        nNew += m_nGrowBytes;
-    if (nNew > 0xFFFFFFFFULL)
+    // Whole grow steps, at least half the buffer again, so that a file
+    // written a little at a time is copied a bounded number of times per
+    // byte. When that much cannot be had, the least size that holds the
+    // bytes is tried before giving up.
+    const ULONGLONG nStep = m_nGrowBytes;
+    const ULONGLONG nNeed = ((ULONGLONG)dwNewLen - m_nBufferSize + nStep - 1) / nStep;
+    const ULONGLONG nHalf = ((ULONGLONG)m_nBufferSize / 2 + nStep - 1) / nStep;
+    const ULONGLONG nLeast = m_nBufferSize + nNeed * nStep;
+    if (nLeast > 0xFFFFFFFFULL)
         AfxThrowMemoryException();
-    BYTE* p;
-    if (m_lpBuffer == NULL) {
-        p = Alloc((DWORD)nNew);
-    } else if (m_bAutoDelete) {
-        p = Realloc(m_lpBuffer, (DWORD)nNew);
-    } else {
-        // Outgrowing borrowed bytes: move to memory of our own.
-        p = Alloc((DWORD)nNew);
-        if (p != NULL)
-            memcpy(p, m_lpBuffer, m_nFileSize);
+    ULONGLONG nWanted = m_nBufferSize + (nHalf > nNeed ? nHalf : nNeed) * nStep;
+    if (nWanted > 0xFFFFFFFFULL)
+        nWanted = nLeast;
+    BYTE* p = NULL;
+    DWORD nNew = 0;
+    for (ULONGLONG nTry : {nWanted, nLeast}) {
+        nNew = (DWORD)nTry;
+        if (m_lpBuffer == NULL) {
+            p = Alloc(nNew);
+        } else if (m_bAutoDelete) {
+            p = Realloc(m_lpBuffer, nNew);
+        } else {
+            // Outgrowing borrowed bytes: move to memory of our own.
+            p = Alloc(nNew);
+            if (p != NULL)
+                memcpy(p, m_lpBuffer, m_nFileSize);
+        }
+        if (p != NULL || nTry == nLeast)
+            break;
     }
     if (p == NULL)
         AfxThrowMemoryException();
     m_lpBuffer = p;
-    m_nBufferSize = (DWORD)nNew;
+    m_nBufferSize = nNew;
     m_bAutoDelete = TRUE;
 }
 

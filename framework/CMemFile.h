@@ -1,7 +1,9 @@
 #pragma once
-// File over a block of memory. The block either grows in steps of the grow
-// size, or, when attached with a grow size of 0, is a fixed buffer whose
-// whole size is the file.
+// File over a block of memory. The block either grows in whole steps of
+// the grow size, the step being the least growth and half the block the
+// usual one (so that writing a large file piece by piece takes linear time),
+// or, when attached with a grow size of 0, is a fixed buffer whose whole
+// size is the file.
 
 #include "framework/CFile.h"
 

@@ -34,16 +34,21 @@ public:
     int m_nBrushType;
 };
 
-// The library's default styles.
+// The library's default styles, made on first use: they read the library
+// settings, which may not exist yet while the module's statics are made.
 class MVX_API CFODefStyleData
 {
 public:
-    CFOPShapeDefaultStyle* GetCurDefStyle() { return &m_curStyle; }
-    CFOPShapeDefaultStyle& GetTempDefStyle() { return m_tempStyle; }
+    CFODefStyleData() = default;
+    ~CFODefStyleData();
+    CFOPShapeDefaultStyle* GetCurDefStyle();
+    CFOPShapeDefaultStyle& GetTempDefStyle();
 
 private:
-    CFOPShapeDefaultStyle m_curStyle;
-    CFOPShapeDefaultStyle m_tempStyle;
+    CFODefStyleData(const CFODefStyleData&) = delete;
+    CFODefStyleData& operator=(const CFODefStyleData&) = delete;
+    CFOPShapeDefaultStyle* m_pCurStyle = nullptr;
+    CFOPShapeDefaultStyle* m_pTempStyle = nullptr;
 };
 
 extern MVX_API CFODefStyleData gfxDefStyleData;

@@ -108,7 +108,7 @@ BOOL CFOBitmap::InitNew(int width, int height, int bits, int normalise)
         depth = bits <= 1 ? 1 : bits <= 4 ? 4 : bits < 9 ? 8 : 24;
     else if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
         return FALSE;
-    if (double(width) * double(height) * depth / 8.0 > kMaxImageBytes)
+    if (!FOImageSizeAllowed(width, height) || double(width) * double(height) * depth / 8.0 > kMaxImageBytes)
         return FALSE;
 
     FreeBlock(m_lpBits);

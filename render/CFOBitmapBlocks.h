@@ -2,6 +2,8 @@
 // The locked, zero-filled movable global blocks that hold a CFOBitmap's
 // header and pixels. Internal to the bitmap's sources.
 
+#include "render/FOImageLimits.h"
+
 #include <windows.h>
 
 namespace fobmp {
@@ -58,7 +60,7 @@ private:
     ScreenDC& operator=(const ScreenDC&) = delete;
 };
 
-// Images above this many bytes are refused.
-inline constexpr double kMaxImageBytes = 268435456.0;
+// Pixel rows above this many bytes are refused.
+inline constexpr double kMaxImageBytes = kFOMaxImageBytes;
 
 } // namespace fobmp

@@ -53,6 +53,8 @@ double CheckInfoHeader(BITMAPINFOHEADER* h, DWORD avail)
         return 0;
     if (h->biWidth <= 0 || h->biHeight <= 0)
         return 0;   // top-down and empty images are refused
+    if (!FOImageSizeAllowed(h->biWidth, h->biHeight))
+        return 0;
     const int bits = h->biBitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return 0;

@@ -17,14 +17,13 @@
 
 using fobmp::AllocBlock;
 using fobmp::FreeBlock;
+using fobmp::kMaxImageBytes;
 using fobmp::ScreenDC;
 using fobmp::TableEntries;
 
 IMPLEMENT_SERIAL(CFOImageIcon, CFOBitmap, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-const double kMaxImageBytes = 268435456.0;
 
 // One image of an icon: a copy of its bytes (information header, colour
 // table, colour rows, mask rows) and what was derived from them. Images
@@ -96,6 +95,8 @@ bool DeriveEntry(IconEntry& e, const IconDirEntry& dir)
     if (colours > 256 || (bits <= 8 && colours > (DWORD(1) << bits)))
         return false;
     const int half = h->biHeight / 2;
+    if (!FOImageSizeAllowed(h->biWidth, half))
+        return false;
     const double colourAt = double(h->biSize) + 4.0 * colours;
     const double colourRows = double(CFOBitmap::GetLineBytes(bits, h->biWidth)) * half;
     const double maskRows = double(CFOBitmap::GetLineBytes(1, h->biWidth)) * half;
@@ -239,6 +240,8 @@ BOOL CFOImageIcon::Read(UINT nID)
     std::memcpy(&h, res, sizeof(h));
     const int bits = h.biBitCount;
     if (h.biSize < sizeof(h) || h.biSize > size || h.biWidth <= 0 || h.biHeight <= 0)
+        return FALSE;
+    if (!FOImageSizeAllowed(h.biWidth, h.biHeight))
         return FALSE;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return FALSE;

@@ -6,6 +6,7 @@
 #include "framework/CFile.h"
 #include "framework/CStdioFile.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOImageLimits.h"
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +48,14 @@ const long kMaxSide = 65500;
     abort();
 }
 template <class T> [[noreturn]] void Fail(T* cinfo, int code) { Fail(reinterpret_cast<j_common_ptr>(cinfo), code); }
+
+// Images beyond the library's largest are refused before their rows are
+// allocated; the message names the limit in pixels.
+template <class T> [[noreturn]] void FailTooManyPixels(T* cinfo)
+{
+    cinfo->err->msg_parm.i[0] = int(kFOMaxImagePixels);
+    Fail(cinfo, JERR_IMAGE_TOO_BIG);
+}
 
 WORD Word(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
 DWORD DWord(const BYTE* p) { return DWORD(p[0]) | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16) | (DWORD(p[3]) << 24); }
@@ -554,6 +563,8 @@ void CFOPJpegToBMPFile::StartRead(jpeg_compress_struct* cinfo)
         cinfo->err->msg_parm.i[0] = int(kMaxSide);
         Fail(cinfo, JERR_IMAGE_TOO_BIG);
     }
+    if (!FOImageSizeAllowed(width, height))
+        FailTooManyPixels(cinfo);
 
     DWORD mapEntries = 0;
     if (entryBytes)
@@ -658,6 +669,8 @@ void CFOPJpegToBMPFile::InitWrite(jpeg_decompress_struct* cinfo, int)
     else
         Fail(cinfo, kBmpColorSpace);
     jpeg_calc_output_dimensions(cinfo);
+    if (!FOImageSizeAllowed(cinfo->output_width, cinfo->output_height))
+        FailTooManyPixels(cinfo);
     const UINT components = m_pfnPutRows == &CFOPJpegToBMPFile::Put24BitRows ? 3 : 1;
     m_nDataWidth = cinfo->output_width * components;
     m_nRowWidth = (m_nDataWidth + 3) & ~3u;
@@ -1092,6 +1105,10 @@ int CFOPJPEGCompressor::DoDecompress(CFOPJpegSaveFile* pSource, CFOPJpegToBMPFil
     try
     {
         jpeg_create_decompress(&cinfo);
+        // The same bound as for compression; the whole-image rows are then
+        // refused rather than allocated past it.
+        if (m_lMaxMemory != 0)
+            cinfo.mem->max_memory_to_use = m_lMaxMemory * 1000L;
         pSource->InitRead(&cinfo);
         pTarget->InitWrite(&cinfo, TRUE);
         pSource->StartRead(&cinfo);

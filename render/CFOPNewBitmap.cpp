@@ -37,7 +37,10 @@ DWORD ImageBytes(const BITMAPINFOHEADER* h)
     return DWORD(CFOBitmap::GetLineBytes(h->biBitCount, h->biWidth)) * DWORD(rows);
 }
 
-// A packed DIB whose header, table and rows lie inside its size.
+// A packed DIB whose header, masks, table and rows lie inside its size, as
+// both this class (bits behind PaletteSize) and the platform (masks behind
+// a 40-byte header, then the table) locate them. Compressed rows are as
+// long as biSizeImage says, so it must be given and inside the block.
 bool IsSoundDib(const BYTE* dib, DWORD size)
 {
     if (!dib || size < sizeof(BITMAPINFOHEADER))
@@ -45,13 +48,35 @@ bool IsSoundDib(const BYTE* dib, DWORD size)
     const BITMAPINFOHEADER* h = Header(dib);
     if (h->biSize < sizeof(BITMAPINFOHEADER) || h->biSize > size || h->biWidth <= 0 || h->biHeight == 0)
         return false;
-    if (h->biBitCount <= 8 && h->biClrUsed > (DWORD(1) << h->biBitCount))
+    if (!FOImageSizeAllowed(h->biWidth, h->biHeight))
         return false;
-    const double need = double(h->biSize) + 4.0 * (h->biClrUsed ? h->biClrUsed : (h->biBitCount <= 8 ? 1u << h->biBitCount : 0)) +
-                        (h->biCompression == BI_RGB || h->biCompression == BI_BITFIELDS
-                             ? double(CFOBitmap::GetLineBytes(h->biBitCount, h->biWidth)) * std::abs(double(h->biHeight))
-                             : 0);
-    return need <= double(size);
+    const WORD bits = h->biBitCount;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    if (bits <= 8 && h->biClrUsed > (DWORD(1) << bits))
+        return false;
+    const bool compressed = h->biCompression == BI_RLE8 || h->biCompression == BI_RLE4;
+    switch (h->biCompression)
+    {
+    case BI_RGB: break;
+    case BI_RLE8: if (bits != 8) return false; break;
+    case BI_RLE4: if (bits != 4) return false; break;
+    case BI_BITFIELDS: if (bits != 16 && bits != 32) return false; break;
+    default: return false;
+    }
+    // Compressed rows run bottom-up only.
+    if (compressed && (h->biHeight < 0 || h->biSizeImage == 0))
+        return false;
+    const double entries = h->biClrUsed ? double(h->biClrUsed) : (bits <= 8 ? double(1u << bits) : 0.0);
+    const double masks = h->biCompression == BI_BITFIELDS ? 12.0 : 0.0;
+    const double ours = double(h->biSize) + (h->biClrUsed || bits <= 8 ? 4.0 * entries : masks);
+    const double platforms = (double(h->biSize) > 40.0 + masks ? double(h->biSize) : 40.0 + masks) + 4.0 * entries;
+    const double bitsAt = ours > platforms ? ours : platforms;
+    const double rows = double(CFOBitmap::GetLineBytes(bits, h->biWidth)) * std::abs(double(h->biHeight));
+    if (!compressed && bitsAt + rows > double(size))
+        return false;
+    // A stated image size is what ImageBytes copies, compressed or not.
+    return bitsAt + double(h->biSizeImage) <= double(size);
 }
 
 // Under the Wine build the tests run on, RotateBitmapX leaves the x87

@@ -266,6 +266,11 @@ BOOL CFOPVisualProxy::FillCircle(CDC* pDC, const CRect& rect, COLORREF crFill, C
             PrintedPattern(this, pDC, f, r, crFill, crPattern, nType, pBrush);
             return FALSE;
         }
+        // Pattern types paint with the brush that is selected, given or not.
+        if (IsPattern(nType)) {
+            LayPath(pDC, f);
+            return pDC->StrokeAndFillPath() ? TRUE : FALSE;
+        }
         return BasicFill(pDC, f, crFill, crPattern, nType, pBrush, true) ? TRUE : FALSE;
     }
     ClippedFill(this, pDC, f, r, crFill, crPattern, nType, false);

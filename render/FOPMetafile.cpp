@@ -28,6 +28,38 @@ static_assert(sizeof(WmfHeader) == 18, "metafile header is 18 bytes");
 // Archived metafiles above this size are taken for damage.
 const LONG kMaxArchivedBytes = 0x10000000;
 
+// The platform's player trusts every record size it meets, so the records
+// are walked first: each at least 3 words and inside the metafile, the last
+// the end-of-file record ending exactly at the header's size, and the
+// header's largest record at least the largest one walked and not beyond
+// the whole.
+bool RecordsAreSound(const BYTE* data, DWORD bytes)
+{
+    WmfHeader mh;
+    if (bytes < sizeof(mh))
+        return false;
+    std::memcpy(&mh, data, sizeof(mh));
+    const DWORD words = bytes / 2;
+    if (mh.headerSize != sizeof(WmfHeader) / 2 || mh.size != words || mh.maxRecord > words)
+        return false;
+    DWORD at = mh.headerSize, largest = 0;
+    while (words - at >= 3)
+    {
+        DWORD size;
+        WORD function;
+        std::memcpy(&size, data + at * 2, sizeof(size));
+        std::memcpy(&function, data + at * 2 + 4, sizeof(function));
+        if (size < 3 || size > words - at)
+            return false;
+        if (size > largest)
+            largest = size;
+        at += size;
+        if (function == 0)
+            return size == 3 && at == words && largest <= mh.maxRecord;
+    }
+    return false;
+}
+
 } // namespace
 
 FOPMetafile::FOPMetafile() : m_pBits(nullptr), m_nSize(0)
@@ -219,7 +251,7 @@ HMETAFILE FOPMetafile::GetMetafile(CString strPath, FOP_PMFILEHEADER& header)
             {
                 std::vector<BYTE> data(bytes);
                 file.Seek(sizeof(FOP_PMFILEHEADER), CFile::begin);
-                if (file.Read(data.data(), bytes) == bytes)
+                if (file.Read(data.data(), bytes) == bytes && RecordsAreSound(data.data(), bytes))
                     result = ::SetMetaFileBitsEx(bytes, data.data());
             }
         }

@@ -65,6 +65,31 @@ public:
 };
 IMPLEMENT_SERIAL(CArcVersioned, CObject, VERSIONABLE_SCHEMA | 2)
 
+// Counts its live instances; owns the object it reads between its number
+// and its closing word.
+class CArcOwner : public CObject
+{
+    DECLARE_SERIAL(CArcOwner)
+public:
+    static inline int live = 0;
+    int m_n = 0;
+    CObject* m_pChild = nullptr;
+    CArcOwner() { ++live; }
+    ~CArcOwner() override { delete m_pChild; --live; }
+    void Serialize(CArchive& ar) override
+    {
+        WORD end = 0;
+        if (ar.IsStoring()) {
+            ar << m_n << m_pChild << end;
+        } else {
+            ar >> m_n;
+            m_pChild = ar.ReadObject(nullptr);
+            ar >> end;
+        }
+    }
+};
+IMPLEMENT_SERIAL(CArcOwner, CObject, 1)
+
 class CArcDynamic : public CObject
 {
     DECLARE_DYNAMIC(CArcDynamic)
@@ -435,6 +460,44 @@ TEST(ArchiveErrors, DamagedObjectStreams)
             if (std::find(read.begin(), read.begin() + i, read[i]) == read.begin() + i)
                 delete read[i];
     }
+}
+
+// An object whose data fail to read is freed and unmapped: nothing leaks
+// and a later reference to its index is refused, not followed.
+TEST(ArchiveErrors, ObjectWhoseDataFailIsFreedAndUnmapped)
+{
+    const Bytes owner = Cat({ClassRecord(1, "CArcOwner"), {7, 0, 0, 0}});
+    const Bytes leaf = Cat({ClassRecord(0, "CArcLeaf"), {3, 0}});
+    struct Case { const char* what; Bytes bytes; int cause; };
+    const Case cases[] = {
+        {"number cut short", Bytes(owner.begin(), owner.end() - 2), CArchiveException::endOfFile},
+        {"child cut short", Cat({owner, Bytes(leaf.begin(), leaf.end() - 1)}), CArchiveException::endOfFile},
+        {"child of an unknown class", Cat({owner, ClassRecord(1, "CNoSuchClass")}), CArchiveException::badClass},
+        // The inner owner and its leaf are read whole; the outer owner's
+        // closing word is missing.
+        {"inner objects read whole", Cat({owner, {0x01, 0x80, 9, 0, 0, 0}, leaf, {0, 0}}), CArchiveException::endOfFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CArcOwner::live = 0;
+        EXPECT_EQ(Load(c.bytes, [](CArchive& ar) { ar.ReadObject(nullptr); }), c.cause);
+        EXPECT_EQ(CArcOwner::live, 0);
+    }
+
+    // The failed object held index 2; reading goes on after the error.
+    CArcOwner::live = 0;
+    int first = -1;
+    EXPECT_EQ(Load(Cat({owner, ClassRecord(1, "CNoSuchClass"), {0x02, 0x00}}), [&](CArchive& ar) {
+        try {
+            ar.ReadObject(nullptr);
+        } catch (CArchiveException* e) {
+            first = e->m_cause;
+            e->Delete();
+        }
+        ar.ReadObject(nullptr);
+    }), CArchiveException::badIndex);
+    EXPECT_EQ(first, CArchiveException::badClass);
+    EXPECT_EQ(CArcOwner::live, 0);
 }
 
 TEST(ArchiveErrors, BackReferenceOfWrongKind)

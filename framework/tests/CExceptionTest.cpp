@@ -38,8 +38,9 @@ CString MessageOf(CException* e, UINT size = 256)
     UINT help = 99;
     BOOL ok = e->GetErrorMessage(buf, size, &help);
     EXPECT_EQ(help, 0u);
-    if (size < sizeof buf)
+    if (size < sizeof buf) {
         EXPECT_EQ(buf[size], 'x') << "wrote past the buffer";
+    }
     return ok ? CString(buf) : CString("<none>");
 }
 

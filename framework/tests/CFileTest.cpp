@@ -92,12 +92,24 @@ template <class F> int FileCause(F f)
     return -1;
 }
 
-// Exposes the buffer size so that growth steps can be seen.
+// Exposes the buffer size so that growth steps can be seen, counts the
+// times the bytes move, and can refuse blocks above a size.
 class CProbeMemFile : public CMemFile
 {
 public:
     using CMemFile::CMemFile;
     DWORD BufferSize() const { return m_nBufferSize; }
+    int m_nMoves = 0;
+    DWORD m_nRefuseAbove = 0xFFFFFFFF;
+
+protected:
+    BYTE* Realloc(BYTE* lpMem, DWORD nBytes) override
+    {
+        if (nBytes > m_nRefuseAbove)
+            return NULL;
+        ++m_nMoves;
+        return CMemFile::Realloc(lpMem, nBytes);
+    }
 };
 
 }
@@ -297,6 +309,59 @@ TEST(MemFile, GrowthSteps)
     CProbeMemFile byDefault;
     byDefault.Write("x", 1);
     EXPECT_EQ(byDefault.BufferSize(), 1024u);
+}
+
+// Written a little at a time, the block grows by half of itself (in whole
+// steps), so its bytes move a few dozen times, not once per step.
+TEST(MemFile, GrowthIsGeometricBeyondTheStep)
+{
+    struct Case { UINT grow; UINT piece; UINT bytes; };
+    const Case cases[] = {{1024, 16, 4u << 20}, {1, 3, 1u << 20}, {65536, 1000, 8u << 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.grow << " " << c.piece);
+        CProbeMemFile f(c.grow);
+        std::vector<BYTE> piece(c.piece);
+        DWORD written = 0;
+        while (written < c.bytes) {
+            for (UINT i = 0; i < c.piece; ++i)
+                piece[i] = BYTE((written + i) * 7);
+            f.Write(piece.data(), c.piece);
+            written += c.piece;
+        }
+        EXPECT_LT(f.m_nMoves, 50);
+        EXPECT_EQ(f.BufferSize() % c.grow, 0u);
+        EXPECT_LE(f.BufferSize(), written + written / 2 + c.grow);
+        std::vector<BYTE> back(written);
+        f.SeekToBegin();
+        ASSERT_EQ(f.Read(back.data(), written), written);
+        bool same = true;
+        for (DWORD i = 0; i < written; ++i)
+            same = same && back[i] == BYTE(i * 7);
+        EXPECT_TRUE(same);
+    }
+
+    // A request beyond half the block gets just the steps it needs; when
+    // half again cannot be had, the least size that holds the bytes is.
+    CProbeMemFile f(1000);
+    std::vector<BYTE> big(10500, 1);
+    f.Write(big.data(), 10);
+    f.Write(big.data(), UINT(big.size()));
+    EXPECT_EQ(f.BufferSize(), 11000u);
+    f.m_nRefuseAbove = 12000;
+    f.Write(big.data(), 500);
+    EXPECT_EQ(f.BufferSize(), 12000u);
+    EXPECT_EQ(f.GetLength(), 11010u);
+    f.m_nRefuseAbove = 11000;
+    int cause = 0;
+    try {
+        f.Write(big.data(), 1000);
+    } catch (CMemoryException* e) {
+        cause = 1;
+        e->Delete();
+    }
+    EXPECT_EQ(cause, 1);
+    EXPECT_EQ(f.GetLength(), 11010u);
+    EXPECT_EQ(f.BufferSize(), 12000u);
 }
 
 TEST(MemFile, AttachFixedBytesWithoutOwnership)

@@ -143,7 +143,9 @@ TEST_F(TextFiles, LongUtf16LinesArriveInPieces)
     CFOPTextFile tf(CString(), CString("\n"));
     CString text;
     ASSERT_TRUE(tf.ReadTextFile(name, text));
-    EXPECT_EQ(Bytes(text), std::string(4095, 'a') + "\n" + std::string(905, 'a') + "\nb\n");
+    std::string want(4095, 'a');
+    want.append("\n").append(905, 'a').append("\nb\n");
+    EXPECT_EQ(Bytes(text), want);
 }
 
 TEST_F(TextFiles, AppendCreatesAndExtends)

@@ -75,8 +75,9 @@ TEST(FOPSimplePolygonLength, PointAtPercent)
         EXPECT_LT(p.x, prevX) << f;
         prevX = p.x;
         // The slope there is the tangent of the circle.
-        if (p.y != 0)
+        if (p.y != 0) {
             EXPECT_NEAR(arc.GetSlopeAtPercent(f), -double(p.x) / p.y, 0.01) << f;
+        }
     }
     EXPECT_EQ(arc.GetPointAtPercent(0.5f), FOPPoint(728, 686));
     EXPECT_EQ(arc.GetPointAtPercent(1.0f), FOPPoint(63, 998));

@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and writes for tests, and paths in the artifacts folder
-// that the Python checks read.
+// Whole-file reads and writes for tests, paths in the artifacts folder
+// that the Python checks read, and the stored inputs of render/tests/data.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,22 @@ using Bytes = std::vector<BYTE>;
 inline std::string Artifact(const char* name)
 {
     ::CreateDirectoryA("artifacts", nullptr);
-    return std::string("artifacts/") + name;
+    std::string path("artifacts/");
+    path += name;
+    return path;
+}
+
+// The build copies render/tests/data into data/render beside the test
+// program, so the path holds whatever the working folder.
+inline std::string TestData(const char* name)
+{
+    char path[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n < MAX_PATH ? n : 0);
+    dir.erase(dir.find_last_of("\\/") + 1);
+    dir += "data/render/";
+    dir += name;
+    return dir;
 }
 
 inline void WriteFileBytes(const std::string& path, const Bytes& b)

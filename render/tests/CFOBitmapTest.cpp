@@ -41,6 +41,8 @@ TEST(CFOBitmap, InitNewSizesDepthsAndRows)
         {0, 10, 8, 1, FALSE, 0, 0, 0},
         {10, 0, 8, 1, FALSE, 0, 0, 0},
         {20000, 20000, 8, 1, FALSE, 0, 0, 0}, // above 2^28 bytes
+        {8192, 8192, 1, 0, TRUE, 1, 1024, 2}, // the largest image
+        {8193, 8192, 1, 0, FALSE, 0, 0, 0},   // one column beyond it, though only 8 MB
     };
     for (const Case& c : cases)
     {

@@ -415,4 +415,102 @@ TEST(CFOPNewBitmap, DibFilesAndLoading)
     ::DeleteObject(ddb);
 }
 
+// A packed 8-bit DIB with a grey table: header, 256 entries, then `rows`
+// (RLE8 codes or plain rows), padded with zeros to `blockSize` when given.
+Bytes PackedDib(DWORD compression, WORD bits, LONG w, LONG h, DWORD sizeImage, const Bytes& rows, DWORD blockSize = 0,
+                DWORD clrUsed = 0)
+{
+    BITMAPINFOHEADER bi = {};
+    bi.biSize = sizeof(bi);
+    bi.biWidth = w;
+    bi.biHeight = h;
+    bi.biPlanes = 1;
+    bi.biBitCount = bits;
+    bi.biCompression = compression;
+    bi.biSizeImage = sizeImage;
+    bi.biClrUsed = clrUsed;
+    Bytes b(reinterpret_cast<const BYTE*>(&bi), reinterpret_cast<const BYTE*>(&bi) + sizeof(bi));
+    const DWORD entries = clrUsed ? clrUsed : bits <= 8 ? 1u << bits : 0;
+    for (DWORD i = 0; i < entries; ++i)
+        b.insert(b.end(), {BYTE(i), BYTE(i), BYTE(i), 0});
+    b.insert(b.end(), rows.begin(), rows.end());
+    if (b.size() < blockSize)
+        b.resize(blockSize, 0);
+    return b;
+}
+
+// Whether a record holding the block loads.
+BOOL LoadsAsRecord(const Bytes& dib)
+{
+    CMemFile mem;
+    {
+        CArchive ar(&mem, CArchive::store);
+        const BITMAPINFOHEADER* bi = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
+        ar << DWORD(dib.size()) << LONG(0) << LONG(bi->biWidth) << LONG(bi->biHeight) << LONG(0) << WORD(1)
+           << WORD(bi->biBitCount);
+        ar.Write(dib.data(), UINT(dib.size()));
+        ar.Close();
+    }
+    Bytes b(mem.GetLength());
+    mem.SeekToBegin();
+    mem.Read(b.data(), UINT(b.size()));
+    CFOPNewBitmap nb;
+    return Load(nb, b) && nb.GetBits() != nullptr;
+}
+
+// Blocks whose header claims more than the block holds stay out, through
+// the constructor and the archive record alike; sound compressed and
+// bit-field blocks come in and draw.
+TEST(CFOPNewBitmap, PackedBlocksAreCheckedForEveryCompression)
+{
+    // Two rows of 4 pixels: grey 200 below, grey 50 above.
+    const Bytes rle = {4, 200, 0, 0, 4, 50, 0, 1};
+    const Bytes masks = {0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0};
+    Bytes fieldRows(masks);
+    for (int i = 0; i < 8; ++i)
+        fieldRows.insert(fieldRows.end(), {0, 0, 0xFF, 0});   // red in every pixel
+
+    struct Case
+    {
+        const char* what;
+        Bytes dib;
+        bool sound;
+    } cases[] = {
+        {"RLE8 of its stated size", PackedDib(BI_RLE8, 8, 4, 2, DWORD(rle.size()), rle), true},
+        // 65,000 rows and 16.7 MB of codes claimed in a 4 MB block.
+        {"RLE8 beyond the block", PackedDib(BI_RLE8, 8, 256, 65000, 16700000, rle, 4u << 20), false},
+        {"RLE8 without its size", PackedDib(BI_RLE8, 8, 4, 2, 0, rle), false},
+        {"RLE8 top-down", PackedDib(BI_RLE8, 8, 4, -2, DWORD(rle.size()), rle), false},
+        {"RLE8 of 4-bit pixels", PackedDib(BI_RLE8, 4, 4, 2, DWORD(rle.size()), rle), false},
+        {"unknown compression", PackedDib(0x8329, 8, 4, 2, DWORD(rle.size()), rle), false},
+        {"bit fields with their masks", PackedDib(BI_BITFIELDS, 32, 4, 2, 0, fieldRows), true},
+        {"bit fields without room for the masks",
+         PackedDib(BI_BITFIELDS, 32, 4, 2, 0, Bytes(fieldRows.begin() + 12, fieldRows.end())), false},
+        {"plain rows with an overstated image size", PackedDib(BI_RGB, 8, 4, 2, 4096, Bytes(8, 7)), false},
+        {"no pixel depth", PackedDib(BI_RGB, 0, 4, 2, 0, Bytes(8, 7)), false},
+        {"beyond the largest image", PackedDib(BI_RLE8, 8, 8193, 8192, DWORD(rle.size()), rle), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CFOPNewBitmap nb(c.dib.data(), DWORD(c.dib.size()));
+        EXPECT_EQ(nb.GetBits() != nullptr, c.sound);
+        EXPECT_EQ(LoadsAsRecord(c.dib), BOOL(c.sound));
+        if (!c.sound)
+            continue;
+        DibCanvas canvas(4, 2);
+        ASSERT_TRUE(nb.DrawBitmap(canvas.dc(), 0, 0, 0, 0, -1, -1));
+        if (c.dib[16] == BI_RLE8)
+        {
+            EXPECT_EQ(canvas.At(0, 0), RGB(50, 50, 50));
+            EXPECT_EQ(canvas.At(3, 1), RGB(200, 200, 200));
+        }
+        else
+            EXPECT_EQ(canvas.At(2, 1), kRed);
+        HBITMAP ddb = nb.CreateDDB(nullptr);
+        EXPECT_NE(ddb, nullptr);
+        ::DeleteObject(ddb);
+    }
+}
+
 } // namespace

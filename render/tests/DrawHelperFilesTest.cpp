@@ -296,7 +296,9 @@ TEST_F(ListFile, SavesFixedSizeRecords)
 
     Fill({"a", "b"});
     CFODrawHelper::SaveList(list, name, 0, 0);   // 30 bytes a record
-    EXPECT_EQ(Get(name), "a" + std::string(29, '\0') + "b");
+    std::string two("a");
+    two.append(29, '\0').append("b");
+    EXPECT_EQ(Get(name), two);
 
     Fill({});
     CFODrawHelper::SaveList(list, name, 0, 8);
@@ -323,7 +325,9 @@ TEST_F(ListFile, LoadsUntilABlankRecord)
     CFODrawHelper::LoadList(list, At("blank.lst"), 10, 8);
     EXPECT_EQ(Items(), (std::vector<std::string>{"ab"}));
 
-    Put("thirty.lst", "one" + std::string(27, '\0') + "two");
+    std::string thirty("one");
+    thirty.append(27, '\0').append("two");
+    Put("thirty.lst", thirty);
     Fill({});
     CFODrawHelper::LoadList(list, At("thirty.lst"), 0, 0);
     EXPECT_EQ(Items(), (std::vector<std::string>{"one", "two"}));

@@ -13,7 +13,9 @@
 #include "render/FOPMetafile.h"
 #include "render/tests/DibCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,15 @@ Bytes PlaceableFile(HMETAFILE wmf, DWORD key, WORD checksum, short right = 100, 
             checksum = WORD(checksum ^ w[i]);
     }
     h.checksum = checksum;
-    Bytes file(reinterpret_cast<const BYTE*>(&h), reinterpret_cast<const BYTE*>(&h) + sizeof(h));
-    file.insert(file.end(), body.begin(), body.end());
+    Bytes file(sizeof(h) + body.size());
+    std::memcpy(file.data(), &h, sizeof(h));
+    std::copy(body.begin(), body.end(), file.begin() + sizeof(h));
     return file;
+}
+
+void SetDword(Bytes& b, size_t at, DWORD v)
+{
+    std::memcpy(b.data() + at, &v, sizeof(v));
 }
 
 // A red square (10..30) in a frame of 40 x 40 screen pixels.
@@ -244,6 +252,18 @@ TEST(FOPMetafile, PlaceableWindowsMetafileFiles)
         {"size beyond the file", [&] { Bytes b = file; b[22 + 6] = 0xFF; b[22 + 7] = 0xFF; b[22 + 8] = 0xFF; return b; }()},
         {"cut short", Bytes(file.begin(), file.end() - 4)},
         {"wrong header size", [&] { Bytes b = file; b[22 + 2] = 5; return b; }()},
+        {"a record of no size", [&] { Bytes b = file; SetDword(b, 22 + 18, 0); return b; }()},
+        {"a record of two words", [&] { Bytes b = file; SetDword(b, 22 + 18, 2); return b; }()},
+        {"a record past the end", [&] { Bytes b = file; SetDword(b, 22 + 18, 0x80000000); return b; }()},
+        {"no end-of-file record",
+         [&] {
+             Bytes b(file.begin(), file.end() - 6);
+             SetDword(b, 22 + 6, DWORD(b.size() - 22) / 2);
+             return b;
+         }()},
+        {"size short of the records", [&] { Bytes b = file; SetDword(b, 22 + 6, DWORD(b.size() - 22) / 2 - 3); return b; }()},
+        {"largest record understated", [&] { Bytes b = file; SetDword(b, 22 + 12, 3); return b; }()},
+        {"largest record beyond the whole", [&] { Bytes b = file; SetDword(b, 22 + 12, 0xFFFFFFF9); return b; }()},
     };
     const std::string bad = Artifact("bmp_meta_bad.wmf");
     for (const Case& c : cases)
@@ -262,6 +282,25 @@ TEST(FOPMetafile, PlaceableWindowsMetafileFiles)
     EXPECT_EQ(FOPMetafile::GetMetafile("artifacts/bmp_meta_missing.wmf", header), nullptr);
     EXPECT_EQ(FOPMetafile::ConvertWMFtoEMF(nullptr), nullptr);
     ::DeleteMetaFile(wmf);
+}
+
+// Files whose record sizes once sent the platform's player out of bounds
+// or into an endless loop.
+TEST(FOPMetafile, DamagedRecordSizesAreRefused)
+{
+    for (const char* name : {"metafile_wmf-2051.wmf", "metafile_wmf-5090.wmf", "metafile_wmf-19161.wmf"})
+    {
+        SCOPED_TRACE(name);
+        const std::string path = TestData(name);
+        ASSERT_FALSE(ReadFileBytes(path).empty());
+        FOP_PMFILEHEADER header = {};
+        EXPECT_EQ(FOPMetafile::GetMetafile(path.c_str(), header), nullptr);
+        FOPMetafile m;
+        EXPECT_FALSE(m.LoadMetafile(path.c_str()));
+        EXPECT_EQ(m.GetSize(), 0);
+        CFOBitmap bmp;
+        EXPECT_FALSE(bmp.ReadMetaFile(path.c_str()));
+    }
 }
 
 } // namespace

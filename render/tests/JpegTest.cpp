@@ -367,6 +367,58 @@ TEST(JpegDecompress, TruncatedEmptyAndForeignInput)
     }
 }
 
+// Runs a decompression; the codec's error code, or -1 when it decodes.
+long DecodeError(const std::string& in, const std::string& out, long maxMemoryKb = 0)
+{
+    CFOPJpegSaveFile source{CString(in.c_str())};
+    CFOPJpegToBMPFile target{CString(out.c_str())};
+    CFOPJPEGCompressor codec;
+    codec.SetMaxMemory(maxMemoryKb);
+    try
+    {
+        codec.DoDecompress(&source, &target);
+    }
+    catch (CFOPJPEGException* e)
+    {
+        const long code = long(e->m_dwCode);
+        e->Delete();
+        return code;
+    }
+    return -1;
+}
+
+// Headers claiming 64913 x 65223 and 13582 x 22001 pixels are refused by
+// the pixel limit before any rows are allocated.
+TEST(JpegDecompress, ImagesBeyondTheLargestAreRefused)
+{
+    for (const char* name : {"jpeg_decode-9374.jpg", "jpeg_decode-29700.jpg"})
+    {
+        SCOPED_TRACE(name);
+        const std::string in = TestData(name);
+        std::string out = Artifact(name);
+        out += ".bmp";
+        ASSERT_FALSE(ReadFileBytes(in).empty());
+        ::DeleteFileA(out.c_str());
+        EXPECT_EQ(DecodeError(in, out), long(JERR_IMAGE_TOO_BIG));
+        EXPECT_FALSE(Exists(out));
+    }
+}
+
+// The memory bound applies to decompression too: rows beyond it are
+// refused (there is no backing store) instead of allocated.
+TEST(JpegDecompress, MemoryBoundIsKept)
+{
+    CFOBitmap rgb;
+    MakeRgb24(rgb);
+    const std::string in = Artifact("jpeg_bounded.jpg"), out = in + ".bmp";
+    ASSERT_TRUE(rgb.SaveToJpeg(in.c_str()));
+    EXPECT_EQ(DecodeError(in, out, 1), long(JERR_NO_BACKING_STORE));
+    EXPECT_FALSE(Exists(out));
+    EXPECT_EQ(DecodeError(in, out, 0), -1);
+    EXPECT_EQ(DecodeError(in, out, 1000), -1);
+    EXPECT_TRUE(Exists(out));
+}
+
 // An error on a codec that no compressor runs still leaves libjpeg: it is
 // freed and thrown, never returned into the library.
 TEST(JpegCompressor, ErrorOfAnUnregisteredCodecIsThrown)

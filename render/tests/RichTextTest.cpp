@@ -386,13 +386,13 @@ public:
     void GDIRichText(CDC* pDC, CRichEditCtrl* pCtrl, CString& strRtf, CRect& rcFormat, CRect& rcOutput, long nZoom,
                      int nMode, bool* pbOverflow) override
     {
-        trace.push_back("GDIRichText");
+        trace.emplace_back("GDIRichText");
         CFOPVisualProxy::GDIRichText(pDC, pCtrl, strRtf, rcFormat, rcOutput, nZoom, nMode, pbOverflow);
     }
     void DoRichTextHelper(CDC* pDC, CRichEditCtrl* pCtrl, CString& strRtf, CRect& rcFormat, CRect& rcPage,
                           int nMode, bool* pbOverflow) override
     {
-        trace.push_back("DoRichTextHelper");
+        trace.emplace_back("DoRichTextHelper");
         helperType = ::GetObjectType(pDC->m_hDC);
         attribType = ::GetObjectType(pDC->m_hAttribDC);
         CFOPVisualProxy::DoRichTextHelper(pDC, pCtrl, strRtf, rcFormat, rcPage, nMode, pbOverflow);

@@ -280,6 +280,31 @@ TEST(ShapeFills, CircleFills)
     FillCanvas s(32, 32);
     EXPECT_TRUE(p->FillCircle(s.dc(), CRect(2, 2, 30, 30), kGreen, kGreen, 50, nullptr));
     EXPECT_EQ(s.At(16, 16), kGreen);
+
+    // Pattern types paint with the brush selected in the DC, given or not;
+    // the basic types without a brush build their own.
+    struct
+    {
+        const char* name;
+        UINT type;
+        bool brush;
+        COLORREF inside;
+    } cases[] = {
+        {"first pattern", 3, false, kGrey},  {"pattern", 13, false, kGrey},   {"last pattern", 41, false, kGrey},
+        {"pattern given", 13, true, kGrey},  {"solid F", 1, false, kRed},     {"pattern colour", 2, false, kRed},
+        {"none", 0, false, kWhite},
+    };
+    for (auto& k : cases) {
+        FillCanvas c(32, 32);
+        c.dc()->SetTextColor(kBlue);
+        c.dc()->SetBkColor(kGreen);
+        EXPECT_TRUE(p->FillCircle(c.dc(), CRect(2, 2, 30, 30), kRed, kBlue, k.type, k.brush ? c.Selected() : nullptr))
+            << k.name;
+        EXPECT_EQ(c.Count(k.inside, RECT{12, 12, 20, 20}), 64) << k.name;
+        EXPECT_EQ(c.At(16, 2), kBlack) << k.name;
+        EXPECT_EQ(c.At(1, 1), kWhite) << k.name;
+        EXPECT_EQ(::GetCurrentObject(c.dc()->m_hDC, OBJ_BRUSH), c.Selected()->m_hObject) << k.name;
+    }
 }
 
 TEST(ShapeFills, ShadowsMoveTheFigureAndGiveThePointsBack)

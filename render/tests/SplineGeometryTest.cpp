@@ -24,9 +24,28 @@
 namespace {
 const COLORREF kGreen = RGB(0, 255, 0);
 
-std::string Pt(const POINT& p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+// Appends every part to s. Chains of + on temporaries make the compiler
+// warn of copies it imagines out of bounds.
+template <class... Parts> void Add(std::string& s, const Parts&... parts)
+{
+    (s.append(parts), ...);
+}
 
-std::string Rc(const CRect& r) { return "[" + Pt(r.TopLeft()) + Pt(r.BottomRight()) + "]"; }
+std::string Pt(const POINT& p)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "(%ld,%ld)", long(p.x), long(p.y));
+    return buf;
+}
+
+std::string Rc(const CRect& r)
+{
+    std::string s;
+    Add(s, "[", Pt(r.TopLeft()), Pt(r.BottomRight()), "]");
+    return s;
+}
+
+std::string Str(long long v) { return std::to_string(v); }
 
 std::string Num(double v)
 {
@@ -48,7 +67,7 @@ class SplineRecorder : private RendererInstalled, public CFOPVisualProxy
 public:
     std::string log;
 
-    void DoDrawLine(CDC*, const CPoint& a, const CPoint& b) override { log += "L" + Pt(a) + Pt(b) + " "; }
+    void DoDrawLine(CDC*, const CPoint& a, const CPoint& b) override { Add(log, "L", Pt(a), Pt(b), " "); }
     void DoDrawBezierLine(CDC*, POINT* p, int n) override
     {
         log += "B";
@@ -58,12 +77,12 @@ public:
     }
     void DoDrawArcNew2(CDC*, FOPPoint c, double rx, double ry, double s, double e, int cw) override
     {
-        log += "A" + Pt(c) + Num(rx) + "," + Num(ry) + " " + Num(s) + ">" + Num(e) + (cw ? " cw " : " ccw ");
+        Add(log, "A", Pt(c), Num(rx), ",", Num(ry), " ", Num(s), ">", Num(e), cw ? " cw " : " ccw ");
     }
     void FillPoly(CDC*, POINT* p, int n, COLORREF f, COLORREF g, UINT t, CBrush* b) override
     {
         polyPoints.assign(p, p + n);
-        log += "FP" + std::to_string(n) + Fill(f, g, t, b);
+        Add(log, "FP", Str(n), Fill(f, g, t, b));
     }
     void FillCloseBezier(CDC*, POINT* p, int n, COLORREF f, COLORREF g, UINT t, CBrush* b) override
     {
@@ -74,18 +93,17 @@ public:
     }
     void FillGradientWithType(CDC* pDC, CRect r, COLORREF a, COLORREF b, int type) override
     {
-        log += "G" + Rc(r) + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(type) + Clip(pDC);
+        Add(log, "G", Rc(r), Str(a), ",", Str(b), ",", Str(type), Clip(pDC));
     }
     void FillBitmapWithType(CDC* pDC, CRect r, int tile, UINT n, CRgn* clip) override
     {
-        log += "M" + Rc(r) + std::to_string(tile) + "," + std::to_string(n) + (clip ? ",rgn" : ",0") + Clip(pDC);
+        Add(log, "M", Rc(r), Str(tile), ",", Str(n), clip ? ",rgn" : ",0", Clip(pDC));
     }
     void FillCustomWithType(CDC* pDC, CRect r, int u, UINT n, const COLORREF& a, const COLORREF& b,
                             const int& dev, CRgn* clip, FOPGradient* g) override
     {
-        log += "C" + Rc(r) + std::to_string(u) + "," + std::to_string(n) + "," + std::to_string(a) + "," +
-               std::to_string(b) + "," + std::to_string(dev) + (clip ? ",rgn" : ",0") +
-               (g == &m_gradient ? ",own" : ",other") + Clip(pDC);
+        Add(log, "C", Rc(r), Str(u), ",", Str(n), ",", Str(a), ",", Str(b), ",", Str(dev), clip ? ",rgn" : ",0",
+            g == &m_gradient ? ",own" : ",other", Clip(pDC));
     }
 
     std::vector<POINT> polyPoints;
@@ -93,13 +111,17 @@ public:
 private:
     static std::string Fill(COLORREF f, COLORREF g, UINT t, CBrush* b)
     {
-        return " " + std::to_string(f) + "," + std::to_string(g) + "," + std::to_string(t) + (b ? ",brush " : ",0 ");
+        std::string s;
+        Add(s, " ", Str(f), ",", Str(g), ",", Str(t), b ? ",brush " : ",0 ");
+        return s;
     }
     static std::string Clip(CDC* pDC)
     {
         RECT r;
         ::GetClipBox(pDC->m_hDC, &r);
-        return " clip" + Rc(CRect(r)) + " ";
+        std::string s;
+        Add(s, " clip", Rc(CRect(r)), " ");
+        return s;
     }
 };
 

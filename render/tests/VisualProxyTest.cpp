@@ -14,6 +14,14 @@
 #include "render/CFOPVisualProxy.h"
 #include "render/tests/DibCanvas.h"
 
+// Derived from the renderer but without a creation function. Never made,
+// so it stays outside the unnamed namespace: its class functions are then
+// not unused local ones.
+class UncreatableProxy : public CFOPVisualProxy
+{
+    DECLARE_DYNAMIC(UncreatableProxy)
+};
+
 namespace {
 int g_nLive = 0;
 
@@ -27,11 +35,6 @@ public:
     void DoResignPageName(int nIndex, CString& strName) override { strName.Format("Sheet %d", nIndex); }
 };
 
-// Derived from the renderer but without a creation function.
-class UncreatableProxy : public CFOPVisualProxy
-{
-    DECLARE_DYNAMIC(UncreatableProxy)
-};
 
 // Not a renderer at all.
 class NotAProxy : public CObject
@@ -346,7 +349,8 @@ TEST(VisualProxyHooks, GradientOfTypeIsTheDrawingHelpers)
             for (int x = 0; x < 24; ++x)
                 same += a.At(x, y) == b.At(x, y);
         EXPECT_EQ(same, 24 * 16) << "type " << type;
-        if (type < 20)
+        if (type < 20) {
             EXPECT_LT(a.Count(kWhite), 24 * 16) << "type " << type;
+        }
     }
 }

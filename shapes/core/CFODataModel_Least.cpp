@@ -7,6 +7,26 @@
 
 CFODefStyleData gfxDefStyleData;
 
+CFODefStyleData::~CFODefStyleData()
+{
+    delete m_pCurStyle;
+    delete m_pTempStyle;
+}
+
+CFOPShapeDefaultStyle* CFODefStyleData::GetCurDefStyle()
+{
+    if (!m_pCurStyle)
+        m_pCurStyle = new CFOPShapeDefaultStyle;
+    return m_pCurStyle;
+}
+
+CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
+{
+    if (!m_pTempStyle)
+        m_pTempStyle = new CFOPShapeDefaultStyle;
+    return *m_pTempStyle;
+}
+
 CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
     : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
       m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),

@@ -199,10 +199,9 @@ int CFODrawShape::RemoveProperty(CFOBaseProperties* pProp)
 {
     if (!pProp)
         return 0;
-    const long nPos = m_listProp.GetPos(pProp);
-    if (nPos < 0)
+    if (!m_listProp.Find(pProp))
         return 0;
-    m_listProp.Remove(nPos);
+    m_listProp.Remove(m_listProp.GetPos(pProp));
     pProp->Release();
     return 1;
 }

@@ -55,5 +55,3 @@ extern MVX_API CFOPCompCache gfxCompCache;
 // Empties the shape cache, then gives each shape of the set its index in
 // the cache (FindAndAdd) as its link index.
 MVX_API void FOGenCacheShapes(CFODrawShapeSet* pSet);
-// Empties the library's maps of default shape names, titles and indices.
-MVX_API void FOResetShapeIndex();

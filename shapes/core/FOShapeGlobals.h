@@ -29,6 +29,8 @@ MVX_API CString FOPGetBaseName(UINT nType);
 MVX_API int FOPGetShapeMaxIndex(UINT nType);
 // Raises the type's largest index to n when n is larger.
 MVX_API void FOPUpdateShapeIndex(UINT nType, int n);
+// Empties the maps of base names, titles and largest indices.
+MVX_API void FOResetShapeIndex();
 
 // Library-wide switches of the shape base, read when they are needed.
 struct FO_SHAPE_SWITCHES
