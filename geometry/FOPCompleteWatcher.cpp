@@ -3,6 +3,7 @@
 // is in FOPPolygon_Boolean.cpp.
 #include "geometry/FOPCompleteWatcher.h"
 #include "framework/CArchive.h"
+#include "geometry/FOPMath.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 
@@ -16,19 +17,6 @@ namespace {
 
 const double kEps = FOP_BOOL_EPS;
 const double kTMax = 1.0 - FOP_BOOL_EPS;
-
-// Truncation toward zero, held to the range of long; what is not a number
-// becomes 0.
-long ToLong(double f)
-{
-    if (!(f == f))
-        return 0;
-    if (f >= 2147483647.0)
-        return 2147483647L;
-    if (f <= -2147483648.0)
-        return -2147483647L - 1;
-    return long(f);
-}
 
 bool Near(const FOPVectorData& a, const FOPVectorData& b)
 {
@@ -413,7 +401,7 @@ FOPPolygon FOPSmallWatcher::GetPolygon() const
     FOPPolygon poly(bClose ? n + 1 : n);
     const FOPVectorData* p = m_pData->m_pPoints;
     for (int i = 0; i < n; ++i)
-        poly[i] = FOPPoint(ToLong(p[i].x), ToLong(-p[i].y));
+        poly[i] = FOPPoint(FOPTruncToLong(p[i].x), FOPTruncToLong(-p[i].y));
     if (bClose)
         poly[n] = poly[0];
     return poly;

@@ -4,10 +4,15 @@
 // Model. Every closed ring of the merge contributes its directed edges; an
 // edge counts +1 for the area on its right (rings run clockwise with y up, so
 // a correct ring raises the winding of its inside by one and a hole lowers
-// it). DoMerge keeps the area whose winding is at least 1 (at least 2 when
-// overlaps are kept) and returns its outline: outer rings correct, holes
-// reversed. A ring that crosses or touches itself first stands for the area
-// it winds around at all, taken with the orientation of its net area, so a
+// it). Each ring belongs to operand A or B, and every face of the arrangement
+// gets one winding per operand. A merge keeps the area whose summed winding
+// is at least 1 (at least 2 when overlaps are kept); an operation of two sets
+// keeps the faces its rule names from the two windings: covered by A and B
+// (intersection), by A and not B (difference), by one of them (exclusive-or),
+// or summed at least 1 (union, where a hole of one set cuts the other). The
+// result is the outline of what is kept: outer rings correct, holes reversed.
+// A ring that crosses or touches itself first stands for the area it winds
+// around at all, taken with the orientation of its net area, so a
 // figure-eight keeps both loops.
 //
 // Rings with fewer than 3 points, open rings and rings with a coordinate that
@@ -19,8 +24,9 @@
 //   corners survive and cut points snap to them);
 // - no vertex lies within FOP_BOOL_EPS of the inside of an edge, and no two
 //   edges cross except at a common vertex;
-// - edges along the same pair of vertices are one edge whose weight is the
-//   sum of theirs; weight 0 edges are dropped, as they part no area.
+// - edges along the same pair of vertices are one edge whose weights are the
+//   sums of theirs; edges of weight 0 in both operands are dropped, as they
+//   part no area.
 // Windings then follow from one ray per connected component (from its
 // leftmost vertex, which no edge of its own can pass on the left) and from
 // weight steps across edges between the faces of the component. Each result
@@ -28,17 +34,29 @@
 // stays a hole); where a ring passes a vertex twice it is split there, so no
 // ring touches itself.
 //
-// Crossing candidates come from a grid of cells about one mean edge wide
-// (each edge entered only in the cells its segment passes), so the work grows
-// with the number of edges and crossings, not with the square of the edge
-// count, while edges are about as long as the gaps between them.
+// Ring starts. A merge hands a ring that comes through whole back starting at
+// its last point; an operation merges its operands' rings a fixed number of
+// times and reverses some (a difference's subtrahend, an exclusive-or's
+// common part), and a whole ring starts where that chain of merges puts it.
+// A ring made of pieces starts at the latest input corner on it (of cut
+// points only: at the latest cut point).
+//
+// Cost. Every step is linear in the edges but for two sorts by x: of the
+// points, to merge near ones, and of the edges' bounds, for a sweep that
+// tests only edges whose bounds overlap. All operands' rings are noded in
+// one arrangement; a ring is cut on its own first only when the noding finds
+// it meeting itself, which simple rings never do.
 #include "geometry/FOPCompleteWatcher.h"
+#include "geometry/FOPMath.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -86,13 +104,57 @@ int RingOrientation(const Ring& r)
     return px * ny - py * nx > -kEps ? 1 : 0;
 }
 
-// Which windings the result keeps.
+// Which faces the result keeps, by the windings a and b of operands A and B.
 enum Rule
 {
     RULE_NONZERO, // the area a lone ring winds around
-    RULE_ONCE,    // covered at least once
-    RULE_TWICE    // covered at least twice
+    RULE_ONCE,    // a + b at least 1
+    RULE_TWICE,   // a + b at least 2
+    RULE_BOTH,    // covered by A and by B
+    RULE_A_NOT_B, // covered by A, not by B
+    RULE_ONE_OF   // covered by exactly one
 };
+
+bool Keeps(Rule rule, int a, int b)
+{
+    switch (rule) {
+    case RULE_NONZERO:
+        return a + b != 0;
+    case RULE_ONCE:
+        return a + b >= 1;
+    case RULE_TWICE:
+        return a + b >= 2;
+    case RULE_BOTH:
+        return a >= 1 && b >= 1;
+    case RULE_A_NOT_B:
+        return a >= 1 && b < 1;
+    default:
+        return (a >= 1) != (b >= 1);
+    }
+}
+
+// The chain a ring that comes through whole has been through, for rings
+// traced along and against their input order: 'M' a merge, which starts the
+// ring at its last point; 'F' a flip, which reverses it. Null: start it as a
+// ring made of pieces.
+struct Starts
+{
+    const char* along;
+    const char* against;
+};
+
+const Starts kMergeStarts = {"M", nullptr};
+
+// An angle's order without the angle: rises with atan2(dy, dx) over
+// (-pi, pi], from (-2, 2].
+inline double PseudoAngle(double dx, double dy)
+{
+    const double s = std::fabs(dx) + std::fabs(dy);
+    if (s == 0.0)
+        return 0.0;
+    const double p = dx / s; // 1 along +x, -1 along -x
+    return dy >= 0.0 ? 1.0 - p : p - 1.0;
+}
 
 class Arrangement
 {
@@ -102,29 +164,64 @@ public:
     {
         m_pts.clear();
         m_edges.clear();
+        m_ptRing.clear();
+        m_ringFirst.clear();
+        m_ringLabel.clear();
     }
 
-    void AddRing(const Ring& r)
+    // Bytes held by the tables.
+    size_t Footprint() const
+    {
+        return m_pts.capacity() * sizeof(Pt) + m_edges.capacity() * sizeof(Edge) * 2 +
+               m_work.capacity() * sizeof(int) + m_ue.capacity() * sizeof(UE) +
+               m_boxes.capacity() * sizeof(Box) + m_parent.capacity() * sizeof(int) * 2 +
+               (m_byX.capacity() + m_fresh.capacity() + m_merged.capacity() + m_sweep.capacity()) *
+                   sizeof(std::pair<double, int>);
+    }
+
+    // Room for rings of nPts points in all, and some cut points.
+    void Reserve(size_t nPts, size_t nRings)
+    {
+        const size_t n = nPts + nPts / 8 + 16;
+        m_pts.reserve(n);
+        m_edges.reserve(n);
+        m_ptRing.reserve(nPts);
+        m_ringFirst.reserve(nRings);
+        m_ringLabel.reserve(nRings);
+        m_splits.reserve(64);
+        m_active.reserve(64);
+    }
+
+    // Adds a ring of operand 0 (A) or 1 (B).
+    void AddRing(const Ring& r, int label)
     {
         const int base = int(m_pts.size());
+        const int id = int(m_ringFirst.size());
         const int n = int(r.size());
+        m_ringFirst.push_back(base);
+        m_ringLabel.push_back(label);
+        m_pts.insert(m_pts.end(), r.begin(), r.end());
+        m_ptRing.insert(m_ptRing.end(), size_t(n), id);
         for (int i = 0; i < n; ++i)
-            m_pts.push_back(r[i]);
-        for (int i = 0; i < n; ++i)
-            m_edges.push_back(Edge{base + i, base + (i + 1 == n ? 0 : i + 1)});
+            m_edges.push_back(Edge{base + i, base + (i + 1 == n ? 0 : i + 1), id, true});
     }
 
     // Cuts every edge where it meets another. Returns whether any edge was
     // cut or any two corners met, i.e. whether the input was not already a
     // set of simple, disjoint rings.
     bool Node();
+    // Whether a ring met itself while noding (two of its corners merged, or
+    // two of its edges cut each other).
+    bool SelfMet() const { return m_bSelfMet; }
 
-    void Extract(Rule rule, std::vector<Ring>& out);
+    void Extract(Rule rule, const Starts& starts, std::vector<Ring>& out);
 
 private:
     struct Edge
     {
         int a, b;
+        int ring;   // the input ring the edge is a piece of
+        bool bNew;  // cut or moved since the last search for crossings
     };
     struct Split
     {
@@ -132,14 +229,13 @@ private:
         double t;
         int pt;
     };
-    struct Key
+    struct Box
     {
-        int64_t qx, qy;
-        int i;
-        bool operator<(const Key& o) const
-        {
-            return qx != o.qx ? qx < o.qx : (qy != o.qy ? qy < o.qy : i < o.i);
-        }
+        double x0, x1, y0, y1;
+    };
+    struct UE
+    {
+        int u, v, wa, wb;
     };
 
     int Find(int i)
@@ -162,9 +258,17 @@ private:
                 m_parent[a] = b;
         }
     }
+    void NearPair(int i, int j)
+    {
+        const Pt& p = m_pts[i];
+        const Pt& q = m_pts[j];
+        if (std::fabs(p.y - q.y) < m_tol && std::fabs(p.x - q.x) < m_tol)
+            Unite(i, j);
+    }
 
-    // Merges near points; returns whether two distinct corners met.
-    bool Cluster();
+    // Merges the points from nOld on with the earlier ones and each other;
+    // returns whether two distinct points met.
+    bool Cluster(int nOld);
     void FindSplits();
     void TestPair(int e, int f);
     bool PointOnEdge(int p, int e, double& t) const;
@@ -173,65 +277,130 @@ private:
         m_pts.push_back(p);
         return int(m_pts.size()) - 1;
     }
+    int RingSize(int r) const
+    {
+        return (r + 1 < int(m_ringFirst.size()) ? m_ringFirst[r + 1] : m_nCorners) - m_ringFirst[r];
+    }
+    // Where the traced ring v[0..n) starts, as an index into v.
+    size_t StartOf(const int* v, size_t n, const Starts& starts) const;
 
     std::vector<Pt> m_pts;
+    int m_nCorners = 0; // m_pts beyond these are cut points
+    std::vector<int> m_ptRing; // ring of each corner
+    std::vector<int> m_ringFirst;
+    std::vector<int> m_ringLabel;
     std::vector<Edge> m_edges;
     std::vector<int> m_parent;
     std::vector<Split> m_splits;
-    // Work arrays kept between passes and rings, so that they are allocated
-    // once per merge rather than once per pass.
-    std::vector<Key> m_keys;
-    std::vector<std::pair<int64_t, int>> m_entries; // (cell, edge)
-    std::vector<uint64_t> m_pairs;
+    double m_tol = kEps;
+    bool m_bSelfMet = false;
+    // Work arrays kept between passes.
+    std::vector<std::pair<double, int>> m_byX; // clustered points by x
+    std::vector<std::pair<double, int>> m_fresh;
+    std::vector<std::pair<double, int>> m_merged;
+    std::vector<Box> m_boxes;
+    std::vector<std::pair<double, int>> m_sweep;
+    std::vector<int> m_active;
+    std::vector<int> m_met;
+    std::vector<int> m_work;
+    std::vector<Edge> m_cut;
+    std::vector<UE> m_ue;
 };
 
-bool Arrangement::Cluster()
+// Arrangements whose tables keep their memory from one merge to the next:
+// fresh memory is mapped page by page on first use, which costs more than
+// the merge's own work. One set is kept for whichever thread merges next
+// (a merge running meanwhile makes its own); a set grown past 64 MB is let go.
+struct Scratch
+{
+    Arrangement all, one;
+};
+
+std::atomic<Scratch*> g_spare{nullptr};
+
+class ScratchLease
+{
+public:
+    ScratchLease() : m_p(g_spare.exchange(nullptr))
+    {
+        if (!m_p)
+            m_p = new Scratch;
+    }
+    ~ScratchLease()
+    {
+        if (m_p->all.Footprint() + m_p->one.Footprint() > (size_t(64) << 20))
+            delete m_p;
+        else
+            delete g_spare.exchange(m_p);
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    Scratch& operator*() const { return *m_p; }
+
+private:
+    Scratch* m_p;
+};
+
+bool Arrangement::Cluster(int nOld)
 {
     const int n = int(m_pts.size());
     m_parent.resize(n);
-    for (int i = 0; i < n; ++i)
+    for (int i = nOld; i < n; ++i)
         m_parent[i] = i;
-    std::vector<Key>& keys = m_keys;
-    keys.resize(n);
-    // Cells of the tolerance's size; far from the origin, where doubles are
-    // coarser than the tolerance, cells grow so that their index fits.
-    double maxAbs = 0.0;
-    for (const Pt& p : m_pts)
-        maxAbs = std::max(maxAbs, std::max(std::fabs(p.x), std::fabs(p.y)));
-    const double cell = std::max(kEps, maxAbs / 1e15);
-    for (int i = 0; i < n; ++i)
-        keys[i] = Key{int64_t(std::floor(m_pts[i].x / cell)), int64_t(std::floor(m_pts[i].y / cell)), i};
-    std::sort(keys.begin(), keys.end());
-    bool bMet = false;
-    for (int k = 0; k < n; ++k) {
-        const Key& a = keys[k];
-        // Points of one cell are all within the tolerance of each other.
-        if (k > 0 && keys[k - 1].qx == a.qx && keys[k - 1].qy == a.qy) {
-            Unite(keys[k - 1].i, a.i);
-            continue;
-        }
-        // Of the neighbouring cells only those sorting earlier are visited:
-        // each near pair is then looked at from one side.
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                if (dx > 0 || (dx == 0 && dy >= 0))
-                    continue;
-                Key probe{a.qx + dx, a.qy + dy, -1};
-                auto it = std::lower_bound(keys.begin(), keys.end(), probe);
-                for (; it != keys.end() && it->qx == probe.qx && it->qy == probe.qy; ++it) {
-                    const Pt& p = m_pts[it->i];
-                    const Pt& q = m_pts[a.i];
-                    if (std::fabs(p.x - q.x) < kEps && std::fabs(p.y - q.y) < kEps)
-                        Unite(it->i, a.i);
-                }
-            }
+    m_fresh.clear();
+    for (int i = nOld; i < n; ++i)
+        m_fresh.push_back(std::make_pair(m_pts[i].x, i));
+    std::sort(m_fresh.begin(), m_fresh.end());
+    const double tol = m_tol;
+    // Near pairs lie within the tolerance in x: a window of the x order.
+    for (size_t k = 0; k < m_fresh.size(); ++k) {
+        const double x = m_fresh[k].first;
+        for (size_t j = k + 1; j < m_fresh.size() && m_fresh[j].first - x < tol; ++j)
+            NearPair(m_fresh[k].second, m_fresh[j].second);
+        auto it = std::lower_bound(m_byX.begin(), m_byX.end(), std::make_pair(x - tol, -1));
+        for (; it != m_byX.end() && it->first - x < tol; ++it)
+            if (x - it->first < tol)
+                NearPair(it->second, m_fresh[k].second);
     }
+    if (m_byX.empty()) {
+        m_byX.swap(m_fresh);
+    } else {
+        m_merged.resize(m_byX.size() + m_fresh.size());
+        std::merge(m_byX.begin(), m_byX.end(), m_fresh.begin(), m_fresh.end(), m_merged.begin());
+        m_byX.swap(m_merged);
+    }
+
+    // A ring is not simple when two of its own corners met, maybe through a
+    // point of another ring.
+    std::vector<int>& met = m_met; // (cluster, ring, corner) of merged corners
+    met.clear();
+    for (int i = 0; i < m_nCorners && !m_bSelfMet; ++i) {
+        const int r = Find(i);
+        if (r != i) {
+            met.insert(met.end(), {r, m_ptRing[i], i});
+            met.insert(met.end(), {r, m_ptRing[r], r});
+        }
+    }
+    if (!met.empty()) {
+        std::vector<std::array<int, 3>> t(met.size() / 3);
+        for (size_t k = 0; k < t.size(); ++k)
+            t[k] = {met[3 * k], met[3 * k + 1], met[3 * k + 2]};
+        std::sort(t.begin(), t.end());
+        t.erase(std::unique(t.begin(), t.end()), t.end());
+        for (size_t k = 1; k < t.size(); ++k)
+            if (t[k][0] == t[k - 1][0] && t[k][1] == t[k - 1][1])
+                m_bSelfMet = true;
+    }
+
     // Remap the edges; an edge whose ends met vanishes.
+    bool bMet = false;
     size_t w = 0;
     for (size_t i = 0; i < m_edges.size(); ++i) {
-        Edge e{Find(m_edges[i].a), Find(m_edges[i].b)};
-        if (e.a != m_edges[i].a || e.b != m_edges[i].b)
+        Edge e{Find(m_edges[i].a), Find(m_edges[i].b), m_edges[i].ring, m_edges[i].bNew};
+        if (e.a != m_edges[i].a || e.b != m_edges[i].b) {
             bMet = true;
+            e.bNew = true;
+        }
         if (e.a != e.b)
             m_edges[w++] = e;
     }
@@ -261,6 +430,7 @@ void Arrangement::TestPair(int e, int f)
     const Edge& F = m_edges[f];
     if ((E.a == F.a && E.b == F.b) || (E.a == F.b && E.b == F.a))
         return;
+    const size_t nSplits = m_splits.size();
     bool bTouch = false;
     double t;
     const int fe[2] = {F.a, F.b};
@@ -275,117 +445,87 @@ void Arrangement::TestPair(int e, int f)
             bTouch = true;
         }
     }
-    if (bTouch || E.a == F.a || E.a == F.b || E.b == F.a || E.b == F.b)
-        return;
-    const Pt &a = m_pts[E.a], &b = m_pts[E.b], &c = m_pts[F.a], &d = m_pts[F.b];
-    const double d1 = Cross(a, b, c), d2 = Cross(a, b, d);
-    if (!((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)))
-        return;
-    const double d3 = Cross(c, d, a), d4 = Cross(c, d, b);
-    if (!((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return;
-    const double te = d3 / (d3 - d4);
-    const double tf = d1 / (d1 - d2);
-    const int q = AddPoint(Pt{a.x + (b.x - a.x) * te, a.y + (b.y - a.y) * te});
-    m_splits.push_back(Split{e, te, q});
-    m_splits.push_back(Split{f, tf, q});
+    if (!bTouch && E.a != F.a && E.a != F.b && E.b != F.a && E.b != F.b) {
+        const Pt &a = m_pts[E.a], &b = m_pts[E.b], &c = m_pts[F.a], &d = m_pts[F.b];
+        const double d1 = Cross(a, b, c), d2 = Cross(a, b, d);
+        if ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) {
+            const double d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+            if ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)) {
+                const double te = d3 / (d3 - d4);
+                const double tf = d1 / (d1 - d2);
+                const int q = AddPoint(Pt{a.x + (b.x - a.x) * te, a.y + (b.y - a.y) * te});
+                m_splits.push_back(Split{e, te, q});
+                m_splits.push_back(Split{f, tf, q});
+            }
+        }
+    }
+    if (m_splits.size() != nSplits && E.ring == F.ring)
+        m_bSelfMet = true;
 }
 
 void Arrangement::FindSplits()
 {
     m_splits.clear();
-    const int nE = int(m_edges.size());
+    const size_t nE = m_edges.size();
     if (nE < 2)
         return;
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const Pt& p : m_pts) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    // Square cells about as wide as the mean edge is long: an edge then
-    // meets a few cells and a cell a few edges, whatever the outline's shape.
-    // Only occupied cells exist (the entries are sorted by cell).
-    const double w = std::max(x1 - x0, kEps), h = std::max(y1 - y0, kEps);
-    double total = 0.0;
-    for (const Edge& e : m_edges)
-        total += std::fabs(m_pts[e.b].x - m_pts[e.a].x) + std::fabs(m_pts[e.b].y - m_pts[e.a].y);
-    const double cell = std::max({total / nE, std::max(w, h) / 1e8, 16 * kEps});
-    const int gx = int(w / cell) + 1, gy = int(h / cell) + 1;
-    const double cw = cell, ch = cell;
-    auto cellX = [&](double x) { return std::max(0, std::min(gx - 1, int((x - x0) / cw))); };
-    auto cellY = [&](double y) { return std::max(0, std::min(gy - 1, int((y - y0) / ch))); };
-
-    // Cells of each edge: per column the part of the segment inside it.
-    std::vector<std::pair<int64_t, int>>& entries = m_entries;
-    entries.clear();
-    for (int e = 0; e < nE; ++e) {
+    // Sweep in x over the edges' bounds grown by the tolerance: an edge is
+    // tested against those still open where it starts whose y range meets
+    // its own, each pair once, the lower index first. Two edges that have
+    // not changed since the last search were tested already.
+    m_boxes.resize(nE);
+    m_sweep.resize(nE);
+    for (size_t e = 0; e < nE; ++e) {
         const Pt& a = m_pts[m_edges[e].a];
         const Pt& b = m_pts[m_edges[e].b];
-        const double ex0 = std::min(a.x, b.x) - kEps, ex1 = std::max(a.x, b.x) + kEps;
-        const int cx0 = cellX(ex0), cx1 = cellX(ex1);
-        const double dx = b.x - a.x;
-        for (int cx = cx0; cx <= cx1; ++cx) {
-            double ylo, yhi;
-            if (cx0 == cx1 || std::fabs(dx) < kEps) {
-                ylo = std::min(a.y, b.y);
-                yhi = std::max(a.y, b.y);
-            } else {
-                const double sx0 = std::max(ex0, x0 + cx * cw), sx1 = std::min(ex1, x0 + (cx + 1) * cw);
-                double t0 = (sx0 - a.x) / dx, t1 = (sx1 - a.x) / dx;
-                t0 = std::max(0.0, std::min(1.0, t0));
-                t1 = std::max(0.0, std::min(1.0, t1));
-                const double ya = a.y + (b.y - a.y) * t0, yb = a.y + (b.y - a.y) * t1;
-                ylo = std::min(ya, yb);
-                yhi = std::max(ya, yb);
-            }
-            const int cy0 = cellY(ylo - kEps), cy1 = cellY(yhi + kEps);
-            for (int cy = cy0; cy <= cy1; ++cy)
-                entries.push_back(std::make_pair(int64_t(cy) * gx + cx, e));
-        }
+        Box& x = m_boxes[e];
+        x.x0 = std::min(a.x, b.x) - kEps;
+        x.x1 = std::max(a.x, b.x) + kEps;
+        x.y0 = std::min(a.y, b.y) - kEps;
+        x.y1 = std::max(a.y, b.y) + kEps;
+        m_sweep[e] = std::make_pair(x.x0, int(e));
     }
-    std::sort(entries.begin(), entries.end());
-    // A pair sharing several cells is met once per cell: collect, then test
-    // each once.
-    std::vector<uint64_t>& pairs = m_pairs;
-    pairs.clear();
-    const size_t nEnt = entries.size();
-    for (size_t s = 0; s < nEnt;) {
-        size_t t = s;
-        while (t < nEnt && entries[t].first == entries[s].first)
-            ++t;
-        for (size_t i = s; i < t; ++i) {
-            const int e = entries[i].second;
-            const Pt& a = m_pts[m_edges[e].a];
-            const Pt& b = m_pts[m_edges[e].b];
-            for (size_t j = i + 1; j < t; ++j) {
-                const int f = entries[j].second;
-                const Pt& c = m_pts[m_edges[f].a];
-                const Pt& d = m_pts[m_edges[f].b];
-                if (std::min(a.x, b.x) - kEps > std::max(c.x, d.x) || std::min(c.x, d.x) - kEps > std::max(a.x, b.x) ||
-                    std::min(a.y, b.y) - kEps > std::max(c.y, d.y) || std::min(c.y, d.y) - kEps > std::max(a.y, b.y))
-                    continue;
-                const uint64_t lo = uint64_t(std::min(e, f)), hi = uint64_t(std::max(e, f));
-                pairs.push_back(lo << 32 | hi);
-            }
+    std::sort(m_sweep.begin(), m_sweep.end());
+    m_active.clear();
+    for (const auto& s : m_sweep) {
+        const int e = s.second;
+        const Box& be = m_boxes[e];
+        size_t w = 0;
+        for (size_t k = 0; k < m_active.size(); ++k) {
+            const int f = m_active[k];
+            const Box& bf = m_boxes[f];
+            if (bf.x1 < be.x0)
+                continue;
+            m_active[w++] = f;
+            if (bf.y0 <= be.y1 && be.y0 <= bf.y1 && (m_edges[e].bNew || m_edges[f].bNew))
+                TestPair(std::min(e, f), std::max(e, f));
         }
-        s = t;
+        m_active.resize(w);
+        m_active.push_back(e);
     }
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    for (uint64_t pr : pairs)
-        TestPair(int(pr >> 32), int(pr & 0xFFFFFFFFu));
+    for (Edge& e : m_edges)
+        e.bNew = false;
 }
 
 bool Arrangement::Node()
 {
+    m_nCorners = int(m_pts.size());
+    m_bSelfMet = false;
+    m_byX.clear();
+    // Far from the origin, where doubles are coarser than the tolerance,
+    // near points are those a few units of the last place apart.
+    double maxAbs = 0.0;
+    for (const Pt& p : m_pts)
+        maxAbs = std::max(maxAbs, std::max(std::fabs(p.x), std::fabs(p.y)));
+    m_tol = std::max(kEps, maxAbs / 1e15);
     bool bChanged = false;
+    int nOld = 0;
     // Cut points are rounded doubles: a cut can leave a piece a hair across a
     // neighbour, so cutting repeats until nothing more is found.
     for (int pass = 0; pass < 8; ++pass) {
-        if (Cluster())
+        if (Cluster(nOld))
             bChanged = true;
+        nOld = int(m_pts.size());
         FindSplits();
         if (m_splits.empty())
             break;
@@ -393,122 +533,188 @@ bool Arrangement::Node()
         std::sort(m_splits.begin(), m_splits.end(), [](const Split& l, const Split& r) {
             return l.edge != r.edge ? l.edge < r.edge : l.t < r.t;
         });
-        std::vector<Edge> edges;
+        std::vector<Edge>& edges = m_cut;
+        edges.clear();
         edges.reserve(m_edges.size() + m_splits.size());
         size_t k = 0;
         for (int e = 0; e < int(m_edges.size()); ++e) {
-            int from = m_edges[e].a;
+            const Edge& E = m_edges[e];
+            int from = E.a;
+            const bool bCut = k < m_splits.size() && m_splits[k].edge == e;
             for (; k < m_splits.size() && m_splits[k].edge == e; ++k) {
-                edges.push_back(Edge{from, m_splits[k].pt});
+                edges.push_back(Edge{from, m_splits[k].pt, E.ring, true});
                 from = m_splits[k].pt;
             }
-            edges.push_back(Edge{from, m_edges[e].b});
+            edges.push_back(Edge{from, E.b, E.ring, bCut});
         }
         m_edges.swap(edges);
         if (pass == 7)
-            Cluster();
-    }
-    if (!bChanged) {
-        // Simple rings meet every corner exactly twice.
-        std::vector<int> deg(m_pts.size(), 0);
-        for (const Edge& e : m_edges) {
-            ++deg[e.a];
-            ++deg[e.b];
-        }
-        for (const Edge& e : m_edges)
-            if (deg[e.a] != 2 || deg[e.b] != 2)
-                return true;
+            Cluster(nOld);
     }
     return bChanged;
 }
 
-void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
+size_t Arrangement::StartOf(const int* v, size_t n, const Starts& starts) const
 {
-    // One undirected edge per vertex pair, weighted by the edges along it.
-    struct UE
-    {
-        int u, v, w;
-    };
-    std::vector<UE> all;
-    all.reserve(m_edges.size());
-    for (const Edge& e : m_edges)
-        all.push_back(e.a < e.b ? UE{e.a, e.b, 1} : UE{e.b, e.a, -1});
-    std::sort(all.begin(), all.end(), [](const UE& l, const UE& r) { return l.u != r.u ? l.u < r.u : l.v < r.v; });
-    std::vector<UE> ue;
-    for (size_t i = 0; i < all.size();) {
-        size_t j = i;
-        int w = 0;
-        for (; j < all.size() && all[j].u == all[i].u && all[j].v == all[i].v; ++j)
-            w += all[j].w;
-        if (w != 0)
-            ue.push_back(UE{all[i].u, all[i].v, w});
-        i = j;
+    // A ring that comes through whole: every corner of one input ring, in
+    // its order or against it.
+    if (v[0] < m_nCorners && v[1] < m_nCorners) {
+        const int r = m_ptRing[v[0]];
+        const int first = m_ringFirst[r];
+        const int size = RingSize(r);
+        const int p0 = v[0] - first, p1 = v[1] - first;
+        const int d = m_ptRing[v[1]] != r ? 0 : (p0 + 1) % size == p1 ? 1 : (p1 + 1) % size == p0 ? -1 : 0;
+        bool bWhole = d != 0 && int(n) == size;
+        for (size_t k = 1; k < n && bWhole; ++k)
+            bWhole = v[k] < m_nCorners && m_ptRing[v[k]] == r &&
+                     v[k] - first == (v[k - 1] - first + d + size) % size;
+        const char* chain = d > 0 ? starts.along : starts.against;
+        if (bWhole && chain) {
+            int s = 0, dir = 1;
+            for (const char* c = chain; *c; ++c) {
+                s = ((s - dir) % size + size) % size;
+                if (*c == 'F')
+                    dir = -dir;
+            }
+            if (dir == d)
+                for (size_t k = 0; k < n; ++k)
+                    if (v[k] - first == s)
+                        return k;
+        }
     }
+    size_t start = 0;
+    auto rank = [&](int i) { return i < m_nCorners ? int64_t(i) + INT32_MAX : int64_t(i); };
+    for (size_t k = 1; k < n; ++k)
+        if (rank(v[k]) > rank(v[start]))
+            start = k;
+    return start;
+}
+
+void Arrangement::Extract(Rule rule, const Starts& starts, std::vector<Ring>& out)
+{
+    const int nP = int(m_pts.size());
+    // One undirected edge per vertex pair, weighted per operand by the edges
+    // along it; in the order of their ends.
+    // Every integer table below comes from one block, allocated once.
+    const size_t nE = m_edges.size();
+    m_work.resize(8 * size_t(nP) + 32 * nE + 16);
+    int* next = m_work.data();
+    auto take = [&](size_t n, int value) {
+        int* t = next;
+        std::fill(t, t + n, value);
+        next += n;
+        return t;
+    };
+    int* at = take(size_t(nP) + 1, 0);
+    for (const Edge& e : m_edges)
+        ++at[std::min(e.a, e.b) + 1];
+    for (int i = 0; i < nP; ++i)
+        at[i + 1] += at[i];
+    std::vector<UE>& ue = m_ue;
+    ue.resize(nE);
+    {
+        int* fill = take(size_t(nP), 0);
+        std::copy(at, at + nP, fill);
+        for (const Edge& e : m_edges) {
+            const int s = e.a < e.b ? 1 : -1;
+            const bool bB = m_ringLabel[e.ring] != 0;
+            ue[size_t(fill[std::min(e.a, e.b)]++)] =
+                UE{std::min(e.a, e.b), std::max(e.a, e.b), bB ? 0 : s, bB ? s : 0};
+        }
+    }
+    // Merged in place: the kept edges move down over the ones read.
+    size_t nUE = 0;
+    for (int u = 0; u < nP; ++u) {
+        UE* b = ue.data() + at[u];
+        UE* e = ue.data() + at[u + 1];
+        // A few edges per vertex: insertion sort by the other end.
+        for (UE* i = b + 1; i < e; ++i)
+            for (UE* j = i; j > b && j[-1].v > j->v; --j)
+                std::swap(j[-1], *j);
+        for (UE* i = b; i < e;) {
+            UE sum = *i;
+            for (++i; i < e && i->v == sum.v; ++i) {
+                sum.wa += i->wa;
+                sum.wb += i->wb;
+            }
+            if (sum.wa != 0 || sum.wb != 0)
+                ue[nUE++] = sum;
+        }
+    }
+    ue.resize(nUE);
     const int nH = int(ue.size()) * 2;
     if (nH == 0)
         return;
     // Half-edge h runs from[h] -> to[h]; h ^ 1 is its twin; the area on its
-    // right has a winding higher by weight[h] than the area on its left.
-    std::vector<int> from(nH), to(nH), weight(nH);
-    std::vector<double> angle(nH);
+    // right has windings higher by (wa[h], wb[h]) than the area on its left.
+    int* from = take(size_t(nH), 0);
+    int* to = take(size_t(nH), 0);
+    int* wa = take(size_t(nH), 0);
+    int* wb = take(size_t(nH), 0);
     for (int k = 0; k < int(ue.size()); ++k) {
-        from[2 * k] = ue[k].u, to[2 * k] = ue[k].v, weight[2 * k] = ue[k].w;
-        from[2 * k + 1] = ue[k].v, to[2 * k + 1] = ue[k].u, weight[2 * k + 1] = -ue[k].w;
+        const UE& e = ue[k];
+        from[2 * k] = e.u, to[2 * k] = e.v, wa[2 * k] = e.wa, wb[2 * k] = e.wb;
+        from[2 * k + 1] = e.v, to[2 * k + 1] = e.u, wa[2 * k + 1] = -e.wa,
+                               wb[2 * k + 1] = -e.wb;
     }
-    for (int h = 0; h < nH; ++h) {
+    // Outgoing half-edges of each vertex, counter-clockwise by angle.
+    int* vStart = take(size_t(nP) + 1, 0);
+    for (int h = 0; h < nH; ++h)
+        ++vStart[from[h] + 1];
+    for (int i = 0; i < nP; ++i)
+        vStart[i + 1] += vStart[i];
+    int* order = take(size_t(nH), 0);
+    int* pos = take(size_t(nH), 0);
+    {
+        int* fill = take(size_t(nP), 0);
+        std::copy(vStart, vStart + nP, fill);
+        for (int h = 0; h < nH; ++h)
+            order[fill[from[h]]++] = h;
+    }
+    auto angle = [&](int h) {
         const Pt& a = m_pts[from[h]];
         const Pt& b = m_pts[to[h]];
-        angle[h] = std::atan2(b.y - a.y, b.x - a.x);
+        return PseudoAngle(b.x - a.x, b.y - a.y);
+    };
+    for (int v = 0; v < nP; ++v) {
+        int* b = order + vStart[v];
+        int* e = order + vStart[v + 1];
+        for (int* i = b + 1; i < e; ++i)
+            for (int* j = i; j > b && angle(j[-1]) > angle(*j); --j)
+                std::swap(j[-1], *j);
     }
-    // Outgoing half-edges of each vertex, counter-clockwise.
-    std::vector<int> order(nH);
-    for (int h = 0; h < nH; ++h)
-        order[h] = h;
-    std::sort(order.begin(), order.end(), [&](int l, int r) {
-        return from[l] != from[r] ? from[l] < from[r] : angle[l] < angle[r];
-    });
-    std::vector<int> pos(nH), first(nH), deg(nH);
-    for (int i = 0; i < nH;) {
-        int j = i;
-        while (j < nH && from[order[j]] == from[order[i]])
-            ++j;
-        for (int k = i; k < j; ++k) {
-            pos[order[k]] = k;
-            first[order[k]] = i;
-            deg[order[k]] = j - i;
-        }
-        i = j;
-    }
+    for (int k = 0; k < nH; ++k)
+        pos[order[k]] = k;
     // The outgoing half-edge just clockwise of h (around from[h]).
     auto clockwise = [&](int h) {
-        const int p = pos[h] - first[h];
-        return order[first[h] + (p + deg[h] - 1) % deg[h]];
+        const int v = from[h];
+        const int f = vStart[v], d = vStart[v + 1] - f;
+        return order[f + (pos[h] - f + d - 1) % d];
     };
 
     // Faces: each lies on the left of the half-edges that trace it.
-    std::vector<int> face(nH, -1);
-    std::vector<int> faceStart;
-    std::vector<int> faceEdges;
-    faceEdges.reserve(nH);
+    int* face = take(size_t(nH), -1);
+    int* faceStart = take(size_t(nH) + 1, 0);
+    int* faceEdges = take(size_t(nH), 0);
+    int nF = 0, nFaceEdges = 0;
     for (int h = 0; h < nH; ++h) {
         if (face[h] >= 0)
             continue;
-        const int id = int(faceStart.size());
-        faceStart.push_back(int(faceEdges.size()));
+        const int id = nF++;
+        faceStart[id] = nFaceEdges;
         int g = h;
         do {
             face[g] = id;
-            faceEdges.push_back(g);
+            faceEdges[nFaceEdges++] = g;
             g = clockwise(g ^ 1);
         } while (g != h && face[g] < 0);
     }
-    const int nF = int(faceStart.size());
-    faceStart.push_back(int(faceEdges.size()));
+    faceStart[nF] = nFaceEdges;
 
     // Connected components and the leftmost vertex of each.
-    std::vector<int> comp(m_pts.size());
-    for (size_t i = 0; i < comp.size(); ++i)
-        comp[i] = int(i);
+    int* comp = take(size_t(nP), 0);
+    for (int i = 0; i < nP; ++i)
+        comp[i] = i;
     auto root = [&](int i) {
         while (comp[i] != i) {
             comp[i] = comp[comp[i]];
@@ -521,108 +727,118 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
         if (a != b)
             comp[std::max(a, b)] = std::min(a, b);
     }
-    std::vector<int> best(m_pts.size(), -1);
+    int* best = take(size_t(nP), -1);
     for (int h = 0; h < nH; ++h) {
         const int v = from[h];
         const int r = root(v);
         const int b = best[r];
-        if (b < 0 || m_pts[v].x < m_pts[b].x || (m_pts[v].x == m_pts[b].x && m_pts[v].y < m_pts[b].y))
+        if (b < 0 || m_pts[v].x < m_pts[b].x ||
+            (m_pts[v].x == m_pts[b].x && m_pts[v].y < m_pts[b].y))
             best[r] = v;
     }
-    for (size_t i = 0; i < comp.size(); ++i)
-        comp[i] = root(int(i));
+    int nComp = 0;
+    for (int i = 0; i < nP; ++i) {
+        comp[i] = root(i);
+        if (best[i] >= 0)
+            ++nComp;
+    }
 
-    // Horizontal bands about one mean edge high, each listing the edges
-    // that reach into it: a ray from a component's leftmost vertex needs
-    // only the edges of its band.
-    double y0 = 1e300, y1 = -1e300, total = 0.0;
-    for (const UE& e : ue) {
-        const Pt& a = m_pts[e.u];
-        const Pt& b = m_pts[e.v];
-        y0 = std::min(y0, std::min(a.y, b.y));
-        y1 = std::max(y1, std::max(a.y, b.y));
-        total += std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
-    }
-    const double band = std::max({total / double(ue.size()), (y1 - y0) / 1e8, 16 * kEps});
-    auto bandOf = [&](double y) { return int64_t((y - y0) / band); };
+    // A ray from a component's leftmost vertex towards -x meets the edges of
+    // the others. With many components, horizontal bands about one mean edge
+    // high, each listing the edges that reach into it, spare looking at all.
     std::vector<std::pair<int64_t, int>> bands; // (band, undirected edge)
-    bands.reserve(ue.size() * 2);
-    for (int k = 0; k < int(ue.size()); ++k) {
-        const double ya = m_pts[ue[k].u].y, yb = m_pts[ue[k].v].y;
-        for (int64_t i = bandOf(std::min(ya, yb)), j = bandOf(std::max(ya, yb)); i <= j; ++i)
-            bands.push_back(std::make_pair(i, k));
+    double y0 = 1e300, band = 1.0;
+    const bool bBands = nComp > 8;
+    if (bBands) {
+        double y1 = -1e300, total = 0.0;
+        for (const UE& e : ue) {
+            const Pt& a = m_pts[e.u];
+            const Pt& b = m_pts[e.v];
+            y0 = std::min(y0, std::min(a.y, b.y));
+            y1 = std::max(y1, std::max(a.y, b.y));
+            total += std::fabs(b.x - a.x) + std::fabs(b.y - a.y);
+        }
+        band = std::max({total / double(ue.size()), (y1 - y0) / 1e8, 16 * kEps});
     }
-    std::sort(bands.begin(), bands.end());
-    std::vector<int> vFirst(m_pts.size(), -1);
-    for (int i = nH - 1; i >= 0; --i)
-        vFirst[from[order[i]]] = i;
+    auto bandOf = [&](double y) { return int64_t((y - y0) / band); };
+    if (bBands) {
+        bands.reserve(ue.size() * 2);
+        for (int k = 0; k < int(ue.size()); ++k) {
+            const double ya = m_pts[ue[k].u].y, yb = m_pts[ue[k].v].y;
+            for (int64_t i = bandOf(std::min(ya, yb)), j = bandOf(std::max(ya, yb)); i <= j; ++i)
+                bands.push_back(std::make_pair(i, k));
+        }
+        std::sort(bands.begin(), bands.end());
+    }
 
     const int kUnset = INT32_MIN;
-    std::vector<int> wind(nF, kUnset);
-    std::vector<int> queue;
-    for (size_t r = 0; r < best.size(); ++r) {
+    int* windA = take(size_t(nF), kUnset);
+    int* windB = take(size_t(nF), 0);
+    int* queue = take(size_t(nF), 0);
+    int nQueue = 0;
+    for (int r = 0; r < nP; ++r) {
         const int v = best[r];
         if (v < 0)
             continue;
         // Outer face: left of the steepest outgoing half-edge, which bounds
         // the wedge facing -x.
-        const int h0 = order[vFirst[v]];
-        const int hOuter = order[first[h0] + deg[h0] - 1];
+        const int hOuter = order[vStart[v + 1] - 1];
+        if (windA[face[hOuter]] != kUnset)
+            continue;
         const Pt& p = m_pts[v];
-        int w = 0;
-        const int64_t pb = bandOf(p.y);
-        auto it = std::lower_bound(bands.begin(), bands.end(), std::make_pair(pb, -1));
-        for (; it != bands.end() && it->first == pb; ++it) {
-            const UE& e = ue[it->second];
-            if (comp[e.u] == int(r))
-                continue;
+        int w[2] = {0, 0};
+        auto cross = [&](const UE& e) {
+            if (comp[e.u] == r)
+                return;
             const Pt& a = m_pts[e.u];
             const Pt& b = m_pts[e.v];
             if ((a.y > p.y) == (b.y > p.y))
-                continue;
+                return;
             const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
-            if (x < p.x)
-                w += b.y > a.y ? e.w : -e.w;
+            if (x < p.x) {
+                w[0] += b.y > a.y ? e.wa : -e.wa;
+                w[1] += b.y > a.y ? e.wb : -e.wb;
+            }
+        };
+        if (bBands) {
+            const int64_t pb = bandOf(p.y);
+            auto it = std::lower_bound(bands.begin(), bands.end(), std::make_pair(pb, -1));
+            for (; it != bands.end() && it->first == pb; ++it)
+                cross(ue[it->second]);
+        } else {
+            for (const UE& e : ue)
+                cross(e);
         }
-        if (wind[face[hOuter]] != kUnset)
-            continue;
-        wind[face[hOuter]] = w;
-        queue.clear();
-        queue.push_back(face[hOuter]);
-        while (!queue.empty()) {
-            const int f = queue.back();
-            queue.pop_back();
+        windA[face[hOuter]] = w[0];
+        windB[face[hOuter]] = w[1];
+        queue[nQueue++] = face[hOuter];
+        while (nQueue > 0) {
+            const int f = queue[--nQueue];
             for (int k = faceStart[f]; k < faceStart[f + 1]; ++k) {
                 const int h = faceEdges[k];
                 const int g = face[h ^ 1];
-                if (wind[g] == kUnset) {
-                    wind[g] = wind[f] + weight[h];
-                    queue.push_back(g);
+                if (windA[g] == kUnset) {
+                    windA[g] = windA[f] + wa[h];
+                    windB[g] = windB[f] + wb[h];
+                    queue[nQueue++] = g;
                 }
             }
         }
     }
-    auto inside = [&](int w) {
-        if (w == kUnset)
-            return false;
-        switch (rule) {
-        case RULE_NONZERO:
-            return w != 0;
-        case RULE_ONCE:
-            return w >= 1;
-        default:
-            return w >= 2;
-        }
-    };
+    int* kept = take(size_t(nF), 0);
+    for (int f = 0; f < nF; ++f)
+        kept[f] = windA[f] != kUnset && Keeps(rule, windA[f], windB[f]);
     // Boundary half-edges keep the result on their right.
-    std::vector<char> isOut(nH), used(nH, 0);
+    int* isOut = take(size_t(nH), 0);
+    int* used = take(size_t(nH), 0);
     for (int h = 0; h < nH; ++h)
-        isOut[h] = inside(wind[face[h ^ 1]]) && !inside(wind[face[h]]);
+        isOut[h] = kept[face[h ^ 1]] && !kept[face[h]];
     // hOut's successor: turning clockwise from its twin, the first boundary
     // half-edge; the wedges passed over lie outside the result.
     auto nextOut = [&](int h) {
         int g = h ^ 1;
-        for (int i = 0; i < deg[g]; ++i) {
+        const int d = vStart[from[g] + 1] - vStart[from[g]];
+        for (int i = 0; i < d; ++i) {
             g = clockwise(g);
             if (isOut[g])
                 return g;
@@ -632,19 +848,25 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
     // Each walk follows one outside face; where it passes a vertex twice
     // (two outlines meeting at a corner) it is split into loops there, so no
     // ring touches itself.
-    std::vector<int> at(m_pts.size(), -1);
-    std::vector<int> path;
+    int* seen = comp; // reused: position of a vertex on the path
+    std::fill(seen, seen + nP, -1);
+    int* path = take(size_t(nH), 0);
+    size_t nPath = 0;
     auto emit = [&](size_t from0) {
-        if (path.size() - from0 >= 3) {
+        const size_t n = nPath - from0;
+        if (n >= 3) {
+            const size_t start = from0 + StartOf(path + from0, n, starts);
             Ring r;
-            r.reserve(path.size() - from0);
-            for (size_t k = from0; k < path.size(); ++k)
+            r.reserve(n);
+            for (size_t k = start; k < nPath; ++k)
                 r.push_back(m_pts[path[k]]);
-            out.push_back(r);
+            for (size_t k = from0; k < start; ++k)
+                r.push_back(m_pts[path[k]]);
+            out.push_back(std::move(r));
         }
-        for (size_t k = from0; k < path.size(); ++k)
-            at[path[k]] = -1;
-        path.resize(from0);
+        for (size_t k = from0; k < nPath; ++k)
+            seen[path[k]] = -1;
+        nPath = from0;
     };
     for (int h = 0; h < nH; ++h) {
         if (!isOut[h] || used[h])
@@ -653,21 +875,97 @@ void Arrangement::Extract(Rule rule, std::vector<Ring>& out)
         while (g >= 0 && !used[g]) {
             used[g] = 1;
             const int v = from[g];
-            if (at[v] >= 0) {
-                const size_t p = size_t(at[v]);
-                emit(p);
-            }
-            at[v] = int(path.size());
-            path.push_back(v);
+            if (seen[v] >= 0)
+                emit(size_t(seen[v]));
+            seen[v] = int(nPath);
+            path[nPath++] = v;
             g = nextOut(g);
         }
         emit(0);
     }
 }
 
-} // namespace
+// Nodes the rings of both operands together and keeps what the rule names.
+// A ring found meeting itself is first cut on its own and replaced by the
+// simple rings of the area it winds around.
+void MergeRings(const std::vector<Ring>& rings, const std::vector<int>& labels, Rule rule, const Starts& starts,
+                std::vector<Ring>& out)
+{
+    if (rings.empty())
+        return;
+    const ScratchLease lease;
+    Scratch& scratch = *lease;
+    Arrangement& all = scratch.all;
+    all.Reset();
+    size_t nPts = 0;
+    for (const Ring& r : rings)
+        nPts += r.size();
+    all.Reserve(nPts, rings.size());
+    for (size_t i = 0; i < rings.size(); ++i)
+        all.AddRing(rings[i], labels[i]);
+    all.Node();
+    if (all.SelfMet()) {
+        std::vector<Ring> simple;
+        std::vector<int> simpleLabels;
+        Arrangement& one = scratch.one;
+        for (size_t i = 0; i < rings.size(); ++i) {
+            const Ring& r = rings[i];
+            one.Reset();
+            one.AddRing(r, 0);
+            const size_t nFirst = simple.size();
+            if (!one.Node()) {
+                simple.push_back(r);
+            } else {
+                one.Extract(RULE_NONZERO, kMergeStarts, simple);
+                if (!RingOrientation(r))
+                    for (size_t k = nFirst; k < simple.size(); ++k)
+                        std::reverse(simple[k].begin(), simple[k].end());
+            }
+            simpleLabels.resize(simple.size(), labels[i]);
+        }
+        all.Reset();
+        for (size_t i = 0; i < simple.size(); ++i)
+            all.AddRing(simple[i], simpleLabels[i]);
+        all.Node();
+    }
+    all.Extract(rule, starts, out);
+}
 
-namespace {
+// The points of p with y negated; whether it is closed (its last point
+// repeats its first, which is dropped); then repeated points removed as a
+// merge does.
+bool RingOf(const FOPPolygon& p, Ring& r)
+{
+    const int n = p.GetSize();
+    const FOPPoint* pts = p.GetConstPointAry();
+    r.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        r[i] = Pt{double(pts[i].x), -double(pts[i].y)};
+    bool bClosed = false;
+    auto same = [](const Pt& a, const Pt& b) { return a.x == b.x && a.y == b.y; };
+    if (n >= 2 && same(r[n - 1], r[0])) {
+        bClosed = true;
+        r.pop_back();
+    }
+    if (r.size() > 1 && same(r.back(), r[0])) {
+        while (r.size() >= 4 && same(r.back(), r[0]))
+            r.pop_back();
+        bClosed = true;
+    }
+    for (size_t i = r.size() - (r.empty() ? 0 : 1); i > 0 && r.size() >= 4; --i)
+        if (same(r[i], r[i - 1]))
+            r.erase(r.begin() + std::ptrdiff_t(i));
+    return bClosed;
+}
+
+void AppendPolygon(const Ring& r, bool bClosed, std::vector<FOPPoint>& pts, std::vector<int>& counts)
+{
+    for (const Pt& p : r)
+        pts.push_back(FOPPoint(FOPTruncToLong(p.x), FOPTruncToLong(-p.y)));
+    if (bClosed && !r.empty())
+        pts.push_back(pts[pts.size() - r.size()]);
+    counts.push_back(int(r.size()) + (bClosed && !r.empty() ? 1 : 0));
+}
 
 Ring ToRing(const FOPSmallWatcher& w)
 {
@@ -686,13 +984,6 @@ FOPSmallWatcher FromRing(const Ring& r)
         w[i] = FOPVectorData(r[i].x, r[i].y, 0.0);
     w.SetClosed(TRUE);
     return w;
-}
-
-void SetOf(const FOPPolyPolygon& pp, FOPCompleteWatcher& set)
-{
-    const int n = pp.Count();
-    for (int i = 0; i < n; ++i)
-        set.Insert(FOPCompleteWatcher(FOPSimplePolygon(pp.GetObjectA(i)), 1.0));
 }
 
 } // namespace
@@ -718,32 +1009,9 @@ void FOPCompleteWatcher::DoMerge(int bSetOrientation, int bKeepOverlaps)
         }
     }
 
-    std::vector<Ring> simple;
-    simple.reserve(rings.size());
-    Arrangement one;
-    for (const Ring& r : rings) {
-        one.Reset();
-        one.AddRing(r);
-        if (!one.Node()) {
-            simple.push_back(r);
-            continue;
-        }
-        const int o = RingOrientation(r);
-        const size_t nFirst = simple.size();
-        one.Extract(RULE_NONZERO, simple);
-        if (!o)
-            for (size_t k = nFirst; k < simple.size(); ++k)
-                std::reverse(simple[k].begin(), simple[k].end());
-    }
-
     std::vector<Ring> result;
-    if (!simple.empty()) {
-        Arrangement all;
-        for (const Ring& r : simple)
-            all.AddRing(r);
-        all.Node();
-        all.Extract(bKeepOverlaps ? RULE_TWICE : RULE_ONCE, result);
-    }
+    MergeRings(rings, std::vector<int>(rings.size(), 0), bKeepOverlaps ? RULE_TWICE : RULE_ONCE, kMergeStarts,
+               result);
 
     Clear();
     for (const Ring& r : result)
@@ -753,44 +1021,77 @@ void FOPCompleteWatcher::DoMerge(int bSetOrientation, int bKeepOverlaps)
 
 void FOPPolyPolygon::DoOperation(const FOPPolyPolygon& other, FOPPolyPolygon& result, unsigned long nOp) const
 {
-    FOPCompleteWatcher a(4, 4), b(4, 4);
-    SetOf(*this, a);
-    SetOf(other, b);
-    switch (nOp) {
-    case FOP_BOOL_UNION:
-        a.Insert(b);
-        a.DoMerge(0, 0);
-        break;
-    case FOP_BOOL_DIFFERENCE:
-        a.DoMerge(0, 0);
-        b.DoMerge(0, 0);
-        b.DoFlips();
-        a.Insert(b);
-        a.DoMerge(0, 0);
-        break;
-    case FOP_BOOL_INTERSECTION:
-        a.DoMerge(0, 0);
-        b.DoMerge(0, 0);
-        a.Insert(b);
-        a.DoMerge(0, 1);
-        break;
-    case FOP_BOOL_XOR: {
-        a.DoMerge(0, 0);
-        b.DoMerge(0, 0);
-        FOPCompleteWatcher c(a);
-        c.Insert(b);
-        c.DoMerge(0, 1);
-        a.Insert(b);
-        a.DoMerge(0, 0);
-        c.DoFlips();
-        a.Insert(c);
-        a.DoMerge(0, 0);
-        break;
+    if (nOp > FOP_BOOL_XOR) {
+        // Passed through the conversions, unmerged.
+        FOPCompleteWatcher a(4, 4);
+        for (int i = 0; i < Count(); ++i)
+            a.Insert(FOPCompleteWatcher(FOPSimplePolygon(GetObjectA(i)), 1.0));
+        result = a.GetPolyPolygon();
+        return;
     }
-    default:
-        break;
-    }
-    result = a.GetPolyPolygon();
+    // The operation as the chain of merges it stands for: union merges both
+    // sets at once; the others merge each set on its own first and then
+    // together (a difference twice); exclusive-or takes the union less the
+    // reversed intersection. Rings that take no part come after the result,
+    // the subtrahend's and the intersection's reversed.
+    struct Form
+    {
+        Rule rule;
+        Starts starts;
+        bool bLeftoversTwice, bReverseB;
+    };
+    static const Form forms[] = {
+        {RULE_ONCE, {"M", nullptr}, false, false},      // union
+        {RULE_A_NOT_B, {"MMM", "MFMM"}, false, true},   // difference
+        {RULE_BOTH, {"MM", nullptr}, false, false},     // intersection
+        {RULE_ONE_OF, {"MMM", "MMFM"}, true, false},    // exclusive-or
+    };
+    const Form& form = forms[nOp];
+
+    struct Leftover
+    {
+        Ring r;
+        bool bClosed;
+    };
+    std::vector<Ring> rings;
+    std::vector<int> labels;
+    rings.reserve(size_t(Count() + other.Count()));
+    labels.reserve(size_t(Count() + other.Count()));
+    std::vector<Leftover> leftovers[2];
+    Ring r;
+    const FOPPolyPolygon* sets[2] = {this, &other};
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < sets[s]->Count(); ++i) {
+            const bool bClosed = RingOf(sets[s]->GetObjectA(i), r);
+            if (bClosed && r.size() >= 3) {
+                rings.push_back(std::move(r));
+                labels.push_back(s);
+            } else {
+                leftovers[s].push_back(Leftover{r, bClosed});
+            }
+        }
+
+    std::vector<Ring> out;
+    MergeRings(rings, labels, form.rule, form.starts, out);
+
+    std::vector<FOPPoint> pts;
+    std::vector<int> counts;
+    size_t nPts = 0;
+    for (const Ring& q : out)
+        nPts += q.size() + 1;
+    pts.reserve(nPts);
+    counts.reserve(out.size());
+    for (const Ring& q : out)
+        AppendPolygon(q, true, pts, counts);
+    for (int pass = 0; pass < (form.bLeftoversTwice ? 2 : 1); ++pass)
+        for (int s = 0; s < 2; ++s)
+            for (const Leftover& l : leftovers[s]) {
+                Ring q(l.r);
+                if (pass == 1 || (s == 1 && form.bReverseB))
+                    std::reverse(q.begin(), q.end());
+                AppendPolygon(q, l.bClosed, pts, counts);
+            }
+    result = FOPPolyPolygon(int(counts.size()), counts.data(), pts.data());
 }
 
 void FOPPolyPolygon::GetUnion(const FOPPolyPolygon& other, FOPPolyPolygon& result) const

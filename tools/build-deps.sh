@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Cross-compiles static libpng and libjpeg for both targets from Debian's
-# source packages into $MVX_DEPS (default ~/.cache/mapvex-deps). Idempotent.
+# source packages into $MVX_DEPS (default ~/.cache/mapvex-deps), and unpacks
+# the reference clipper (libpolyclipping) that only the boolean benchmark
+# compiles. Idempotent.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="${MVX_DEPS:-$HOME/.cache/mapvex-deps}"
@@ -35,6 +37,7 @@ build() {  # build TARGET-TRIPLE TOOLCHAIN-FILE
 
 fetch libpng1.6
 fetch libjpeg-turbo
+fetch libpolyclipping
 build x86_64-w64-mingw32 "$root/cmake/mingw64.cmake"
 build i686-w64-mingw32 "$root/cmake/mingw32.cmake"
 echo "build-deps: $deps"

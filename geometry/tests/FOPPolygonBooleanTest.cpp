@@ -503,3 +503,119 @@ TEST(FOPCompleteWatcherTest, CompositePolygonRoundTrip)
     EXPECT_EQ(FOPPoint(10, 10), back.GetObjectA(0)[2]);
     EXPECT_EQ(3, back.GetObjectA(1).GetPointCount());
 }
+
+TEST(FOPPolyPolygonBooleanTest, ResultRingsStartAtTheirLastPoint)
+{
+    // Every merge hands a ring back starting at its last point; the
+    // operations merge a ring one to three times, and a ring made of pieces
+    // starts at the latest corner of the input on it.
+    const FOPPolyPolygon sq = Set({Box(0, 0, 10, 10)});
+    const FOPPolyPolygon inner = Set({Box(2, 2, 8, 8)});
+    const FOPPolyPolygon apart = Set({Box(20, 0, 30, 10)});
+    const FOPPolyPolygon over = Set({Box(5, 5, 15, 15)});
+    const FOPPolyPolygon empty;
+    struct Case
+    {
+        const char* name;
+        const FOPPolyPolygon& a;
+        const FOPPolyPolygon& b;
+        unsigned long op;
+        std::vector<std::vector<FOPPoint>> rings; // without the repeated first point
+    } cases[] = {
+        {"union with nothing", sq, empty, FOP_BOOL_UNION, {{{0, 10}, {0, 0}, {10, 0}, {10, 10}}}},
+        {"disjoint union", sq, apart, FOP_BOOL_UNION,
+         {{{0, 10}, {0, 0}, {10, 0}, {10, 10}}, {{20, 10}, {20, 0}, {30, 0}, {30, 10}}}},
+        {"nested intersection", inner, sq, FOP_BOOL_INTERSECTION, {{{8, 8}, {2, 8}, {2, 2}, {8, 2}}}},
+        {"nested difference", sq, inner, FOP_BOOL_DIFFERENCE,
+         {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 2}, {2, 8}, {8, 8}, {8, 2}}}},
+        {"disjoint difference", sq, apart, FOP_BOOL_DIFFERENCE, {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}}},
+        {"disjoint xor", sq, apart, FOP_BOOL_XOR,
+         {{{10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{30, 0}, {30, 10}, {20, 10}, {20, 0}}}},
+        {"overlap union", sq, over, FOP_BOOL_UNION,
+         {{{5, 15}, {5, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 5}, {15, 5}, {15, 15}}}},
+    };
+    for (const Case& c : cases) {
+        const FOPPolyPolygon r = Op(c.a, c.b, c.op);
+        ASSERT_EQ(int(c.rings.size()), r.Count()) << c.name;
+        for (int i = 0; i < r.Count(); ++i) {
+            const std::vector<FOPPoint>& want = c.rings[size_t(i)];
+            ASSERT_EQ(int(want.size()) + 1, r[i].GetSize()) << c.name << " ring " << i;
+            for (int k = 0; k < r[i].GetSize(); ++k)
+                EXPECT_EQ(want[size_t(k) % want.size()], r[i][k]) << c.name << " ring " << i << " point " << k;
+        }
+    }
+
+    // A merge of its own: the last point comes first.
+    FOPCompleteWatcher set(Ring({V(0, 0), V(0, 10), V(10, 10), V(10, 0)}));
+    set.DoMerge(0, 0);
+    ASSERT_EQ(1, set.Count());
+    ASSERT_EQ(4, set[0].GetPointCount());
+    EXPECT_EQ(V(10, 0), set[0][0]);
+    EXPECT_EQ(V(0, 0), set[0][1]);
+}
+
+TEST(FOPPolyPolygonBooleanTest, OpenPolygonsComeAfterTheResultAsEachMergeLeavesThem)
+{
+    // An open polyline takes no part; it follows the rings, reversed where
+    // its set is reversed (the subtrahend), and twice in an exclusive-or
+    // (once more reversed with the common part).
+    const FOPPolygon line = Poly({{50, 50}, {60, 60}, {70, 50}});
+    const FOPPolygon back = Reversed(line);
+    const FOPPolyPolygon sq = Set({Box(0, 0, 10, 10)});
+    const FOPPolyPolygon sqLine = Set({Box(0, 0, 10, 10), line});
+    const FOPPolyPolygon apartLine = Set({Box(20, 0, 30, 10), line});
+    struct Case
+    {
+        const char* name;
+        const FOPPolyPolygon& a;
+        const FOPPolyPolygon& b;
+        unsigned long op;
+        int rings;
+        std::vector<const FOPPolygon*> tail;
+    } cases[] = {
+        {"union", sq, apartLine, FOP_BOOL_UNION, 2, {&line}},
+        {"intersection", sqLine, sq, FOP_BOOL_INTERSECTION, 1, {&line}},
+        {"difference", sq, apartLine, FOP_BOOL_DIFFERENCE, 1, {&back}},
+        {"difference, own line", sqLine, apartLine, FOP_BOOL_DIFFERENCE, 1, {&line, &back}},
+        {"xor", sqLine, apartLine, FOP_BOOL_XOR, 2, {&line, &line, &back, &back}},
+    };
+    for (const Case& c : cases) {
+        const FOPPolyPolygon r = Op(c.a, c.b, c.op);
+        ASSERT_EQ(c.rings + int(c.tail.size()), r.Count()) << c.name;
+        for (size_t k = 0; k < c.tail.size(); ++k) {
+            const FOPPolygon& got = r[c.rings + int(k)];
+            const FOPPolygon& want = *c.tail[k];
+            ASSERT_EQ(want.GetSize(), got.GetSize()) << c.name << " " << k;
+            for (int i = 0; i < want.GetSize(); ++i)
+                EXPECT_EQ(want[i], got[i]) << c.name << " " << k << " point " << i;
+        }
+    }
+}
+
+TEST(FOPPolyPolygonBooleanTest, ResultsDoNotDependOnEarlierOperations)
+{
+    // The engine keeps its work memory between operations: a small
+    // operation after a large one gives what it gave before.
+    const FOPPolyPolygon c1 = Set({Reversed(FOPPolygon(FOPPoint(0, 0), 1000, 1000, 64))});
+    const FOPPolyPolygon c2 = Set({Reversed(FOPPolygon(FOPPoint(1000, 0), 1000, 1000, 64))});
+    std::vector<FOPPoint> zig;
+    for (int i = 0; i < 3000; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 3000, r = i % 2 ? 5000 : 4200; // clockwise, y down
+        zig.push_back(FOPPoint(long(r * std::cos(a)), long(r * std::sin(a))));
+    }
+    zig.push_back(zig[0]);
+    const FOPPolyPolygon big = Set({FOPPolygon(int(zig.size()), zig.data(), nullptr)});
+    for (unsigned long op = FOP_BOOL_UNION; op <= FOP_BOOL_XOR; ++op) {
+        const FOPPolyPolygon before = Op(c1, c2, op);
+        FOPPolyPolygon moved(big);
+        moved.Move(700, 300);
+        EXPECT_LT(0, Op(big, moved, op).Count()) << op;
+        const FOPPolyPolygon after = Op(c1, c2, op);
+        ASSERT_EQ(before.Count(), after.Count()) << op;
+        for (int i = 0; i < before.Count(); ++i) {
+            ASSERT_EQ(before[i].GetSize(), after[i].GetSize()) << op << " ring " << i;
+            for (int k = 0; k < before[i].GetSize(); ++k)
+                EXPECT_EQ(before[i][k], after[i][k]) << op << " ring " << i << " point " << k;
+        }
+    }
+}

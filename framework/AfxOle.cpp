@@ -1,0 +1,13 @@
+#include "framework/AfxOle.h"
+
+BOOL AfxOleInit()
+{
+    HRESULT hr = ::OleInitialize(nullptr);
+    if (FAILED(hr))
+        return FALSE;
+    // Already initialised on this thread: keep the count where it was, so
+    // repeated calls need no matching uninitialisation.
+    if (hr == S_FALSE)
+        ::OleUninitialize();
+    return TRUE;
+}
