@@ -33,6 +33,8 @@
 class CBitmap;
 class CDC;
 class CFont;
+class COleDataObject;
+class COleDataSource;
 class CPen;
 class CBrush;
 class CStdioFile;
@@ -112,6 +114,14 @@ public:
     virtual int GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
     virtual int GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
     virtual void ResetSaveData();
+    // The shape's own clipboard and drag format, registered at module load.
+    static CLIPFORMAT GetClipboardFormat();
+    // Offers the shape's class and record in that format; always TRUE.
+    BOOL PrepareDrag(COleDataSource& source);
+    // A new shape from data in that format; null when there are none, when
+    // they name no drawing shape, or when they are damaged.
+    static CFODrawShape* CreateFromOleData(COleDataObject* pDataObject);
+    static CLIPFORMAT m_cfShapeFormat;
     // The shape's record in a new movable global block that the caller owns.
     BOOL WriteToBlob(UINT_PTR* pHandle);
     // The shape read from a block written by WriteToBlob; the block stays the

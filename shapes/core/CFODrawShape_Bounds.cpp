@@ -8,6 +8,8 @@
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShapePoints.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mbstring.h>
 
 namespace {
@@ -175,8 +177,8 @@ void CFODrawShape::CalcMainBoundRect(CRect& rcBound)
 int CFODrawShape::CalcExtraBorder() const
 {
     int n = GetLineWidth();
-    n = max(n, abs(GetShadowOffsetX()));
-    n = max(n, abs(GetShadowOffsetY()));
+    n = std::max(n, abs(GetShadowOffsetX()));
+    n = std::max(n, abs(GetShadowOffsetY()));
     return n;
 }
 
@@ -215,12 +217,10 @@ void CFODrawShape::UpdatePosition()
                                      : FOPRect(0, 0, 0, 0);
 }
 
-void CFODrawShape::GetShapeTrackArea(CFOArea* pArea)
+void CFODrawShape::GetShapeTrackArea(CFOArea& area)
 {
-    if (!pArea)
-        return;
-    pArea->Clear();
-    GeometryUpdated(pArea);
+    area.Clear();
+    GeometryUpdated(&area);
 }
 
 double CFODrawShape::GetSignedArea() const
@@ -281,7 +281,8 @@ void CFODrawShape::UpdateShapeIndex()
     CString strBase = FOPGetBaseName(GetType());
     if (gfxShapeData.m_bLowerBaseName)
         strBase.MakeLower();
-    strBase.Trim();
+    strBase.TrimLeft();
+    strBase.TrimRight();
     if (_mbscmp(reinterpret_cast<const unsigned char*>(static_cast<const char*>(strPrefix)),
                 reinterpret_cast<const unsigned char*>(static_cast<const char*>(strBase))) == 0 &&
         n >= 0 && double(n) <= double(FOPGetShapeMaxIndex(GetType())) + 40000.0)

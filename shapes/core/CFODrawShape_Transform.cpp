@@ -9,6 +9,8 @@
 #include "render/FOGlobalData.h"
 #include "shapes/core/FOShapePoints.h"
 
+#include <cmath>
+
 namespace {
 
 CPoint SnapCentre(const FOPRect& rc)
@@ -360,7 +362,7 @@ void CFODrawShape::RotateAbsAngle(double dAngle, double cx, double cy)
 {
     const int c = m_nRotateAngle;
     const int n = int(dAngle);
-    if (fabs(dAngle - c) >= 1.0 && n != c) {
+    if (std::fabs(dAngle - c) >= 1.0 && n != c) {
         m_nRotateAngle = n;
         RotateShape(n - c, double(int(cx)), double(int(cy)));
     }

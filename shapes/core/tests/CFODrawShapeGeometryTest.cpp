@@ -262,10 +262,12 @@ TEST(BoundsTest, RectanglesFromThePoints)
     GeoShape s;
     POINT pts[3] = {{10, 10}, {12, 10}, {14, 10}};
     s.SetPoints(pts, 3);
+    s.Snap() = FOPRect(0, 0, 0, 0);
     EXPECT_EQ(s.GetSimpleDrawRect(), FOPRect(10, 10, 15, 15));
     EXPECT_EQ(s.GetSnapRect(), FOPRect(10, 10, 15, 15));
 
     GeoShape empty;
+    empty.Snap() = FOPRect(0, 0, 0, 0);
     EXPECT_EQ(empty.GetVisibleSnapRect(), FOPRect(0, 0, 5, 5));
     GeoShape bare;
     bare.SimpleDraw() = FOPRect(0, 0, 0, 0);
