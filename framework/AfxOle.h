@@ -12,3 +12,15 @@ typedef DWORD DROPEFFECT;
 // further calls on the same thread answer TRUE without stacking another
 // initialisation. FALSE when the thread is in another apartment already.
 MVX_API BOOL AfxOleInit();
+
+// The request for cfFormat: the caller's FORMATETC with its format replaced,
+// or a content request on the media in tymed.
+inline FORMATETC AfxFormatEtc(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc, DWORD tymed)
+{
+    FORMATETC f = {cfFormat, nullptr, DVASPECT_CONTENT, -1, tymed};
+    if (lpFormatEtc) {
+        f = *lpFormatEtc;
+        f.cfFormat = cfFormat;
+    }
+    return f;
+}

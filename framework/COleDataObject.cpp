@@ -6,16 +6,6 @@
 
 namespace {
 
-FORMATETC RequestFor(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc, DWORD tymed)
-{
-    FORMATETC f = {cfFormat, nullptr, DVASPECT_CONTENT, -1, tymed};
-    if (lpFormatEtc) {
-        f = *lpFormatEtc;
-        f.cfFormat = cfFormat;
-    }
-    return f;
-}
-
 // A movable block holding a copy of n bytes; null when out of memory.
 HGLOBAL BlockFrom(const void* bytes, SIZE_T n)
 {
@@ -131,7 +121,7 @@ BOOL COleDataObject::IsDataAvailable(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEt
 {
     if (!m_lpDataObject)
         return FALSE;
-    FORMATETC f = RequestFor(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE |
+    FORMATETC f = AfxFormatEtc(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE |
                                                         TYMED_GDI | TYMED_MFPICT | TYMED_ENHMF);
     return m_lpDataObject->QueryGetData(&f) == S_OK;
 }
@@ -140,7 +130,7 @@ BOOL COleDataObject::GetData(CLIPFORMAT cfFormat, LPSTGMEDIUM lpStgMedium, LPFOR
 {
     if (!m_lpDataObject || !lpStgMedium)
         return FALSE;
-    FORMATETC f = RequestFor(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE |
+    FORMATETC f = AfxFormatEtc(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM | TYMED_ISTORAGE |
                                                         TYMED_GDI | TYMED_MFPICT | TYMED_ENHMF);
     *lpStgMedium = STGMEDIUM{};
     if (m_lpDataObject->GetData(&f, lpStgMedium) != S_OK) {
@@ -154,7 +144,7 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatE
 {
     if (lpFormatEtc && !(lpFormatEtc->tymed & TYMED_HGLOBAL))
         return nullptr;
-    FORMATETC f = RequestFor(cfFormat, lpFormatEtc, TYMED_HGLOBAL);
+    FORMATETC f = AfxFormatEtc(cfFormat, lpFormatEtc, TYMED_HGLOBAL);
     f.tymed = TYMED_HGLOBAL;
     STGMEDIUM m;
     if (!GetData(cfFormat, &m, &f))
@@ -174,7 +164,7 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatE
 
 CFile* COleDataObject::GetFileData(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc)
 {
-    FORMATETC f = RequestFor(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM);
+    FORMATETC f = AfxFormatEtc(cfFormat, lpFormatEtc, TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM);
     f.tymed &= TYMED_HGLOBAL | TYMED_FILE | TYMED_ISTREAM;
     if (!f.tymed)
         return nullptr;

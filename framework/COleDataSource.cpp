@@ -14,11 +14,7 @@ namespace {
 
 FORMATETC FillFormatEtc(LPFORMATETC lpFormatEtc, CLIPFORMAT cfFormat, DWORD tymed)
 {
-    FORMATETC f = {cfFormat, nullptr, DVASPECT_CONTENT, -1, tymed};
-    if (lpFormatEtc) {
-        f = *lpFormatEtc;
-        f.cfFormat = cfFormat;
-    }
+    FORMATETC f = AfxFormatEtc(cfFormat, lpFormatEtc, tymed);
     // Target devices are not kept: the cache answers by format and aspect.
     f.ptd = nullptr;
     return f;

@@ -48,6 +48,11 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL SaveDocument(LPCSTR lpszPathName) override;
     BOOL OpenDocument(LPCSTR lpszPathName) override;
+    // The root's mirror file; the caller owns it.
+    CFile* GetFile(LPCSTR lpszPath, UINT nOpenFlags, CFileException* pError)
+    {
+        return FOIUnknown::GetFile(lpszPath, nOpenFlags, pError);
+    }
 
     // Base: copies id and name. Concrete classes copy every setting.
     virtual void DoBackUp(CFOBaseProperties* pProp);
