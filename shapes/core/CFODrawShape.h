@@ -33,6 +33,8 @@
 class CBitmap;
 class CDC;
 class CFont;
+class COleDataObject;
+class COleDataSource;
 class CPen;
 class CBrush;
 class CStdioFile;
@@ -112,6 +114,19 @@ public:
     virtual int GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
     virtual int GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
     virtual void ResetSaveData();
+    // The shape's own clipboard and drag format, registered at module load.
+    static CLIPFORMAT GetClipboardFormat();
+    // Offers the shape's class and record in that format; always TRUE.
+    BOOL PrepareDrag(COleDataSource& source);
+    // A new shape from data in that format; null when there are none, when
+    // they name no drawing shape, or when they are damaged.
+    static CFODrawShape* CreateFromOleData(COleDataObject* pDataObject);
+    static CLIPFORMAT m_cfShapeFormat;
+    // The shape's record in a new movable global block that the caller owns.
+    BOOL WriteToBlob(UINT_PTR* pHandle);
+    // The shape read from a block written by WriteToBlob; the block stays the
+    // caller's. FALSE, with the shape possibly half read, on a damaged block.
+    BOOL ReadFromBlob(UINT_PTR hBlock);
     virtual void GetCurrentEditText(CString& strText);
     virtual void SetCurrentEditText(const CString& strText);
     // Property 1718; 0 when it cannot be read.
@@ -239,6 +254,17 @@ public:
     virtual CPoint GetRotateAround(int nUnused);
     virtual void Mirror(const CPoint& pt1, const CPoint& pt2);
     virtual void MirrorTrack(const CPoint& pt1, const CPoint& pt2);
+    // Rotation to an absolute whole angle, remembered in m_nRotateAngle.
+    void RotateAbsAngle(double dAngle, double cx, double cy);
+    void RotateAbsCenterAngle(double dAngle);
+    static double XNormAngle180(double dAngle);
+    static int XNormAngle3602(int nAngle);
+    // Twice the signed area of the canvas outline.
+    double GetSignedArea() const;
+    CPoint GetVertexGluePoint(UINT nIndex) const;
+    CPoint GetCornerGluePoint(UINT nIndex) const;
+    // Takes the numeric suffix of the object name as the name index.
+    void UpdateShapeIndex();
 
     // ---- Mouse, keyboard and timer
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -546,6 +572,12 @@ public:
     virtual void SetUserPointAt(int nIndex, const CPoint& pt);
     virtual void AllocUserPointMemory(int nCount);
     virtual void GetUserHandles(CFOPHandleList& list);
+    // Neighbours of point i of n points, open or closed.
+    static int GetPrevPnt(int i, int n, int bClosed);
+    static int GetNextPnt(int i, int n, int bClosed);
+    // A point through the track matrix and back, rounded.
+    CPoint StandardPoint(CPoint pt) const;
+    CPoint UnStandardPoint(CPoint pt) const;
 
     // ---- Text, in-place editing and labels
     // Tells the canvas (when there is one) that an additional value changed.
@@ -942,6 +974,9 @@ protected:
     void TellCanvas(int nPropId, CFOBaseProperties* pProp);
     void ReleaseDrawingObjects();
     void FreePointArrays();
+    // The track copy of points, user points and anchors through m_matTrack.
+    void TrackRefresh();
+    void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
 
 public:
     int m_nDragFlag;

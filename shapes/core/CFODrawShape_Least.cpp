@@ -7,54 +7,9 @@
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
 
-void CFODrawShape::Serialize(CArchive& ar)
-{
-    CFOBaseShape::Serialize(ar);
-}
-
-FOPRect CFODrawShape::GetBoundRect() const
-{
-    return CFOBaseShape::GetBoundRect();
-}
-
-void CFODrawShape::CalcExtendBoundRect(FOPRect& rcBound) const
-{
-    CFOBaseShape::CalcExtendBoundRect(rcBound);
-}
-
-FOPRect CFODrawShape::GetSnapRect() const
-{
-    return m_rcSnap;
-}
-
-FOPRect CFODrawShape::GetVisibleSnapRect() const
-{
-    return m_rcSnap;
-}
-
-void CFODrawShape::GeometryUpdated(CFOArea* pArea)
-{
-    CFOBaseShape::GeometryUpdated(pArea);
-}
-
-void CFODrawShape::UpdateComp()
-{
-    CFOBaseShape::UpdateComp();
-}
-
-void CFODrawShape::ExtGeometryUpdated(CFOArea* pArea)
-{
-    CFOBaseShape::ExtGeometryUpdated(pArea);
-}
-
 void CFODrawShape::GeometryLabel(CFOArea* pArea)
 {
     CFOBaseShape::GeometryLabel(pArea);
-}
-
-void CFODrawShape::ExtUpdateComp()
-{
-    CFOBaseShape::ExtUpdateComp();
 }
 
 void CFODrawShape::InitLayout()
@@ -89,25 +44,7 @@ BOOL CFODrawShape::IsTextWrap() const
     return m_bTextWrap;
 }
 
-CFOArea CFODrawShape::GetBorderArea()
-{
-    return CFOArea();
-}
-
-void CFODrawShape::CalcMainBoundRect(CRect&)
-{
-}
-
-int CFODrawShape::CalcExtraBorder() const
-{
-    return 0;
-}
-
 void CFODrawShape::DoUpdateFont(CDC*)
-{
-}
-
-void CFODrawShape::ResetSaveData()
 {
 }
 
@@ -119,10 +56,6 @@ void CFODrawShape::GetCurrentEditText(CString& strText)
 void CFODrawShape::SetCurrentEditText(const CString& strText)
 {
     m_strEditText = strText;
-}
-
-void CFODrawShape::UpdateHardWay()
-{
 }
 
 BOOL CFODrawShape::GetBitmap(CBitmap&, int, int, COLORREF)
@@ -138,14 +71,6 @@ BOOL CFODrawShape::GetBitmapNew(CFOBitmap&)
 BOOL CFODrawShape::GetStateBitmap(int, CBitmap&, int, int, COLORREF)
 {
     return 0;
-}
-
-void CFODrawShape::ApplyAbsMatrixData(const CFOMatrix&)
-{
-}
-
-void CFODrawShape::ValidatePoints()
-{
 }
 
 void CFODrawShape::InvertShapeFillColor()
@@ -181,20 +106,6 @@ void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
 }
 
-void CFODrawShape::ResetUpdateFlags()
-{
-}
-
-FOPRect CFODrawShape::GetSimpleDrawRect() const
-{
-    return m_rcSimpleDraw.IsEmpty() ? GetSnapRect() : m_rcSimpleDraw;
-}
-
-FOPRect CFODrawShape::GetLinkDrawRect() const
-{
-    return FOPRect();
-}
-
 void CFODrawShape::Highlit(int bHighlight)
 {
     m_bHighlight = bHighlight;
@@ -228,10 +139,6 @@ FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
     return FOPRect();
 }
 
-void CFODrawShape::LayoutChildren(const int&)
-{
-}
-
 void CFODrawShape::DoModelSwitch(const int&)
 {
 }
@@ -263,10 +170,6 @@ void CFODrawShape::SetGeoData(const FOPObjGeoData&)
 {
 }
 
-void CFODrawShape::SetDimensions(int, int)
-{
-}
-
 void CFODrawShape::SetW(int)
 {
 }
@@ -283,56 +186,11 @@ void CFODrawShape::SetY(int)
 {
 }
 
-void CFODrawShape::OffsetOrigin(int, int)
-{
-}
-
-CPoint CFODrawShape::DoValidateMove(const CPoint&) const
-{
-    return CPoint();
-}
-
 void CFODrawShape::LimitMovePosition(CRect&)
 {
 }
 
-void CFODrawShape::MoveTo(const CRect&)
-{
-}
-
-void CFODrawShape::MoveTo(int, int)
-{
-}
-
 void CFODrawShape::MoveCenterTo(int, int)
-{
-}
-
-void CFODrawShape::SetScale(double, double)
-{
-}
-
-void CFODrawShape::ScaleShape(CSize&, FO_CONTROL_HANDLE)
-{
-}
-
-void CFODrawShape::ScaleShape(const CPoint&, const FOPFraction&, const FOPFraction&)
-{
-}
-
-void CFODrawShape::ScaleShape(double, double, double, double)
-{
-}
-
-void CFODrawShape::ScaleAndMoveShape(double, double, double, double)
-{
-}
-
-void CFODrawShape::ScaleFromCenter(double, double)
-{
-}
-
-void CFODrawShape::ScaleTrackShape(double, double, double, double)
 {
 }
 
@@ -341,14 +199,6 @@ void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, in
 }
 
 void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::RotateShape(int, double, double)
-{
-}
-
-void CFODrawShape::RotateFromCenter(int)
 {
 }
 
@@ -369,53 +219,9 @@ void CFODrawShape::AddGeometryUpdated(CFOArea*, const CPoint&, const CSize&)
 {
 }
 
-void CFODrawShape::SkewXShape(int, double, double)
-{
-}
-
-void CFODrawShape::SkewTrackXShape(int, double, double)
-{
-}
-
-void CFODrawShape::SkewYShape(int, double, double)
-{
-}
-
-void CFODrawShape::SkewTrackYShape(int, double, double)
-{
-}
-
-void CFODrawShape::RotateTrackShape(int, double, double)
-{
-}
-
-void CFODrawShape::PositionShape(const CRect&)
-{
-}
-
-void CFODrawShape::DoResizeAndMove(const FOPPoint&, double, double, const FOPPoint&)
-{
-}
-
 BOOL CFODrawShape::OffsetPoint(int, CPoint)
 {
     return 0;
-}
-
-void CFODrawShape::MoveShape(int, int)
-{
-}
-
-void CFODrawShape::MoveShape(const CPoint&)
-{
-}
-
-void CFODrawShape::OffsetAllPoints(int, int)
-{
-}
-
-void CFODrawShape::OffsetAllPoints(const CPoint&)
-{
 }
 
 void CFODrawShape::RepositionPorts()
@@ -443,14 +249,6 @@ BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
 }
 
 void CFODrawShape::RelayoutAllPorts()
-{
-}
-
-void CFODrawShape::Mirror(const CPoint&, const CPoint&)
-{
-}
-
-void CFODrawShape::MirrorTrack(const CPoint&, const CPoint&)
 {
 }
 
@@ -701,14 +499,6 @@ int CFODrawShape::GetPlusSpotCount() const
     return 0;
 }
 
-void CFODrawShape::UpdatePosition()
-{
-}
-
-void CFODrawShape::GetShapeTrackArea(CFOArea&)
-{
-}
-
 BOOL CFODrawShape::DoHitEditLabel(const CPoint&)
 {
     return 0;
@@ -724,26 +514,6 @@ CString CFODrawShape::GenEditingLabel()
     return GetObjectCaption();
 }
 
-void CFODrawShape::TrackGetPoints(CArray<CPoint, CPoint>& arPoints) const
-{
-    arPoints.SetSize(m_nTrackPointCount);
-    for (int i = 0; i < m_nTrackPointCount; i++)
-        arPoints[i] = m_lpTrackPoints[i];
-}
-
-LPPOINT CFODrawShape::TrackGetPoints() const
-{
-    return m_lpTrackPoints;
-}
-
-void CFODrawShape::TrackSetPoints(const CArray<CPoint, CPoint>&)
-{
-}
-
-void CFODrawShape::TrackSetPoints(LPPOINT, const int&)
-{
-}
-
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
 {
 }
@@ -751,19 +521,6 @@ void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
 BOOL CFODrawShape::TrackOffsetPoint(int, CPoint)
 {
     return 0;
-}
-
-void CFODrawShape::TrackOffsetAllPoints(CPoint, CPoint)
-{
-}
-
-CPoint CFODrawShape::TrackGetPointAt(int) const
-{
-    return CPoint();
-}
-
-void CFODrawShape::TrackSetPointAt(int, const CPoint&)
-{
 }
 
 void CFODrawShape::TrackUpdatePoints()
@@ -775,120 +532,12 @@ FOPRect CFODrawShape::GetTrackPosition()
     return FOPRect();
 }
 
-BOOL CFODrawShape::DeleteTrackPoint(int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::InsertTrackPoint(int, const CPoint&)
-{
-    return 0;
-}
-
 void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
 {
 }
 
 void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
 {
-}
-
-void CFODrawShape::GetPoints(CArray<CPoint, CPoint>& arPoints) const
-{
-    arPoints.SetSize(m_nPointCount);
-    for (int i = 0; i < m_nPointCount; i++)
-        arPoints[i] = m_lpShapePoints[i];
-}
-
-LPPOINT CFODrawShape::GetPoints() const
-{
-    return m_lpShapePoints;
-}
-
-void CFODrawShape::SetPoints(const CArray<CPoint, CPoint>& arPoints)
-{
-    AllocMemory(int(arPoints.GetSize()));
-    for (int i = 0; i < m_nPointCount; i++)
-        m_lpShapePoints[i] = arPoints[i];
-    UpdateDataManager();
-}
-
-void CFODrawShape::SetPoints(LPPOINT pts, const int& nCount)
-{
-    AllocMemory(nCount);
-    if (pts)
-        for (int i = 0; i < m_nPointCount; i++)
-            m_lpShapePoints[i] = pts[i];
-    UpdateDataManager();
-}
-
-void CFODrawShape::SetNewPoints(LPPOINT, const int&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, const CPoint&, CPoint)
-{
-}
-
-CPoint CFODrawShape::GetPointAt(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= m_nPointCount)
-        return CPoint(0, 0);
-    return m_lpShapePoints[nIndex];
-}
-
-void CFODrawShape::SetPointAt(int, const CPoint&)
-{
-}
-
-CPoint CFODrawShape::GetPointAt2(int, int) const
-{
-    return CPoint();
-}
-
-void CFODrawShape::SetPointAt2(int, const CPoint&, int)
-{
-}
-
-BOOL CFODrawShape::AddPoint(const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::AddPoints(const CArray<CPoint, CPoint>&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::AddPoints(LPPOINT, int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::InsertPoint(int, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::InsertPoint2(int, const CPoint&, int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::InsertPoints(int, const CArray<CPoint, CPoint>&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::InsertPoints(int, LPPOINT, int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::DeletePoint(int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::DeletePoint2(int, int)
-{
-    return 0;
 }
 
 BOOL CFODrawShape::LoadPolygon(LPCSTR, LPCSTR)
@@ -923,35 +572,6 @@ BOOL CFODrawShape::IsShapeClosed() const
 UINT CFODrawShape::GetClosedState() const
 {
     return 0;
-}
-
-BOOL CFODrawShape::InsertUserPoint(int, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::DeleteUserPoint(int)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::AddUserPoint(const CPoint&)
-{
-    return 0;
-}
-
-LPPOINT CFODrawShape::GetUserPoints() const
-{
-    return m_lpUserPoints;
-}
-
-CPoint CFODrawShape::GetUserPointAt(int) const
-{
-    return CPoint();
-}
-
-void CFODrawShape::SetUserPointAt(int, const CPoint&)
-{
 }
 
 void CFODrawShape::WhenEndEdit(CFOPCanvasCore*)
@@ -1012,16 +632,6 @@ CFont* CFODrawShape::GetVirFont()
 
 void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
 {
-}
-
-int CFODrawShape::GetRotateAngle() const
-{
-    return 0;
-}
-
-double CFODrawShape::GetSimpleRotateAngle() const
-{
-    return 0;
 }
 
 BOOL CFODrawShape::HitLabelTextPos(const CPoint&)
@@ -1098,4 +708,3 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
         return FOPRect(0, 0, 0, 0);
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
 }
-

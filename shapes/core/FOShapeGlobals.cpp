@@ -4,6 +4,7 @@ CFOShapeTextMap gfxDefBaseName;
 CFOShapeTextMap gfxDefBaseTitle;
 CFOShapeIndexMap gfxMaxShapeIndex;
 CFOPropValueMap gfxDefValues;
+FO_SHAPE_SWITCHES gfxShapeData;
 
 FO_VALUE FOPGetDefValue(int nPropId)
 {

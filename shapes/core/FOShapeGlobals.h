@@ -31,3 +31,24 @@ MVX_API int FOPGetShapeMaxIndex(UINT nType);
 MVX_API void FOPUpdateShapeIndex(UINT nType, int n);
 // Empties the maps of base names, titles and largest indices.
 MVX_API void FOResetShapeIndex();
+
+// Library-wide switches of the shape base, read when they are needed.
+struct FO_SHAPE_SWITCHES
+{
+    // The version every shape record is written with.
+    int m_nShapeVersion = 61;
+    // While set, outline points are read through the matrix, not the cache.
+    BOOL m_bLinkOnLink = FALSE;
+    // Raised around batch changes of child shapes: no geometry updates.
+    BOOL m_bSuspendGeoUpdate = FALSE;
+    // Set while shapes are read from clipboard, drag or template data.
+    BOOL m_bShapeLoading = FALSE;
+    // Base names of shape types compare lower-cased.
+    BOOL m_bLowerBaseName = FALSE;
+    // Poly objects show frame handles; their bounds include them.
+    BOOL m_bFrameHandles = TRUE;
+};
+extern MVX_API FO_SHAPE_SWITCHES gfxShapeData;
+
+// Store the value into gfxShapeData.m_bLinkOnLink.
+MVX_API void FOEnableLinkOnLink(const int& bEnable);

@@ -145,10 +145,11 @@ TEST(DrawShapeAnchors, RotationCentreResetAndCentring)
     EXPECT_EQ(cx, 50.0);
     EXPECT_EQ(s.GetRotateCenter2(), CPoint(50, 25));
 
-    // A snap rectangle without width leaves the centre alone.
+    // A snap rectangle without width is first filled from the outline
+    // (0, 0, 100, 100): the centre goes to its middle.
     s.SnapRect() = FOPRect(10, 0, 10, 50);
     s.ResetRotateCenter();
-    EXPECT_EQ(s.CentreAnchor(), CPoint(50, 25));
+    EXPECT_EQ(s.CentreAnchor(), CPoint(50, 50));
 
     // Within 4 units in both axes counts as centred, 5 in either does not.
     const struct

@@ -35,7 +35,9 @@ TEST(DrawShapeHandles, SizingHandlesByProtectionAndSwitches)
         // Poly objects show frame handles instead, unless they are flat or
         // the canvas has turned frame handles off.
         {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FOPRect(0, 0, 100, 100), {}},
-        {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FOPRect(0, 50, 100, 50), {1, 2, 3, 5, 8, 7, 6, 4}},
+        // A flat snap rectangle is first filled from the outline (at least
+        // 5 x 5), so the shape is no longer flat and shows frame handles.
+        {TRUE, TRUE, FALSE, FALSE, FALSE, FALSE, FOPRect(0, 50, 100, 50), {}},
         {TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FOPRect(0, 0, 100, 100), {1, 2, 3, 5, 8, 7, 6, 4}},
     };
     for (const Case& c : cases) {
@@ -115,10 +117,12 @@ TEST(DrawShapeHandles, FrameHandlesOfNarrowAndUnsuitableShapes)
     plain.GetVisioNormalSpotLocation(list);
     EXPECT_EQ(list.GetHandleCount(), 0);
 
+    // A line's empty snap rectangle is filled from its points, at least
+    // 5 high: it has frame handles.
     GeoShape flat({{0, 10}, {100, 10}});
     list.Clear();
     flat.GetVisioNormalSpotLocation(list);
-    EXPECT_EQ(list.GetHandleCount(), 0);
+    EXPECT_EQ(list.GetHandleCount(), 4);
 
     GeoShape widthOnly;
     widthOnly.SetWidthProtect(TRUE);

@@ -71,11 +71,20 @@ TEST_F(ShapeCacheTest, BlockRoundTripAndDamage)
     cache.FindAndAdd(new CountedShape(5));
     cache.FindAndAdd(new CountedShape(7));
     const Bytes block = StoredBytes([&](CArchive& ar) { cache.Serialize(ar); });
+    // The count, then both shapes in the archive's object form: the class
+    // record before the first, the known class before the second.
     Bytes want;
     Put32(want, 2);
-    PutClass(want, "CFODrawShape");
-    Append(want, Bytes{0x01, 0x80});
+    Append(want, StoredBytes([&](CArchive& ar) {
+               ar << static_cast<CObject*>(cache.GetCompAt(0));
+               ar << static_cast<CObject*>(cache.GetCompAt(1));
+           }));
     EXPECT_EQ(block, want);
+    Bytes head;
+    Put32(head, 2);
+    PutClass(head, "CFODrawShape");
+    ASSERT_GT(block.size(), head.size());
+    EXPECT_EQ(Bytes(block.begin(), block.begin() + long(head.size())), head);
 
     CFOPCompCache back;
     EXPECT_EQ(LoadBytes(block, [&](CArchive& ar) { back.Serialize(ar); }), -1);
