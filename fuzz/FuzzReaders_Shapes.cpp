@@ -167,6 +167,30 @@ FuzzOutcome ShapeCacheRun(const FuzzBytes& input)
     return LoadArchive(input, [&](CArchive& ar) { cache.Serialize(ar); });
 }
 
+// ---- shape records: the drawing shape's own record, as documents and
+// clipboard data carry it
+
+void ShapeSeeds(std::vector<FuzzBytes>& out)
+{
+    CFODrawShape plain;
+    out.push_back(StoredBytes(plain));
+    CFODrawShape named;
+    named.Create(FOPRect(10, 20, 110, 70), "caption");
+    out.push_back(StoredBytes(named));
+}
+
+FuzzOutcome ShapeRun(const FuzzBytes& input)
+{
+    CFODrawShape* shape = new CFODrawShape;
+    shape->AddRef();
+    struct Drop
+    {
+        CFODrawShape* p;
+        ~Drop() { p->Release(); }
+    } drop{shape};
+    return LoadArchive(input, [&](CArchive& ar) { shape->Serialize(ar); });
+}
+
 // ---- single-object files
 
 void DocumentSeeds(std::vector<FuzzBytes>& out)
@@ -193,6 +217,7 @@ const FuzzReader kReaders[] = {
     {"property_pool", PoolSeeds, PoolRun, nullptr},
     {"shape_cache", ShapeCacheSeeds, ShapeCacheRun, nullptr},
     {"property_document", DocumentSeeds, DocumentRun, nullptr},
+    {"shape_record", ShapeSeeds, ShapeRun, nullptr},
 };
 
 } // namespace
