@@ -49,6 +49,22 @@ int PrintSpooler::SetAbortProc(HDC hDC, ABORTPROC lpfnAbort)
     return ::SetAbortProc(hDC, lpfnAbort);
 }
 
+BOOL PrintSpooler::OpenPrinter(LPSTR pPrinterName, HANDLE* phPrinter, PRINTER_DEFAULTSA* pDefault)
+{
+    return ::OpenPrinterA(pPrinterName, phPrinter, pDefault);
+}
+
+BOOL PrintSpooler::ClosePrinter(HANDLE hPrinter)
+{
+    return ::ClosePrinter(hPrinter);
+}
+
+LONG PrintSpooler::DocumentProperties(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceName, DEVMODEA* pDevModeOutput,
+                                      DEVMODEA* pDevModeInput, DWORD fMode)
+{
+    return ::DocumentPropertiesA(hWnd, hPrinter, pDeviceName, pDevModeOutput, pDevModeInput, fMode);
+}
+
 BOOL PrintSpooler::PrintDlg(PRINTDLGA* pPD)
 {
     return ::PrintDlgA(pPD);

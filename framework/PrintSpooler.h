@@ -8,6 +8,7 @@
 #include "framework/Framework.h"
 
 #include <commdlg.h>
+#include <winspool.h>
 
 namespace mvx {
 
@@ -27,6 +28,12 @@ public:
     virtual int EndDoc(HDC hDC);
     virtual int AbortDoc(HDC hDC);
     virtual int SetAbortProc(HDC hDC, ABORTPROC lpfnAbort);
+
+    // Printers by name and their device modes.
+    virtual BOOL OpenPrinter(LPSTR pPrinterName, HANDLE* phPrinter, PRINTER_DEFAULTSA* pDefault);
+    virtual BOOL ClosePrinter(HANDLE hPrinter);
+    virtual LONG DocumentProperties(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceName, DEVMODEA* pDevModeOutput,
+                                    DEVMODEA* pDevModeInput, DWORD fMode);
 
     // The common print and page-setup dialogs, also with PD_RETURNDEFAULT
     // and PSD_RETURNDEFAULT, which only ask for the default printer.
