@@ -3,6 +3,7 @@
 #include "framework/CException.h"
 #include "framework/CWnd.h"
 #include "framework/HandleMap.h"
+#include "framework/PrintSpooler.h"
 
 #include <cstdlib>
 
@@ -1107,9 +1108,11 @@ int CDC::Escape(int nEscape, int nCount, LPCSTR lpszInData, LPVOID lpOutData)
     return ::Escape(m_hDC, nEscape, nCount, lpszInData, lpOutData);
 }
 
+// Document and page calls go through the spooler: printing can then be
+// watched without a printer.
 int CDC::StartDoc(LPDOCINFO lpDocInfo)
 {
-    return ::StartDocA(m_hDC, lpDocInfo);
+    return mvx::Spooler().StartDoc(m_hDC, lpDocInfo);
 }
 
 int CDC::StartDoc(LPCTSTR lpszDocName)
@@ -1120,10 +1123,11 @@ int CDC::StartDoc(LPCTSTR lpszDocName)
     return StartDoc(&di);
 }
 
-int CDC::StartPage() { return ::StartPage(m_hDC); }
-int CDC::EndPage() { return ::EndPage(m_hDC); }
-int CDC::EndDoc() { return ::EndDoc(m_hDC); }
-int CDC::AbortDoc() { return ::AbortDoc(m_hDC); }
+int CDC::StartPage() { return mvx::Spooler().StartPage(m_hDC); }
+int CDC::EndPage() { return mvx::Spooler().EndPage(m_hDC); }
+int CDC::EndDoc() { return mvx::Spooler().EndDoc(m_hDC); }
+int CDC::AbortDoc() { return mvx::Spooler().AbortDoc(m_hDC); }
+int CDC::SetAbortProc(ABORTPROC lpfn) { return mvx::Spooler().SetAbortProc(m_hDC, lpfn); }
 
 // ---- Composite drawing
 

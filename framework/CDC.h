@@ -267,6 +267,7 @@ public:
     int EndPage();
     int EndDoc();
     int AbortDoc();
+    int SetAbortProc(ABORTPROC lpfn);
 
     // ---- Composite drawing
     // Fills with ExtTextOut's opaque background: the background colour stays

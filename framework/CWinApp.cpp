@@ -57,8 +57,8 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr),
-      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_nWaitCursorCount(0),
-      m_hcurWaitCursorRestore(nullptr)
+      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_pMainWnd(nullptr), m_hDevMode(nullptr),
+      m_hDevNames(nullptr), m_nNumPreviewPages(0), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(nullptr)
 {
     ASSERT(g_app == nullptr);
     g_app = this;
@@ -94,6 +94,7 @@ CWinApp::~CWinApp()
     Free(m_pszHelpFilePath);
     Free(m_pszProfileName);
     Free(m_pszRegistryKey);
+    SelectPrinter(nullptr, nullptr);
     if (g_app == this)
         g_app = nullptr;
 }

@@ -12,7 +12,12 @@
 #include "framework/CString.h"
 #include "framework/CWinThread.h"
 
+#include <commdlg.h>
+
 class CWnd;
+class CDC;
+class CPrintDialog;
+class CException;
 
 class MVX_API CWinApp : public CWinThread
 {
@@ -57,6 +62,35 @@ public:
 
     // Every message box of the module goes through here.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
+    // Printer selection. The application owns m_hDevMode and m_hDevNames
+    // (global memory, freed with the application); null until a printer
+    // is chosen or the default one is asked for.
+    HGLOBAL m_hDevMode;
+    HGLOBAL m_hDevNames;
+    // Preview pages (1 or 2); 0 leaves the choice to the view.
+    int m_nNumPreviewPages;
+
+    // Takes hDevNames and hDevMode as the current printer, freeing the
+    // handles held before when bFreeOld is set.
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    // The default printer's handles (still the application's) in pPrintDlg;
+    // FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGA* pPrintDlg);
+    // A printer context for the current printer attached to dc; the caller
+    // deletes it.
+    BOOL CreatePrinterDC(CDC& dc);
+    // Shows pPD over the current printer and keeps what the user chose.
+    virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    void OnFilePrintSetup();
+    // With bForceDefaults, or without a printer yet, asks the spooler for
+    // the default printer.
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+
+    // Reports an exception that escaped a window's message handler: the
+    // command-failure text for a menu command, the internal-failure text
+    // otherwise; a failed creation answers -1, a failed paint validates.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 
 protected:
     int m_nWaitCursorCount;

@@ -12,6 +12,7 @@
 #include "framework/CDC.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
+#include "framework/PrintSpooler.h"
 
 #include <winspool.h>
 
@@ -291,18 +292,19 @@ int CFODrawHelper::FixDevMode(HGLOBAL devMode)
     char name[CCHDEVICENAME + 1] = {};
     memcpy(name, dm->dmDeviceName, CCHDEVICENAME);
     HANDLE printer = nullptr;
-    if (!OpenPrinterA(name, &printer, nullptr)) {
+    mvx::PrintSpooler& spooler = mvx::Spooler();
+    if (!spooler.OpenPrinter(name, &printer, nullptr)) {
         GlobalUnlock(devMode);
         return 0;
     }
-    const LONG needed = DocumentPropertiesA(nullptr, printer, name, nullptr, nullptr, 0);
+    const LONG needed = spooler.DocumentProperties(nullptr, printer, name, nullptr, nullptr, 0);
     if (needed < 0 || SIZE_T(needed) > stated) {
-        ClosePrinter(printer);
+        spooler.ClosePrinter(printer);
         GlobalUnlock(devMode);
         return 0;
     }
-    const LONG done = DocumentPropertiesA(nullptr, printer, name, dm, dm, DM_IN_BUFFER | DM_OUT_BUFFER);
-    ClosePrinter(printer);
+    const LONG done = spooler.DocumentProperties(nullptr, printer, name, dm, dm, DM_IN_BUFFER | DM_OUT_BUFFER);
+    spooler.ClosePrinter(printer);
     GlobalUnlock(devMode);
     return done == IDOK;
 }

@@ -68,3 +68,18 @@
 #define AFX_IDW_HSCROLL_FIRST 0xEA00
 #define AFX_IDW_VSCROLL_FIRST 0xEA10
 #define AFX_IDW_SIZE_BOX 0xEA20
+
+// Prompts of documents, printing and failures that reach the application
+// object; %1 stands for a file name.
+#define AFX_IDP_INVALID_FILENAME 0xF100
+#define AFX_IDP_FAILED_TO_OPEN_DOC 0xF101
+#define AFX_IDP_FAILED_TO_SAVE_DOC 0xF102
+#define AFX_IDP_ASK_TO_SAVE 0xF103
+#define AFX_IDP_FAILED_TO_START_PRINT 0xF106
+#define AFX_IDP_INTERNAL_FAILURE 0xF108
+
+// The preview's page texts and the untitled document's name.
+#define AFX_IDS_ONEPAGE 0xF045
+#define AFX_IDS_TWOPAGE 0xF046
+#define AFX_IDS_PRINTPAGENUM 0xF047
+#define AFX_IDS_UNTITLED 0xF000
