@@ -57,7 +57,7 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr),
-      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_pMainWnd(nullptr), m_hDevMode(nullptr),
+      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_hDevMode(nullptr),
       m_hDevNames(nullptr), m_nNumPreviewPages(0), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(nullptr)
 {
     ASSERT(g_app == nullptr);
