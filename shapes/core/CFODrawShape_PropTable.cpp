@@ -126,6 +126,40 @@ void SetText(FO_VALUE& v, const CString& s)
     v.m_strValue = s;
 }
 
+// A user property of the value's own kind; FALSE for a tag above 7.
+BOOL AddUserPropertyOfKind(CFODrawShape& shape, int nPropId, const FO_VALUE& value, const CString& strName)
+{
+    switch (value.m_nValueType) {
+    case FO_VALUE::FO_TYPE_BOOL:
+        shape.AddBoolUserProperty(nPropId, value.m_bValue, strName);
+        break;
+    case FO_VALUE::FO_TYPE_STRING:
+        shape.AddStringUserProperty(nPropId, value.m_strValue, strName);
+        break;
+    case FO_VALUE::FO_TYPE_INT:
+        shape.AddIntUserProperty(nPropId, value.m_nValue, strName);
+        break;
+    case FO_VALUE::FO_TYPE_FLOAT:
+        shape.AddFloatUserProperty(nPropId, value.m_fValue, strName);
+        break;
+    case FO_VALUE::FO_TYPE_DOUBLE:
+        shape.AddDoubleUserProperty(nPropId, value.m_dValue, strName);
+        break;
+    case FO_VALUE::FO_TYPE_DWORD:
+        shape.AddDWordUserProperty(nPropId, long(value.m_dwValue), strName);
+        break;
+    case FO_VALUE::FO_TYPE_DATETIME:
+        shape.AddDateUserProperty(nPropId, DATE(value.m_dtValue), strName);
+        break;
+    case FO_VALUE::FO_TYPE_COLOR:
+        shape.AddColorUserProperty(nPropId, long(value.m_crValue), strName);
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
 } // namespace
 
 void FOEnableDefStyle(const int& bEnable)
@@ -300,34 +334,8 @@ CFOBaseProperties* CFODrawShape::DoInitAndAdd(const int& nPropId, const FO_VALUE
             AddStringUserProperty(nPropId, value.m_strValue, strName);
             break;
         default:
-            switch (value.m_nValueType) {
-            case FO_VALUE::FO_TYPE_BOOL:
-                AddBoolUserProperty(nPropId, value.m_bValue, strName);
-                break;
-            case FO_VALUE::FO_TYPE_STRING:
-                AddStringUserProperty(nPropId, value.m_strValue, strName);
-                break;
-            case FO_VALUE::FO_TYPE_INT:
-                AddIntUserProperty(nPropId, value.m_nValue, strName);
-                break;
-            case FO_VALUE::FO_TYPE_FLOAT:
-                AddFloatUserProperty(nPropId, value.m_fValue, strName);
-                break;
-            case FO_VALUE::FO_TYPE_DOUBLE:
-                AddDoubleUserProperty(nPropId, value.m_dValue, strName);
-                break;
-            case FO_VALUE::FO_TYPE_DWORD:
-                AddDWordUserProperty(nPropId, long(value.m_dwValue), strName);
-                break;
-            case FO_VALUE::FO_TYPE_DATETIME:
-                AddDateUserProperty(nPropId, DATE(value.m_dtValue), strName);
-                break;
-            case FO_VALUE::FO_TYPE_COLOR:
-                AddColorUserProperty(nPropId, long(value.m_crValue), strName);
-                break;
-            default:
+            if (!AddUserPropertyOfKind(*this, nPropId, value, strName))
                 return nullptr;
-            }
             break;
         }
         return GetProperty(nPropId);
@@ -340,34 +348,8 @@ CFOBaseProperties* CFODrawShape::DoInitAndAdd(const int& nPropId, const FO_VALUE
         if (m_arCustProp[i].m_nId != nPropId)
             continue;
         const CString strName = m_arCustProp[i].m_strName;
-        switch (value.m_nValueType) {
-        case FO_VALUE::FO_TYPE_BOOL:
-            AddBoolUserProperty(nPropId, value.m_bValue, strName);
-            break;
-        case FO_VALUE::FO_TYPE_STRING:
-            AddStringUserProperty(nPropId, value.m_strValue, strName);
-            break;
-        case FO_VALUE::FO_TYPE_INT:
-            AddIntUserProperty(nPropId, value.m_nValue, strName);
-            break;
-        case FO_VALUE::FO_TYPE_FLOAT:
-            AddFloatUserProperty(nPropId, value.m_fValue, strName);
-            break;
-        case FO_VALUE::FO_TYPE_DOUBLE:
-            AddDoubleUserProperty(nPropId, value.m_dValue, strName);
-            break;
-        case FO_VALUE::FO_TYPE_DWORD:
-            AddDWordUserProperty(nPropId, long(value.m_dwValue), strName);
-            break;
-        case FO_VALUE::FO_TYPE_DATETIME:
-            AddDateUserProperty(nPropId, DATE(value.m_dtValue), strName);
-            break;
-        case FO_VALUE::FO_TYPE_COLOR:
-            AddColorUserProperty(nPropId, long(value.m_crValue), strName);
-            break;
-        default:
+        if (!AddUserPropertyOfKind(*this, nPropId, value, strName))
             return nullptr;
-        }
         return GetProperty(nPropId);
     }
     return nullptr;
