@@ -19,6 +19,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "framework/CException.h"
+#include "framework/CGdiObject.h"
+#include "framework/CWnd.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -134,8 +136,21 @@ LONGLONG PrivateBytes()
     return LONGLONG(pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage);
 }
 
+// What an idle pass does between messages: the temporary wrappers that
+// readers made for handles go.
+void IdleCleanUp()
+{
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CWnd::DeleteTempMap();
+}
+
 FuzzOutcome Guarded(const FuzzReader& reader, const FuzzBytes& input)
 {
+    struct Idle
+    {
+        ~Idle() { IdleCleanUp(); }
+    } idle;
     try
     {
         return reader.run(input);
