@@ -15,8 +15,18 @@
 #include <cstdlib>
 #include <vector>
 
-namespace
+namespace {
+
+// The minimum first, then the maximum: an inverted range gives the maximum.
+double ClampToRange(double x, double dMin, double dMax)
 {
+    if (x < dMin)
+        x = dMin;
+    if (x > dMax)
+        x = dMax;
+    return x;
+}
+
 // Every part between separators, empty ones included; nothing is trimmed.
 std::vector<CString> ValuesSplit(const CString& strText, TCHAR chSep)
 {
@@ -96,14 +106,7 @@ void CFODrawShape::SetCurrentValue(const double& dValue)
     if (dValue == m_dCurrentValue)
         return;
     m_bUpdate = TRUE;
-    const double dMax = GetMaxValue();
-    const double dMin = GetMinValue();
-    double x = dValue;
-    if (x < dMin)
-        x = dMin;
-    if (x > dMax)
-        x = dMax;
-    m_dCurrentValue = x;
+    m_dCurrentValue = ClampToRange(dValue, GetMinValue(), GetMaxValue());
     // Observers hear the value asked for, not the clamped one.
     NotifyValueChange(dValue);
 }
@@ -112,14 +115,7 @@ void CFODrawShape::SetSimpleValue(const double& dValue)
 {
     if (dValue == m_dCurrentValue)
         return;
-    const double dMax = GetMaxValue();
-    const double dMin = GetMinValue();
-    double x = dValue;
-    if (x < dMin)
-        x = dMin;
-    if (x > dMax)
-        x = dMax;
-    m_dCurrentValue = x;
+    m_dCurrentValue = ClampToRange(dValue, GetMinValue(), GetMaxValue());
     if (CFOPCanvasCore* pCanvas = GetParentWnd())
         pCanvas->DoEventDragSlider(this, m_dCurrentValue);
 }
