@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-jobs=$(nproc)
+jobs="${MVX_JOBS:-$(nproc)}"
 
 # MVX_QUICK=1: no set-up and no 32-bit build, for a fast edit-test loop.
 quick="${MVX_QUICK:-0}"
