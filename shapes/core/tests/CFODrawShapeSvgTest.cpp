@@ -187,9 +187,13 @@ TEST(SvgArrow, DefinitionsCollectAndEveryMarkerGoesToTheArtifact)
     CString strLines;
     int y = 10;
     std::string table;
+    // Types 9 to 39 draw the open head of type 8 under its id.
     for (int nEnd = 0; nEnd <= 1; nEnd++)
-        for (UINT nType = 1; nType <= 39; nType++)
-            for (int nSize : {1, 2, 3, 5, 10}) {
+        for (UINT nType = 9; nType <= 39; nType++)
+            EXPECT_EQ(Marker(nEnd, nType, 4), Marker(nEnd, 8, 4)) << nType;
+    for (int nEnd = 0; nEnd <= 1; nEnd++)
+        for (UINT nType = 1; nType <= 8; nType++)
+            for (int nSize : {1, 2, 3, 4, 5, 7, 10, 25}) {
                 const int nBefore = strDefs.GetLength();
                 const CString strRef = Arrow(nEnd, nType, nSize, strDefs);
                 ASSERT_GT(strDefs.GetLength(), nBefore);
@@ -341,6 +345,55 @@ TEST(SvgImage, ElementOfTheRectangleAndEscapedReference)
     CFODrawShape s;
     for (const Case& c : cases)
         EXPECT_EQ(s.SVG_Image(c.ref, c.rc), c.text) << c.ref;
+}
+
+TEST(SvgTextHeader, GroupsAndImagesGoToTheArtifact)
+{
+    // Text groups as the text writer closes them, and an image element;
+    // check_svg_pieces.py parses them and compares with svg_groups.txt.
+    struct Group
+    {
+        const char* face;
+        int nSize;
+        COLORREF cr;
+        int nWeight;
+        BOOL bItalic;
+        const char* text;
+    } groups[] = {
+        {"Arial", 12, RGB(0, 0, 0), 400, FALSE, "plain"},
+        {"Arial", 20, RGB(200, 0, 0), 700, TRUE, "a<b&c>d \"q\""},
+        {"Wingdings 3", 10, RGB(0, 0, 255), 400, FALSE, "w"},
+        {"A&B<C>", 14, RGB(0, 128, 0), 800, FALSE, "caf\xE9 \xB5"},
+    };
+    CString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                  "width=\"300\" height=\"300\">";
+    std::string table = "acp|" + std::to_string(::GetACP()) + "\n";
+    int y = 30;
+    for (const Group& g : groups) {
+        CFODrawShape s;
+        s.SetFaceName(g.face);
+        s.SetPointSize(g.nSize);
+        s.SetFontColor(g.cr);
+        s.SetWeight(g.nWeight);
+        s.SetItalic(g.bItalic);
+        CString text;
+        text.Format("\n<text x=\"150\" y=\"%d\">%s</text>", y, LPCSTR(s.SVG_HtmlFilter(g.text)));
+        svg += "\n" + s.SVG_AddTextHeader() + text + "\n</g>";
+        CString line;
+        line.Format("%s|%d|%d,%d,%d|%d|%d|", g.face, g.nSize, GetRValue(g.cr), GetGValue(g.cr), GetBValue(g.cr),
+                    g.nWeight >= 700, g.bItalic);
+        // The text in the code page, as it was given.
+        table += std::string(LPCSTR(line)) + g.text + "\n";
+        y += 40;
+    }
+    // A one-pixel picture as data; the rectangle stretches it.
+    CFODrawShape s;
+    svg += s.SVG_Image("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC",
+                       FOPRect(20, 200, 120, 260));
+    svg += "</svg>\n";
+    WriteFileBytes(Artifact("svg_groups.svg"), Bytes(LPCSTR(svg), LPCSTR(svg) + svg.GetLength()));
+    table += "image|20|200|100|60\n";
+    WriteFileBytes(Artifact("svg_groups.txt"), Bytes(table.begin(), table.end()));
 }
 
 TEST(SvgFilters, HtmlFilterEscapesInOrder)
