@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ bool ReadPolygonText(LPCSTR lpszName, LPCSTR lpszType, std::string& strText)
         return nRead == nLength;
     } catch (CException* e) {
         e->Delete();
+        file.Abort();
+        return false;
+    } catch (const std::bad_alloc&) {
+        // A file too large to hold is no polygon text.
         file.Abort();
         return false;
     }
