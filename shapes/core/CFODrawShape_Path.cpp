@@ -83,7 +83,8 @@ bool ReadPolygonText(LPCSTR lpszName, LPCSTR lpszType, std::string& strText)
 {
     if (!lpszName)
         return false;
-    HINSTANCE hInst = AfxFindResourceHandle(lpszName, lpszType);
+    // Without a type only a file can be meant.
+    HINSTANCE hInst = lpszType ? AfxFindResourceHandle(lpszName, lpszType) : nullptr;
     HRSRC hRes = hInst ? ::FindResourceA(hInst, lpszName, lpszType) : nullptr;
     if (hRes) {
         HGLOBAL hData = ::LoadResource(hInst, hRes);

@@ -435,6 +435,12 @@ TEST(PolygonText, ReadFromFiles)
         EXPECT_EQ(Show(Outline(s)), Show(c.expected)) << c.name;
     }
 
+    // Without a resource type the name is a file name.
+    CFODrawShape typeless;
+    const std::string file = TextFile("poly_text.txt", "1 3 4");
+    EXPECT_TRUE(typeless.LoadPolygon(file.c_str(), nullptr));
+    EXPECT_EQ(Show(Outline(typeless)), Show({{3, 4}}));
+
     // The largest count the bound lets through is read as far as it goes.
     CFODrawShape big;
     const std::string path = TextFile("poly_text.txt", "65520 1 2");
