@@ -9,6 +9,7 @@
 #include "shapes/hmi/FOHmiSvgText.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -97,6 +98,24 @@ CString MarkerOf(const CString& strId, BOOL bEnd, UINT nType, int nSize)
     }
 }
 
+// Text for a double-quoted attribute value: the text filter leaves quotes
+// as they are, which would end the value early.
+CString AttributeText(const CString& strText)
+{
+    const CString strFiltered = CFODrawHelper::SVG_HtmlFilter(strText);
+    if (strFiltered.Find('"') < 0)
+        return strFiltered;
+    // Byte by byte: the filtered text is UTF-8, not the code page.
+    std::string str;
+    for (const char* p = strFiltered; *p; ++p) {
+        if (*p == '"')
+            str += "&quot;";
+        else
+            str += *p;
+    }
+    return CString(str.c_str());
+}
+
 // The end segment's direction, scaled to the length and rounded.
 CPoint CutStep(const POINT& from, const POINT& to, int nLength)
 {
@@ -138,7 +157,7 @@ CString CFODrawShape::SVG_AddTextHeader()
     if (ReadBool(1509, FALSE))
         strStyle += "font-style=\"Italic\" ";
 
-    CString strFace = "\"" + CFODrawHelper::SVG_HtmlFilter(GetFaceName()) + "\"";
+    CString strFace = "\"" + AttributeText(GetFaceName()) + "\"";
     if (strFace == "\"Wingdings 2\"" || strFace == "\"Wingdings 3\"")
         strFace.Remove(' ');
 
@@ -158,7 +177,7 @@ CString CFODrawShape::SVG_AddTextHeader()
 
 CString CFODrawShape::SVG_Image(CString strRef, FOPRect rc)
 {
-    const CString strHref = CFODrawHelper::SVG_HtmlFilter(strRef);
+    const CString strHref = AttributeText(strRef);
     CString strImage;
     strImage.Format("<image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" preserveAspectRatio=\"none meet\" ",
                     int(rc.left), int(rc.top), int(rc.right - rc.left), int(rc.bottom - rc.top));

@@ -283,6 +283,11 @@ TEST(SvgTextHeader, AttributesFromTheFontProperties)
          std::string("<g ") + kBlack +
              " stroke=\"none\" font-family=\"SimHei\"  font-size=\"12.00pt\" text-anchor=\"middle\" "
              "xml:space=\"preserve\">"},
+        // A quote would end the attribute value: it is written as a reference.
+        {"quote in the face", "My\"Font", 12, 0, 400, FALSE, "",
+         std::string("<g ") + kBlack +
+             " stroke=\"none\" font-family=\"My&quot;Font\" font-size=\"12.00pt\" text-anchor=\"middle\" "
+             "xml:space=\"preserve\">"},
         // A high byte at an odd index, or as the last byte, is no lead byte.
         {"high byte at an odd index", "Arial", 12, 0, 400, FALSE, "a\xB1",
          std::string("<g ") + kBlack +
@@ -337,6 +342,9 @@ TEST(SvgImage, ElementOfTheRectangleAndEscapedReference)
         {"img?a=1&b=<2>", FOPRect(-5, -6, 5, 6),
          "\n<image x=\"-5\" y=\"-6\" width=\"10\" height=\"12\" preserveAspectRatio=\"none meet\" "
          "xlink:href=\"img?a=1&amp;b=&lt;2&gt;\"> </image>\n"},
+        {"a\"b.png\" onload=\"x", FOPRect(0, 0, 1, 1),
+         "\n<image x=\"0\" y=\"0\" width=\"1\" height=\"1\" preserveAspectRatio=\"none meet\" "
+         "xlink:href=\"a&quot;b.png&quot; onload=&quot;x\"> </image>\n"},
         // A reversed rectangle gives negative extents, as it stands.
         {"", FOPRect(30, 30, 10, 20),
          "\n<image x=\"30\" y=\"30\" width=\"-20\" height=\"-10\" preserveAspectRatio=\"none meet\" "
@@ -364,6 +372,7 @@ TEST(SvgTextHeader, GroupsAndImagesGoToTheArtifact)
         {"Arial", 20, RGB(200, 0, 0), 700, TRUE, "a<b&c>d \"q\""},
         {"Wingdings 3", 10, RGB(0, 0, 255), 400, FALSE, "w"},
         {"A&B<C>", 14, RGB(0, 128, 0), 800, FALSE, "caf\xE9 \xB5"},
+        {"Say \"Hi\"", 11, RGB(0, 0, 0), 400, TRUE, "'quoted'"},
     };
     CString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
                   "width=\"300\" height=\"300\">";
