@@ -9,6 +9,7 @@
 #include "shapes/hmi/FOHmiSvgText.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -54,7 +55,7 @@ CString Num(float f)
 
 CString MarkerOf(const CString& strId, BOOL bEnd, UINT nType, int nSize)
 {
-    // The marker values are single precision, as the stored look expects.
+    // The marker values are worked out in single precision.
     const float s = float(nSize);
     const float a = 0.5f / s;
     const float r3 = std::sqrt(3.0f);
