@@ -553,7 +553,7 @@ public:
     virtual BOOL LoadPolygon(LPCSTR lpszName, LPCSTR lpszType);
     virtual BOOL ReadPoints(const CString& strFile);
     virtual void UpdateDataManager();
-    virtual FOPSimplePolygon ConvertToPolygon();
+    virtual FOPPolygon ConvertToPolygon();
     virtual void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const;
     virtual BOOL IsConnectPossible(const int& nIndex, const CPoint& pt, CPoint& ptFirst, CPoint& ptLast,
                                    FOPSimplePolygon& poly);
@@ -948,6 +948,33 @@ public:
     void ReleasePenObject();
     void ReleaseBrushObject();
     void ReleaseShadowBrushObject();
+
+    // SVG pieces that the writers assemble. SVG_Arrow appends the marker to
+    // strDefs (for an end flag of 0 or 1, a type 1 to 39 and a size above
+    // 0) and returns its url reference whatever it appended.
+    CString SVG_Arrow(int nEnd, UINT nType, int nSize, CString* pstrDefs);
+    // The opening tag of the text group, without a line feed.
+    CString SVG_AddTextHeader();
+    CString SVG_Image(CString strRef, FOPRect rc);
+    // &, < and > escaped, then converted to UTF-8.
+    CString SVG_HtmlFilter(CString strText);
+    // _, backslash, / and blank each become a dot.
+    CString SVG_NameStrFilter(CString strText);
+    // Move a line end inward by the arrow length along its end segment
+    // (the outline's first or last segment; the Dim forms toward ptOther).
+    void GetStartArrowCutLength(FOPPoint& pt, const int& nLength);
+    void GetEndArrowCutLength(FOPPoint& pt, const int& nLength);
+    void FOPDimGetStartArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+    void FOPDimGetEndArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+
+    // The outline as composite polygon (GetPathSimplePolygon).
+    FOPSimpleCompositePolygon GetSimpleCompositePoly() const;
+    // A new path shape (the caller owns it) on poly with this shape's
+    // property objects, shared.
+    CFODrawShape* ConvertToPathShape(CDC* pDC, const FOPSimpleCompositePolygon& poly, int bClosed, int bCurve);
+    // Removes nearly straight outline points from nStart on; TRUE when one
+    // went. FALSE for a negative start.
+    BOOL DoSimplify(int nStart);
 
     // The clipboard format of shape data.
     static UINT m_cFormat;

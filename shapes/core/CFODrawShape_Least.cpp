@@ -315,11 +315,6 @@ CString CFODrawShape::ShapeToSVGString()
     return CString();
 }
 
-CString CFODrawShape::SVG_Fill(COLORREF, int)
-{
-    return CString();
-}
-
 CString CFODrawShape::GenHatchSVG(int, COLORREF, COLORREF, CString&)
 {
     return CString();
@@ -538,40 +533,6 @@ void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
 
 void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
 {
-}
-
-BOOL CFODrawShape::LoadPolygon(LPCSTR, LPCSTR)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::ReadPoints(const CString&)
-{
-    return 0;
-}
-
-FOPSimplePolygon CFODrawShape::ConvertToPolygon()
-{
-    return FOPSimplePolygon();
-}
-
-void CFODrawShape::GetPathSimplePolygon(FOPSimpleCompositePolygon&) const
-{
-}
-
-CFODrawShape* CFODrawShape::DoConvertToPathObj(CDC*, const int&)
-{
-    return nullptr;
-}
-
-BOOL CFODrawShape::IsShapeClosed() const
-{
-    return TRUE;
-}
-
-UINT CFODrawShape::GetClosedState() const
-{
-    return 0;
 }
 
 void CFODrawShape::WhenEndEdit(CFOPCanvasCore*)
