@@ -565,8 +565,15 @@ CImageList* CFODrawShape::CreateDragImage(CPoint)
     const CRect rc(GetSnapRect());
     CBitmap bmp;
     const BOOL bDrawn = GetBitmap(bmp, rc.Width(), rc.Height(), 0xB1D3FD);
+    // The list's images take the rendered size: the rendering keeps a
+    // margin and may come out narrower than the snap rectangle, and a bitmap
+    // narrower than the list's image width adds no image at all.
+    CSize size(rc.Width(), rc.Height());
+    BITMAP bm = {};
+    if (bDrawn && bmp.GetObject(sizeof bm, &bm))
+        size = CSize(bm.bmWidth, bm.bmHeight);
     CImageList* pList = new CImageList;
-    if (!pList->Create(rc.Width(), rc.Height(), ILC_MASK, 1, 1)) {
+    if (!pList->Create(size.cx, size.cy, ILC_MASK, 1, 1)) {
         pList->DeleteImageList();
         delete pList;
         return nullptr;
