@@ -94,7 +94,7 @@ TEST(Repaint, ThroughItsOwnWindowOrNowhere)
     alone.Invalidate();
 
     CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "shape", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
     ::ValidateRect(wnd.GetSafeHwnd(), nullptr);
     PaintShape shape;
     shape.SetWindow(&wnd);
