@@ -181,6 +181,27 @@ public:
     // What GetToolTip falls back to.
     CString m_strDefToolTip;
 
+    // ---- Switches of the shapes' drawing passes
+    // The shadow pass runs; off while shapes are rendered into bitmaps.
+    BOOL m_bDrawShadows = TRUE;
+    // On while shapes are rendered into bitmaps: no selection or focus pens.
+    BOOL m_bBitmapRender = FALSE;
+    // The text step of a shape's drawing runs.
+    BOOL m_bDrawShapeText = TRUE;
+    // Shapes in focus mode are not outlined with the focus pen.
+    BOOL m_bNoFocusPen = FALSE;
+    // The shapes' PrepareDC and PrepareShadowDC select nothing.
+    BOOL m_bNoPrepareDC = FALSE;
+    // Outline of shapes in focus mode and of disabled shapes: solid, width
+    // 0, grey; made on first use.
+    CPen* GetFocusPen()
+    {
+        if (!m_penFocus.m_hObject)
+            m_penFocus.CreatePen(PS_SOLID, 0, RGB(0xB4, 0xB4, 0xB4));
+        return &m_penFocus;
+    }
+    CPen m_penFocus;
+
     // Mixes c1 and c2 by weight in HSV, keeping c2's value, then scales the
     // HSL lightness by factor (capped at 1) unless it is exactly 1. Zero
     // weights give black.

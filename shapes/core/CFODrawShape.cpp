@@ -538,6 +538,8 @@ void CFODrawShape::SetMatrixData(CFOMatrix* pMatrix)
 
 void CFODrawShape::ReleaseFontObject()
 {
+    delete m_pDrawFont;
+    m_pDrawFont = nullptr;
     if (m_pFontObject)
         m_pFontObject->Release();
     m_pFontObject = nullptr;

@@ -6,6 +6,8 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOGlobalData.h"
+#include "render/FOPGdiObjectCache.h"
 
 void CFODrawShape::GeometryLabel(CFOArea* pArea)
 {
@@ -26,19 +28,6 @@ BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
     return 0;
 }
 
-BOOL CFODrawShape::DoPreDraw(CDC*)
-{
-    return TRUE;
-}
-
-void CFODrawShape::Invalidate(BOOL, BOOL)
-{
-}
-
-void CFODrawShape::InvalRect(const CRect&)
-{
-}
-
 BOOL CFODrawShape::IsTextWrap() const
 {
     return m_bTextWrap;
@@ -56,25 +45,6 @@ void CFODrawShape::GetCurrentEditText(CString& strText)
 void CFODrawShape::SetCurrentEditText(const CString& strText)
 {
     m_strEditText = strText;
-}
-
-BOOL CFODrawShape::GetBitmap(CBitmap&, int, int, COLORREF)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetBitmapNew(CFOBitmap&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetStateBitmap(int, CBitmap&, int, int, COLORREF)
-{
-    return 0;
-}
-
-void CFODrawShape::InvertShapeFillColor()
-{
 }
 
 BOOL CFODrawShape::IsPolyObject() const
@@ -202,20 +172,11 @@ void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint
 {
 }
 
-int CFODrawShape::GetRotateAngleNew(const CPoint&, const CPoint&) const
-{
-    return 0;
-}
-
 void CFODrawShape::DrawLabel(CDC*)
 {
 }
 
 void CFODrawShape::DrawTrackLabel(CDC*)
-{
-}
-
-void CFODrawShape::AddGeometryUpdated(CFOArea*, const CPoint&, const CSize&)
 {
 }
 
@@ -345,108 +306,12 @@ void CFODrawShape::ClearTrackDC(CDC*)
 {
 }
 
-void CFODrawShape::PrepareShadowDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawShadow(CDC*)
-{
-}
-
-void CFODrawShape::ClearShadowDC(CDC*)
-{
-}
-
-void CFODrawShape::PrepareDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawFlat(CDC*)
-{
-}
-
-void CFODrawShape::OnDraw3d(CDC*)
-{
-}
-
-void CFODrawShape::OnDraw(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTabOrder(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawPorts(CDC*, int)
-{
-}
-
-void CFODrawShape::ClearDC(CDC*)
-{
-}
-
 void CFODrawShape::OnDrawOnlyCenterTrack(CDC*)
 {
 }
 
 void CFODrawShape::OnDrawMoveTrack(CDC*)
 {
-}
-
-void CFODrawShape::FillShadowCloseBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
-{
-}
-
-void CFODrawShape::FillCloseBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-void CFODrawShape::FillShadowPoly(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
-{
-}
-
-int CFODrawShape::FillShadowPolyPolygon(CDC*, LPPOINT, LPINT, int, const CRect&, COLORREF, COLORREF, int, CPoint, CBrush*)
-{
-    return 0;
-}
-
-void CFODrawShape::FillPoly(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-void CFODrawShape::FillRect(CDC*, FOPRect, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-void CFODrawShape::FillRoundRect(CDC*, const FOPRect&, const FOPPoint&, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-void CFODrawShape::FillEllipse(CDC*, const FOPRect&, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-int CFODrawShape::FillCircle(CDC*, const CRect&, COLORREF, COLORREF, int, CBrush*)
-{
-    return 0;
-}
-
-int CFODrawShape::FillPolyPolygon(CDC*, LPPOINT, LPINT, int, const CRect&, COLORREF, COLORREF, int, CBrush*)
-{
-    return 0;
-}
-
-void CFODrawShape::FillShadowBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CPoint, CBrush*)
-{
-}
-
-void CFODrawShape::FillBezier(CDC*, LPPOINT, int, COLORREF, COLORREF, int, CBrush*)
-{
-}
-
-void CFODrawShape::FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType)
-{
-    CFODrawHelper::FillGradientWithType(pDC, rect, crStart, crEnd, nType, nullptr);
 }
 
 void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
@@ -558,10 +423,6 @@ void CFODrawShape::DoUpdateEdit(CFOPCanvasCore*)
 {
 }
 
-void CFODrawShape::UpdateMainArea()
-{
-}
-
 CRect CFODrawShape::GetTextBoxPosition()
 {
     return CRect();
@@ -584,11 +445,6 @@ CString CFODrawShape::SVGGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF
 CString CFODrawShape::DXFGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
 {
     return CString();
-}
-
-CFont* CFODrawShape::GetVirFont()
-{
-    return nullptr;
 }
 
 void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
@@ -653,11 +509,6 @@ CRect CFODrawShape::GetMaxRect()
     return CRect();
 }
 
-CFont* CFODrawShape::CreateFontA(CDC*)
-{
-    return nullptr;
-}
-
 int CFODrawShape::DoAnimate()
 {
     return 0;
@@ -668,4 +519,20 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
     if (m_nPointCount <= 0)
         return FOPRect(0, 0, 0, 0);
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
+}
+
+CPen* CFODrawShape::GetTrackPen(CDC*)
+{
+    if (!m_pTrackPenObject) {
+        FOPenInfo info;
+        info.m_nPenStyle = PS_SOLID;
+        info.m_nPenWidth = GetLineWidth();
+        info.m_crPen = gfxData.m_crSelectColor;
+        CFOSmartPtr<CFOPenObject> sp(new CFOPenObject);
+        sp->SetPenInfo(info);
+        CFOPenCache::GetInstance()->FindPen(sp);
+        m_pTrackPenObject = sp.GetPointer();
+        m_pTrackPenObject->AddRef();
+    }
+    return m_pTrackPenObject->GetPen();
 }
