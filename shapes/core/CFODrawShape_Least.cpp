@@ -5,12 +5,8 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
+#include "framework/CGdiObject.h"
 #include "render/CFODrawHelper.h"
-
-void CFODrawShape::GeometryLabel(CFOArea* pArea)
-{
-    CFOBaseShape::GeometryLabel(pArea);
-}
 
 void CFODrawShape::InitLayout()
 {
@@ -36,15 +32,6 @@ void CFODrawShape::Invalidate(BOOL, BOOL)
 }
 
 void CFODrawShape::InvalRect(const CRect&)
-{
-}
-
-BOOL CFODrawShape::IsTextWrap() const
-{
-    return m_bTextWrap;
-}
-
-void CFODrawShape::DoUpdateFont(CDC*)
 {
 }
 
@@ -205,14 +192,6 @@ void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint
 int CFODrawShape::GetRotateAngleNew(const CPoint&, const CPoint&) const
 {
     return 0;
-}
-
-void CFODrawShape::DrawLabel(CDC*)
-{
-}
-
-void CFODrawShape::DrawTrackLabel(CDC*)
-{
 }
 
 void CFODrawShape::AddGeometryUpdated(CFOArea*, const CPoint&, const CSize&)
@@ -458,14 +437,6 @@ void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
 {
 }
 
-void CFODrawShape::DrawTextA(CDC*, const CString&, CRect, UINT)
-{
-}
-
-void CFODrawShape::DrawTextWithColor(CDC*, const CString&, CRect, UINT, COLORREF)
-{
-}
-
 void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
 {
 }
@@ -499,19 +470,9 @@ int CFODrawShape::GetPlusSpotCount() const
     return 0;
 }
 
-BOOL CFODrawShape::DoHitEditLabel(const CPoint&)
-{
-    return 0;
-}
-
 BOOL CFODrawShape::UpdateShapeCaption(const CString&)
 {
     return 0;
-}
-
-CString CFODrawShape::GenEditingLabel()
-{
-    return GetObjectCaption();
 }
 
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
@@ -585,10 +546,6 @@ void CFODrawShape::DoStartShowEdit(CFOPCanvasCore*, const CPoint&)
 {
 }
 
-void CFODrawShape::AdjustTextBoxSize(CDC*)
-{
-}
-
 void CFODrawShape::SetEditBoxText(const CString&)
 {
 }
@@ -601,28 +558,8 @@ void CFODrawShape::UpdateMainArea()
 {
 }
 
-CRect CFODrawShape::GetTextBoxPosition()
-{
-    return CRect();
-}
-
 void CFODrawShape::OnDrawTextAndEdit(CDC*, const CRect&, BOOL)
 {
-}
-
-int CFODrawShape::DoDrawText(CDC*, CString, CRect, UINT, RECT*, int)
-{
-    return 0;
-}
-
-CString CFODrawShape::SVGGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
-}
-
-CString CFODrawShape::DXFGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
 }
 
 CFont* CFODrawShape::GetVirFont()
@@ -634,55 +571,7 @@ void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
 {
 }
 
-BOOL CFODrawShape::HitLabelTextPos(const CPoint&)
-{
-    return 0;
-}
-
-void CFODrawShape::UpdateLabelPosition()
-{
-}
-
-CRect CFODrawShape::CalcLabelPosition(CDC*, int&) const
-{
-    return CRect();
-}
-
 UINT CFODrawShape::GenEditingLabelAlign()
-{
-    return 0;
-}
-
-UINT CFODrawShape::GenLabelAlign()
-{
-    return 0;
-}
-
-CPoint CFODrawShape::GenLabelCenter() const
-{
-    return CPoint();
-}
-
-CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
-{
-    return CSize();
-}
-
-CRect CFODrawShape::GetDrawTextSpace(CDC*)
-{
-    return CRect();
-}
-
-int CFODrawShape::CreateTextArray(CDC*, CString, CRect, CStringArray&)
-{
-    return 0;
-}
-
-void CFODrawShape::OnDrawBullet(CDC*, CRect&, UINT, CString)
-{
-}
-
-UINT CFODrawShape::GetDrawFormatType()
 {
     return 0;
 }
