@@ -13,9 +13,9 @@ CString CFODrawShape::DXFGenDrawText(CDC* pDC, const CString& strText, CRect rc,
     if (!pDC || strText.IsEmpty() || !gfxShapeData.m_bDrawText || !bDraw)
         return CString();
     FOPCreatedxf dxf;
-    int nPointSize = 12;
-    if (!GetPropIntValue(nPointSize, 1505))
-        nPointSize = 12;
+    // The stored point size; 12 for a shape that holds none.
+    FO_VALUE v;
+    const int nPointSize = GetPropValueExt(v, 1505) ? v.m_nValue : 12;
     CArray<FOShapeExportLine, const FOShapeExportLine&> arLines;
     const int a = FOShapeExportLayout(*this, pDC, strText, rc, nFormat, crText, bFrame, m_bClipText, arLines);
     for (int i = 0; i < arLines.GetSize(); ++i)
