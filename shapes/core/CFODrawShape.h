@@ -233,8 +233,10 @@ public:
     virtual void RotateShape(int nAngle, double cx, double cy);
     virtual void RotateFromCenter(int nAngle);
     virtual int GetRotateAngleNew(const CPoint& ptFirst, const CPoint& ptLast) const;
-    virtual void DrawLabel(CDC* pDC);
-    virtual void DrawTrackLabel(CDC* pDC);
+    // The label background: the rectangle widened by 3 on both sides, turned
+    // with the shape about the centre.
+    virtual void DrawLabel(CDC* pDC, const CPoint& ptCenter, const CString& strText, const CRect& rc);
+    virtual void DrawTrackLabel(CDC* pDC, const CPoint& ptCenter, const CSize& size);
     virtual void AddGeometryUpdated(CFOArea* pArea, const CPoint& ptCenter, const CSize& size);
     virtual void SkewXShape(int nAngle, double cx, double cy);
     virtual void SkewTrackXShape(int nAngle, double cx, double cy);
@@ -591,7 +593,10 @@ public:
     virtual void UpdateMainArea();
     virtual CRect GetTextBoxPosition();
     virtual void OnDrawTextAndEdit(CDC* pDC, const CRect& rc, BOOL bEdit);
-    virtual int DoDrawText(CDC* pDC, CString strText, CRect rc, UINT nFormat, RECT* pClip, int bNoFit);
+    // Lays the text out in the rectangle, turned with the shape; draws it
+    // only with bDraw. Records the text origin and the text rectangle.
+    virtual void DoDrawText(CDC* pDC, const CString& strText, const CRect& rc, UINT nFormat, const COLORREF& crText,
+                            const BOOL& bFrame, const BOOL& bDraw);
     virtual CString SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
                                    BOOL bFrame, BOOL bDraw, const CString& strId);
     virtual CString DXFGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
@@ -602,7 +607,8 @@ public:
     virtual double GetSimpleRotateAngle() const;
     virtual BOOL HitLabelTextPos(const CPoint& pt);
     virtual BOOL GetWithLabelEditing() const;
-    virtual void UpdateLabelPosition();
+    // Marks the label placed; the arguments are not used.
+    virtual void UpdateLabelPosition(CDC* pDC, const CRect& rc, const int& nAlign);
     virtual CRect CalcLabelPosition(CDC* pDC, int& nAlign) const;
     virtual UINT GenEditingLabelAlign();
     virtual UINT GenLabelAlign();
@@ -622,7 +628,11 @@ public:
     virtual void DoCurrentValueChange(const double& dValue);
 
     // ---- Text layout, meters, animation and flashing
-    virtual CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& strText, BOOL bMulti);
+    // The laid-out text's size; nFirstHeight receives the first line's
+    // height. bSelectFont measures in the shape's font at one logical unit
+    // per device unit.
+    virtual CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& strText, int& nFirstHeight,
+                              BOOL bSelectFont);
     virtual CRect GetDrawTextSpace(CDC* pDC);
     virtual int CreateTextArray(CDC* pDC, CString strText, CRect rc, CStringArray& arLines);
     virtual void OnDrawBullet(CDC* pDC, CRect& rc, UINT nType, CString strText);
@@ -685,7 +695,11 @@ public:
     // deletes the one held.
     void SetItemData(CObject* pData);
     BOOL GetShowLabelAtFirst() const { return m_bShowLabelAtFirst; }
-    void SetShowLabelAtFirst(BOOL bFirst) { m_bShowLabelAtFirst = bFirst; }
+    void SetShowLabelAtFirst(BOOL bFirst)
+    {
+        m_bShowLabelAtFirst = bFirst;
+        m_bFontPropShow = bFirst;
+    }
     FOPRect GetLabelPos() const { return m_rcLabelPos; }
     FOPSimplePolygon GetShearPoly() const { return m_polyShear; }
     void ChangeShearTrackPoly(const FOPSimplePolygon& poly) { m_polyShear = poly; }
@@ -737,6 +751,40 @@ public:
     CFOTransparentProperties* GetDefaultTransparentProperty() const;
     CFOToolTipProperties* GetDefaultToolTipProperty() const;
     CFOCursorProperties* GetDefaultCursorProperty() const;
+
+    // Text layout and fitting.
+    // The text's size in the shape's own font, plus 4 each way; the second
+    // argument is not used.
+    CSize GetTrueTextSize(const CString& strText, int nUnused);
+    // The box that the font's sample "88" needs; half as big again unless
+    // bCompact. (0, 0) without a font.
+    CSize CalcRectSizeFromFont(CDC* pDC, BOOL bCompact, const LOGFONT* pLogFont);
+    // The font grown or shrunk until that box fits the rectangle.
+    LOGFONT CalcFontSizeFromRect(CDC* pDC, BOOL bCompact, const LOGFONT* pLogFont, const CRect* pRect);
+    // The largest character height (negative, pixels) of the shape's face at
+    // which the text fits the rectangle; -10 for a text that measures empty.
+    int DoCalcAutoFontSize(const CString& strText, const CRect& rc);
+    // The snap rectangle's corners turned back by the shape's angle.
+    CRect GetTextBoundBox() const;
+    // Index of the last byte that is not a decimal digit; length - 1 when
+    // all are digits.
+    static int GetUnDigitalPos(const CString& strText);
+
+    // Labels along a path.
+    BOOL GetWithPanShow() const;
+    void SetWithPanShow(const BOOL& bShow);
+    // The point's place along the outline in percent; 50 when off it.
+    double GetPointPercent(const CPoint& pt);
+    // The point at that percentage of the outline's length; the first point
+    // above 100.
+    CPoint CalcNewCenter(double dPercent);
+    static void FOCountCenter001(CArray<CPoint, CPoint>* pPoints, double dScale, CPoint& ptOut, double dPercent);
+    // The segment where the running length first reaches the target, and
+    // what remains of the target there.
+    static void FOGetLabelPoint001(CArray<CPoint, CPoint>* pPoints, CPoint& ptStart, CPoint& ptEnd,
+                                   double& dRemain, double dTarget);
+    // Summed length of the first nCount segments (reads nCount + 1 points).
+    static double FOXCalcLineLength001(const POINT* pPoints, int nCount);
 
     // Fills the drawing-value cache from the bag once per drawing pass.
     void DoPreProp();
@@ -1148,7 +1196,10 @@ protected:
     void* m_pCloneSource;
     int m_bClipText;
     CArray<FO_COLORSTOP, FO_COLORSTOP> m_arColorStops;
+    // The text rectangle of the last text drawing.
     FOPRect m_rcLabelPos;
+    // Where the last line of the last text drawing started.
+    CPoint m_ptTextOrigin{-1, -1};
     BOOL m_bShowLabelAtFirst;
     long m_nShapeID;
 

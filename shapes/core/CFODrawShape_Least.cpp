@@ -9,11 +9,6 @@
 #include "render/FOGlobalData.h"
 #include "render/FOPGdiObjectCache.h"
 
-void CFODrawShape::GeometryLabel(CFOArea* pArea)
-{
-    CFOBaseShape::GeometryLabel(pArea);
-}
-
 void CFODrawShape::InitLayout()
 {
 }
@@ -26,15 +21,6 @@ BOOL CFODrawShape::DoubleHitTestWithDesignMode(const CPoint&)
 BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
 {
     return 0;
-}
-
-BOOL CFODrawShape::IsTextWrap() const
-{
-    return m_bTextWrap;
-}
-
-void CFODrawShape::DoUpdateFont(CDC*)
-{
 }
 
 void CFODrawShape::GetCurrentEditText(CString& strText)
@@ -169,14 +155,6 @@ void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, in
 }
 
 void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::DrawLabel(CDC*)
-{
-}
-
-void CFODrawShape::DrawTrackLabel(CDC*)
 {
 }
 
@@ -318,14 +296,6 @@ void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
 {
 }
 
-void CFODrawShape::DrawTextA(CDC*, const CString&, CRect, UINT)
-{
-}
-
-void CFODrawShape::DrawTextWithColor(CDC*, const CString&, CRect, UINT, COLORREF)
-{
-}
-
 void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
 {
 }
@@ -359,19 +329,9 @@ int CFODrawShape::GetPlusSpotCount() const
     return 0;
 }
 
-BOOL CFODrawShape::DoHitEditLabel(const CPoint&)
-{
-    return 0;
-}
-
 BOOL CFODrawShape::UpdateShapeCaption(const CString&)
 {
     return 0;
-}
-
-CString CFODrawShape::GenEditingLabel()
-{
-    return GetObjectCaption();
 }
 
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
@@ -411,10 +371,6 @@ void CFODrawShape::DoStartShowEdit(CFOPCanvasCore*, const CPoint&)
 {
 }
 
-void CFODrawShape::AdjustTextBoxSize(CDC*)
-{
-}
-
 void CFODrawShape::SetEditBoxText(const CString&)
 {
 }
@@ -423,83 +379,15 @@ void CFODrawShape::DoUpdateEdit(CFOPCanvasCore*)
 {
 }
 
-CRect CFODrawShape::GetTextBoxPosition()
-{
-    return CRect();
-}
-
 void CFODrawShape::OnDrawTextAndEdit(CDC*, const CRect&, BOOL)
 {
-}
-
-int CFODrawShape::DoDrawText(CDC*, CString, CRect, UINT, RECT*, int)
-{
-    return 0;
-}
-
-CString CFODrawShape::SVGGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
-}
-
-CString CFODrawShape::DXFGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
 }
 
 void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
 {
 }
 
-BOOL CFODrawShape::HitLabelTextPos(const CPoint&)
-{
-    return 0;
-}
-
-void CFODrawShape::UpdateLabelPosition()
-{
-}
-
-CRect CFODrawShape::CalcLabelPosition(CDC*, int&) const
-{
-    return CRect();
-}
-
 UINT CFODrawShape::GenEditingLabelAlign()
-{
-    return 0;
-}
-
-UINT CFODrawShape::GenLabelAlign()
-{
-    return 0;
-}
-
-CPoint CFODrawShape::GenLabelCenter() const
-{
-    return CPoint();
-}
-
-CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
-{
-    return CSize();
-}
-
-CRect CFODrawShape::GetDrawTextSpace(CDC*)
-{
-    return CRect();
-}
-
-int CFODrawShape::CreateTextArray(CDC*, CString, CRect, CStringArray&)
-{
-    return 0;
-}
-
-void CFODrawShape::OnDrawBullet(CDC*, CRect&, UINT, CString)
-{
-}
-
-UINT CFODrawShape::GetDrawFormatType()
 {
     return 0;
 }
@@ -536,3 +424,8 @@ CPen* CFODrawShape::GetTrackPen(CDC*)
     }
     return m_pTrackPenObject->GetPen();
 }
+
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CArchive.h"
+#include "framework/CGdiObject.h"
+#include "render/CFODrawHelper.h"
