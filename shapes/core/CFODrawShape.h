@@ -948,6 +948,15 @@ public:
     void ReleasePenObject();
     void ReleaseBrushObject();
     void ReleaseShadowBrushObject();
+    // The outline pen of a selected shape.
+    CPen* GetTrackPen(CDC* pDC);
+    // A new solid pen of the line width in the track colour; the caller owns it.
+    CPen* CreateTrackPen(CDC* pDC);
+    // The fixed pens of tracking and selection, from the shared pen cache
+    // and held for the shape's life (the track pen until its release).
+    CPen* GetNewTrackPen();
+    CPen* GetMainPen();
+    CPen* GetSecondPen();
 
     // The clipboard format of shape data.
     static UINT m_cFormat;
@@ -976,6 +985,18 @@ protected:
     void FreePointArrays();
     // The track copy of points, user points and anchors through m_matTrack.
     void TrackRefresh();
+    // Where each path anchor (default, Ext, Third, Four, Five, Text) lies on
+    // its guide path, so that it keeps that place when an outline point
+    // moves: seg < 0 when it lies on none.
+    struct PathAnchorPlace
+    {
+        int nSeg;
+        double dRatio;
+        BOOL bReversed;
+    };
+    enum { kPathAnchorCount = 6 };
+    void RecordPathAnchors(PathAnchorPlace* pPlaces, BOOL bTrack);
+    void RestorePathAnchors(const PathAnchorPlace* pPlaces, BOOL bTrack);
     void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
 
 public:
@@ -1084,7 +1105,9 @@ protected:
     CFOPenObject* m_pPenObject;
     CFOBrushObject* m_pBrushObject;
     CFOPenObject* m_pTrackPenObject;
-    CFOPenObject* m_pTrackPenObject2;
+    CFOPenObject* m_pNewTrackPen;
+    CFOPenObject* m_pMainPen;
+    CFOPenObject* m_pSecondPen;
     CFOPenObject* m_pShadowPenObject;
     CFOBrushObject* m_pShadowBrushObject;
     CFont* m_pDrawFont;

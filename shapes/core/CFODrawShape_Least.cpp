@@ -87,28 +87,8 @@ void CFODrawShape::SetPolyObject(const BOOL& bPoly)
     m_bPolyObject = bPoly;
 }
 
-BOOL CFODrawShape::IsShapeSelected() const
-{
-    return m_bSelected;
-}
-
-void CFODrawShape::SetSelectedMode(const int& bSelected)
-{
-    m_bSelected = bSelected;
-}
-
-void CFODrawShape::SetFocusMode(const int& bFocus)
-{
-    m_bFocus = bFocus;
-}
-
 void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
-}
-
-void CFODrawShape::Highlit(int bHighlight)
-{
-    m_bHighlight = bHighlight;
 }
 
 void CFODrawShape::SetIndexForLink(const int& nIndex)
@@ -134,39 +114,7 @@ void CFODrawShape::BuildLineStartObject(const int&)
 {
 }
 
-FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
-{
-    return FOPRect();
-}
-
 void CFODrawShape::DoModelSwitch(const int&)
-{
-}
-
-BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
-{
-    return 0;
-}
-
-FOPObjGeoData* CFODrawShape::NewGeoData() const
-{
-    return nullptr;
-}
-
-void CFODrawShape::CopyGeoData(FOPObjGeoData&) const
-{
-}
-
-void CFODrawShape::RestGeoData(const FOPObjGeoData&)
-{
-}
-
-FOPObjGeoData* CFODrawShape::GetGeoData()
-{
-    return nullptr;
-}
-
-void CFODrawShape::SetGeoData(const FOPObjGeoData&)
 {
 }
 
@@ -194,14 +142,6 @@ void CFODrawShape::MoveCenterTo(int, int)
 {
 }
 
-void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
 int CFODrawShape::GetRotateAngleNew(const CPoint&, const CPoint&) const
 {
     return 0;
@@ -219,33 +159,8 @@ void CFODrawShape::AddGeometryUpdated(CFOArea*, const CPoint&, const CSize&)
 {
 }
 
-BOOL CFODrawShape::OffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
 void CFODrawShape::RepositionPorts()
 {
-}
-
-BOOL CFODrawShape::SnapToControlHandle(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToSpots(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToPortCenter(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
-{
-    return TRUE;
 }
 
 void CFODrawShape::RelayoutAllPorts()
@@ -330,26 +245,6 @@ CString CFODrawShape::GenArrowSVG(int, int, int, CString&)
     return CString();
 }
 
-void CFODrawShape::OnDrawTrackSimple(CDC*)
-{
-}
-
-void CFODrawShape::PrepareTrackDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrackCustom(CDC*)
-{
-}
-
-void CFODrawShape::ClearTrackDC(CDC*)
-{
-}
-
 void CFODrawShape::PrepareShadowDC(CDC*)
 {
 }
@@ -387,14 +282,6 @@ void CFODrawShape::OnDrawPorts(CDC*, int)
 }
 
 void CFODrawShape::ClearDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawOnlyCenterTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawMoveTrack(CDC*)
 {
 }
 
@@ -466,34 +353,6 @@ void CFODrawShape::DrawTextWithColor(CDC*, const CString&, CRect, UINT, COLORREF
 {
 }
 
-void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
-{
-}
-
-void CFODrawShape::DrawDotBorder(CDC*)
-{
-}
-
-void CFODrawShape::DrawMainShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DrawSecondShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DoDrawVisioOrderLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawHighLightLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
-{
-}
-
 int CFODrawShape::GetPlusSpotCount() const
 {
     return 0;
@@ -515,28 +374,6 @@ CString CFODrawShape::GenEditingLabel()
 }
 
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
-{
-}
-
-BOOL CFODrawShape::TrackOffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::TrackUpdatePoints()
-{
-}
-
-FOPRect CFODrawShape::GetTrackPosition()
-{
-    return FOPRect();
-}
-
-void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
-{
-}
-
-void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
 {
 }
 
@@ -685,11 +522,6 @@ void CFODrawShape::OnDrawBullet(CDC*, CRect&, UINT, CString)
 UINT CFODrawShape::GetDrawFormatType()
 {
     return 0;
-}
-
-CRect CFODrawShape::GetMaxRect()
-{
-    return CRect();
 }
 
 CFont* CFODrawShape::CreateFontA(CDC*)
