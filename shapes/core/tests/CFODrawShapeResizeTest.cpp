@@ -154,3 +154,14 @@ TEST(DrawShapeResize, CasesThatChangeNothing)
     EXPECT_EQ(locked.Canvas(2), CPoint(200, 150));
     EXPECT_EQ(locked.Track(2), CPoint(200, 150));
 }
+
+TEST(DrawShapeResize, WithoutAStartMatrix)
+{
+    // No start matrix given: the shape's own is the start.
+    SizeShape given = Wide(), none = Wide();
+    given.ScaleVisioShape(given.GetVisioHandleRect(), given.GetMatrixData(), CPoint(10, 5), 25);
+    none.ScaleVisioShape(none.GetVisioHandleRect(), nullptr, CPoint(10, 5), 25);
+    EXPECT_TRUE(*none.GetMatrixData() == *given.GetMatrixData());
+    none.ScaleVisioTrackShape(none.GetVisioHandleRect(), nullptr, CPoint(-10, 0), 28);
+    EXPECT_EQ(none.Track(0), CPoint(90, 100));
+}

@@ -229,3 +229,39 @@ TEST(DrawShapeSnapshot, AllocationCopiesAndNegativeCounts)
     EXPECT_EQ(data->m_nPointCount, 0);
     EXPECT_EQ(data->m_lpShapePoints, nullptr);
 }
+
+TEST(DrawShapeSnapshot, FamiliesKeepTheirOwnSnapshot)
+{
+    // A family with further geometry returns a subclass that carries it.
+    struct ArcData : public FOPObjGeoData
+    {
+        double dSweep = 0.0;
+        FOPObjGeoData* Copy() const override { return new ArcData(*this); }
+    };
+    class ArcShape : public SnapShape
+    {
+    public:
+        double dSweep = 90.0;
+        FOPObjGeoData* NewGeoData() const override { return new ArcData; }
+        void CopyGeoData(FOPObjGeoData& data) const override
+        {
+            SnapShape::CopyGeoData(data);
+            static_cast<ArcData&>(data).dSweep = dSweep;
+        }
+        void RestGeoData(const FOPObjGeoData& data) override
+        {
+            SnapShape::RestGeoData(data);
+            dSweep = static_cast<const ArcData&>(data).dSweep;
+        }
+    };
+    ArcShape arc;
+    std::unique_ptr<FOPObjGeoData> data(arc.GetGeoData());
+    ArcData* pArc = dynamic_cast<ArcData*>(data.get());
+    ASSERT_NE(pArc, nullptr);
+    EXPECT_DOUBLE_EQ(pArc->dSweep, 90.0);
+    std::unique_ptr<FOPObjGeoData> copy(data->Copy());
+    ASSERT_NE(dynamic_cast<ArcData*>(copy.get()), nullptr);
+    arc.dSweep = 10.0;
+    arc.SetGeoData(*copy);
+    EXPECT_DOUBLE_EQ(arc.dSweep, 90.0);
+}
