@@ -75,6 +75,10 @@ public:
     // Colour of the tracking pen and of selection marks.
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
+    // The CAD look: track outlines are black and dashed.
+    BOOL m_bCADDrawing = FALSE;
+    // Moving shapes shows plain track lines (FOEnableSimpleTrackLine).
+    BOOL m_bSimpleTrackLine = FALSE;
 
     // Corner radius of links and round lines; corners whose sides are
     // shorter than twice this plus 4 stay sharp.

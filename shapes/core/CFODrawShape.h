@@ -1079,6 +1079,13 @@ public:
     // Removes nearly straight outline points from nStart on; TRUE when one
     // went. FALSE for a negative start.
     BOOL DoSimplify(int nStart);
+    // A new solid pen of the line width in the track colour; the caller owns it.
+    CPen* CreateTrackPen(CDC* pDC);
+    // The fixed pens of tracking and selection, from the shared pen cache
+    // and held for the shape's life (the track pen until its release).
+    CPen* GetNewTrackPen();
+    CPen* GetMainPen();
+    CPen* GetSecondPen();
 
     // The clipboard format of shape data.
     static UINT m_cFormat;
@@ -1107,6 +1114,18 @@ protected:
     void FreePointArrays();
     // The track copy of points, user points and anchors through m_matTrack.
     void TrackRefresh();
+    // Where each path anchor (default, Ext, Third, Four, Five, Text) lies on
+    // its guide path, so that it keeps that place when an outline point
+    // moves: seg < 0 when it lies on none.
+    struct PathAnchorPlace
+    {
+        int nSeg;
+        double dRatio;
+        BOOL bReversed;
+    };
+    enum { kPathAnchorCount = 6 };
+    void RecordPathAnchors(PathAnchorPlace* pPlaces, BOOL bTrack);
+    void RestorePathAnchors(const PathAnchorPlace* pPlaces, BOOL bTrack);
     void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
     // The drawing cache read again outside a drawing pass.
     void FreshDrawingCache();
@@ -1223,7 +1242,9 @@ protected:
     CFOPenObject* m_pPenObject;
     CFOBrushObject* m_pBrushObject;
     CFOPenObject* m_pTrackPenObject;
-    CFOPenObject* m_pTrackPenObject2;
+    CFOPenObject* m_pNewTrackPen;
+    CFOPenObject* m_pMainPen;
+    CFOPenObject* m_pSecondPen;
     CFOPenObject* m_pShadowPenObject;
     CFOBrushObject* m_pShadowBrushObject;
     CFont* m_pDrawFont;

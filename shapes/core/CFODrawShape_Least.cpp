@@ -5,6 +5,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
+#include "framework/CGdiObject.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "render/FOPGdiObjectCache.h"
@@ -43,28 +44,8 @@ void CFODrawShape::SetPolyObject(const BOOL& bPoly)
     m_bPolyObject = bPoly;
 }
 
-BOOL CFODrawShape::IsShapeSelected() const
-{
-    return m_bSelected;
-}
-
-void CFODrawShape::SetSelectedMode(const int& bSelected)
-{
-    m_bSelected = bSelected;
-}
-
-void CFODrawShape::SetFocusMode(const int& bFocus)
-{
-    m_bFocus = bFocus;
-}
-
 void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
-}
-
-void CFODrawShape::Highlit(int bHighlight)
-{
-    m_bHighlight = bHighlight;
 }
 
 void CFODrawShape::SetIndexForLink(const int& nIndex)
@@ -90,39 +71,7 @@ void CFODrawShape::BuildLineStartObject(const int&)
 {
 }
 
-FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
-{
-    return FOPRect();
-}
-
 void CFODrawShape::DoModelSwitch(const int&)
-{
-}
-
-BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
-{
-    return 0;
-}
-
-FOPObjGeoData* CFODrawShape::NewGeoData() const
-{
-    return nullptr;
-}
-
-void CFODrawShape::CopyGeoData(FOPObjGeoData&) const
-{
-}
-
-void CFODrawShape::RestGeoData(const FOPObjGeoData&)
-{
-}
-
-FOPObjGeoData* CFODrawShape::GetGeoData()
-{
-    return nullptr;
-}
-
-void CFODrawShape::SetGeoData(const FOPObjGeoData&)
 {
 }
 
@@ -150,41 +99,8 @@ void CFODrawShape::MoveCenterTo(int, int)
 {
 }
 
-void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-BOOL CFODrawShape::OffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
 void CFODrawShape::RepositionPorts()
 {
-}
-
-BOOL CFODrawShape::SnapToControlHandle(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToSpots(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToPortCenter(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
-{
-    return TRUE;
 }
 
 void CFODrawShape::RelayoutAllPorts()
@@ -264,63 +180,7 @@ CString CFODrawShape::GenArrowSVG(int, int, int, CString&)
     return CString();
 }
 
-void CFODrawShape::OnDrawTrackSimple(CDC*)
-{
-}
-
-void CFODrawShape::PrepareTrackDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrackCustom(CDC*)
-{
-}
-
-void CFODrawShape::ClearTrackDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawOnlyCenterTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawMoveTrack(CDC*)
-{
-}
-
 void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
-{
-}
-
-void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
-{
-}
-
-void CFODrawShape::DrawDotBorder(CDC*)
-{
-}
-
-void CFODrawShape::DrawMainShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DrawSecondShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DoDrawVisioOrderLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawHighLightLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
 {
 }
 
@@ -335,28 +195,6 @@ BOOL CFODrawShape::UpdateShapeCaption(const CString&)
 }
 
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
-{
-}
-
-BOOL CFODrawShape::TrackOffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::TrackUpdatePoints()
-{
-}
-
-FOPRect CFODrawShape::GetTrackPosition()
-{
-    return FOPRect();
-}
-
-void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
-{
-}
-
-void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
 {
 }
 
@@ -392,11 +230,6 @@ UINT CFODrawShape::GenEditingLabelAlign()
     return 0;
 }
 
-CRect CFODrawShape::GetMaxRect()
-{
-    return CRect();
-}
-
 int CFODrawShape::DoAnimate()
 {
     return 0;
@@ -409,23 +242,3 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
 }
 
-CPen* CFODrawShape::GetTrackPen(CDC*)
-{
-    if (!m_pTrackPenObject) {
-        FOPenInfo info;
-        info.m_nPenStyle = PS_SOLID;
-        info.m_nPenWidth = GetLineWidth();
-        info.m_crPen = gfxData.m_crSelectColor;
-        CFOSmartPtr<CFOPenObject> sp(new CFOPenObject);
-        sp->SetPenInfo(info);
-        CFOPenCache::GetInstance()->FindPen(sp);
-        m_pTrackPenObject = sp.GetPointer();
-        m_pTrackPenObject->AddRef();
-    }
-    return m_pTrackPenObject->GetPen();
-}
-
-#include "canvas/CFOPCanvasCore.h"
-#include "framework/CArchive.h"
-#include "framework/CGdiObject.h"
-#include "render/CFODrawHelper.h"
