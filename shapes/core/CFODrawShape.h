@@ -52,7 +52,7 @@ class CFOCursorProperties;
 class CFOPCanvasCore;
 class CFOPHandleList;
 class CFOPortShape;
-class CFOTypedShapeObList;
+template <class TYPE> class CFOTypedShapeObList;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOFontObject;
@@ -111,8 +111,8 @@ public:
     virtual void CalcMainBoundRect(CRect& rcBound);
     virtual int CalcExtraBorder() const;
     virtual void DoUpdateFont(CDC* pDC);
-    virtual int GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
-    virtual int GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinEllipse(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
     virtual void ResetSaveData();
     // The shape's own clipboard and drag format, registered at module load.
     static CLIPFORMAT GetClipboardFormat();
@@ -453,7 +453,7 @@ public:
     virtual BOOL GetRotateUpdate(CPoint& pt);
     virtual BOOL TrackRotateSpotLocation(CPoint& pt, int nAngle, double cx, double cy);
     virtual void UpdatePosition();
-    virtual void FindShapesWithLayerID(CFOTypedShapeObList* pList, const UINT& nLayerId);
+    virtual void FindShapesWithLayerID(CFOTypedShapeObList<CFODrawShape*>* pList, const UINT& nLayerId);
     virtual void GetShapeTrackArea(CFOArea& area);
 
     // ---- Anchors (canvas positions; the local positions are the stored ones)
