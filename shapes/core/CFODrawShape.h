@@ -977,6 +977,15 @@ protected:
     // The track copy of points, user points and anchors through m_matTrack.
     void TrackRefresh();
     void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
+    // Pieces of the record that shape families with records of their own
+    // share: the property objects (or the old id list before version 54)
+    // and the additional values.
+    void ReadPropObjects(CArchive& ar, int nVersion);
+    void ReadAddiValues(CArchive& ar);
+    // A count of the record held against what is left of the input; an
+    // object that only this shape may own (one read before is refused).
+    static int ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach);
+    static CObject* ReadOwnedArchiveObject(CArchive& ar, const CRuntimeClass* pClass);
 
 public:
     int m_nDragFlag;
