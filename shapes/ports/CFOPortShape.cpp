@@ -897,7 +897,9 @@ void CFOPortShape::Serialize(CArchive& ar)
         const CPoint pt = GetLinkPoint();
         ar << LONG(pt.x) << LONG(pt.y);
         ar << m_dXScale << m_dYScale;
-        ar << LONG(m_rcSnap.left) << LONG(m_rcSnap.top) << LONG(m_rcSnap.right) << LONG(m_rcSnap.bottom);
+        // The rectangle as it stands, brought up to date first.
+        const FOPRect rcSnap = GetSnapRect();
+        ar << LONG(rcSnap.left) << LONG(rcSnap.top) << LONG(rcSnap.right) << LONG(rcSnap.bottom);
         ar << m_strObjectName << m_strKeyId1 << m_strValueCondition;
         ar << int(m_bPickingExcluded);
         const int nAddi = int(m_arAddi.GetSize());
