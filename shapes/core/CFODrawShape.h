@@ -52,7 +52,7 @@ class CFOCursorProperties;
 class CFOPCanvasCore;
 class CFOPHandleList;
 class CFOPortShape;
-class CFOTypedShapeObList;
+template <class TYPE> class CFOTypedShapeObList;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOFontObject;
@@ -115,8 +115,8 @@ public:
     virtual void CalcMainBoundRect(CRect& rcBound);
     virtual int CalcExtraBorder() const;
     virtual void DoUpdateFont(CDC* pDC);
-    virtual int GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
-    virtual int GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinEllipse(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
     virtual void ResetSaveData();
     // The shape's own clipboard and drag format, registered at module load.
     static CLIPFORMAT GetClipboardFormat();
@@ -455,7 +455,7 @@ public:
     virtual BOOL GetRotateUpdate(CPoint& pt);
     virtual BOOL TrackRotateSpotLocation(CPoint& pt, int nAngle, double cx, double cy);
     virtual void UpdatePosition();
-    virtual void FindShapesWithLayerID(CFOTypedShapeObList* pList, const UINT& nLayerId);
+    virtual void FindShapesWithLayerID(CFOTypedShapeObList<CFODrawShape*>* pList, const UINT& nLayerId);
     virtual void GetShapeTrackArea(CFOArea& area);
 
     // ---- Anchors (canvas positions; the local positions are the stored ones)
@@ -1132,6 +1132,15 @@ protected:
     // A shape showing a state writes it again, so its look is that state's.
     void ReapplyState();
     void PrepareStopGradient(BOOL bFull);
+    // Pieces of the record that shape families with records of their own
+    // share: the property objects (or the old id list before version 54)
+    // and the additional values.
+    void ReadPropObjects(CArchive& ar, int nVersion);
+    void ReadAddiValues(CArchive& ar);
+    // A count of the record held against what is left of the input; an
+    // object that only this shape may own (one read before is refused).
+    static int ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach);
+    static CObject* ReadOwnedArchiveObject(CArchive& ar, const CRuntimeClass* pClass);
 
 public:
     int m_nDragFlag;
