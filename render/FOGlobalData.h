@@ -231,7 +231,6 @@ public:
     BOOL m_bAutoAnimation = FALSE;
     // Key labels beside ports and shapes.
     BOOL m_bIndexNumber = FALSE;
-    BOOL m_bCADDrawing = FALSE;
     BOOL m_bRunMode = FALSE;
     // Default ports by scale are made, and links numbered, only while set.
     BOOL m_bLinkIndex = TRUE;

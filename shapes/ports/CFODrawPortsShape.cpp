@@ -1176,8 +1176,7 @@ void CFODrawPortsShape::OnDrawTrackPorts(CDC* pDC)
 
 void CFODrawPortsShape::OnDrawShadow(CDC* pDC)
 {
-    FillShadowPoly(pDC, GetPoints(), GetPointCount(), GetShadowColor(), GetShadowPatternColor(),
-                   GetShadowBrushType(), CPoint(GetShadowOffsetX(), GetShadowOffsetY()));
+    FillShadowPoly(pDC, GetPoints(), GetPointCount());
 }
 
 void CFODrawPortsShape::ExportToSVG(CStdioFile* pFile)

@@ -64,9 +64,9 @@ public:
         Create(poly, strCaption);
     }
     CFont* GetVirFont() override { return &m_font; }
-    void FillPoly(CDC*, LPPOINT pts, int n, COLORREF crFill, COLORREF crPattern, int nBrush, CBrush*) override
+    void FillPoly(CDC*, LPPOINT pts, int n, COLORREF crFill, COLORREF crPattern, UINT nBrush) override
     {
-        fills.push_back({std::vector<CPoint>(pts, pts + n), crFill, crPattern, nBrush});
+        fills.push_back({std::vector<CPoint>(pts, pts + n), crFill, crPattern, int(nBrush)});
     }
     void OnDrawBullet(CDC*, CRect& rc, UINT nType, CString) override { bullets.push_back({rc, nType}); }
     CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& s, int& nFirst, BOOL bSelect) override
