@@ -2,8 +2,7 @@
 // The library's maps keyed by shape type id and the default value of each
 // property id.
 //
-// Least form for the shape base: the maps and their readers; the library
-// initialisation fills them.
+// The library initialisation (FOInit) fills the names and titles.
 
 #include "framework/CMap.h"
 #include "framework/CString.h"
@@ -24,11 +23,17 @@ extern MVX_API CFOPropValueMap gfxDefValues;
 // The default value of the property id; a value with tag -1 when the
 // library has none.
 MVX_API FO_VALUE FOPGetDefValue(int nPropId);
-// The base name of a shape type; empty when it has none.
-MVX_API CString FOPGetBaseName(UINT nType);
-MVX_API int FOPGetShapeMaxIndex(UINT nType);
+// Sets the title and base name of a shape type, adding or replacing them.
+MVX_API void FOInsertShapeText(const int& nType, CString strTitle, CString strBaseName);
+// The base name of a shape type; a type without one gets "U<type>Custom",
+// which is stored.
+MVX_API CString FOPGetBaseName(const int& nType);
+// The title of a shape type; empty when it has none.
+MVX_API CString FOPGetBaseTitle(const int& nType);
+// 0 for a type never recorded.
+MVX_API int FOPGetShapeMaxIndex(int nType);
 // Raises the type's largest index to n when n is larger.
-MVX_API void FOPUpdateShapeIndex(UINT nType, int n);
+MVX_API void FOPUpdateShapeIndex(const int& nType, int n);
 // Empties the maps of base names, titles and largest indices.
 MVX_API void FOResetShapeIndex();
 
