@@ -27,9 +27,11 @@ void FOUpdatePopupMenu(CCmdTarget* pTarget, CMenu* pMenu)
         // the following items of the same command.
         const UINT nCount = pMenu->GetMenuItemCount();
         if (nCount < state.m_nIndexMax) {
+            // Before the first item at most: the next step is position 0.
             const UINT nRemoved = state.m_nIndexMax - nCount;
-            state.m_nIndex = state.m_nIndex >= nRemoved ? state.m_nIndex - nRemoved : 0;
-            while (state.m_nIndex < nCount && pMenu->GetMenuItemID(int(state.m_nIndex)) == state.m_nID)
+            state.m_nIndex = state.m_nIndex >= nRemoved ? state.m_nIndex - nRemoved : UINT(-1);
+            while (state.m_nIndex != UINT(-1) && state.m_nIndex < nCount &&
+                   pMenu->GetMenuItemID(int(state.m_nIndex)) == state.m_nID)
                 state.m_nIndex++;
         }
         state.m_nIndexMax = nCount;

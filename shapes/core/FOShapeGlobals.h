@@ -6,6 +6,7 @@
 
 #include "framework/CMap.h"
 #include "framework/CString.h"
+#include "render/FOGlobalData.h"
 #include "shapes/core/FO_VALUE.h"
 
 typedef CMap<UINT, UINT, CString, const CString&> CFOShapeTextMap;
@@ -40,16 +41,17 @@ MVX_API void FOResetShapeIndex();
 // Library-wide switches of the shape base, read when they are needed.
 struct FO_SHAPE_SWITCHES
 {
-    // The version every shape record is written with.
-    int m_nShapeVersion = 61;
+    // The version every shape record is written with; gfxData holds it.
+    int& m_nShapeVersion = gfxData.m_nCurShapeVersion;
     // While set, outline points are read through the matrix, not the cache.
     BOOL m_bLinkOnLink = FALSE;
     // Raised around batch changes of child shapes: no geometry updates.
     BOOL m_bSuspendGeoUpdate = FALSE;
     // Set while shapes are read from clipboard, drag or template data.
     BOOL m_bShapeLoading = FALSE;
-    // Base names of shape types compare lower-cased.
-    BOOL m_bLowerBaseName = FALSE;
+    // Base names of shape types compare lower-cased: gfxData's
+    // automatic-animation switch.
+    BOOL& m_bLowerBaseName = gfxData.m_bAutoAnimation;
     // Poly objects show frame handles; their bounds include them.
     BOOL m_bFrameHandles = TRUE;
 };
