@@ -51,7 +51,11 @@ COLORREF FO_GLOBAL::ConvertAlphaValue(COLORREF colour, int percent)
 
 COLORREF FO_GLOBAL::ConvertAlphaValue(COLORREF colour1, COLORREF colour2, int percent)
 {
-    auto mix = [percent](int a, int b) { return (b * (100 - percent) + a * percent) / 100; };
+    // Percentages outside 0 to 100 run past either colour; channels clamp.
+    auto mix = [percent](int a, int b) {
+        const int v = (b * (100 - percent) + a * percent) / 100;
+        return v < 0 ? 0 : (v > 255 ? 255 : v);
+    };
     return RGB(mix(GetRValue(colour1), GetRValue(colour2)), mix(GetGValue(colour1), GetGValue(colour2)),
                mix(GetBValue(colour1), GetBValue(colour2)));
 }

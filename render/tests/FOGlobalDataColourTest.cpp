@@ -21,6 +21,8 @@ TEST(ColourConversions, AlphaValues)
          RGB(10, 20, 30)},
         {"two colours, mixed", FO_GLOBAL::ConvertAlphaValue(RGB(10, 20, 30), RGB(200, 100, 0), 25),
          RGB((200 * 75 + 10 * 25) / 100, (100 * 75 + 20 * 25) / 100, (30 * 25) / 100)},
+        {"two colours past the first clamp", FO_GLOBAL::ConvertAlphaValue(RGB(10, 20, 30), RGB(200, 100, 0), 150),
+         RGB(0, 0, 45)},
         {"factors lift black", FO_GLOBAL::ConvertAlphaValue(RGB(0, 0, 0), 1.5, 1.5, 1.5), RGB(128, 128, 128)},
         {"factors cap and lift", FO_GLOBAL::ConvertAlphaValue(RGB(200, 0, 0), 1.5, 1.5, 1.5), RGB(255, 128, 128)},
         {"factors round", FO_GLOBAL::ConvertAlphaValue(RGB(255, 255, 255), 0.976, 0.973, 0.969), RGB(249, 248, 247)},
