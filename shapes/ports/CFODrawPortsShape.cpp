@@ -346,7 +346,7 @@ CFOPortShape* CFODrawPortsShape::CreatePort(const CPoint& pt)
 
 CFOPortShape* CFODrawPortsShape::CreateDefaultPort(double xs, double ys)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     FOPRect r = GetSimpleDrawRect();
     r.right++;
@@ -356,7 +356,7 @@ CFOPortShape* CFODrawPortsShape::CreateDefaultPort(double xs, double ys)
 
 CFOPortShape* CFODrawPortsShape::GenDefaultPort(double xs, double ys)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     CFOPortShape* pPort = FinishNewPort(nullptr, xs, ys, GetSimpleDrawRect(), FALSE);
     m_listPorts.AddTail(pPort);
@@ -717,7 +717,7 @@ CFOPortShape* CFODrawPortsShape::HitTestPort(const CPoint& pt, int nTolerance) c
 
 CFOPortShape* CFODrawPortsShape::HitTestPortExt(CPoint pt, const int& nExt)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     if (GetModel() && !GetModel()->IsPortShow())
         return nullptr;
@@ -1144,7 +1144,7 @@ void CFODrawPortsShape::OnDrawPorts(CDC* pDC, int bShow)
     int nOldMode = 0;
     const BOOL bLabels = (gfxData.m_bShowPortPinName || gfxData.m_bIndexNumber) && !gfxData.m_bCachedBitmap;
     if (bLabels) {
-        pOldFont = pDC->SelectObject(gfxData.GetSmallFont());
+        pOldFont = pDC->SelectObject(&gfxData.m_fontSmall);
         nOldMode = pDC->SetBkMode(TRANSPARENT);
     }
     ForEachPort(m_listPorts, [&](CFOPortShape* p) {
