@@ -109,10 +109,9 @@ void CScrollView::ScrollToPosition(POINT pt)
     if (m_nMapMode != MM_TEXT && m_nMapMode != MM_SCALETOFIT && m_nMapMode != 0) {
         HDC dc = ::GetDC(nullptr);
         ::SetMapMode(dc, m_nMapMode);
+        // Upward logical y (negative below the top) comes out downward.
         ::LPtoDP(dc, &pt, 1);
         ::ReleaseDC(nullptr, dc);
-        // Upward logical y reads downward on the device.
-        pt.y = -pt.y;
     }
     ScrollToDevicePosition(pt);
 }
@@ -235,25 +234,20 @@ void CScrollView::UpdateBars()
     CPoint now = GetDeviceScrollPosition();
 
     CSize view(client.cx - (needSb.cy ? sizeSb.cx : 0), client.cy - (needSb.cx ? sizeSb.cy : 0));
-    ShowScrollBar(SB_HORZ, needSb.cx != 0);
-    ShowScrollBar(SB_VERT, needSb.cy != 0);
+    // A bar that is not needed goes back to the start and out of sight.
     SCROLLINFO si = {};
     si.cbSize = sizeof si;
     si.fMask = SIF_PAGE | SIF_RANGE | SIF_POS;
-    if (needSb.cx) {
-        si.nMin = 0;
-        si.nMax = m_totalDev.cx - 1;
-        si.nPage = static_cast<UINT>(view.cx);
-        si.nPos = move.x;
-        SetScrollInfo(SB_HORZ, &si, TRUE);
-    }
-    if (needSb.cy) {
-        si.nMin = 0;
-        si.nMax = m_totalDev.cy - 1;
-        si.nPage = static_cast<UINT>(view.cy);
-        si.nPos = move.y;
-        SetScrollInfo(SB_VERT, &si, TRUE);
-    }
+    si.nMax = needSb.cx ? m_totalDev.cx - 1 : 0;
+    si.nPage = needSb.cx ? static_cast<UINT>(view.cx) : 0;
+    si.nPos = move.x;
+    SetScrollInfo(SB_HORZ, &si, TRUE);
+    si.nMax = needSb.cy ? m_totalDev.cy - 1 : 0;
+    si.nPage = needSb.cy ? static_cast<UINT>(view.cy) : 0;
+    si.nPos = move.y;
+    SetScrollInfo(SB_VERT, &si, TRUE);
+    ShowScrollBar(SB_HORZ, needSb.cx != 0);
+    ShowScrollBar(SB_VERT, needSb.cy != 0);
     if (move != now)
         ScrollWindow(now.x - move.x, now.y - move.y);
     m_bInsideUpdate = FALSE;
