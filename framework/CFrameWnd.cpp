@@ -68,11 +68,9 @@ CFrameWnd::CFrameWnd()
 
 CFrameWnd::~CFrameWnd()
 {
-    // The menu the window does not show any more is still ours.
-    if (m_hMenuDefault && (!m_hWnd || ::GetMenu(m_hWnd) != m_hMenuDefault))
+    // A menu no window took with it (the window was never destroyed).
+    if (m_hMenuDefault && !m_hWnd)
         ::DestroyMenu(m_hMenuDefault);
-    if (m_hAccelTable)
-        ::DestroyAcceleratorTable(m_hAccelTable);
 }
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
@@ -494,6 +492,14 @@ void CFrameWnd::OnDestroy()
 {
     // The views go with their windows; nothing must point at them.
     m_pViewActive = nullptr;
+    // The window destroys the menu it shows: that must be our own, not a
+    // template's shared one.
+    if (m_hMenuDefault) {
+        if (::GetMenu(m_hWnd) != m_hMenuDefault)
+            ::SetMenu(m_hWnd, m_hMenuDefault);
+        if (::GetMenu(m_hWnd) == m_hMenuDefault)
+            m_hMenuDefault = nullptr;
+    }
     CWnd::OnDestroy();
 }
 
@@ -509,8 +515,9 @@ void CFrameWnd::OnClose()
         return;
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
-        // The main frame takes every document with it.
-        if (!app->SaveAllModified())
+        // The main frame takes every document with it; its own document
+        // was asked about above.
+        if (!doc && !app->SaveAllModified())
             return;
         HWND self = m_hWnd;
         app->CloseAllDocuments(FALSE);

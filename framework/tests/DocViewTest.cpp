@@ -425,7 +425,13 @@ TEST_F(DocView, SaveModifiedAsksAndDoesWhatTheUserChose)
     frame->SendMessage(WM_CLOSE);
     EXPECT_TRUE(::IsWindow(frame->m_hWnd));
     EXPECT_EQ(TestDoc::alive, 1);
-    doc->SetModifiedFlag(FALSE);
+    // No: one question only, and the frame and its document go.
+    app.boxes.clear();
+    app.answer = IDNO;
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app.boxes.size(), 1u);
+    EXPECT_EQ(TestDoc::alive, 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
     ::DeleteFileA(path.c_str());
 }
 

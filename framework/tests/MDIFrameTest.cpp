@@ -180,3 +180,33 @@ TEST_F(MDIFrames, ClosingTheMainFrameAsksForEveryModifiedDocument)
     EXPECT_EQ(TestDoc::alive, 0);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
+
+TEST_F(MDIFrames, TheActiveChildsSharedMenuShowsAndSurvivesTheFrame)
+{
+    HMENU own = ::CreateMenu();
+    ::AppendMenuA(own, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&File");
+    ::SetMenu(main->m_hWnd, own);
+    main->m_hMenuDefault = own;
+    HMENU shared = ::CreateMenu();
+    HMENU window = ::CreatePopupMenu();
+    ::AppendMenuA(window, MF_STRING, ID_WINDOW_CASCADE, "&Cascade");
+    ::AppendMenuA(shared, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&File");
+    ::AppendMenuA(shared, MF_POPUP, reinterpret_cast<UINT_PTR>(window), "&Window");
+    tmpl->m_hMenuShared = shared;
+    EXPECT_EQ(main->GetWindowMenuPopup(shared), window);
+
+    TestDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), shared);
+    // The last child going brings the frame's own menu back.
+    ChildOf(doc)->SendMessage(WM_CLOSE);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), own);
+
+    // The frame takes its own menu with it and leaves the template's.
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(::GetMenu(main->m_hWnd), shared);
+    main->SendMessage(WM_CLOSE);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(::IsMenu(shared));
+    EXPECT_FALSE(::IsMenu(own));
+}
