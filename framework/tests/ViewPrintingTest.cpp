@@ -245,6 +245,19 @@ TEST_F(ViewPrinting, PreviewStepsPagesAndCountsAndZooms)
     }
     // The page-count button offers the other count.
     EXPECT_EQ(ButtonText(bar, AFX_ID_PREVIEW_NUMPAGE), "&One Page");
+    // The bar's buttons give the same commands.
+    ASSERT_TRUE(enabled(AFX_ID_PREVIEW_NEXT));
+    ::SendMessageA(::GetDlgItem(bar, AFX_ID_PREVIEW_NEXT), BM_CLICK, 0, 0);
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    ::SendMessageA(::GetDlgItem(bar, AFX_ID_PREVIEW_NUMPAGE), BM_CLICK, 0, 0);
+    EXPECT_EQ(preview->GetPagesShown(), 1u);
+    // The bar catches up at idle time.
+    EXPECT_TRUE(enabled(AFX_ID_PREVIEW_NUMPAGE));
+    EXPECT_EQ(ButtonText(bar, AFX_ID_PREVIEW_NUMPAGE), "&Two Page");
+    command(AFX_ID_PREVIEW_NUMPAGE);
+    command(AFX_ID_PREVIEW_PREV);
+    ASSERT_EQ(preview->GetCurrentPage(), 1u);
+    ASSERT_EQ(preview->GetPagesShown(), 2u);
 
     struct Zoom {
         UINT command;
