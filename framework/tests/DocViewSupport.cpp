@@ -97,7 +97,32 @@ IMPLEMENT_DYNCREATE(TestView, CView)
 BEGIN_MESSAGE_MAP(TestView, CView)
     ON_COMMAND(kCmdView, &TestView::OnViewCmd)
     ON_COMMAND(kCmdViewAndDoc, &TestView::OnBothCmd)
+    ON_COMMAND(kCmdThrows, &TestView::OnThrowCmd)
+    ON_MESSAGE(kMsgThrows, &TestView::OnThrowMessage)
 END_MESSAGE_MAP()
+
+namespace {
+
+class Failure : public CException
+{
+public:
+    Failure() : CException(TRUE) {}
+};
+
+} // namespace
+
+void TestView::OnThrowCmd()
+{
+    if (userFailure)
+        AfxThrowUserException();
+    AfxThrow(new Failure);
+}
+
+LRESULT TestView::OnThrowMessage(WPARAM, LPARAM)
+{
+    OnThrowCmd();
+    return 5;
+}
 
 void TestView::OnInitialUpdate()
 {

@@ -22,7 +22,10 @@ enum : UINT {
     kCmdViewAndDoc = 0x8105,
     kCmdDisabledByDoc = 0x8106,
     kCmdNobody = 0x8107,
+    kCmdThrows = 0x8108,
 };
+// A message the test view fails in.
+constexpr UINT kMsgThrows = WM_APP + 1;
 
 class TestApp : public CWinApp
 {
@@ -115,6 +118,11 @@ public:
 
     void OnViewCmd();
     void OnBothCmd();
+    // Both throw: a user exception when userFailure is set, else one
+    // without a text of its own.
+    bool userFailure = false;
+    void OnThrowCmd();
+    LRESULT OnThrowMessage(WPARAM, LPARAM);
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -276,6 +276,39 @@ TEST_F(DocView, CommandsRouteThroughViewDocumentFrameAndApplication)
     frame->SetActiveView(view);
 }
 
+TEST_F(DocView, FailuresInHandlersAreReportedByTheApplication)
+{
+    struct Case {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+        bool user;
+        const char* box;  // null: nothing shown
+        LRESULT result;
+    } cases[] = {
+        {"command", WM_COMMAND, kCmdThrows, false, "Command failed.", TRUE},
+        {"other message", kMsgThrows, 0, false, "An internal application error has occurred.", 0},
+        {"user command", WM_COMMAND, kCmdThrows, true, nullptr, TRUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.boxes.clear();
+        view->userFailure = c.user;
+        EXPECT_EQ(view->SendMessage(c.message, c.wParam, 0), c.result);
+        if (c.box) {
+            ASSERT_EQ(app.boxes.size(), 1u);
+            EXPECT_EQ(app.boxes[0].prompt, c.box);
+            EXPECT_EQ(app.boxes[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
+        } else {
+            EXPECT_TRUE(app.boxes.empty());
+        }
+        // The window goes on working.
+        log.clear();
+        view->SendMessage(WM_COMMAND, kCmdView);
+        EXPECT_EQ(log, std::vector<std::string>{"view"});
+    }
+}
+
 TEST_F(DocView, RecalcLayoutGivesBarsTheirEdgesAndTheViewTheRest)
 {
     StripBar top, bottom;
