@@ -7,6 +7,7 @@
 #include "framework/CImageList.h"
 #include "model/CFODataModel.h"
 #include "render/CFOBitmap.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/tests/DrawShapeTestSupport.h"
 #include "shapes/core/tests/DrawTestSupport.h"
 
@@ -115,7 +116,7 @@ TEST(DrawTemplate, SwitchesGateShadowAndText)
     DibCanvas canvas(8, 8);
     {
         SwitchScope noShadows(gfxData.m_bDrawShadows, FALSE);
-        SwitchScope noText(gfxData.m_bDrawShapeText, FALSE);
+        SwitchScope noText(gfxShapeData.m_bDrawText, FALSE);
         shape.OnDraw(canvas.dc());
     }
     EXPECT_EQ(shape.Steps(), (Steps{"PrepareDC", "OnDraw3d", "ClearDC"}));
