@@ -183,6 +183,36 @@ TEST(DrawTemplate, PendingValueChangeAndFirstDrawAreTakenByTheNextPaint)
     shape.SetModel(nullptr);
 }
 
+TEST(DrawTemplate, PixelsOfAPaintedShape)
+{
+    struct Case
+    {
+        const char* name;
+        void (*setup)(PaintShape&);
+        COLORREF border, inside;
+    };
+    const Case cases[] = {
+        {"own look", [](PaintShape&) {}, kGreen, kFill},
+        {"selected", [](PaintShape& s) { s.SetSelected(TRUE); }, gfxData.m_crSelectColor, kFill},
+        {"in focus", [](PaintShape& s) { s.SetFocus(TRUE); }, kFocusGrey, kFill},
+        {"disabled", [](PaintShape& s) { s.SetDisabled(TRUE); }, kFocusGrey, gfxData.m_clrBtnFace & 0xFFFFFF},
+        {"unfilled", [](PaintShape& s) { s.SetBrushType(0); }, kGreen, kWhite},
+        {"no line", [](PaintShape& s) { s.SetNullPen(TRUE); }, kFill, kFill},
+    };
+    for (const Case& c : cases) {
+        PaintShape shape(CRect(2, 2, 14, 14));
+        shape.bPaint = TRUE;
+        shape.SetLineColor(kGreen);
+        shape.SetBkColor(kFill);
+        c.setup(shape);
+        DibCanvas canvas(16, 16);
+        shape.OnDraw(canvas.dc());
+        EXPECT_EQ(canvas.At(2, 8), c.border) << c.name;
+        EXPECT_EQ(canvas.At(8, 8), c.inside) << c.name;
+        EXPECT_EQ(canvas.At(0, 0), kWhite) << c.name;
+    }
+}
+
 // ---- PrepareDC and ClearDC
 
 TEST(PrepareDC, OutlinePenByState)
