@@ -75,6 +75,10 @@ public:
     // Colour of the tracking pen and of selection marks.
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
+    // The CAD look: track outlines are black and dashed.
+    BOOL m_bCADDrawing = FALSE;
+    // Moving shapes shows plain track lines (FOEnableSimpleTrackLine).
+    BOOL m_bSimpleTrackLine = FALSE;
 
     // Corner radius of links and round lines; corners whose sides are
     // shorter than twice this plus 4 stay sharp.
@@ -209,6 +213,46 @@ public:
     static void ConvertFromRGBtoHSV(COLORREF color, double* hue, double* saturation, double* value);
     static COLORREF ConvertFromHSVtoRGB(double hue, double saturation, double value);
 
+    // ---- Ports and shapes with ports
+    // Ports use their own pen and brush (FOEnablePortFullProp).
+    BOOL m_bPortFullProp = FALSE;
+    // Cleared while shapes are drawn into a bitmap, for the pan window or in
+    // very large drawings: ports and their tracking figures are not drawn.
+    BOOL m_bNormalDrawing = TRUE;
+    // Set while shapes are drawn into a bitmap: no labels or port numbers.
+    BOOL m_bCachedBitmap = FALSE;
+    BOOL m_bShowPortPinName = FALSE;
+    // Only ports whose shown flag is set are drawn.
+    BOOL m_bHidePorts = FALSE;
+    // Shapes prepare no pen, brush or font.
+    BOOL m_bNoFont = FALSE;
+    BOOL m_bAutoAnimation = FALSE;
+    // Key labels beside ports and shapes.
+    BOOL m_bIndexNumber = FALSE;
+    BOOL m_bRunMode = FALSE;
+    // Default ports by scale are made, and links numbered, only while set.
+    BOOL m_bLinkIndex = TRUE;
+    BOOL m_bUpdatePortSides = FALSE;
+    BOOL m_bTrackPortDrawing = TRUE;
+    // Composites track as one outline: no port figures (FOEnableSimpleCompositeTrackLine).
+    BOOL m_bSimpleCompositeTrackLine = FALSE;
+    // Length of a link's first leg out of a port.
+    int m_nLinkOutSideSize = 20;
+    // Values the port dialog stores for new default ports.
+    BOOL m_bDefPortsEdited = FALSE;
+    int m_nDefPortType = 1;
+    int m_nDefPortWidth = 4;
+    int m_nDefPortHeight = 4;
+    int m_nDefPortConnectType = 0;
+    int m_nDefPortSide = 1;
+    COLORREF m_crPortPen = 0xFF0000;
+    // Solid, width 1, in the port pen colour; made on first use and kept.
+    CPen* GetBluePen();
+    CPen m_penBlue;
+    // The labels of ports: "MS Sans Serif", 8 high; made on first use.
+    CFont* GetSmallFont();
+    CFont m_fontSmall;
+
 private:
     enum { kPatternCount = 41 };
     CBitmap* m_pPatterns[kPatternCount];
@@ -218,6 +262,9 @@ extern MVX_API FO_GLOBAL gfxData;
 
 MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
 MVX_API void FOSetDefaultFontSize(const int& nSize);
+// Store the value into gfxData.m_bPortFullProp / m_bSimpleCompositeTrackLine.
+MVX_API void FOEnablePortFullProp(const int& bEnable);
+MVX_API void FOEnableSimpleCompositeTrackLine(const int& bEnable);
 // Store the value into gfxData.m_bEnableDefStyle.
 MVX_API void FOEnableDefStyle(const int& bEnable);
 

@@ -5,14 +5,10 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
+#include "framework/CGdiObject.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "render/FOPGdiObjectCache.h"
-
-void CFODrawShape::GeometryLabel(CFOArea* pArea)
-{
-    CFOBaseShape::GeometryLabel(pArea);
-}
 
 void CFODrawShape::InitLayout()
 {
@@ -26,15 +22,6 @@ BOOL CFODrawShape::DoubleHitTestWithDesignMode(const CPoint&)
 BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
 {
     return 0;
-}
-
-BOOL CFODrawShape::IsTextWrap() const
-{
-    return m_bTextWrap;
-}
-
-void CFODrawShape::DoUpdateFont(CDC*)
-{
 }
 
 void CFODrawShape::GetCurrentEditText(CString& strText)
@@ -57,28 +44,8 @@ void CFODrawShape::SetPolyObject(const BOOL& bPoly)
     m_bPolyObject = bPoly;
 }
 
-BOOL CFODrawShape::IsShapeSelected() const
-{
-    return m_bSelected;
-}
-
-void CFODrawShape::SetSelectedMode(const int& bSelected)
-{
-    m_bSelected = bSelected;
-}
-
-void CFODrawShape::SetFocusMode(const int& bFocus)
-{
-    m_bFocus = bFocus;
-}
-
 void CFODrawShape::DoSubMenuChange(const int&, const CString&)
 {
-}
-
-void CFODrawShape::Highlit(int bHighlight)
-{
-    m_bHighlight = bHighlight;
 }
 
 void CFODrawShape::SetIndexForLink(const int& nIndex)
@@ -104,39 +71,7 @@ void CFODrawShape::BuildLineStartObject(const int&)
 {
 }
 
-FOPRect CFODrawShape::GetTrackLinePoints(CPoint&, CPoint&, CPoint&, CPoint&)
-{
-    return FOPRect();
-}
-
 void CFODrawShape::DoModelSwitch(const int&)
-{
-}
-
-BOOL CFODrawShape::OpenDocumentFile(CDocTemplate*, const CString&, const CString&)
-{
-    return 0;
-}
-
-FOPObjGeoData* CFODrawShape::NewGeoData() const
-{
-    return nullptr;
-}
-
-void CFODrawShape::CopyGeoData(FOPObjGeoData&) const
-{
-}
-
-void CFODrawShape::RestGeoData(const FOPObjGeoData&)
-{
-}
-
-FOPObjGeoData* CFODrawShape::GetGeoData()
-{
-    return nullptr;
-}
-
-void CFODrawShape::SetGeoData(const FOPObjGeoData&)
 {
 }
 
@@ -164,49 +99,8 @@ void CFODrawShape::MoveCenterTo(int, int)
 {
 }
 
-void CFODrawShape::ScaleVisioShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::ScaleVisioTrackShape(const FOPRect&, CFOMatrix*, const CPoint&, int)
-{
-}
-
-void CFODrawShape::DrawLabel(CDC*)
-{
-}
-
-void CFODrawShape::DrawTrackLabel(CDC*)
-{
-}
-
-BOOL CFODrawShape::OffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
 void CFODrawShape::RepositionPorts()
 {
-}
-
-BOOL CFODrawShape::SnapToControlHandle(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToSpots(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::SnapToPortCenter(CPoint&, const CPoint&)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::GetAllPortsCenters(CArray<CPoint, CPoint>&)
-{
-    return TRUE;
 }
 
 void CFODrawShape::RelayoutAllPorts()
@@ -276,11 +170,6 @@ CString CFODrawShape::ShapeToSVGString()
     return CString();
 }
 
-CString CFODrawShape::SVG_Fill(COLORREF, int)
-{
-    return CString();
-}
-
 CString CFODrawShape::GenHatchSVG(int, COLORREF, COLORREF, CString&)
 {
     return CString();
@@ -291,80 +180,11 @@ CString CFODrawShape::GenArrowSVG(int, int, int, CString&)
     return CString();
 }
 
-void CFODrawShape::OnDrawTrackSimple(CDC*)
-{
-}
-
-void CFODrawShape::PrepareTrackDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawTrackCustom(CDC*)
-{
-}
-
-void CFODrawShape::ClearTrackDC(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawOnlyCenterTrack(CDC*)
-{
-}
-
-void CFODrawShape::OnDrawMoveTrack(CDC*)
-{
-}
-
 void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
 {
 }
 
-void CFODrawShape::DrawTextA(CDC*, const CString&, CRect, UINT)
-{
-}
-
-void CFODrawShape::DrawTextWithColor(CDC*, const CString&, CRect, UINT, COLORREF)
-{
-}
-
-void CFODrawShape::DrawBoundingRect(CDC*, const CRect&, int, const CSize&)
-{
-}
-
-void CFODrawShape::DrawDotBorder(CDC*)
-{
-}
-
-void CFODrawShape::DrawMainShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DrawSecondShapeBorder(CDC*, CArray<CPoint, CPoint>*, int, int)
-{
-}
-
-void CFODrawShape::DoDrawVisioOrderLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawHighLightLine(CDC*)
-{
-}
-
-void CFODrawShape::DoDrawSimpleVisioOrderLine(CDC*)
-{
-}
-
 int CFODrawShape::GetPlusSpotCount() const
-{
-    return 0;
-}
-
-BOOL CFODrawShape::DoHitEditLabel(const CPoint&)
 {
     return 0;
 }
@@ -374,69 +194,8 @@ BOOL CFODrawShape::UpdateShapeCaption(const CString&)
     return 0;
 }
 
-CString CFODrawShape::GenEditingLabel()
-{
-    return GetObjectCaption();
-}
-
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
 {
-}
-
-BOOL CFODrawShape::TrackOffsetPoint(int, CPoint)
-{
-    return 0;
-}
-
-void CFODrawShape::TrackUpdatePoints()
-{
-}
-
-FOPRect CFODrawShape::GetTrackPosition()
-{
-    return FOPRect();
-}
-
-void CFODrawShape::StandardPosition(CRect, FO_CONTROL_HANDLE, int, int, CPoint)
-{
-}
-
-void CFODrawShape::OnChange(CRect&, CRect&, CPoint)
-{
-}
-
-BOOL CFODrawShape::LoadPolygon(LPCSTR, LPCSTR)
-{
-    return 0;
-}
-
-BOOL CFODrawShape::ReadPoints(const CString&)
-{
-    return 0;
-}
-
-FOPSimplePolygon CFODrawShape::ConvertToPolygon()
-{
-    return FOPSimplePolygon();
-}
-
-void CFODrawShape::GetPathSimplePolygon(FOPSimpleCompositePolygon&) const
-{
-}
-
-CFODrawShape* CFODrawShape::DoConvertToPathObj(CDC*, const int&)
-{
-    return nullptr;
-}
-
-BOOL CFODrawShape::IsShapeClosed() const
-{
-    return TRUE;
-}
-
-UINT CFODrawShape::GetClosedState() const
-{
-    return 0;
 }
 
 void CFODrawShape::WhenEndEdit(CFOPCanvasCore*)
@@ -450,10 +209,6 @@ void CFODrawShape::DoStartShowEdit(CFOPCanvasCore*, const CPoint&)
 {
 }
 
-void CFODrawShape::AdjustTextBoxSize(CDC*)
-{
-}
-
 void CFODrawShape::SetEditBoxText(const CString&)
 {
 }
@@ -462,90 +217,17 @@ void CFODrawShape::DoUpdateEdit(CFOPCanvasCore*)
 {
 }
 
-CRect CFODrawShape::GetTextBoxPosition()
-{
-    return CRect();
-}
-
 void CFODrawShape::OnDrawTextAndEdit(CDC*, const CRect&, BOOL)
 {
-}
-
-int CFODrawShape::DoDrawText(CDC*, CString, CRect, UINT, RECT*, int)
-{
-    return 0;
-}
-
-CString CFODrawShape::SVGGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
-}
-
-CString CFODrawShape::DXFGenDrawText(CDC*, const CString&, CRect, UINT, COLORREF, BOOL, BOOL, const CString&)
-{
-    return CString();
 }
 
 void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
 {
 }
 
-BOOL CFODrawShape::HitLabelTextPos(const CPoint&)
-{
-    return 0;
-}
-
-void CFODrawShape::UpdateLabelPosition()
-{
-}
-
-CRect CFODrawShape::CalcLabelPosition(CDC*, int&) const
-{
-    return CRect();
-}
-
 UINT CFODrawShape::GenEditingLabelAlign()
 {
     return 0;
-}
-
-UINT CFODrawShape::GenLabelAlign()
-{
-    return 0;
-}
-
-CPoint CFODrawShape::GenLabelCenter() const
-{
-    return CPoint();
-}
-
-CSize CFODrawShape::GetTextSize(CDC*, const CRect&, const CString&, BOOL)
-{
-    return CSize();
-}
-
-CRect CFODrawShape::GetDrawTextSpace(CDC*)
-{
-    return CRect();
-}
-
-int CFODrawShape::CreateTextArray(CDC*, CString, CRect, CStringArray&)
-{
-    return 0;
-}
-
-void CFODrawShape::OnDrawBullet(CDC*, CRect&, UINT, CString)
-{
-}
-
-UINT CFODrawShape::GetDrawFormatType()
-{
-    return 0;
-}
-
-CRect CFODrawShape::GetMaxRect()
-{
-    return CRect();
 }
 
 int CFODrawShape::DoAnimate()
@@ -560,18 +242,3 @@ FOPRect CFODrawShape::GetVisioHandleRect() const
     return FOPRect(CFODrawHelper::GetBoundRect(m_lpShapeFloatPoints, m_nPointCount));
 }
 
-CPen* CFODrawShape::GetTrackPen(CDC*)
-{
-    if (!m_pTrackPenObject) {
-        FOPenInfo info;
-        info.m_nPenStyle = PS_SOLID;
-        info.m_nPenWidth = GetLineWidth();
-        info.m_crPen = gfxData.m_crSelectColor;
-        CFOSmartPtr<CFOPenObject> sp(new CFOPenObject);
-        sp->SetPenInfo(info);
-        CFOPenCache::GetInstance()->FindPen(sp);
-        m_pTrackPenObject = sp.GetPointer();
-        m_pTrackPenObject->AddRef();
-    }
-    return m_pTrackPenObject->GetPen();
-}
