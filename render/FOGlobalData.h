@@ -394,8 +394,6 @@ public:
     BOOL m_bDrawShadows = TRUE;
     // On while shapes are rendered into bitmaps: no selection or focus pens.
     BOOL m_bBitmapRender = FALSE;
-    // The text step of a shape's drawing runs.
-    BOOL m_bDrawShapeText = TRUE;
     // Shapes in focus mode are not outlined with the focus pen.
     BOOL m_bNoFocusPen = FALSE;
     // The shapes' PrepareDC and PrepareShadowDC select nothing.
