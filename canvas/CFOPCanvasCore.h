@@ -52,6 +52,9 @@ public:
     // Repaints that part of the canvas.
     virtual void InvalidateRectExtend(const CRect& rc) {}
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
+    // Held from the left button's press to its release.
+    BOOL IsButtonPressed() const { return m_bButtonPressed; }
+    void SetButtonPressed(BOOL bPressed) { m_bButtonPressed = bPressed; }
     void LockUpdate(BOOL bLock) { m_bLockUpdate = bLock; }
 
     // Inclusive containment in the normalised rectangle.
@@ -69,4 +72,5 @@ public:
 protected:
     CWnd* m_pCanvasWnd;
     BOOL m_bLockUpdate = FALSE;
+    BOOL m_bButtonPressed = FALSE;
 };
