@@ -406,7 +406,8 @@ int main(int argc, char** argv)
     const Table tables[] = {{"framework", FrameworkFuzzReaders()},
                             {"geometry", GeometryFuzzReaders()},
                             {"render", RenderFuzzReaders()},
-                            {"shapes", ShapeFuzzReaders()}};
+                            {"shapes", ShapeFuzzReaders()},
+                            {"ports", PortFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -632,18 +632,10 @@ void CFODrawPortsShape::SetOutVal2(const int& nIndex, const double& dValue)
         p->SetCurrentValue(dValue);
 }
 
-// The in/out text is kept in the shape base's spare text of each port.
-namespace {
-struct InOutText : CFODrawShape
-{
-    static CString& Of(CFODrawShape* p) { return static_cast<InOutText*>(p)->m_strSpare1; }
-};
-} // namespace
-
 CString CFODrawPortsShape::InText(const int& nIndex)
 {
     CFOPortShape* p = InPort(nIndex);
-    return p ? InOutText::Of(p) : CString();
+    return p ? p->GetInOutText() : CString();
 }
 
 void CFODrawPortsShape::SetInText(const CString& strText)
@@ -654,7 +646,7 @@ void CFODrawPortsShape::SetInText(const CString& strText)
 void CFODrawPortsShape::SetInText2(const int& nIndex, const CString& strText)
 {
     if (CFOPortShape* p = InPort(nIndex))
-        InOutText::Of(p) = strText;
+        p->SetInOutText(strText);
 }
 
 void CFODrawPortsShape::SetOutText(const CString& strText)
@@ -665,7 +657,7 @@ void CFODrawPortsShape::SetOutText(const CString& strText)
 void CFODrawPortsShape::SetOutText2(const int& nIndex, const CString& strText)
 {
     if (CFOPortShape* p = OutPort(nIndex))
-        InOutText::Of(p) = strText;
+        p->SetInOutText(strText);
 }
 
 // ---- Hit testing
@@ -1134,9 +1126,10 @@ void CFODrawPortsShape::OnDrawPorts(CDC* pDC, int bShow)
     CFODataModel* pModel = GetModel();
     if (pModel && !pModel->IsPortShow())
         return;
-    if ((gfxData.m_bCADDrawing || gfxData.m_bAutoAnimation || gfxData.m_bRunMode) && VxDraw()->IsGDIPlus()) {
-        // The pressed-button state of the canvas comes with the canvas
-        // interaction layer; until then no button counts as held.
+    if (gfxData.m_bCADDrawing || gfxData.m_bAutoAnimation || gfxData.m_bRunMode) {
+        CFOPCanvasCore* pCanvas = GetParentWnd();
+        if (pCanvas && pCanvas->IsButtonPressed() && VxDraw()->IsGDIPlus())
+            return;
     }
     if (!IsPortShow() || pDC->IsPrinting() || !IsVisible() || !bShow)
         return;

@@ -222,7 +222,7 @@ void CFOPortShape::OnDraw(CDC* pDC)
         return;
     if (gfxData.m_bAutoAnimation && GetModel() && !GetModel()->IsDesignMode())
         return;
-    if (m_nFlashTimerId > 0 && m_nFlashCount > 0 && (m_nFlashCount % 2) == 1)
+    if (m_nFlashTimerId > 0 && m_nFlashState > 0 && (m_nFlashState % 2) == 1)
         return;
     DoPreDraw(pDC);
     PrepareDC(pDC);
