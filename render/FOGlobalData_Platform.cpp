@@ -47,10 +47,10 @@ BOOL FO_GLOBAL::UpdateDPIAware()
     BOOL bDone = FALSE;
     SetContextFn setContext = Proc<SetContextFn>(m_hUser32, "SetProcessDpiAwarenessContext");
     IsValidContextFn isValid = Proc<IsValidContextFn>(m_hUser32, "IsValidDpiAwarenessContext");
-    // Context -2 is per-monitor awareness.
-    HANDLE perMonitor = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-2));
-    if (setContext && isValid && isValid(perMonitor)) {
-        bDone = setContext(perMonitor) != 0;
+    // Context -2 is system awareness, as level 1 of the older call.
+    HANDLE systemAware = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-2));
+    if (setContext && isValid && isValid(systemAware)) {
+        bDone = setContext(systemAware) != 0;
     } else if (HMODULE shcore = LoadSystemModule("Shcore.dll")) {
         SetAwarenessFn setAwareness = Proc<SetAwarenessFn>(shcore, "SetProcessDpiAwareness");
         bDone = setAwareness && setAwareness(1) >= 0;

@@ -348,6 +348,39 @@ TEST(FOGlobalData, PlatformQueries)
     EXPECT_EQ(gfxData.IsMBCSEnable(), int(cp.MaxCharSize));
 }
 
+// Run only in a child process of its own: the awareness, once set, stays
+// for the life of the process.
+TEST(FOGlobalDataDpiChild, OptInSetsTheProcessAwareness)
+{
+    if (!::GetEnvironmentVariableA("MVX_DPI_CHILD", nullptr, 0))
+        GTEST_SKIP() << "runs in the child of OptInChangesOnlyItsOwnProcess";
+    gfxData.m_bSetProcessDPIAware = TRUE;
+    EXPECT_TRUE(gfxData.UpdateDPIAware());
+    EXPECT_TRUE(::IsProcessDPIAware());
+    EXPECT_NE(gfxData.m_hUser32, nullptr);
+    gfxData.m_bSetProcessDPIAware = FALSE;
+}
+
+TEST(FOGlobalData, OptInChangesOnlyItsOwnProcess)
+{
+    char exe[MAX_PATH];
+    ASSERT_TRUE(::GetModuleFileNameA(nullptr, exe, MAX_PATH));
+    std::string cmd = std::string("\"") + exe + "\" --gtest_filter=FOGlobalDataDpiChild.* --gtest_brief=1";
+    ::SetEnvironmentVariableA("MVX_DPI_CHILD", "1");
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    const BOOL started = ::CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    ::SetEnvironmentVariableA("MVX_DPI_CHILD", nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_EQ(::WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    EXPECT_EQ(code, 0u);
+}
+
 TEST(FOGlobalData, DefaultsOfTheConstructor)
 {
     const FO_GLOBAL& g = gfxData;
