@@ -7,6 +7,7 @@
 
 #include "framework/CDC.h"
 #include "framework/CDialogBar.h"
+#include "framework/CPreviewDC.h"
 #include "framework/CPreviewView.h"
 #include "resources/FrameworkRes.h"
 
@@ -365,6 +366,11 @@ TEST_F(ViewPrinting, PreviewDrawsEachShownPageScaledInItsPlace)
         EXPECT_EQ(pixel(page.right - 3, page.bottom - 3), RGB(255, 255, 255));
         EXPECT_EQ(pixel(page.left - 4, page.top + 2), RGB(128, 128, 128));
     }
+    // Printer points come out as screen pixels at the preview's scale.
+    POINT corner = {printerWidth, 0};
+    preview->m_pPreviewDC->PrinterDPtoScreenDP(&corner);
+    EXPECT_NEAR(corner.x, preview->GetPageRect(0).Width(), 1);
+    EXPECT_EQ(corner.y, 0);
     // The two pages stand side by side without overlapping.
     EXPECT_LT(preview->GetPageRect(0).right, preview->GetPageRect(1).left);
 
