@@ -406,10 +406,12 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
     if (bPreview) {
         m_lpfnCloseProc = pState->lpfnCloseProc;
-        // The bars go out of sight; the ones that were showing come back.
+        // The bars go out of sight; the ones that were showing come back
+        // afterwards.
         pState->dwStates = 0;
         for (UINT id = AFX_IDW_CONTROLBAR_FIRST; id < AFX_IDW_CONTROLBAR_FIRST + 32; ++id) {
-            if (id == AFX_IDW_PREVIEW_BAR)
+            // The status bar stays: it shows the preview's page text.
+            if (id == AFX_IDW_PREVIEW_BAR || id == AFX_IDW_STATUS_BAR)
                 continue;
             HWND bar = ::GetDlgItem(m_hWnd, static_cast<int>(id));
             if (bar && ::IsWindowVisible(bar)) {

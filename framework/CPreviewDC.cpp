@@ -35,18 +35,22 @@ void CPreviewDC::SetTopLeftOffset(CSize sizeTopLeft)
 
 void CPreviewDC::PrinterDPtoScreenDP(LPPOINT lpPoint) const
 {
-    lpPoint->x = MulDiv(lpPoint->x, m_nScaleNum, m_nScaleDen) + m_sizeTopLeft.cx;
-    lpPoint->y = MulDiv(lpPoint->y, m_nScaleNum, m_nScaleDen) + m_sizeTopLeft.cy;
+    // From the printer's viewport origin, scaled.
+    POINT org = {0, 0};
+    if (m_hAttribDC)
+        ::GetViewportOrgEx(m_hAttribDC, &org);
+    lpPoint->x = MulDiv(lpPoint->x - org.x, m_nScaleNum, m_nScaleDen);
+    lpPoint->y = MulDiv(lpPoint->y - org.y, m_nScaleNum, m_nScaleDen);
 }
 
 void CPreviewDC::ClipToPage()
 {
     if (!m_hDC || !m_hAttribDC)
         return;
-    POINT corner = {::GetDeviceCaps(m_hAttribDC, HORZRES), ::GetDeviceCaps(m_hAttribDC, VERTRES)};
-    PrinterDPtoScreenDP(&corner);
-    // In the output's device units, whatever its mapping.
-    POINT pts[2] = {{m_sizeTopLeft.cx, m_sizeTopLeft.cy}, corner};
+    // The page's corners in the output's device units, as its logical ones.
+    POINT pts[2] = {{m_sizeTopLeft.cx, m_sizeTopLeft.cy},
+                    {m_sizeTopLeft.cx + MulDiv(::GetDeviceCaps(m_hAttribDC, HORZRES), m_nScaleNum, m_nScaleDen),
+                     m_sizeTopLeft.cy + MulDiv(::GetDeviceCaps(m_hAttribDC, VERTRES), m_nScaleNum, m_nScaleDen)}};
     ::DPtoLP(m_hDC, pts, 2);
     ::IntersectClipRect(m_hDC, pts[0].x, pts[0].y, pts[1].x, pts[1].y);
 }

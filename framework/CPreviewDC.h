@@ -21,6 +21,8 @@ public:
     void SetTopLeftOffset(CSize sizeTopLeft);
     // Limits output to the page.
     void ClipToPage();
+    // A printer device point as screen pixels from the screen context's
+    // viewport origin.
     void PrinterDPtoScreenDP(LPPOINT lpPoint) const;
 
     void SetAttribDC(HDC hDC) override;

@@ -145,9 +145,9 @@ void CView::OnFilePrint()
     if (msg && msg->message == WM_COMMAND && LOWORD(msg->wParam) == ID_FILE_PRINT_DIRECT)
         info.m_bDirect = TRUE;
 
-    if (!OnPreparePrinting(&info))
+    // A view that prepared no printer context has nothing to print on.
+    if (!OnPreparePrinting(&info) || !info.m_pPD->m_pd.hDC)
         return;
-    ASSERT(info.m_pPD->m_pd.hDC != nullptr);
 
     CString docName;
     if (m_pDocument)

@@ -551,3 +551,33 @@ TEST(DocManager, StaticTemplatesJoinTheFirstManagerAndLeaveWhenDeleted)
     delete early;
     CDocManager::bStaticInit = wasOpen;
 }
+
+TEST(DocTemplate, WhatCannotBeMadeLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        CRuntimeClass* doc;
+        CRuntimeClass* frame;
+        CRuntimeClass* view;
+    } cases[] = {
+        {"the view is no window", RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestDoc)},
+        {"the frame is no frame", RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestView), RUNTIME_CLASS(TestView)},
+        {"the document is no document", RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView)},
+    };
+    for (const Case& c : cases) {
+        for (int multi = 0; multi < 2; ++multi) {
+            SCOPED_TRACE(std::string(c.name) + (multi ? " (several)" : " (one)"));
+            TestApp app;
+            CDocTemplate* tmpl = multi ? static_cast<CDocTemplate*>(new CMultiDocTemplate(0, c.doc, c.frame, c.view))
+                                       : new CSingleDocTemplate(0, c.doc, c.frame, c.view);
+            app.AddDocTemplate(tmpl);
+            EXPECT_EQ(tmpl->OpenDocumentFile(nullptr), nullptr);
+            ASSERT_EQ(app.boxes.size(), 1u);
+            EXPECT_EQ(app.boxes[0].prompt, "Failed to create empty document.");
+            EXPECT_EQ(TestDoc::alive, 0);
+            EXPECT_EQ(tmpl->GetFirstDocPosition(), nullptr);
+            EXPECT_EQ(app.m_pMainWnd, nullptr);
+            PumpMessages();
+        }
+    }
+}

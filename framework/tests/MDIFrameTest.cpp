@@ -210,3 +210,25 @@ TEST_F(MDIFrames, TheActiveChildsSharedMenuShowsAndSurvivesTheFrame)
     EXPECT_TRUE(::IsMenu(shared));
     EXPECT_FALSE(::IsMenu(own));
 }
+
+TEST_F(MDIFrames, FileCommandsActOnTheActiveDocument)
+{
+    TestDoc* first = Open();
+    TestDoc* second = Open();
+    ASSERT_TRUE(first && second);
+    std::string path = TempPath("mdi.mvd");
+    first->SetPathName(path.c_str());
+    first->text = "saved";
+    first->SetModifiedFlag();
+    main->MDIActivate(ChildOf(first));
+
+    main->SendMessage(WM_COMMAND, ID_FILE_SAVE);
+    EXPECT_FALSE(first->IsModified());
+    EXPECT_EQ(ReadAll(path), std::string("\x05\0\0\0saved", 9));
+
+    main->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    EXPECT_EQ(TestDoc::alive, 1);
+    EXPECT_EQ(main->MDIGetActive(), ChildOf(second));
+    EXPECT_EQ(app.GetOpenDocumentCount(), 1);
+    ::DeleteFileA(path.c_str());
+}

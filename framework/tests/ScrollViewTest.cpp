@@ -2,6 +2,7 @@
 // offsets, lines, pages and the wheel within the range, logical positions
 // in other mapping modes, and centring a small total.
 #include "framework/CDC.h"
+#include "framework/CGdiObject.h"
 #include "framework/CScrollView.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +166,53 @@ TEST_F(ScrollViews, CentreModePutsASmallTotalInTheMiddle)
     view->OnPrepareDC(&dc);
     EXPECT_EQ(dc.GetViewportOrg(), CPoint(0, 0));
     ::DeleteDC(dc.Detach());
+}
+
+TEST_F(ScrollViews, ScaleToFitAndTheAreaOutsideTheTotal)
+{
+    // The whole total maps onto the window.
+    view->SetScaleToFitSize(CSize(1000, 500));
+    EXPECT_EQ(view->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+    CSize client = Client();
+    {
+        CDC dc;
+        dc.Attach(::CreateCompatibleDC(nullptr));
+        view->OnPrepareDC(&dc);
+        POINT corner = {1000, 500};
+        dc.LPtoDP(&corner);
+        EXPECT_EQ(corner.x, client.cx);
+        EXPECT_EQ(corner.y, client.cy);
+        ::DeleteDC(dc.Detach());
+    }
+
+    // Outside a 100 x 40 total, in device pixels, whatever the mapping.
+    view->SetScrollSizes(MM_TEXT, CSize(100, 40));
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = client.cx;
+    bi.bmiHeader.biHeight = -client.cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bm = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    CDC dc;
+    dc.Attach(::CreateCompatibleDC(nullptr));
+    HGDIOBJ old = ::SelectObject(dc.m_hDC, bm);
+    CRect all(0, 0, client.cx, client.cy);
+    dc.FillSolidRect(&all, RGB(255, 255, 255));
+    CBrush grey(RGB(90, 90, 90));
+    view->OnPrepareDC(&dc);
+    view->FillOutsideRect(&dc, &grey);
+    ::GdiFlush();
+    auto pixel = [&](int x, int y) {
+        DWORD p = static_cast<DWORD*>(bits)[static_cast<size_t>(y) * client.cx + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    };
+    EXPECT_EQ(pixel(50, 20), RGB(255, 255, 255));   // inside
+    EXPECT_EQ(pixel(150, 20), RGB(90, 90, 90));     // right of it
+    EXPECT_EQ(pixel(50, 70), RGB(90, 90, 90));      // below it
+    EXPECT_EQ(pixel(99, 39), RGB(255, 255, 255));   // its last pixel
+    ::SelectObject(dc.m_hDC, old);
+    ::DeleteDC(dc.Detach());
+    ::DeleteObject(bm);
 }

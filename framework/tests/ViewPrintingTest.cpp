@@ -7,6 +7,7 @@
 
 #include "framework/CDC.h"
 #include "framework/CDialogBar.h"
+#include "framework/CPreviewDC.h"
 #include "framework/CPreviewView.h"
 #include "resources/FrameworkRes.h"
 
@@ -365,12 +366,68 @@ TEST_F(ViewPrinting, PreviewDrawsEachShownPageScaledInItsPlace)
         EXPECT_EQ(pixel(page.right - 3, page.bottom - 3), RGB(255, 255, 255));
         EXPECT_EQ(pixel(page.left - 4, page.top + 2), RGB(128, 128, 128));
     }
+    // Printer points come out as screen pixels at the preview's scale.
+    POINT corner = {printerWidth, 0};
+    preview->m_pPreviewDC->PrinterDPtoScreenDP(&corner);
+    EXPECT_NEAR(corner.x, preview->GetPageRect(0).Width(), 1);
+    EXPECT_EQ(corner.y, 0);
     // The two pages stand side by side without overlapping.
     EXPECT_LT(preview->GetPageRect(0).right, preview->GetPageRect(1).left);
 
     ::SelectObject(dc.m_hDC, old);
     ::DeleteDC(dc.Detach());
     ::DeleteObject(bm);
+    frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+}
+
+TEST_F(ViewPrinting, PreviewHidesTheBarsButTheStatusBar)
+{
+    HWND tool = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 10, frame->m_hWnd,
+                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_TOOLBAR)), nullptr, nullptr);
+    HWND hidden = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 50, 10, frame->m_hWnd,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_TOOLBAR + 3)), nullptr,
+                                    nullptr);
+    HWND status = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 10, frame->m_hWnd,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_STATUS_BAR)), nullptr,
+                                    nullptr);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_FALSE(::IsWindowVisible(tool));
+    EXPECT_TRUE(::IsWindowVisible(status));
+    char text[64] = {};
+    ::GetWindowTextA(status, text, sizeof text);
+    EXPECT_STREQ(text, "Page 1");
+
+    frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    // What showed before shows again; what was hidden stays hidden.
+    EXPECT_TRUE(::IsWindowVisible(tool));
+    EXPECT_FALSE(::IsWindowVisible(hidden));
+    EXPECT_TRUE(::IsWindowVisible(status));
+    ::GetWindowTextA(status, text, sizeof text);
+    EXPECT_STREQ(text, "Ready");
+    ::DestroyWindow(tool);
+    ::DestroyWindow(hidden);
+    ::DestroyWindow(status);
+}
+
+TEST_F(ViewPrinting, PreviewZoomsInWhereClicked)
+{
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    CPreviewView* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+    CRect page = preview->GetPageRect(0);
+    UINT states[] = {CPreviewView::ZOOM_MIDDLE, CPreviewView::ZOOM_IN, CPreviewView::ZOOM_OUT};
+    for (UINT state : states) {
+        SCOPED_TRACE(state);
+        page = preview->GetPageRect(0);
+        CPoint at(page.left + page.Width() / 2, page.top + page.Height() / 2);
+        CRect client;
+        preview->GetClientRect(&client);
+        if (!client.PtInRect(at))
+            at = client.CenterPoint();
+        preview->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        EXPECT_EQ(preview->GetZoomState(), state);
+    }
     frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
 }
 
