@@ -1,7 +1,10 @@
 #include "framework/CWnd.h"
 
+#include "framework/CWinApp.h"
+
 #include "framework/CDC.h"
 #include "framework/CException.h"
+#include "framework/COleDropTarget.h"
 #include "framework/CWinThread.h"
 #include "framework/HandleMap.h"
 #include "framework/ThreadState.h"
@@ -97,7 +100,11 @@ struct InsertAfterInit {
 } g_insertAfterInit;
 } // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_nFlags(0), m_nModalResult(0), m_pfnSuper(nullptr), m_hWndOwner(nullptr) {}
+CWnd::CWnd()
+    : m_hWnd(nullptr), m_nFlags(0), m_pDropTarget(nullptr), m_nModalResult(0), m_pfnSuper(nullptr),
+      m_hWndOwner(nullptr)
+{
+}
 
 CWnd::~CWnd()
 {
@@ -291,6 +298,12 @@ void CWnd::OnNcDestroy()
         CancelToolTips();
     if (st.hWndToolTip == m_hWnd)
         st.hWndToolTip = nullptr;
+    // A registration left on a dead window would keep the target locked and
+    // answer for whatever window gets the handle next.
+    if (m_pDropTarget) {
+        m_pDropTarget->Revoke();
+        m_pDropTarget = nullptr;
+    }
 
     Default();
     if (m_pfnSuper && WndProcOf(m_hWnd) == AfxWndProc)
@@ -332,10 +345,18 @@ LRESULT PASCAL AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     try {
         result = pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
-        // A handler's failure ends that message only; creation fails.
+        // A handler's failure ends that message only; creation fails. The
+        // application reports failures of its own thread's windows.
         TRACE("AfxCallWndProc: exception in message 0x%04X\n", nMsg);
+        CWinApp* app = AfxGetApp();
+        if (app && AfxGetThread() == app) {
+            result = app->ProcessWndProcException(e, &st.lastSentMsg);
+        } else {
+            result = nMsg == WM_CREATE ? -1 : 0;
+            if (nMsg == WM_PAINT)
+                ::ValidateRect(hWnd, nullptr);
+        }
         e->Delete();
-        result = nMsg == WM_CREATE ? -1 : 0;
     }
     st.lastSentMsg = previous;
     return result;

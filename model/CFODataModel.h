@@ -14,6 +14,7 @@
 
 class CFOObserver;
 class CFODrawShape;
+class CFOPortShape;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -49,10 +50,22 @@ public:
     virtual void DoUnLogShapeInView(CFODrawShape* pShape);
     virtual void DoLogShapeInView(CFODrawShape* pShape);
 
+    // Ports: the model's port switch, their hit square, the hooks told of
+    // each port a shape adds or removes, and the links that move together
+    // with their shapes (ports leave those alone).
+    BOOL IsPortShow() const { return m_bPortShow; }
+    void SetPortShow(BOOL bShow) { m_bPortShow = bShow; }
+    virtual void DoAfterAddPort(CFOPortShape* pPort) {}
+    virtual void DoAfterRemovePort(CFOPortShape* pPort) {}
+    BOOL FindWithInTempList(CFODrawShape* pLink) const { return m_listTemp.Find(pLink) != nullptr; }
+    CPtrList* GetTempList() { return &m_listTemp; }
+    // The page's rectangle in logical units.
+    virtual FOPRect GetPagePosition() const { return m_rcPage; }
+    void SetPagePosition(const FOPRect& rc) { m_rcPage = rc; }
+    int m_nPortHitSize = 8;
     // The spatial index over the shapes' rectangles.
     virtual CFOPHitHelper* GetHitTree() { return &m_HitHelper; }
     CFODrawShapeSet* GetShapes() { return &m_Shapes; }
-    FOPRect GetPagePosition() const { return m_rcPage; }
     // Rebuilds the index over the rectangle from the whole shape list.
     void RebuildStore(const FOPRect& rect) { m_HitHelper.Create(rect, &m_Shapes); }
     // Puts a shape of the model back into the index after it was added or
@@ -74,6 +87,8 @@ protected:
     BOOL m_bDesignMode;
     BOOL m_bRebuild;
     BOOL m_bRectsDirty;
+    BOOL m_bPortShow = TRUE;
+    CPtrList m_listTemp;
 
 private:
     CFODataModel(const CFODataModel&) = delete;

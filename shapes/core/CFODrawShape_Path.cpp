@@ -10,6 +10,7 @@
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/CFOBaseProperties.h"
 #include "shapes/lines/CFOPathShape.h"
 
 #include <climits>
