@@ -6,16 +6,13 @@
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOGlobalData.h"
 #include "shapes/core/CFOBaseShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 
 IMPLEMENT_DYNAMIC(CFOPHitTreeNode, CObject)
 
 namespace {
-
-// Library options that size the cells.
-const int kCanvasExpand = 100;
-const int kMaxCellSize = 150;
 
 typedef std::vector<FOPHitTreeItem> Batch;
 
@@ -349,11 +346,11 @@ int CFOPHitHelper::Create(const FOPRect& rect, CFODrawShapeSet* pShapes)
         rcRoot = FOPRect(CFODrawHelper::GetMaxRectExt(CRect(m_rcBounds), CRect(rect)));
         m_rcBounds = rcRoot;
     }
-    const int nGrow = std::max(kCanvasExpand, 100);
+    const int nGrow = std::max(gfxData.m_nCanvasExpand, 100);
     const double dWidth = double(rcRoot.right) - rcRoot.left + 2.0 * nGrow;
     const double dHeight = double(rcRoot.bottom) - rcRoot.top + 2.0 * nGrow;
     int nCell = std::min(CFODrawHelper::RoundValue(0.02 * dWidth), CFODrawHelper::RoundValue(0.02 * dHeight));
-    nCell = std::min(nCell, kMaxCellSize);
+    nCell = std::min(nCell, gfxData.m_nHitGridCell);
     m_nMinCell = std::max(nCell, 2);
     Destroy();
     m_pRoot = new CFOPHitTreeNode(rcRoot);
