@@ -114,6 +114,9 @@ public:
     void FOX_ZOrderSort(CFODrawShapeSet* pSet);
     void FOX_ZOrderSort(CFODrawShapeSet* pSet, int nFirst, int nLast);
     void FOX_ZOrderSortExt(CFOTypedShapeObList<CFODrawShape*>* pList);
+    // With links ending on links: TRUE when a link drawn from pFrom to pTo
+    // is to run the other way (pFrom takes links in only, pTo not).
+    virtual int NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo);
     // The smallest positive tab order that no shape without tab-order
     // protection uses.
     virtual int GetUniqueTabOrder();

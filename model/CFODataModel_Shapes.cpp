@@ -9,7 +9,9 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CException.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -329,4 +331,12 @@ void CFODataModel::FOX_ZOrderSortExt(CFOTypedShapeObList<CFODrawShape*>* pList)
     pList->RemoveAll();
     for (long i = 0; i < sorted.GetCount(); ++i)
         pList->AddTail(ShapeOf(sorted.GetAt(i)));
+}
+
+int CFODataModel::NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    if (!gfxShapeData.m_bLinkOnLink || !pFrom || !pTo)
+        return FALSE;
+    // Connection types: 0 in and out, 1 in, 2 out.
+    return pFrom->GetPortConnectType() == 1 && pTo->GetPortConnectType() != 1;
 }

@@ -10,6 +10,8 @@
 #include "ModelTestSupport.h"
 #include "canvas/CFOPCanvasCore.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOShapeGlobals.h"
+#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -298,4 +300,44 @@ TEST(CFODataModelShapesTest, RectangleQueriesTakeTheRectangleEitherWayRound)
         EXPECT_EQ(k.touching, Listed(out));
     }
     EXPECT_EQ(0, model.ShapesAtPt(nullptr, CPoint(0, 0), 0));
+}
+
+TEST(CFODataModelShapesTest, LinkEndsExchangeOnlyWithLinksOnLinksFromAnInPort)
+{
+    CFODataModel model;
+    CFOPortShape* from = new CFOPortShape;
+    CFOPortShape* to = new CFOPortShape;
+    from->AddRef();
+    to->AddRef();
+    struct Case
+    {
+        BOOL bLinkOnLink;
+        int from;
+        int to;
+        int want;
+    } cases[] = {{TRUE, 1, 0, TRUE}, {TRUE, 1, 2, TRUE}, {TRUE, 1, 1, FALSE}, {TRUE, 0, 1, FALSE},
+                 {TRUE, 2, 0, FALSE}, {FALSE, 1, 0, FALSE}, {FALSE, 1, 2, FALSE}};
+    // Connection types: 0 in and out, 1 in, 2 out.
+    auto setType = [](CFOPortShape* p, int n) {
+        if (n == 1)
+            p->SetInputMode();
+        else if (n == 2)
+            p->SetOutputMode();
+        else
+            p->SetInOutMode();
+    };
+    const BOOL bWas = gfxShapeData.m_bLinkOnLink;
+    for (const Case& c : cases) {
+        FOEnableLinkOnLink(c.bLinkOnLink);
+        setType(from, c.from);
+        setType(to, c.to);
+        ASSERT_EQ(c.from, from->GetPortConnectType());
+        EXPECT_EQ(c.want, model.NeedExchange(from, to)) << c.bLinkOnLink << c.from << c.to;
+    }
+    FOEnableLinkOnLink(TRUE);
+    EXPECT_FALSE(model.NeedExchange(nullptr, to));
+    EXPECT_FALSE(model.NeedExchange(from, nullptr));
+    FOEnableLinkOnLink(bWas);
+    from->Release();
+    to->Release();
 }
