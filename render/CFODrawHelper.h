@@ -72,6 +72,9 @@ public:
     // the smaller; a pie closes through the centre.
     static CString SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
                                    float sweepAngle, bool pie);
+    // &, < and > escaped (in that order; quotes stay), then converted from
+    // the ANSI code page to UTF-8.
+    static CString SVG_HtmlFilter(CString text);
 
     static double RadiansToDegrees(double radians);
     static double Convert_deg2rad(double degrees);

@@ -75,6 +75,10 @@ public:
     // Colour of the tracking pen and of selection marks.
     COLORREF m_crSelectColor = RGB(255, 0, 0);
     void SetSpecifySelectColor(const DWORD& crColor) { m_crSelectColor = crColor; }
+    // The CAD look: track outlines are black and dashed.
+    BOOL m_bCADDrawing = FALSE;
+    // Moving shapes shows plain track lines (FOEnableSimpleTrackLine).
+    BOOL m_bSimpleTrackLine = FALSE;
 
     // Corner radius of links and round lines; corners whose sides are
     // shorter than twice this plus 4 stay sharp.
@@ -180,6 +184,27 @@ public:
     int m_nFlashCount = 6;
     // What GetToolTip falls back to.
     CString m_strDefToolTip;
+
+    // ---- Switches of the shapes' drawing passes
+    // The shadow pass runs; off while shapes are rendered into bitmaps.
+    BOOL m_bDrawShadows = TRUE;
+    // On while shapes are rendered into bitmaps: no selection or focus pens.
+    BOOL m_bBitmapRender = FALSE;
+    // The text step of a shape's drawing runs.
+    BOOL m_bDrawShapeText = TRUE;
+    // Shapes in focus mode are not outlined with the focus pen.
+    BOOL m_bNoFocusPen = FALSE;
+    // The shapes' PrepareDC and PrepareShadowDC select nothing.
+    BOOL m_bNoPrepareDC = FALSE;
+    // Outline of shapes in focus mode and of disabled shapes: solid, width
+    // 0, grey; made on first use.
+    CPen* GetFocusPen()
+    {
+        if (!m_penFocus.m_hObject)
+            m_penFocus.CreatePen(PS_SOLID, 0, RGB(0xB4, 0xB4, 0xB4));
+        return &m_penFocus;
+    }
+    CPen m_penFocus;
 
     // Mixes c1 and c2 by weight in HSV, keeping c2's value, then scales the
     // HSL lightness by factor (capped at 1) unless it is exactly 1. Zero

@@ -56,6 +56,10 @@ class CFOTypedShapeObList;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOFontObject;
+class FOPenInfo;
+class FOBrushInfo;
+class FOFontInfo;
+class CImageList;
 class FOPObjGeoData;
 class FOPSimpleCompositePolygon;
 class CDocTemplate;
@@ -101,7 +105,7 @@ public:
     virtual BOOL HitOnIt(const CPoint& pt, int nTolerance);
     virtual BOOL HitOnEnd(const CPoint& pt);
     virtual BOOL DoPreDraw(CDC* pDC);
-    virtual void Invalidate(BOOL bErase = TRUE, BOOL bUpdate = FALSE);
+    virtual void Invalidate(BOOL bErase = TRUE);
     virtual void InvalRect(const CRect& rcDoc);
     virtual void UpdateControl();
     virtual BOOL IsTextWrap() const;
@@ -404,31 +408,27 @@ public:
     virtual void OnDrawOnlyCenterTrack(CDC* pDC);
     virtual void OnDrawMoveTrack(CDC* pDC);
     virtual void ReleaseTrackPenObject();
-    virtual void FillShadowCloseBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                       int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
+    // The fills paint through the renderer with the DC's selected pen. An
+    // unfilled outline (brush type 0) whose pen draws nothing returns at
+    // once. Shadows use the cached shadow colours, the shadow brush type and
+    // the shadow offsets.
+    virtual void FillShadowCloseBezier(CDC* pDC, LPPOINT pts, int nCount);
     virtual void FillCloseBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern,
-                                 int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillShadowPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
-    virtual int FillShadowPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons, const CRect& rc,
-                                      COLORREF crShadow, COLORREF crPattern, int nBrushType, CPoint ptOffset,
-                                      CBrush* pBrush = nullptr);
-    virtual void FillPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                          CBrush* pBrush = nullptr);
-    virtual void FillRect(CDC* pDC, FOPRect rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                          CBrush* pBrush = nullptr);
+                                 UINT nBrushType);
+    virtual void FillShadowPoly(CDC* pDC, LPPOINT pts, int nCount);
+    virtual int FillShadowPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons);
+    virtual void FillPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    virtual void FillRect(CDC* pDC, FOPRect rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    // A corner size of (0, 0) draws as (2, 2).
     virtual void FillRoundRect(CDC* pDC, const FOPRect& rc, const FOPPoint& ptCorner, COLORREF crFill,
-                               COLORREF crPattern, int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillEllipse(CDC* pDC, const FOPRect& rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                             CBrush* pBrush = nullptr);
-    virtual int FillCircle(CDC* pDC, const CRect& rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                           CBrush* pBrush = nullptr);
-    virtual int FillPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons, const CRect& rc, COLORREF crFill,
-                                COLORREF crPattern, int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillShadowBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                  int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
-    virtual void FillBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                            CBrush* pBrush = nullptr);
+                               COLORREF crPattern, UINT nBrushType);
+    virtual void FillEllipse(CDC* pDC, const FOPRect& rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    virtual int FillCircle(CDC* pDC, const CRect& rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    // With the cached fill colours and brush type of the drawing pass.
+    virtual int FillPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons);
+    virtual void FillShadowBezier(CDC* pDC, LPPOINT pts, int nCount);
+    virtual void FillBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern,
+                            UINT nBrushType);
     // The renderer's two-colour gradient of the kind, over no region.
     virtual void FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType);
     virtual void UpdateEditBoxFont(CFOPCanvasCore* pCanvas, CFont* pFont);
@@ -555,7 +555,7 @@ public:
     virtual BOOL LoadPolygon(LPCSTR lpszName, LPCSTR lpszType);
     virtual BOOL ReadPoints(const CString& strFile);
     virtual void UpdateDataManager();
-    virtual FOPSimplePolygon ConvertToPolygon();
+    virtual FOPPolygon ConvertToPolygon();
     virtual void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const;
     virtual BOOL IsConnectPossible(const int& nIndex, const CPoint& pt, CPoint& ptFirst, CPoint& ptLast,
                                    FOPSimplePolygon& poly);
@@ -996,6 +996,96 @@ public:
     void ReleasePenObject();
     void ReleaseBrushObject();
     void ReleaseShadowBrushObject();
+    void ReleaseShadowPenObject();
+
+    // ---- GDI objects of the drawing passes
+    // The pen or brush of the current drawing-cache values, shared through
+    // the process-wide caches and held until its release; never the
+    // caller's. The device context is not used.
+    CPen* GetPen(CDC* pDC = nullptr);
+    CBrush* GetBrush(CDC* pDC = nullptr);
+    CPen* GetShadowPen(CDC* pDC = nullptr);
+    CBrush* GetShadowBrush(CDC* pDC = nullptr);
+    // A new font of the font properties, kept as m_pDrawFont (the one kept
+    // before is deleted) until ClearDC.
+    CFont* GetFont(CDC* pDC = nullptr);
+    // The object held in a numbered slot of the shape, made from the
+    // description the first time; later descriptions for a filled slot are
+    // ignored. Null for a negative slot.
+    CPen* GetPenFromCache(int nSlot, const FOPenInfo& info);
+    CBrush* GetBrushFromCache(int nSlot, const FOBrushInfo& info);
+    CFont* GetFontFromCache(int nSlot, const FOFontInfo& info, CDC* pDC);
+    // The outline pen of a selected shape.
+    CPen* GetTrackPen(CDC* pDC);
+    // The platform's system colour of the index.
+    COLORREF XGetSysColor(int nIndex);
+    // A colour whose high byte h lies from 65 to 254 names system colour
+    // 254 - h; any other comes back unchanged.
+    COLORREF XGetColor(COLORREF crColor);
+    // Kind 3: the system colour of the value; else the kind in the high byte.
+    COLORREF XGetColor(int nKind, COLORREF crValue);
+    // The shape on a light orange ground as a new image list that the
+    // caller owns; null when the list cannot be made. The point is not used.
+    CImageList* CreateDragImage(CPoint pt);
+    // The brush behind the in-place editor, or null; the DC's background
+    // colour becomes the fill colour.
+    HBRUSH GetTextBoxBackBrush(CDC* pDC);
+
+    // ---- Fills
+    // The rectangle filled solid in the colour, which may name a system
+    // colour (XGetColor).
+    void DrawPatternBitmap(CDC* pDC, int x, int y, int cx, int cy, COLORREF crColor);
+    void DrawPatternBitmap(CDC* pDC, const CRect& rc, COLORREF crColor);
+    // The colour stops of the gradient fill type 110.
+    void AddColorStop(const FO_COLORSTOP& stop);
+    void RemoveAllStops();
+    int GetColorStopCount() const { return int(m_arColorStops.GetSize()); }
+    // A hook of shape families; nothing in the drawing shape.
+    void UpdateStops(CArray<FO_COLORSTOP, FO_COLORSTOP>* pStops, int nFirst, int nSecond);
+    // The closed polygon combined into the clipping region by the mode
+    // (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY).
+    void ClipPoly(CDC* pDC, LPPOINT pts, int nCount, int nMode);
+
+    // The rotation as text in tenths of a degree; 0 while the label does
+    // not turn with the shape.
+    CString GetAngleStr() const;
+    // Tenths of a degree from the first point to the second, from -900 to
+    // 2700.
+    static double XGetSimpleRotateAngle(double x1, double y1, double x2, double y2);
+
+    // SVG pieces that the writers assemble. SVG_Arrow appends the marker to
+    // strDefs (for an end flag of 0 or 1, a type 1 to 39 and a size above
+    // 0) and returns its url reference whatever it appended.
+    CString SVG_Arrow(int nEnd, UINT nType, int nSize, CString* pstrDefs);
+    // The opening tag of the text group, without a line feed.
+    CString SVG_AddTextHeader();
+    CString SVG_Image(CString strRef, FOPRect rc);
+    // &, < and > escaped, then converted to UTF-8.
+    CString SVG_HtmlFilter(CString strText);
+    // _, backslash, / and blank each become a dot.
+    CString SVG_NameStrFilter(CString strText);
+    // Move a line end inward by the arrow length along its end segment
+    // (the outline's first or last segment; the Dim forms toward ptOther).
+    void GetStartArrowCutLength(FOPPoint& pt, const int& nLength);
+    void GetEndArrowCutLength(FOPPoint& pt, const int& nLength);
+    void FOPDimGetStartArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+    void FOPDimGetEndArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+
+    // The outline as composite polygon (GetPathSimplePolygon).
+    FOPSimpleCompositePolygon GetSimpleCompositePoly() const;
+    // A new path shape (the caller owns it) on poly with this shape's
+    // property objects, shared.
+    CFODrawShape* ConvertToPathShape(CDC* pDC, const FOPSimpleCompositePolygon& poly, int bClosed, int bCurve);
+    // Removes nearly straight outline points from nStart on; TRUE when one
+    // went. FALSE for a negative start.
+    BOOL DoSimplify(int nStart);
+    // A new solid pen of the line width in the track colour; the caller owns it.
+    CPen* CreateTrackPen(CDC* pDC);
+    // The fixed pens of tracking and selection, from the shared pen cache
+    // and held for the shape's life (the track pen until its release).
+    CPen* GetNewTrackPen();
+    CPen* GetMainPen();
+    CPen* GetSecondPen();
 
     // The clipboard format of shape data.
     static UINT m_cFormat;
@@ -1024,7 +1114,24 @@ protected:
     void FreePointArrays();
     // The track copy of points, user points and anchors through m_matTrack.
     void TrackRefresh();
+    // Where each path anchor (default, Ext, Third, Four, Five, Text) lies on
+    // its guide path, so that it keeps that place when an outline point
+    // moves: seg < 0 when it lies on none.
+    struct PathAnchorPlace
+    {
+        int nSeg;
+        double dRatio;
+        BOOL bReversed;
+    };
+    enum { kPathAnchorCount = 6 };
+    void RecordPathAnchors(PathAnchorPlace* pPlaces, BOOL bTrack);
+    void RestorePathAnchors(const PathAnchorPlace* pPlaces, BOOL bTrack);
     void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
+    // The drawing cache read again outside a drawing pass.
+    void FreshDrawingCache();
+    // A shape showing a state writes it again, so its look is that state's.
+    void ReapplyState();
+    void PrepareStopGradient(BOOL bFull);
 
 public:
     int m_nDragFlag;
@@ -1135,7 +1242,9 @@ protected:
     CFOPenObject* m_pPenObject;
     CFOBrushObject* m_pBrushObject;
     CFOPenObject* m_pTrackPenObject;
-    CFOPenObject* m_pTrackPenObject2;
+    CFOPenObject* m_pNewTrackPen;
+    CFOPenObject* m_pMainPen;
+    CFOPenObject* m_pSecondPen;
     CFOPenObject* m_pShadowPenObject;
     CFOBrushObject* m_pShadowBrushObject;
     CFont* m_pDrawFont;

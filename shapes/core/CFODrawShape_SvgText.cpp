@@ -5,8 +5,9 @@
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
-#include "shapes/core/FOShapeGlobals.h"
+#include "render/FOGlobalData.h"
 #include "shapes/core/FOShapeTextFrame.h"
+#include "shapes/hmi/FOHmiSvgText.h"
 
 #include <algorithm>
 
@@ -80,23 +81,6 @@ int FOShapeExportLayout(CFODrawShape& shape, CDC* pDC, const CString& strText, c
 
 namespace {
 
-// "&", "<" and ">" as entities, then the system code page as UTF-8.
-CString SvgEscape(CString strText)
-{
-    strText.Replace("&", "&amp;");
-    strText.Replace("<", "&lt;");
-    strText.Replace(">", "&gt;");
-    if (strText.IsEmpty())
-        return strText;
-    char* pUtf8 = nullptr;
-    const int n = CFODrawHelper::StringToUTF8(strText, pUtf8, -1);
-    CString strOut;
-    if (pUtf8 && n > 0)
-        strOut = CString(pUtf8, n);
-    delete[] pUtf8;
-    return strOut;
-}
-
 // Two decimals only when the value has a fraction of at least a half
 // hundredth (judged on the rounded hundredths with their sign).
 int SvgPrecision(double v)
@@ -117,7 +101,7 @@ CString SvgQuoted(double v)
 CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
                                      BOOL bFrame, BOOL bDraw, const CString& strId)
 {
-    if (!pDC || strText.IsEmpty() || !gfxShapeData.m_bDrawText || !bDraw)
+    if (!pDC || strText.IsEmpty() || !gfxData.m_bDrawShapeText || !bDraw)
         return CString();
 
     CString strDecor;
@@ -140,7 +124,7 @@ CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc,
     CString strSvg;
     for (int i = 0; i < arLines.GetSize(); ++i) {
         const FOShapeExportLine& line = arLines[i];
-        const CString T = SvgEscape(line.strText);
+        const CString T = SVG_HtmlFilter(line.strText);
         CString strElem;
         if (a != 0) {
             CString strTransform;
@@ -152,7 +136,7 @@ CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc,
             strElem.Format("<text %sx= %s y= %s %s>%s</text>", LPCSTR(strIdAttr), LPCSTR(SvgQuoted(line.xc)),
                            LPCSTR(SvgQuoted(line.yc + line.h / 4)), LPCSTR(strDecor), LPCSTR(T));
         }
-        strSvg += "\n";
+        strSvg += SVGNewLineIndent(0);
         strSvg += strElem;
     }
     return strSvg;

@@ -47,8 +47,6 @@ struct FO_SHAPE_SWITCHES
     BOOL m_bLowerBaseName = FALSE;
     // Poly objects show frame handles; their bounds include them.
     BOOL m_bFrameHandles = TRUE;
-    // Shapes draw and export their texts.
-    BOOL m_bDrawText = TRUE;
     // While 0 every shape reports itself unselected.
     int m_nShowSelection = 1;
 };

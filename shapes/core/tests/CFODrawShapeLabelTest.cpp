@@ -157,7 +157,7 @@ TEST(ShapeLabel, BackgroundIsTheRectangleWidenedByThree)
     EXPECT_EQ(s.fills[0].pts, (std::vector<CPoint>{{7, 10}, {53, 10}, {53, 30}, {7, 30}}));
     EXPECT_EQ(s.fills[0].crFill, RGB(1, 2, 3));
     EXPECT_EQ(s.fills[0].crPattern, RGB(4, 5, 6));
-    EXPECT_EQ(s.fills[0].nBrush, 7);
+    EXPECT_EQ(s.fills[0].nBrush, 7u);
 
     // No text, label switched off, or flag off: no background.
     s.fills.clear();
@@ -175,9 +175,16 @@ TEST(ShapeLabel, TrackingOutlineIsAClosedRectangle)
     RecordingProxy proxy;
     TextShape s;
     TextCanvas c;
+    // Tracked from left to right: upright.
+    s.SetTrackPoints({{0, 0}, {30, 0}, {100, 0}});
     s.DrawTrackLabel(c.dc(), CPoint(50, 50), CSize(21, 11));
     ASSERT_EQ(proxy.polylines.size(), 1u);
     EXPECT_EQ(proxy.polylines[0], (std::vector<CPoint>{{40, 45}, {61, 45}, {61, 56}, {40, 56}, {40, 45}}));
+    // Tracked downwards: a quarter turn about the centre.
+    s.SetTrackPoints({{0, 0}, {0, 100}});
+    s.DrawTrackLabel(c.dc(), CPoint(50, 50), CSize(21, 11));
+    ASSERT_EQ(proxy.polylines.size(), 2u);
+    EXPECT_EQ(proxy.polylines[1], (std::vector<CPoint>{{55, 40}, {55, 61}, {44, 61}, {44, 40}, {55, 40}}));
 }
 
 TEST(ShapeLabel, StartingToEditRecordsBoxAndText)

@@ -38,7 +38,7 @@ public:
     {
         std::vector<CPoint> pts;
         COLORREF crFill, crPattern;
-        int nBrush;
+        UINT nBrush;
     };
     struct Bullet
     {
@@ -64,7 +64,7 @@ public:
         Create(poly, strCaption);
     }
     CFont* GetVirFont() override { return &m_font; }
-    void FillPoly(CDC*, LPPOINT pts, int n, COLORREF crFill, COLORREF crPattern, int nBrush, CBrush*) override
+    void FillPoly(CDC*, LPPOINT pts, int n, COLORREF crFill, COLORREF crPattern, UINT nBrush) override
     {
         fills.push_back({std::vector<CPoint>(pts, pts + n), crFill, crPattern, nBrush});
     }
