@@ -27,6 +27,17 @@ CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
     return *m_pTempStyle;
 }
 
+// No style file reader yet: the set is the built-in current style alone.
+BOOL CFODefStyleData::LoadData()
+{
+    GetCurDefStyle();
+    return FALSE;
+}
+
+// The set has no named styles yet.
+void CFODefStyleData::InitDef(const CString&) {}
+void CFODefStyleData::InitDef(const int&) {}
+
 CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
     : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
       m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),

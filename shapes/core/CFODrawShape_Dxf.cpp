@@ -4,13 +4,13 @@
 
 #include "formats/FOPCreatedxf.h"
 #include "framework/CDC.h"
-#include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShapeTextFrame.h"
 
 CString CFODrawShape::DXFGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
                                      BOOL bFrame, BOOL bDraw, const CString&)
 {
-    if (!pDC || strText.IsEmpty() || !gfxData.m_bDrawShapeText || !bDraw)
+    if (!pDC || strText.IsEmpty() || !gfxShapeData.m_bDrawText || !bDraw)
         return CString();
     FOPCreatedxf dxf;
     // The stored point size; 12 for a shape that holds none.

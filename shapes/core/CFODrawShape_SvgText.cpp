@@ -5,7 +5,7 @@
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
-#include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShapeTextFrame.h"
 #include "shapes/hmi/FOHmiSvgText.h"
 
@@ -101,7 +101,7 @@ CString SvgQuoted(double v)
 CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
                                      BOOL bFrame, BOOL bDraw, const CString& strId)
 {
-    if (!pDC || strText.IsEmpty() || !gfxData.m_bDrawShapeText || !bDraw)
+    if (!pDC || strText.IsEmpty() || !gfxShapeData.m_bDrawText || !bDraw)
         return CString();
 
     CString strDecor;

@@ -710,7 +710,7 @@ static int AlignedX(const CRect& L, int w, UINT nFormat)
 void CFODrawShape::DoDrawText(CDC* pDC, const CString& strText, const CRect& rc, UINT nFormat,
                               const COLORREF& crText, const BOOL& bFrame, const BOOL& bDraw)
 {
-    if (!pDC || strText.IsEmpty() || !gfxData.m_bDrawShapeText)
+    if (!pDC || strText.IsEmpty() || !gfxShapeData.m_bDrawText)
         return;
     m_ptTextOrigin = CPoint(-1, -1);
     const int nArt = GetFontArtType();

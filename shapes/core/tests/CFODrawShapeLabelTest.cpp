@@ -175,16 +175,22 @@ TEST(ShapeLabel, TrackingOutlineIsAClosedRectangle)
     RecordingProxy proxy;
     TextShape s;
     TextCanvas c;
-    // Tracked from left to right: upright.
-    s.SetTrackPoints({{0, 0}, {30, 0}, {100, 0}});
+    s.SetWithLabelRotating(FALSE);
     s.DrawTrackLabel(c.dc(), CPoint(50, 50), CSize(21, 11));
     ASSERT_EQ(proxy.polylines.size(), 1u);
     EXPECT_EQ(proxy.polylines[0], (std::vector<CPoint>{{40, 45}, {61, 45}, {61, 56}, {40, 56}, {40, 45}}));
-    // Tracked downwards: a quarter turn about the centre.
-    s.SetTrackPoints({{0, 0}, {0, 100}});
+}
+
+TEST(ShapeLabel, TrackingOutlineTurnsFromFirstToLastTrackPoint)
+{
+    // The test rectangle's first and last points form its upright left
+    // edge: the box turns a quarter about its centre.
+    RecordingProxy proxy;
+    TextShape s;
+    TextCanvas c;
     s.DrawTrackLabel(c.dc(), CPoint(50, 50), CSize(21, 11));
-    ASSERT_EQ(proxy.polylines.size(), 2u);
-    EXPECT_EQ(proxy.polylines[1], (std::vector<CPoint>{{55, 40}, {55, 61}, {44, 61}, {44, 40}, {55, 40}}));
+    ASSERT_EQ(proxy.polylines.size(), 1u);
+    EXPECT_EQ(proxy.polylines[0], (std::vector<CPoint>{{55, 40}, {55, 61}, {44, 61}, {44, 40}, {55, 40}}));
 }
 
 TEST(ShapeLabel, StartingToEditRecordsBoxAndText)

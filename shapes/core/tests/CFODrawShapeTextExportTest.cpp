@@ -6,7 +6,7 @@
 
 #include "formats/FOPCreatedxf.h"
 #include "render/CFODrawHelper.h"
-#include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/tests/ShapeTestSupport.h"
 #include "shapes/core/tests/TextShapeSupport.h"
 
@@ -199,10 +199,10 @@ TEST_F(TextExportTest, NothingForEmptyTextNoDrawingOrTextsSwitchedOff)
     EXPECT_TRUE(s.SVGGenDrawText(c.dc(), "", CRect(0, 0, 200, 40), kCentred, kRed, FALSE, TRUE, "").IsEmpty());
     EXPECT_TRUE(s.SVGGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), kCentred, kRed, FALSE, FALSE, "").IsEmpty());
     EXPECT_TRUE(s.DXFGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), kCentred, kRed, FALSE, FALSE, "").IsEmpty());
-    gfxData.m_bDrawShapeText = FALSE;
+    gfxShapeData.m_bDrawText = FALSE;
     EXPECT_TRUE(s.SVGGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), kCentred, kRed, FALSE, TRUE, "").IsEmpty());
     EXPECT_TRUE(s.DXFGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), kCentred, kRed, FALSE, TRUE, "").IsEmpty());
-    gfxData.m_bDrawShapeText = TRUE;
+    gfxShapeData.m_bDrawText = TRUE;
 }
 
 TEST_F(TextExportTest, FrameFlagLaysOutInTheOutlineEvenUpright)

@@ -385,9 +385,9 @@ TEST_F(ShapeTextDrawTest, EmptyTextOrSwitchOffDrawsNothing)
     s.Origin() = CPoint(5, 6);
     s.TextRect() = FOPRect(1, 2, 3, 4);
     s.DoDrawText(c.dc(), "", CRect(0, 0, 200, 40), DT_SINGLELINE, kRed, FALSE, TRUE);
-    gfxData.m_bDrawShapeText = FALSE;
+    gfxShapeData.m_bDrawText = FALSE;
     s.DoDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), DT_SINGLELINE, kRed, FALSE, TRUE);
-    gfxData.m_bDrawShapeText = TRUE;
+    gfxShapeData.m_bDrawText = TRUE;
     EXPECT_TRUE(proxy.runs.empty());
     EXPECT_EQ(s.Origin(), CPoint(5, 6));
     EXPECT_EQ(CRect(s.TextRect()), CRect(1, 2, 3, 4));
