@@ -183,6 +183,36 @@ TEST_F(TextExportTest, EveryLineIsAnElementAlsoForASingleLineFormat)
     }
 }
 
+TEST_F(TextExportTest, InvertedAxisMirrorsTheLines)
+{
+    const int w = c.Width("AB"), h = H();
+    struct Case
+    {
+        UINT nFormat;
+        BOOL bFrame;
+        CPoint topLeft; // of the line after the mirror
+    } cases[] = {
+        // Single line: moved down by its height, or mirrored about the
+        // frame's middle (20) with the frame flag.
+        {DT_SINGLELINE, FALSE, CPoint(0, h)},
+        {DT_SINGLELINE, TRUE, CPoint(0, 40)},
+        // Lines: always mirrored about the frame's middle.
+        {DT_WORDBREAK, FALSE, CPoint(1, 39)},
+    };
+    for (const Case& k : cases) {
+        TextShape s(CRect(0, 0, 200, 40));
+        s.SetTextVertAlignment(0);
+        c.dc()->SetMapMode(MM_ANISOTROPIC);
+        c.dc()->SetWindowExt(1, 1);
+        c.dc()->SetViewportExt(1, -1);
+        const CString svg = s.SVGGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), k.nFormat, kRed, k.bFrame, TRUE, "");
+        c.dc()->SetMapMode(MM_TEXT);
+        EXPECT_EQ(std::string(LPCSTR(svg)), Fmt("\n<text x= \"%d\" y= \"%d\" >AB</text>", k.topLeft.x + w / 2,
+                                                   k.topLeft.y + h / 2 + h / 4))
+            << k.nFormat << k.bFrame;
+    }
+}
+
 TEST_F(TextExportTest, SpecialCharactersAreEscapedAndWrittenAsUtf8)
 {
     TextShape s;
