@@ -412,7 +412,7 @@ TEST_F(TextExportTest, FilesForTheIndependentReaders)
     };
     write("text_export.svg", svg);
     write("text_export.svg.expect", svgExpect);
-    write("text_entities.dxf.part", dxf);
+    write("text_entities.dxf.entities", dxf);
     write("text_entities.dxf.expect", dxfExpect);
 }
 

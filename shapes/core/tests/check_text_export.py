@@ -51,7 +51,7 @@ def check_svg(folder):
 
 
 def check_dxf(folder):
-    path = os.path.join(folder, "text_entities.dxf.part")
+    path = os.path.join(folder, "text_entities.dxf.entities")
     with open(path, "rb") as f:
         entities = f.read().decode("cp1252")
     if "\r\n" not in entities or entities.replace("\r\n", "").count("\n") != 0:
