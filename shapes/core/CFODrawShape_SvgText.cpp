@@ -4,6 +4,7 @@
 #include "shapes/core/CFODrawShape.h"
 
 #include "framework/CDC.h"
+#include "render/FOGlobalData.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShapeTextFrame.h"
@@ -140,4 +141,29 @@ CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc,
         strSvg += strElem;
     }
     return strSvg;
+}
+
+void CFODrawShape::SVG_AddText(CString& strSvg)
+{
+    if (!GetWithLabelShow() || !m_bShowLabelAtFirst)
+        return;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    PrepareDC(&dc);
+    BOOL bFrame = TRUE;
+    const CRect rc = GetSVGTextPosition(&dc, bFrame);
+    CString strId;
+    strId.Format("%s_text", LPCSTR(GetKeyId1()));
+    // The id stands in an attribute: its quotes become references too.
+    strId = SVG_HtmlFilter(strId);
+    strId.Replace("\"", "&quot;");
+    const CString strText = SVGGenDrawText(&dc, GenEditingLabel(), rc, GetDrawFormatType(),
+                                           ReadColor(1507, gfxData.m_crDefaultFontColor), bFrame, TRUE, strId);
+    ClearDC(&dc);
+    dc.DeleteDC();
+    strSvg += SVGNewLineIndent(0);
+    strSvg += SVG_AddTextHeader();
+    strSvg += strText;
+    strSvg += SVGNewLineIndent(0);
+    strSvg += "</g>";
 }

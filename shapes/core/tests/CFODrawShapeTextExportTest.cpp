@@ -272,6 +272,44 @@ TEST_F(TextExportTest, WritersLeaveTheContextAndTheShapeAlone)
     EXPECT_TRUE(s.bullets.empty());
 }
 
+TEST(ShapeSvgText, TextGroupHoldsTheLabelsElements)
+{
+    TextShape s(CRect(10, 10, 210, 50), "Hi & you");
+    s.SetKeyId1("K\"1");
+    s.SetShowLabelAtFirst(TRUE);
+    CString svg = "<start/>";
+    s.SVG_AddText(svg);
+    const std::string out = LPCSTR(svg);
+    const std::string header = LPCSTR(s.SVG_AddTextHeader());
+    ASSERT_EQ(out.compare(0, 9 + header.size(), "<start/>\n" + header), 0) << out;
+    EXPECT_NE(out.find("\n<text id=\"K&quot;1_text\" x= "), std::string::npos) << out;
+    EXPECT_NE(out.find(">Hi &amp; you</text>\n</g>"), std::string::npos) << out;
+    EXPECT_EQ(out.size() - out.rfind("\n</g>"), 5u);
+
+    // The label switched off, or not shown: nothing is added.
+    for (int i = 0; i < 2; ++i) {
+        TextShape off(CRect(10, 10, 210, 50), "Hi");
+        if (i == 0)
+            off.SetWithLabelShow(FALSE);
+        else
+            off.SetShowLabelAtFirst(FALSE);
+        CString none = "x";
+        off.SVG_AddText(none);
+        EXPECT_EQ(none, CString("x"));
+    }
+
+    // A drawing of its own for the outside readers.
+    TextShape file(CRect(10, 10, 210, 50), "Caf\xE9 & <co>");
+    file.SetKeyId1("S1");
+    file.SetShowLabelAtFirst(TRUE);
+    CString doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"60\">";
+    file.SVG_AddText(doc);
+    doc += "\n</svg>\n";
+    const std::string data = LPCSTR(doc);
+    WriteFileBytes(Artifact("shape_text.svg"), Bytes(data.begin(), data.end()));
+}
+
 // ---- DXF
 
 TEST(DxfWriter, TextEntityGoldenLines)
