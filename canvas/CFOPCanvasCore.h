@@ -5,6 +5,7 @@
 
 #include "framework/CRect.h"
 #include "framework/CString.h"
+#include "framework/CWnd.h"
 #include "framework/Framework.h"
 #include "shapes/core/CFOObserver.h"
 
@@ -51,6 +52,23 @@ public:
 
     // Repaints that part of the canvas.
     virtual void InvalidateRectExtend(const CRect& rc) {}
+    // Logical to client coordinates in place; the base canvas shows its
+    // model unscrolled at 100 %.
+    virtual void DocToClient(CRect& rc) {}
+    // The whole canvas window, or a part of it in client coordinates, is
+    // repainted.
+    virtual void FOPInvalidate(const BOOL& bErase, const BOOL& bFlag, const BOOL& bAll)
+    {
+        if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
+            ::InvalidateRect(m_pCanvasWnd->GetSafeHwnd(), nullptr, bErase);
+    }
+    virtual void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bFlag)
+    {
+        if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
+            ::InvalidateRect(m_pCanvasWnd->GetSafeHwnd(), &rc, bErase);
+    }
+    // A shape's bound rectangle changed.
+    virtual void OnShapePositionChange(CFODrawShape* pShape) {}
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     void LockUpdate(BOOL bLock) { m_bLockUpdate = bLock; }
 

@@ -5,8 +5,89 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
-CCmdTarget::CCmdTarget() = default;
+CCmdTarget::CCmdTarget() : m_dwRef(1) {}
 CCmdTarget::~CCmdTarget() = default;
+
+void CCmdTarget::OnFinalRelease()
+{
+    delete this;
+}
+
+const AFX_INTERFACEMAP* PASCAL CCmdTarget::GetThisInterfaceMap()
+{
+    static const AFX_INTERFACEMAP_ENTRY entries[] = {{nullptr, nullptr}};
+    static const AFX_INTERFACEMAP map = {nullptr, &entries[0]};
+    return &map;
+}
+
+const AFX_INTERFACEMAP* CCmdTarget::GetInterfaceMap() const
+{
+    return GetThisInterfaceMap();
+}
+
+LPUNKNOWN CCmdTarget::GetInterface(const void* iid)
+{
+    if (!iid)
+        return nullptr;
+    const IID& wanted = *static_cast<const IID*>(iid);
+    const bool unknown = wanted == IID_IUnknown;
+    for (const AFX_INTERFACEMAP* map = GetInterfaceMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        for (const AFX_INTERFACEMAP_ENTRY* e = map->pEntry; e->piid; ++e) {
+            // Every part is an IUnknown; the object's identity is one of
+            // them, the same for every query.
+            if (unknown || *static_cast<const IID*>(e->piid) == wanted)
+                return e->pfnGetPart(this);
+        }
+    }
+    return nullptr;
+}
+
+DWORD CCmdTarget::InternalAddRef()
+{
+    return static_cast<DWORD>(::InterlockedIncrement(&m_dwRef));
+}
+
+DWORD CCmdTarget::InternalRelease()
+{
+    LONG n = ::InterlockedDecrement(&m_dwRef);
+    if (n == 0)
+        OnFinalRelease();
+    return static_cast<DWORD>(n);
+}
+
+HRESULT CCmdTarget::InternalQueryInterface(const void* iid, LPVOID* ppvObj)
+{
+    if (!ppvObj)
+        return E_POINTER;
+    LPUNKNOWN p = GetInterface(iid);
+    *ppvObj = p;
+    if (!p)
+        return E_NOINTERFACE;
+    InternalAddRef();
+    return S_OK;
+}
+
+DWORD CCmdTarget::ExternalAddRef()
+{
+    return InternalAddRef();
+}
+
+DWORD CCmdTarget::ExternalRelease()
+{
+    return InternalRelease();
+}
+
+HRESULT CCmdTarget::ExternalQueryInterface(const void* iid, LPVOID* ppvObj)
+{
+    if (!ppvObj)
+        return E_POINTER;
+    LPUNKNOWN p = GetInterface(iid);
+    *ppvObj = p;
+    if (!p)
+        return E_NOINTERFACE;
+    ExternalAddRef();
+    return S_OK;
+}
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
 {

@@ -11,6 +11,8 @@
 #include "framework/CObject.h"
 #include "framework/FrameworkMessages.h"
 
+#include <unknwn.h>
+
 // The shell's handle of dropped files, without the shell's header (whose
 // names would rename members such as ExtractIcon).
 struct HDROP__;
@@ -167,6 +169,21 @@ struct AFX_MSGMAP
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
+// A class's interface map: the COM interfaces its objects answer, each an
+// interface part embedded in the object (BEGIN_INTERFACE_PART). Like the
+// message maps, each table points at its base class's table.
+struct AFX_INTERFACEMAP_ENTRY
+{
+    const void* piid;                        // the interface id; null ends the table
+    LPUNKNOWN (*pfnGetPart)(CCmdTarget*);    // the part of a given object
+};
+
+struct AFX_INTERFACEMAP
+{
+    const AFX_INTERFACEMAP* (PASCAL* pfnGetBaseMap)();
+    const AFX_INTERFACEMAP_ENTRY* pEntry;
+};
+
 // Filled by OnCmdMsg instead of calling, to learn whether a handler exists.
 struct AFX_CMDHANDLERINFO
 {
@@ -181,6 +198,9 @@ public:
     CCmdTarget();
     virtual ~CCmdTarget();
 
+    // Runs when the last reference goes; the default deletes the object.
+    virtual void OnFinalRelease();
+
     // nCode is a CN_ code or MAKELONG(notification, message) for WM_COMMAND
     // and WM_NOTIFY (and their reflected forms); pExtra is the CCmdUI of an
     // update or the AFX_NOTIFY of a notification.
@@ -194,9 +214,25 @@ public:
     // message, no code, no id); null when none does.
     static const AFX_MSGMAP_ENTRY* PASCAL FindMessageEntry(const AFX_MSGMAP* pMap, UINT nMessage);
 
+    // The COM side. An object starts with one reference, its creator's.
+    // GetInterface answers the part for an interface id (IUnknown: the
+    // first part of the most derived map that has one) without adding a
+    // reference; the Query forms add one.
+    LPUNKNOWN GetInterface(const void* iid);
+    DWORD InternalAddRef();
+    DWORD InternalRelease();
+    HRESULT InternalQueryInterface(const void* iid, LPVOID* ppvObj);
+    DWORD ExternalAddRef();
+    DWORD ExternalRelease();
+    HRESULT ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
+
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
+    static const AFX_INTERFACEMAP* PASCAL GetThisInterfaceMap();
+    virtual const AFX_INTERFACEMAP* GetInterfaceMap() const;
+
+    LONG m_dwRef;
 
 private:
     CCmdTarget(const CCmdTarget&) = delete;
@@ -208,3 +244,4 @@ MVX_API BOOL PASCAL AfxDispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, 
                                       void* pExtra);
 
 #include "framework/MessageMap.h"
+#include "framework/InterfaceMap.h"

@@ -8,7 +8,11 @@
 #include <cstring>
 #include <cwchar>
 
-IMPLEMENT_DYNAMIC(COleDataSource, CObject)
+IMPLEMENT_DYNAMIC(COleDataSource, CCmdTarget)
+
+BEGIN_INTERFACE_MAP(COleDataSource, CCmdTarget)
+    INTERFACE_PART(COleDataSource, IID_IDataObject, DataObject)
+END_INTERFACE_MAP()
 
 namespace {
 
@@ -22,10 +26,7 @@ FORMATETC FillFormatEtc(LPFORMATETC lpFormatEtc, CLIPFORMAT cfFormat, DWORD tyme
 
 } // namespace
 
-COleDataSource::COleDataSource() : m_dwRef(1)
-{
-    m_xDataObject.m_pThis = this;
-}
+COleDataSource::COleDataSource() = default;
 
 COleDataSource::~COleDataSource()
 {
@@ -86,7 +87,9 @@ void COleDataSource::Empty()
 
 void COleDataSource::SetClipboard()
 {
-    HRESULT hr = ::OleSetClipboard(&m_xDataObject);
+    // The map decides which part serves the data: a derived class may
+    // answer IDataObject with its own.
+    HRESULT hr = ::OleSetClipboard(static_cast<LPDATAOBJECT>(GetInterface(&IID_IDataObject)));
     if (FAILED(hr))
         AfxThrowOleException(hr);
     InternalRelease();
@@ -133,7 +136,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DWORD dwEffects, LPCRECT lpRectStartDrag, 
     }
 
     DWORD effect = DROPEFFECT_NONE;
-    HRESULT hr = ::DoDragDrop(&m_xDataObject, pDropSource->GetDropSource(), dwEffects, &effect);
+    HRESULT hr = ::DoDragDrop(static_cast<LPDATAOBJECT>(GetInterface(&IID_IDataObject)), pDropSource->GetDropSource(), dwEffects, &effect);
     return hr == DRAGDROP_S_DROP ? effect : DROPEFFECT_NONE;
 }
 
@@ -164,76 +167,32 @@ BOOL COleDataSource::OnSetData(LPFORMATETC, LPSTGMEDIUM, BOOL)
     return FALSE;
 }
 
-LPUNKNOWN COleDataSource::GetInterface(const void* iid)
-{
-    const IID& r = *static_cast<const IID*>(iid);
-    if (r == IID_IUnknown || r == IID_IDataObject)
-        return &m_xDataObject;
-    return nullptr;
-}
-
-DWORD COleDataSource::ExternalAddRef()
-{
-    return InternalAddRef();
-}
-
-DWORD COleDataSource::ExternalRelease()
-{
-    return InternalRelease();
-}
-
-HRESULT COleDataSource::ExternalQueryInterface(const void* iid, LPVOID* ppvObj)
-{
-    if (!ppvObj)
-        return E_POINTER;
-    LPUNKNOWN p = GetInterface(iid);
-    *ppvObj = p;
-    if (!p)
-        return E_NOINTERFACE;
-    ExternalAddRef();
-    return S_OK;
-}
-
-DWORD COleDataSource::InternalAddRef()
-{
-    return static_cast<DWORD>(::InterlockedIncrement(&m_dwRef));
-}
-
-DWORD COleDataSource::InternalRelease()
-{
-    LONG n = ::InterlockedDecrement(&m_dwRef);
-    if (n == 0)
-        OnFinalRelease();
-    return static_cast<DWORD>(n);
-}
-
-void COleDataSource::OnFinalRelease()
-{
-    delete this;
-}
-
 // The nested interface.
 
 HRESULT COleDataSource::XDataObject::QueryInterface(REFIID riid, void** ppv)
 {
-    return m_pThis->ExternalQueryInterface(&riid, ppv);
+    METHOD_PROLOGUE(COleDataSource, DataObject)
+    return pThis->ExternalQueryInterface(&riid, ppv);
 }
 
 ULONG COleDataSource::XDataObject::AddRef()
 {
-    return m_pThis->ExternalAddRef();
+    METHOD_PROLOGUE(COleDataSource, DataObject)
+    return pThis->ExternalAddRef();
 }
 
 ULONG COleDataSource::XDataObject::Release()
 {
-    return m_pThis->ExternalRelease();
+    METHOD_PROLOGUE(COleDataSource, DataObject)
+    return pThis->ExternalRelease();
 }
 
 HRESULT COleDataSource::XDataObject::GetData(FORMATETC* f, STGMEDIUM* pmedium)
 {
+    METHOD_PROLOGUE(COleDataSource, DataObject)
     if (!f || !pmedium)
         return E_POINTER;
-    CacheEntry* e = m_pThis->Lookup(f);
+    CacheEntry* e = pThis->Lookup(f);
     if (!e)
         return DV_E_FORMATETC;
     *pmedium = STGMEDIUM{};
@@ -242,7 +201,7 @@ HRESULT COleDataSource::XDataObject::GetData(FORMATETC* f, STGMEDIUM* pmedium)
         FORMATETC request = *f;
         request.tymed &= e->formatEtc.tymed;
         STGMEDIUM m = {};
-        if (!m_pThis->OnRenderData(&request, &m))
+        if (!pThis->OnRenderData(&request, &m))
             return DV_E_FORMATETC;
         *pmedium = m;
         return S_OK;
@@ -278,16 +237,17 @@ HRESULT COleDataSource::XDataObject::GetData(FORMATETC* f, STGMEDIUM* pmedium)
         if (n)
             memcpy(pmedium->lpszFileName, held.lpszFileName, n * sizeof(OLECHAR));
     }
-    pmedium->pUnkForRelease = &m_pThis->m_xDataObject;
+    pmedium->pUnkForRelease = &pThis->m_xDataObject;
     AddRef();
     return S_OK;
 }
 
 HRESULT COleDataSource::XDataObject::GetDataHere(FORMATETC* f, STGMEDIUM* pmedium)
 {
+    METHOD_PROLOGUE(COleDataSource, DataObject)
     if (!f || !pmedium)
         return E_POINTER;
-    CacheEntry* e = m_pThis->Lookup(f);
+    CacheEntry* e = pThis->Lookup(f);
     if (!e)
         return DV_E_FORMATETC;
     if (!(e->formatEtc.tymed & pmedium->tymed))
@@ -296,7 +256,7 @@ HRESULT COleDataSource::XDataObject::GetDataHere(FORMATETC* f, STGMEDIUM* pmediu
     if (held.tymed == TYMED_NULL) {
         FORMATETC request = *f;
         request.tymed = pmedium->tymed;
-        return m_pThis->OnRenderData(&request, pmedium) ? S_OK : DV_E_FORMATETC;
+        return pThis->OnRenderData(&request, pmedium) ? S_OK : DV_E_FORMATETC;
     }
     if (held.tymed != TYMED_HGLOBAL || pmedium->tymed != TYMED_HGLOBAL)
         return DV_E_TYMED;
@@ -316,9 +276,10 @@ HRESULT COleDataSource::XDataObject::GetDataHere(FORMATETC* f, STGMEDIUM* pmediu
 
 HRESULT COleDataSource::XDataObject::QueryGetData(FORMATETC* f)
 {
+    METHOD_PROLOGUE(COleDataSource, DataObject)
     if (!f)
         return E_POINTER;
-    return m_pThis->Lookup(f) ? S_OK : DV_E_FORMATETC;
+    return pThis->Lookup(f) ? S_OK : DV_E_FORMATETC;
 }
 
 HRESULT COleDataSource::XDataObject::GetCanonicalFormatEtc(FORMATETC* in, FORMATETC* out)
@@ -334,21 +295,23 @@ HRESULT COleDataSource::XDataObject::GetCanonicalFormatEtc(FORMATETC* in, FORMAT
 
 HRESULT COleDataSource::XDataObject::SetData(FORMATETC* f, STGMEDIUM* pmedium, BOOL fRelease)
 {
+    METHOD_PROLOGUE(COleDataSource, DataObject)
     if (!f || !pmedium)
         return E_POINTER;
-    return m_pThis->OnSetData(f, pmedium, fRelease) ? S_OK : DV_E_FORMATETC;
+    return pThis->OnSetData(f, pmedium, fRelease) ? S_OK : DV_E_FORMATETC;
 }
 
 HRESULT COleDataSource::XDataObject::EnumFormatEtc(DWORD dwDirection, IEnumFORMATETC** pp)
 {
+    METHOD_PROLOGUE(COleDataSource, DataObject)
     if (!pp)
         return E_POINTER;
     *pp = nullptr;
     if (dwDirection != DATADIR_GET)
         return E_NOTIMPL;
     std::vector<FORMATETC> formats;
-    formats.reserve(m_pThis->m_cache.size());
-    for (const CacheEntry& e : m_pThis->m_cache)
+    formats.reserve(pThis->m_cache.size());
+    for (const CacheEntry& e : pThis->m_cache)
         formats.push_back(e.formatEtc);
     return ::SHCreateStdEnumFmtEtc(static_cast<UINT>(formats.size()), formats.data(), pp);
 }

@@ -8,13 +8,13 @@
 // clipboard, which deletes the source when it lets go of it.
 
 #include "framework/AfxOle.h"
-#include "framework/CObject.h"
+#include "framework/CCmdTarget.h"
 
 #include <vector>
 
 class COleDropSource;
 
-class MVX_API COleDataSource : public CObject
+class MVX_API COleDataSource : public CCmdTarget
 {
     DECLARE_DYNAMIC(COleDataSource)
 public:
@@ -51,17 +51,6 @@ public:
     // Data a reader hands to the source; refused (FALSE) by default.
     virtual BOOL OnSetData(LPFORMATETC lpFormatEtc, LPSTGMEDIUM lpStgMedium, BOOL bRelease);
 
-    // The COM side: the interfaces the object answers (IUnknown,
-    // IDataObject; no reference added) and their shared reference count.
-    LPUNKNOWN GetInterface(const void* iid);
-    DWORD ExternalAddRef();
-    DWORD ExternalRelease();
-    HRESULT ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
-    DWORD InternalAddRef();
-    DWORD InternalRelease();
-    // Runs when the last reference goes; deletes the object.
-    virtual void OnFinalRelease();
-
 protected:
     struct CacheEntry
     {
@@ -71,12 +60,8 @@ protected:
     CacheEntry* Lookup(const FORMATETC* lpFormatEtc);
     void AddEntry(const FORMATETC& formatEtc, const STGMEDIUM& stgMedium);
 
-    struct MVX_API XDataObject : public IDataObject
-    {
-        COleDataSource* m_pThis;
-        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-        ULONG STDMETHODCALLTYPE AddRef() override;
-        ULONG STDMETHODCALLTYPE Release() override;
+    // The platform interface: IUnknown and IDataObject.
+    BEGIN_INTERFACE_PART(DataObject, IDataObject)
         HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pformatetcIn, STGMEDIUM* pmedium) override;
         HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* pformatetc, STGMEDIUM* pmedium) override;
         HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* pformatetc) override;
@@ -86,9 +71,9 @@ protected:
         HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC* pformatetc, DWORD advf, IAdviseSink* pAdvSink, DWORD* pdwConnection) override;
         HRESULT STDMETHODCALLTYPE DUnadvise(DWORD dwConnection) override;
         HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA** ppenumAdvise) override;
-    } m_xDataObject;
+    END_INTERFACE_PART(DataObject)
+    DECLARE_INTERFACE_MAP()
 
-    LONG m_dwRef;
     std::vector<CacheEntry> m_cache;
 
 private:

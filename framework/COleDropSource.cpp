@@ -2,15 +2,22 @@
 #include "framework/CWnd.h"
 
 
-IMPLEMENT_DYNAMIC(COleDropSource, CObject)
+IMPLEMENT_DYNAMIC(COleDropSource, CCmdTarget)
 
-COleDropSource::COleDropSource()
-    : m_bDragStarted(FALSE), m_dwButtonCancel(0), m_dwButtonDrop(0)
-{
-    m_xDropSource.m_pThis = this;
-}
+BEGIN_INTERFACE_MAP(COleDropSource, CCmdTarget)
+    INTERFACE_PART(COleDropSource, IID_IDropSource, DropSource)
+END_INTERFACE_MAP()
+
+COleDropSource::COleDropSource() : m_bDragStarted(FALSE), m_dwButtonCancel(0), m_dwButtonDrop(0) {}
 
 COleDropSource::~COleDropSource() = default;
+
+LPDROPSOURCE COleDropSource::GetDropSource()
+{
+    return static_cast<LPDROPSOURCE>(GetInterface(&IID_IDropSource));
+}
+
+void COleDropSource::OnFinalRelease() {}
 
 namespace {
 
@@ -100,34 +107,30 @@ SCODE COleDropSource::GiveFeedback(DROPEFFECT)
 
 HRESULT COleDropSource::XDropSource::QueryInterface(REFIID riid, void** ppv)
 {
-    if (!ppv)
-        return E_POINTER;
-    if (riid == IID_IUnknown || riid == IID_IDropSource) {
-        *ppv = static_cast<IDropSource*>(this);
-        return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
+    METHOD_PROLOGUE(COleDropSource, DropSource)
+    return pThis->ExternalQueryInterface(&riid, ppv);
 }
 
-// The drop source lives for one drag on its caller's stack or in its
-// caller's hands; the platform's references do not decide its lifetime.
 ULONG COleDropSource::XDropSource::AddRef()
 {
-    return 1;
+    METHOD_PROLOGUE(COleDropSource, DropSource)
+    return pThis->ExternalAddRef();
 }
 
 ULONG COleDropSource::XDropSource::Release()
 {
-    return 1;
+    METHOD_PROLOGUE(COleDropSource, DropSource)
+    return pThis->ExternalRelease();
 }
 
 HRESULT COleDropSource::XDropSource::QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState)
 {
-    return m_pThis->QueryContinueDrag(fEscapePressed, grfKeyState);
+    METHOD_PROLOGUE(COleDropSource, DropSource)
+    return pThis->QueryContinueDrag(fEscapePressed, grfKeyState);
 }
 
 HRESULT COleDropSource::XDropSource::GiveFeedback(DWORD dwEffect)
 {
-    return m_pThis->GiveFeedback(dwEffect);
+    METHOD_PROLOGUE(COleDropSource, DropSource)
+    return pThis->GiveFeedback(dwEffect);
 }

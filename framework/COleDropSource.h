@@ -3,12 +3,12 @@
 // the drag ends and which cursor it shows.
 
 #include "framework/AfxOle.h"
-#include "framework/CObject.h"
+#include "framework/CCmdTarget.h"
 #include "framework/CRect.h"
 
 class CWnd;
 
-class MVX_API COleDropSource : public CObject
+class MVX_API COleDropSource : public CCmdTarget
 {
     DECLARE_DYNAMIC(COleDropSource)
 public:
@@ -25,8 +25,11 @@ public:
     // The system's cursors.
     virtual SCODE GiveFeedback(DROPEFFECT dropEffect);
 
-    // The platform interface of this object; not reference counted.
-    LPDROPSOURCE GetDropSource() { return &m_xDropSource; }
+    // The platform interface of this object. References count, but the
+    // object lives for one drag in its caller's hands: the last release
+    // does not delete it.
+    LPDROPSOURCE GetDropSource();
+    void OnFinalRelease() override;
 
     BOOL m_bDragStarted;
     DWORD m_dwButtonCancel;   // MK_ key state bit that cancels the drag
@@ -34,15 +37,11 @@ public:
     CRect m_rectStartDrag;
 
 protected:
-    struct MVX_API XDropSource : public IDropSource
-    {
-        COleDropSource* m_pThis;
-        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-        ULONG STDMETHODCALLTYPE AddRef() override;
-        ULONG STDMETHODCALLTYPE Release() override;
+    BEGIN_INTERFACE_PART(DropSource, IDropSource)
         HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState) override;
         HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD dwEffect) override;
-    } m_xDropSource;
+    END_INTERFACE_PART(DropSource)
+    DECLARE_INTERFACE_MAP()
 
 private:
     COleDropSource(const COleDropSource&) = delete;

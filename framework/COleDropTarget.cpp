@@ -2,7 +2,11 @@
 #include "framework/COleDataObject.h"
 #include "framework/CWnd.h"
 
-IMPLEMENT_DYNAMIC(COleDropTarget, CObject)
+IMPLEMENT_DYNAMIC(COleDropTarget, CCmdTarget)
+
+BEGIN_INTERFACE_MAP(COleDropTarget, CCmdTarget)
+    INTERFACE_PART(COleDropTarget, IID_IDropTarget, DropTarget)
+END_INTERFACE_MAP()
 
 namespace {
 
@@ -35,10 +39,7 @@ DROPEFFECT AllowedDropEffect(DROPEFFECT dropEffect, DROPEFFECT dwEffects)
 
 } // namespace
 
-COleDropTarget::COleDropTarget() : m_hWnd(nullptr), m_dwRef(1), m_lpDataObject(nullptr)
-{
-    m_xDropTarget.m_pThis = this;
-}
+COleDropTarget::COleDropTarget() : m_hWnd(nullptr), m_lpDataObject(nullptr) {}
 
 COleDropTarget::~COleDropTarget()
 {
@@ -54,14 +55,16 @@ BOOL COleDropTarget::Register(CWnd* pWnd)
         return FALSE;
     if (m_hWnd)
         Revoke();
+    auto* target = static_cast<LPDROPTARGET>(GetInterface(&IID_IDropTarget));
     // The lock keeps OLE from dropping the object while it is registered.
-    if (FAILED(::CoLockObjectExternal(&m_xDropTarget, TRUE, FALSE)))
+    if (FAILED(::CoLockObjectExternal(target, TRUE, FALSE)))
         return FALSE;
-    if (FAILED(::RegisterDragDrop(hWnd, &m_xDropTarget))) {
-        ::CoLockObjectExternal(&m_xDropTarget, FALSE, FALSE);
+    if (FAILED(::RegisterDragDrop(hWnd, target))) {
+        ::CoLockObjectExternal(target, FALSE, FALSE);
         return FALSE;
     }
     m_hWnd = hWnd;
+    pWnd->m_pDropTarget = this;
     return TRUE;
 }
 
@@ -69,8 +72,12 @@ void COleDropTarget::Revoke()
 {
     if (!m_hWnd)
         return;
+    if (CWnd* pWnd = CWnd::FromHandlePermanent(m_hWnd)) {
+        if (pWnd->m_pDropTarget == this)
+            pWnd->m_pDropTarget = nullptr;
+    }
     ::RevokeDragDrop(m_hWnd);
-    ::CoLockObjectExternal(&m_xDropTarget, FALSE, TRUE);
+    ::CoLockObjectExternal(GetInterface(&IID_IDropTarget), FALSE, TRUE);
     m_hWnd = nullptr;
 }
 
@@ -103,35 +110,7 @@ DROPEFFECT COleDropTarget::OnDragScroll(CWnd*, DWORD, CPoint)
     return DROPEFFECT_NONE;
 }
 
-LPUNKNOWN COleDropTarget::GetInterface(const void* iid)
-{
-    const IID& r = *static_cast<const IID*>(iid);
-    if (r == IID_IUnknown || r == IID_IDropTarget)
-        return &m_xDropTarget;
-    return nullptr;
-}
-
-DWORD COleDropTarget::ExternalAddRef()
-{
-    return static_cast<DWORD>(::InterlockedIncrement(&m_dwRef));
-}
-
-DWORD COleDropTarget::ExternalRelease()
-{
-    return static_cast<DWORD>(::InterlockedDecrement(&m_dwRef));
-}
-
-HRESULT COleDropTarget::ExternalQueryInterface(const void* iid, LPVOID* ppvObj)
-{
-    if (!ppvObj)
-        return E_POINTER;
-    LPUNKNOWN p = GetInterface(iid);
-    *ppvObj = p;
-    if (!p)
-        return E_NOINTERFACE;
-    ExternalAddRef();
-    return S_OK;
-}
+void COleDropTarget::OnFinalRelease() {}
 
 CPoint COleDropTarget::ClientPoint(POINTL pt) const
 {
@@ -152,103 +131,106 @@ void COleDropTarget::ReleaseDataObject()
 
 HRESULT COleDropTarget::XDropTarget::QueryInterface(REFIID riid, void** ppv)
 {
-    return m_pThis->ExternalQueryInterface(&riid, ppv);
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
+    return pThis->ExternalQueryInterface(&riid, ppv);
 }
 
 ULONG COleDropTarget::XDropTarget::AddRef()
 {
-    return m_pThis->ExternalAddRef();
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
+    return pThis->ExternalAddRef();
 }
 
 ULONG COleDropTarget::XDropTarget::Release()
 {
-    return m_pThis->ExternalRelease();
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
+    return pThis->ExternalRelease();
 }
 
 HRESULT COleDropTarget::XDropTarget::DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect)
 {
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
     if (!pdwEffect)
         return E_INVALIDARG;
-    COleDropTarget* t = m_pThis;
-    t->ReleaseDataObject();
-    if (!t->m_hWnd || !pDataObj) {
+    pThis->ReleaseDataObject();
+    if (!pThis->m_hWnd || !pDataObj) {
         *pdwEffect = DROPEFFECT_NONE;
         return S_OK;
     }
     // Over does not get the data again: keep it for the whole drag.
-    t->m_lpDataObject = pDataObj;
+    pThis->m_lpDataObject = pDataObj;
     pDataObj->AddRef();
 
-    CWnd* pWnd = CWnd::FromHandle(t->m_hWnd);
-    CPoint point = t->ClientPoint(pt);
+    CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+    CPoint point = pThis->ClientPoint(pt);
     COleDataObject dataObject;
     dataObject.Attach(pDataObj, FALSE);
-    DROPEFFECT effect = t->OnDragScroll(pWnd, grfKeyState, point);
+    DROPEFFECT effect = pThis->OnDragScroll(pWnd, grfKeyState, point);
     if (!(effect & DROPEFFECT_SCROLL))
-        effect = t->OnDragEnter(pWnd, &dataObject, grfKeyState, point);
+        effect = pThis->OnDragEnter(pWnd, &dataObject, grfKeyState, point);
     *pdwEffect = AllowedDropEffect(effect, *pdwEffect);
     return S_OK;
 }
 
 HRESULT COleDropTarget::XDropTarget::DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect)
 {
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
     if (!pdwEffect)
         return E_INVALIDARG;
-    COleDropTarget* t = m_pThis;
-    if (!t->m_hWnd || !t->m_lpDataObject) {
+    if (!pThis->m_hWnd || !pThis->m_lpDataObject) {
         *pdwEffect = DROPEFFECT_NONE;
         return S_OK;
     }
-    CWnd* pWnd = CWnd::FromHandle(t->m_hWnd);
-    CPoint point = t->ClientPoint(pt);
+    CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+    CPoint point = pThis->ClientPoint(pt);
     COleDataObject dataObject;
-    dataObject.Attach(t->m_lpDataObject, FALSE);
-    DROPEFFECT effect = t->OnDragScroll(pWnd, grfKeyState, point);
+    dataObject.Attach(pThis->m_lpDataObject, FALSE);
+    DROPEFFECT effect = pThis->OnDragScroll(pWnd, grfKeyState, point);
     if (!(effect & DROPEFFECT_SCROLL))
-        effect = t->OnDragOver(pWnd, &dataObject, grfKeyState, point);
+        effect = pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point);
     *pdwEffect = AllowedDropEffect(effect, *pdwEffect);
     return S_OK;
 }
 
 HRESULT COleDropTarget::XDropTarget::DragLeave()
 {
-    COleDropTarget* t = m_pThis;
-    if (t->m_hWnd)
-        t->OnDragLeave(CWnd::FromHandle(t->m_hWnd));
-    t->ReleaseDataObject();
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
+    if (pThis->m_hWnd)
+        pThis->OnDragLeave(CWnd::FromHandle(pThis->m_hWnd));
+    pThis->ReleaseDataObject();
     return S_OK;
 }
 
 HRESULT COleDropTarget::XDropTarget::Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect)
 {
+    METHOD_PROLOGUE(COleDropTarget, DropTarget)
     if (!pdwEffect)
         return E_INVALIDARG;
-    COleDropTarget* t = m_pThis;
-    if (!t->m_hWnd || !pDataObj) {
-        t->ReleaseDataObject();
+    if (!pThis->m_hWnd || !pDataObj) {
+        pThis->ReleaseDataObject();
         *pdwEffect = DROPEFFECT_NONE;
         return S_OK;
     }
-    CWnd* pWnd = CWnd::FromHandle(t->m_hWnd);
-    CPoint point = t->ClientPoint(pt);
+    CWnd* pWnd = CWnd::FromHandle(pThis->m_hWnd);
+    CPoint point = pThis->ClientPoint(pt);
     COleDataObject dataObject;
     dataObject.Attach(pDataObj, FALSE);
 
     // The effect the window would take where the data lands decides the
     // drop; OnDropEx may answer for it, else OnDrop performs it.
     DROPEFFECT allowed = *pdwEffect;
-    DROPEFFECT effect = AllowedDropEffect(t->OnDragOver(pWnd, &dataObject, grfKeyState, point), allowed);
-    DROPEFFECT ex = t->OnDropEx(pWnd, &dataObject, effect, allowed, point);
+    DROPEFFECT effect = AllowedDropEffect(pThis->OnDragOver(pWnd, &dataObject, grfKeyState, point), allowed);
+    DROPEFFECT ex = pThis->OnDropEx(pWnd, &dataObject, effect, allowed, point);
     if (ex != static_cast<DROPEFFECT>(-1)) {
         effect = ex;
     } else if (effect != DROPEFFECT_NONE) {
-        if (!t->OnDrop(pWnd, &dataObject, effect, point))
+        if (!pThis->OnDrop(pWnd, &dataObject, effect, point))
             effect = DROPEFFECT_NONE;
     } else {
         // Nothing is dropped: the window still hears that the drag is over.
-        t->OnDragLeave(pWnd);
+        pThis->OnDragLeave(pWnd);
     }
-    t->ReleaseDataObject();
+    pThis->ReleaseDataObject();
     *pdwEffect = effect;
     return S_OK;
 }

@@ -5,13 +5,13 @@
 // calls the virtual handlers below.
 
 #include "framework/AfxOle.h"
-#include "framework/CObject.h"
+#include "framework/CCmdTarget.h"
 #include "framework/CRect.h"
 
 class CWnd;
 class COleDataObject;
 
-class MVX_API COleDropTarget : public CObject
+class MVX_API COleDropTarget : public CCmdTarget
 {
     DECLARE_DYNAMIC(COleDropTarget)
 public:
@@ -21,7 +21,9 @@ public:
 
     // Makes pWnd accept drops through this object; FALSE when the window is
     // missing or OLE refuses (not initialised on this thread, or the window
-    // has a drop target already). A target registered elsewhere moves.
+    // has a drop target already). A target registered elsewhere moves. The
+    // window's object revokes the registration when its window goes
+    // (WM_NCDESTROY).
     BOOL Register(CWnd* pWnd);
     virtual void Revoke();
 
@@ -39,30 +41,21 @@ public:
     // the window scrolled and stands for the enter or over handler.
     virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
 
-    // The COM side: the interfaces the object answers (IUnknown,
-    // IDropTarget; no reference added) and their reference count. The
-    // object's lifetime stays its owner's.
-    LPUNKNOWN GetInterface(const void* iid);
-    DWORD ExternalAddRef();
-    DWORD ExternalRelease();
-    HRESULT ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
+    // References count, but the object's lifetime stays its owner's: the
+    // last release does not delete it.
+    void OnFinalRelease() override;
 
     HWND m_hWnd;   // the registered window, null when none
 
 protected:
-    struct MVX_API XDropTarget : public IDropTarget
-    {
-        COleDropTarget* m_pThis;
-        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
-        ULONG STDMETHODCALLTYPE AddRef() override;
-        ULONG STDMETHODCALLTYPE Release() override;
+    BEGIN_INTERFACE_PART(DropTarget, IDropTarget)
         HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override;
         HRESULT STDMETHODCALLTYPE DragOver(DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override;
         HRESULT STDMETHODCALLTYPE DragLeave() override;
         HRESULT STDMETHODCALLTYPE Drop(IDataObject* pDataObj, DWORD grfKeyState, POINTL pt, DWORD* pdwEffect) override;
-    } m_xDropTarget;
+    END_INTERFACE_PART(DropTarget)
+    DECLARE_INTERFACE_MAP()
 
-    LONG m_dwRef;
     LPDATAOBJECT m_lpDataObject;   // the data of the drag in progress
 
 private:

@@ -2,6 +2,7 @@
 
 #include "framework/CDC.h"
 #include "framework/CException.h"
+#include "framework/COleDropTarget.h"
 #include "framework/CWinThread.h"
 #include "framework/HandleMap.h"
 #include "framework/ThreadState.h"
@@ -97,7 +98,11 @@ struct InsertAfterInit {
 } g_insertAfterInit;
 } // namespace
 
-CWnd::CWnd() : m_hWnd(nullptr), m_nFlags(0), m_nModalResult(0), m_pfnSuper(nullptr), m_hWndOwner(nullptr) {}
+CWnd::CWnd()
+    : m_hWnd(nullptr), m_nFlags(0), m_pDropTarget(nullptr), m_nModalResult(0), m_pfnSuper(nullptr),
+      m_hWndOwner(nullptr)
+{
+}
 
 CWnd::~CWnd()
 {
@@ -291,6 +296,12 @@ void CWnd::OnNcDestroy()
         CancelToolTips();
     if (st.hWndToolTip == m_hWnd)
         st.hWndToolTip = nullptr;
+    // A registration left on a dead window would keep the target locked and
+    // answer for whatever window gets the handle next.
+    if (m_pDropTarget) {
+        m_pDropTarget->Revoke();
+        m_pDropTarget = nullptr;
+    }
 
     Default();
     if (m_pfnSuper && WndProcOf(m_hWnd) == AfxWndProc)

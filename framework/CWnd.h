@@ -24,6 +24,7 @@ class CMenu;
 class CScrollBar;
 class CFrameWnd;
 class CDataExchange;
+class COleDropTarget;
 struct CCreateContext;
 
 // m_nFlags.
@@ -467,6 +468,9 @@ public:
     afx_msg void OnDropFiles(HDROP hDropInfo) { Default(); }
 
     UINT m_nFlags;
+    // The drop target registered on this window (COleDropTarget::Register);
+    // revoked when the window goes.
+    COleDropTarget* m_pDropTarget;
 
 protected:
     int m_nModalResult;

@@ -1,5 +1,6 @@
 // Readers of the shape base: tagged values in both forms, the records of
-// the property objects, the shared caches' blocks and single-object files.
+// the property objects, the shared caches' blocks, single-object files, and
+// the outline readers of polygon text and point lists.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -23,6 +24,7 @@
 #include "shapes/core/CFOUserProperties.h"
 #include "shapes/core/FO_VALUE.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -209,6 +211,41 @@ FuzzOutcome DocumentRun(const FuzzBytes& input)
     return Took(p->OpenDocument(FuzzInputFile(input, ".fpd").c_str()));
 }
 
+// ---- outlines from text: polygon text files and point lists
+
+FuzzBytes TextBytes(const char* text)
+{
+    return FuzzBytes(text, text + strlen(text));
+}
+
+void PolygonTextSeeds(std::vector<FuzzBytes>& out)
+{
+    const char* texts[] = {"3 0 0 100 0 100 100", "4\r\n-5 -7\r\n\t10 20\n4294967295 1\n30 40\n", "0", "2 1 2"};
+    for (const char* t : texts)
+        out.push_back(TextBytes(t));
+}
+
+FuzzOutcome PolygonTextRun(const FuzzBytes& input)
+{
+    CFODrawShape shape;
+    return Took(shape.LoadPolygon(FuzzInputFile(input, ".txt").c_str(), "POLYGON"));
+}
+
+void PointListSeeds(std::vector<FuzzBytes>& out)
+{
+    const char* texts[] = {"2\n10,20\ntext\n30,40\n", "3\r\n 1, 2\r\n-3 ,-4\r\n", "-1\n7,8\n", ""};
+    for (const char* t : texts)
+        out.push_back(TextBytes(t));
+}
+
+FuzzOutcome PointListRun(const FuzzBytes& input)
+{
+    CFODrawShape shape;
+    const POINT old[] = {{1, 1}, {2, 2}};
+    shape.SetPoints(const_cast<POINT*>(old), 2);
+    return Took(shape.ReadPoints(FuzzInputFile(input, ".txt").c_str()));
+}
+
 const FuzzReader kReaders[] = {
     {"value_new", ValueSeeds<&FO_VALUE::SerializeNew>, ValueRun<&FO_VALUE::SerializeNew>, nullptr},
     {"value_old", ValueSeeds<&FO_VALUE::SerializeData>, ValueRun<&FO_VALUE::SerializeData>, nullptr},
@@ -218,6 +255,8 @@ const FuzzReader kReaders[] = {
     {"shape_cache", ShapeCacheSeeds, ShapeCacheRun, nullptr},
     {"property_document", DocumentSeeds, DocumentRun, nullptr},
     {"shape_record", ShapeSeeds, ShapeRun, nullptr},
+    {"polygon_text", PolygonTextSeeds, PolygonTextRun, " |\t|\r\n|-|+|0|65520|65521|4294967295|99999999999"},
+    {"point_list", PointListSeeds, PointListRun, "\n|\r\n|,| |-|0|65520|65521|99999999999"},
 };
 
 } // namespace

@@ -5,10 +5,12 @@
 // model's own default style. The data model completes the class.
 
 #include "framework/CObList.h"
+#include "geometry/FOPRect.h"
 #include "model/CFOPShapeDefaultStyle.h"
 
 class CFOObserver;
 class CFODrawShape;
+class CFOPortShape;
 
 class MVX_API CFODataModel : public CObject
 {
@@ -30,6 +32,20 @@ public:
     virtual void DoUnLogShapeInView(CFODrawShape* pShape);
     virtual void DoLogShapeInView(CFODrawShape* pShape);
 
+    // Ports: the model's port switch, their hit square, the hooks told of
+    // each port a shape adds or removes, and the links that move together
+    // with their shapes (ports leave those alone).
+    BOOL IsPortShow() const { return m_bPortShow; }
+    void SetPortShow(BOOL bShow) { m_bPortShow = bShow; }
+    virtual void DoAfterAddPort(CFOPortShape* pPort) {}
+    virtual void DoAfterRemovePort(CFOPortShape* pPort) {}
+    BOOL FindWithInTempList(CFODrawShape* pLink) const { return m_listTemp.Find(pLink) != nullptr; }
+    CPtrList* GetTempList() { return &m_listTemp; }
+    // The page's rectangle in logical units.
+    virtual FOPRect GetPagePosition() const { return m_rcPage; }
+    void SetPagePosition(const FOPRect& rc) { m_rcPage = rc; }
+    int m_nPortHitSize = 8;
+
     int m_nPickDistance;
     int m_nHandleSize;
     // The model's own default style for new shapes.
@@ -40,6 +56,9 @@ protected:
     BOOL m_bDesignMode;
     BOOL m_bRebuild;
     BOOL m_bRectsDirty;
+    BOOL m_bPortShow = TRUE;
+    CPtrList m_listTemp;
+    FOPRect m_rcPage = FOPRect(0, 0, 850, 1100);
 
 private:
     CFODataModel(const CFODataModel&) = delete;

@@ -72,6 +72,9 @@ public:
     // the smaller; a pie closes through the centre.
     static CString SVG_Arc2SvgPath(float left, float top, float width, float height, float startAngle,
                                    float sweepAngle, bool pie);
+    // &, < and > escaped (in that order; quotes stay), then converted from
+    // the ANSI code page to UTF-8.
+    static CString SVG_HtmlFilter(CString text);
 
     static double RadiansToDegrees(double radians);
     static double Convert_deg2rad(double degrees);
@@ -885,6 +888,13 @@ public:
     // mitre joins, filled in crFill at full opacity; nothing for count < 1.
     static void SVG_Poly(CString& out, POINT* points, int count, COLORREF crLine, COLORREF crFill, int lineWidth,
                          const int& flag);
+    // One rect, ellipse (in the rectangle) or line element with the same
+    // stroke; a transparent flag other than 0 leaves the figure unfilled.
+    static void SVG_Rect(CString& out, const CRect& rc, COLORREF crLine, COLORREF crFill, int lineWidth,
+                         const int& bTransparent);
+    static void SVG_Ellipse(CString& out, const CRect& rc, COLORREF crLine, COLORREF crFill, int lineWidth,
+                            const int& bTransparent);
+    static void SVG_Line(CString& out, const CPoint& from, const CPoint& to, COLORREF crLine, int lineWidth);
 
     // ---- Transforms of rectangles and polygons
 

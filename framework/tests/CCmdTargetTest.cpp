@@ -211,3 +211,150 @@ TEST(CCmdUI, MenuItemsWithoutHandlerBelowSystemRangeAreDisabled)
     mvx::UpdateMenuCmdUI(&t, &plain, FALSE);
     EXPECT_EQ(plain.GetMenuState(120, MF_BYCOMMAND) & MF_GRAYED, 0u);
 }
+
+// ---- interface maps
+
+namespace {
+
+// Two interfaces of the test's own.
+const IID IID_ITestPing = {0x6d1f0a10, 0x51c2, 0x4e7b, {0x9a, 0x11, 0x2b, 0x3c, 0x4d, 0x5e, 0x6f, 0x70}};
+const IID IID_ITestEcho = {0x6d1f0a11, 0x51c2, 0x4e7b, {0x9a, 0x11, 0x2b, 0x3c, 0x4d, 0x5e, 0x6f, 0x70}};
+
+struct ITestPing : public IUnknown
+{
+    virtual int STDMETHODCALLTYPE Ping() = 0;
+};
+struct ITestEcho : public IUnknown
+{
+    virtual int STDMETHODCALLTYPE Echo(int n) = 0;
+};
+
+int g_deleted = 0;
+
+class Pinger : public CCmdTarget
+{
+public:
+    ~Pinger() override { ++g_deleted; }
+    int base = 1;
+
+    BEGIN_INTERFACE_PART(Ping, ITestPing)
+        int STDMETHODCALLTYPE Ping() override;
+    END_INTERFACE_PART(Ping)
+    BEGIN_INTERFACE_PART(Echo, ITestEcho)
+        int STDMETHODCALLTYPE Echo(int n) override;
+    END_INTERFACE_PART(Echo)
+    DECLARE_INTERFACE_MAP()
+};
+
+BEGIN_INTERFACE_MAP(Pinger, CCmdTarget)
+    INTERFACE_PART(Pinger, IID_ITestPing, Ping)
+    INTERFACE_PART(Pinger, IID_ITestEcho, Echo)
+END_INTERFACE_MAP()
+
+// Answers ITestPing with a part of its own; ITestEcho stays the base's.
+class LoudPinger : public Pinger
+{
+public:
+    int loud = 100;
+
+    BEGIN_INTERFACE_PART(LoudPing, ITestPing)
+        int STDMETHODCALLTYPE Ping() override;
+    END_INTERFACE_PART(LoudPing)
+    DECLARE_INTERFACE_MAP()
+};
+
+BEGIN_INTERFACE_MAP(LoudPinger, Pinger)
+    INTERFACE_PART(LoudPinger, IID_ITestPing, LoudPing)
+END_INTERFACE_MAP()
+
+#define FORWARD_IUNKNOWN(theClass, localClass) \
+    HRESULT theClass::X##localClass::QueryInterface(REFIID riid, void** ppv) \
+    { \
+        METHOD_PROLOGUE(theClass, localClass) \
+        return pThis->ExternalQueryInterface(&riid, ppv); \
+    } \
+    ULONG theClass::X##localClass::AddRef() \
+    { \
+        METHOD_PROLOGUE(theClass, localClass) \
+        return pThis->ExternalAddRef(); \
+    } \
+    ULONG theClass::X##localClass::Release() \
+    { \
+        METHOD_PROLOGUE(theClass, localClass) \
+        return pThis->ExternalRelease(); \
+    }
+
+FORWARD_IUNKNOWN(Pinger, Ping)
+FORWARD_IUNKNOWN(Pinger, Echo)
+FORWARD_IUNKNOWN(LoudPinger, LoudPing)
+
+int Pinger::XPing::Ping()
+{
+    METHOD_PROLOGUE(Pinger, Ping)
+    return pThis->base;
+}
+
+int Pinger::XEcho::Echo(int n)
+{
+    METHOD_PROLOGUE(Pinger, Echo)
+    return n + pThis->base;
+}
+
+int LoudPinger::XLoudPing::Ping()
+{
+    METHOD_PROLOGUE(LoudPinger, LoudPing)
+    return pThis->loud;
+}
+
+} // namespace
+
+TEST(InterfaceMap, TheMostDerivedEntryAnswersAndBaseEntriesStayReachable)
+{
+    LoudPinger p;
+    p.base = 7;
+    auto* ping = static_cast<ITestPing*>(p.GetInterface(&IID_ITestPing));
+    auto* echo = static_cast<ITestEcho*>(p.GetInterface(&IID_ITestEcho));
+    ASSERT_NE(ping, nullptr);
+    ASSERT_NE(echo, nullptr);
+    EXPECT_EQ(ping->Ping(), 100) << "the derived part";
+    EXPECT_EQ(echo->Echo(2), 9) << "the base's part, on the derived object";
+    // Identity: IUnknown is the first part of the most derived map, the
+    // same through whichever part it is asked for.
+    LPUNKNOWN unknown = p.GetInterface(&IID_IUnknown);
+    EXPECT_EQ(unknown, static_cast<LPUNKNOWN>(ping));
+    LPUNKNOWN viaEcho = nullptr;
+    ASSERT_EQ(echo->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&viaEcho)), S_OK);
+    EXPECT_EQ(viaEcho, unknown);
+    viaEcho->Release();
+
+    Pinger plain;
+    EXPECT_EQ(static_cast<ITestPing*>(plain.GetInterface(&IID_ITestPing))->Ping(), 1);
+    EXPECT_EQ(plain.GetInterface(&IID_IUnknown), plain.GetInterface(&IID_ITestPing));
+
+    // What no map lists.
+    EXPECT_EQ(p.GetInterface(&IID_IDataObject), nullptr);
+    EXPECT_EQ(p.GetInterface(nullptr), nullptr);
+    void* none = reinterpret_cast<void*>(1);
+    EXPECT_EQ(ping->QueryInterface(IID_IDataObject, &none), E_NOINTERFACE);
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(p.ExternalQueryInterface(&IID_ITestEcho, nullptr), E_POINTER);
+    CCmdTarget bare;
+    EXPECT_EQ(bare.GetInterface(&IID_IUnknown), nullptr) << "a target without parts has no identity";
+}
+
+TEST(InterfaceMap, QueriesCountAndTheLastReleaseDeletes)
+{
+    g_deleted = 0;
+    auto* p = new LoudPinger;   // one reference, the creator's
+    ITestEcho* echo = nullptr;
+    ASSERT_EQ(p->ExternalQueryInterface(&IID_ITestEcho, reinterpret_cast<void**>(&echo)), S_OK);
+    EXPECT_EQ(echo->AddRef(), 3u);
+    EXPECT_EQ(echo->Release(), 2u);
+    EXPECT_EQ(echo->Release(), 1u);
+    ITestPing* ping = nullptr;
+    ASSERT_EQ(p->InternalQueryInterface(&IID_ITestPing, reinterpret_cast<void**>(&ping)), S_OK);
+    EXPECT_EQ(p->InternalRelease(), 1u);
+    EXPECT_EQ(g_deleted, 0);
+    EXPECT_EQ(ping->Release(), 0u);
+    EXPECT_EQ(g_deleted, 1) << "OnFinalRelease deletes by default";
+}

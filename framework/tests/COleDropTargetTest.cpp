@@ -256,3 +256,39 @@ TEST_F(DropTarget, UnregisteredTargetRefusesEverything)
 }
 
 } // namespace
+
+// A window whose messages its object routes: its end revokes the target it
+// carries, and a target that goes first leaves the window without it.
+TEST_F(DropTarget, TheWindowsEndRevokesItsTarget)
+{
+    RecordingTarget t;
+    const DWORD alone = t.ExternalAddRef();
+    t.ExternalRelease();
+
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "target", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr));
+    ASSERT_TRUE(t.Register(&wnd));
+    EXPECT_EQ(wnd.m_pDropTarget, &t);
+    const DWORD registered = t.ExternalAddRef();
+    t.ExternalRelease();
+    EXPECT_GT(registered, alone) << "the platform holds the registered target";
+
+    ASSERT_TRUE(wnd.DestroyWindow());
+    EXPECT_EQ(t.m_hWnd, nullptr);
+    EXPECT_EQ(wnd.m_pDropTarget, nullptr);
+    EXPECT_EQ(t.ExternalAddRef(), alone) << "the platform let go of the target";
+    t.ExternalRelease();
+    // Free for another window at once.
+    ASSERT_TRUE(t.Register(&m_wnd));
+    t.Revoke();
+    EXPECT_EQ(m_wnd.m_pDropTarget, nullptr);
+
+    CWnd second;
+    ASSERT_TRUE(second.CreateEx(0, AfxRegisterWndClass(0), "target", WS_POPUP, 0, 0, 60, 40, nullptr, nullptr));
+    {
+        RecordingTarget brief;
+        ASSERT_TRUE(brief.Register(&second));
+    }
+    EXPECT_EQ(second.m_pDropTarget, nullptr) << "the target's end revoked it";
+    EXPECT_TRUE(second.DestroyWindow());
+}

@@ -11,6 +11,7 @@
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOBaseProperties.h"
 
+#include <initializer_list>
 #include <mbstring.h>
 #include <stdlib.h>
 
@@ -106,7 +107,9 @@ void CFODrawShape::InitMembers()
     m_pPenObject = nullptr;
     m_pBrushObject = nullptr;
     m_pTrackPenObject = nullptr;
-    m_pTrackPenObject2 = nullptr;
+    m_pNewTrackPen = nullptr;
+    m_pMainPen = nullptr;
+    m_pSecondPen = nullptr;
     m_pShadowPenObject = nullptr;
     m_pShadowBrushObject = nullptr;
     m_pDrawFont = nullptr;
@@ -197,6 +200,12 @@ CFODrawShape::~CFODrawShape()
         ::DestroyCursor(m_hCursor);
     m_hCursor = nullptr;
     ReleaseDrawingObjects();
+    // The fixed pens of selection and tracking live as long as the shape.
+    for (CFOPenObject** pp : {&m_pNewTrackPen, &m_pMainPen, &m_pSecondPen}) {
+        if (*pp)
+            (*pp)->Release();
+        *pp = nullptr;
+    }
     delete m_pEditFont;
     m_pEditFont = nullptr;
     m_arAddi.RemoveAll();
@@ -538,6 +547,8 @@ void CFODrawShape::SetMatrixData(CFOMatrix* pMatrix)
 
 void CFODrawShape::ReleaseFontObject()
 {
+    delete m_pDrawFont;
+    m_pDrawFont = nullptr;
     if (m_pFontObject)
         m_pFontObject->Release();
     m_pFontObject = nullptr;
@@ -572,9 +583,6 @@ void CFODrawShape::ReleaseTrackPenObject()
     if (m_pTrackPenObject)
         m_pTrackPenObject->Release();
     m_pTrackPenObject = nullptr;
-    if (m_pTrackPenObject2)
-        m_pTrackPenObject2->Release();
-    m_pTrackPenObject2 = nullptr;
 }
 
 void CFODrawShape::ReleaseDrawingObjects()

@@ -52,10 +52,14 @@ class CFOCursorProperties;
 class CFOPCanvasCore;
 class CFOPHandleList;
 class CFOPortShape;
-class CFOTypedShapeObList;
+template <class TYPE> class CFOTypedShapeObList;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOFontObject;
+class FOPenInfo;
+class FOBrushInfo;
+class FOFontInfo;
+class CImageList;
 class FOPObjGeoData;
 class FOPSimpleCompositePolygon;
 class CDocTemplate;
@@ -101,7 +105,7 @@ public:
     virtual BOOL HitOnIt(const CPoint& pt, int nTolerance);
     virtual BOOL HitOnEnd(const CPoint& pt);
     virtual BOOL DoPreDraw(CDC* pDC);
-    virtual void Invalidate(BOOL bErase = TRUE, BOOL bUpdate = FALSE);
+    virtual void Invalidate(BOOL bErase = TRUE);
     virtual void InvalRect(const CRect& rcDoc);
     virtual void UpdateControl();
     virtual BOOL IsTextWrap() const;
@@ -111,8 +115,8 @@ public:
     virtual void CalcMainBoundRect(CRect& rcBound);
     virtual int CalcExtraBorder() const;
     virtual void DoUpdateFont(CDC* pDC);
-    virtual int GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
-    virtual int GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
+    virtual int GetShapesWithinEllipse(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin, int bExt);
     virtual void ResetSaveData();
     // The shape's own clipboard and drag format, registered at module load.
     static CLIPFORMAT GetClipboardFormat();
@@ -229,8 +233,10 @@ public:
     virtual void RotateShape(int nAngle, double cx, double cy);
     virtual void RotateFromCenter(int nAngle);
     virtual int GetRotateAngleNew(const CPoint& ptFirst, const CPoint& ptLast) const;
-    virtual void DrawLabel(CDC* pDC);
-    virtual void DrawTrackLabel(CDC* pDC);
+    // The label background: the rectangle widened by 3 on both sides, turned
+    // with the shape about the centre.
+    virtual void DrawLabel(CDC* pDC, const CPoint& ptCenter, const CString& strText, const CRect& rc);
+    virtual void DrawTrackLabel(CDC* pDC, const CPoint& ptCenter, const CSize& size);
     virtual void AddGeometryUpdated(CFOArea* pArea, const CPoint& ptCenter, const CSize& size);
     virtual void SkewXShape(int nAngle, double cx, double cy);
     virtual void SkewTrackXShape(int nAngle, double cx, double cy);
@@ -402,31 +408,27 @@ public:
     virtual void OnDrawOnlyCenterTrack(CDC* pDC);
     virtual void OnDrawMoveTrack(CDC* pDC);
     virtual void ReleaseTrackPenObject();
-    virtual void FillShadowCloseBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                       int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
+    // The fills paint through the renderer with the DC's selected pen. An
+    // unfilled outline (brush type 0) whose pen draws nothing returns at
+    // once. Shadows use the cached shadow colours, the shadow brush type and
+    // the shadow offsets.
+    virtual void FillShadowCloseBezier(CDC* pDC, LPPOINT pts, int nCount);
     virtual void FillCloseBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern,
-                                 int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillShadowPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
-    virtual int FillShadowPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons, const CRect& rc,
-                                      COLORREF crShadow, COLORREF crPattern, int nBrushType, CPoint ptOffset,
-                                      CBrush* pBrush = nullptr);
-    virtual void FillPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                          CBrush* pBrush = nullptr);
-    virtual void FillRect(CDC* pDC, FOPRect rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                          CBrush* pBrush = nullptr);
+                                 UINT nBrushType);
+    virtual void FillShadowPoly(CDC* pDC, LPPOINT pts, int nCount);
+    virtual int FillShadowPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons);
+    virtual void FillPoly(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    virtual void FillRect(CDC* pDC, FOPRect rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    // A corner size of (0, 0) draws as (2, 2).
     virtual void FillRoundRect(CDC* pDC, const FOPRect& rc, const FOPPoint& ptCorner, COLORREF crFill,
-                               COLORREF crPattern, int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillEllipse(CDC* pDC, const FOPRect& rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                             CBrush* pBrush = nullptr);
-    virtual int FillCircle(CDC* pDC, const CRect& rc, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                           CBrush* pBrush = nullptr);
-    virtual int FillPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons, const CRect& rc, COLORREF crFill,
-                                COLORREF crPattern, int nBrushType, CBrush* pBrush = nullptr);
-    virtual void FillShadowBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crShadow, COLORREF crPattern,
-                                  int nBrushType, CPoint ptOffset, CBrush* pBrush = nullptr);
-    virtual void FillBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern, int nBrushType,
-                            CBrush* pBrush = nullptr);
+                               COLORREF crPattern, UINT nBrushType);
+    virtual void FillEllipse(CDC* pDC, const FOPRect& rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    virtual int FillCircle(CDC* pDC, const CRect& rc, COLORREF crFill, COLORREF crPattern, UINT nBrushType);
+    // With the cached fill colours and brush type of the drawing pass.
+    virtual int FillPolyPolygon(CDC* pDC, LPPOINT pts, LPINT pCounts, int nPolygons);
+    virtual void FillShadowBezier(CDC* pDC, LPPOINT pts, int nCount);
+    virtual void FillBezier(CDC* pDC, LPPOINT pts, int nCount, COLORREF crFill, COLORREF crPattern,
+                            UINT nBrushType);
     // The renderer's two-colour gradient of the kind, over no region.
     virtual void FillGradientWithType(CDC* pDC, CRect rect, COLORREF crStart, COLORREF crEnd, int nType);
     virtual void UpdateEditBoxFont(CFOPCanvasCore* pCanvas, CFont* pFont);
@@ -453,7 +455,7 @@ public:
     virtual BOOL GetRotateUpdate(CPoint& pt);
     virtual BOOL TrackRotateSpotLocation(CPoint& pt, int nAngle, double cx, double cy);
     virtual void UpdatePosition();
-    virtual void FindShapesWithLayerID(CFOTypedShapeObList* pList, const UINT& nLayerId);
+    virtual void FindShapesWithLayerID(CFOTypedShapeObList<CFODrawShape*>* pList, const UINT& nLayerId);
     virtual void GetShapeTrackArea(CFOArea& area);
 
     // ---- Anchors (canvas positions; the local positions are the stored ones)
@@ -553,7 +555,7 @@ public:
     virtual BOOL LoadPolygon(LPCSTR lpszName, LPCSTR lpszType);
     virtual BOOL ReadPoints(const CString& strFile);
     virtual void UpdateDataManager();
-    virtual FOPSimplePolygon ConvertToPolygon();
+    virtual FOPPolygon ConvertToPolygon();
     virtual void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const;
     virtual BOOL IsConnectPossible(const int& nIndex, const CPoint& pt, CPoint& ptFirst, CPoint& ptLast,
                                    FOPSimplePolygon& poly);
@@ -591,7 +593,10 @@ public:
     virtual void UpdateMainArea();
     virtual CRect GetTextBoxPosition();
     virtual void OnDrawTextAndEdit(CDC* pDC, const CRect& rc, BOOL bEdit);
-    virtual int DoDrawText(CDC* pDC, CString strText, CRect rc, UINT nFormat, RECT* pClip, int bNoFit);
+    // Lays the text out in the rectangle, turned with the shape; draws it
+    // only with bDraw. Records the text origin and the text rectangle.
+    virtual void DoDrawText(CDC* pDC, const CString& strText, const CRect& rc, UINT nFormat, const COLORREF& crText,
+                            const BOOL& bFrame, const BOOL& bDraw);
     virtual CString SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
                                    BOOL bFrame, BOOL bDraw, const CString& strId);
     virtual CString DXFGenDrawText(CDC* pDC, const CString& strText, CRect rc, UINT nFormat, COLORREF crText,
@@ -602,7 +607,8 @@ public:
     virtual double GetSimpleRotateAngle() const;
     virtual BOOL HitLabelTextPos(const CPoint& pt);
     virtual BOOL GetWithLabelEditing() const;
-    virtual void UpdateLabelPosition();
+    // Marks the label placed; the arguments are not used.
+    virtual void UpdateLabelPosition(CDC* pDC, const CRect& rc, const int& nAlign);
     virtual CRect CalcLabelPosition(CDC* pDC, int& nAlign) const;
     virtual UINT GenEditingLabelAlign();
     virtual UINT GenLabelAlign();
@@ -622,7 +628,11 @@ public:
     virtual void DoCurrentValueChange(const double& dValue);
 
     // ---- Text layout, meters, animation and flashing
-    virtual CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& strText, BOOL bMulti);
+    // The laid-out text's size; nFirstHeight receives the first line's
+    // height. bSelectFont measures in the shape's font at one logical unit
+    // per device unit.
+    virtual CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& strText, int& nFirstHeight,
+                              BOOL bSelectFont);
     virtual CRect GetDrawTextSpace(CDC* pDC);
     virtual int CreateTextArray(CDC* pDC, CString strText, CRect rc, CStringArray& arLines);
     virtual void OnDrawBullet(CDC* pDC, CRect& rc, UINT nType, CString strText);
@@ -685,7 +695,11 @@ public:
     // deletes the one held.
     void SetItemData(CObject* pData);
     BOOL GetShowLabelAtFirst() const { return m_bShowLabelAtFirst; }
-    void SetShowLabelAtFirst(BOOL bFirst) { m_bShowLabelAtFirst = bFirst; }
+    void SetShowLabelAtFirst(BOOL bFirst)
+    {
+        m_bShowLabelAtFirst = bFirst;
+        m_bFontPropShow = bFirst;
+    }
     FOPRect GetLabelPos() const { return m_rcLabelPos; }
     FOPSimplePolygon GetShearPoly() const { return m_polyShear; }
     void ChangeShearTrackPoly(const FOPSimplePolygon& poly) { m_polyShear = poly; }
@@ -737,6 +751,40 @@ public:
     CFOTransparentProperties* GetDefaultTransparentProperty() const;
     CFOToolTipProperties* GetDefaultToolTipProperty() const;
     CFOCursorProperties* GetDefaultCursorProperty() const;
+
+    // Text layout and fitting.
+    // The text's size in the shape's own font, plus 4 each way; the second
+    // argument is not used.
+    CSize GetTrueTextSize(const CString& strText, int nUnused);
+    // The box that the font's sample "88" needs; half as big again unless
+    // bCompact. (0, 0) without a font.
+    CSize CalcRectSizeFromFont(CDC* pDC, BOOL bCompact, const LOGFONT* pLogFont);
+    // The font grown or shrunk until that box fits the rectangle.
+    LOGFONT CalcFontSizeFromRect(CDC* pDC, BOOL bCompact, const LOGFONT* pLogFont, const CRect* pRect);
+    // The largest character height (negative, pixels) of the shape's face at
+    // which the text fits the rectangle; -10 for a text that measures empty.
+    int DoCalcAutoFontSize(const CString& strText, const CRect& rc);
+    // The snap rectangle's corners turned back by the shape's angle.
+    CRect GetTextBoundBox() const;
+    // Index of the last byte that is not a decimal digit; length - 1 when
+    // all are digits.
+    static int GetUnDigitalPos(const CString& strText);
+
+    // Labels along a path.
+    BOOL GetWithPanShow() const;
+    void SetWithPanShow(const BOOL& bShow);
+    // The point's place along the outline in percent; 50 when off it.
+    double GetPointPercent(const CPoint& pt);
+    // The point at that percentage of the outline's length; the first point
+    // above 100.
+    CPoint CalcNewCenter(double dPercent);
+    static void FOCountCenter001(CArray<CPoint, CPoint>* pPoints, double dScale, CPoint& ptOut, double dPercent);
+    // The segment where the running length first reaches the target, and
+    // what remains of the target there.
+    static void FOGetLabelPoint001(CArray<CPoint, CPoint>* pPoints, CPoint& ptStart, CPoint& ptEnd,
+                                   double& dRemain, double dTarget);
+    // Summed length of the first nCount segments (reads nCount + 1 points).
+    static double FOXCalcLineLength001(const POINT* pPoints, int nCount);
 
     // Fills the drawing-value cache from the bag once per drawing pass.
     void DoPreProp();
@@ -948,6 +996,96 @@ public:
     void ReleasePenObject();
     void ReleaseBrushObject();
     void ReleaseShadowBrushObject();
+    void ReleaseShadowPenObject();
+
+    // ---- GDI objects of the drawing passes
+    // The pen or brush of the current drawing-cache values, shared through
+    // the process-wide caches and held until its release; never the
+    // caller's. The device context is not used.
+    CPen* GetPen(CDC* pDC = nullptr);
+    CBrush* GetBrush(CDC* pDC = nullptr);
+    CPen* GetShadowPen(CDC* pDC = nullptr);
+    CBrush* GetShadowBrush(CDC* pDC = nullptr);
+    // A new font of the font properties, kept as m_pDrawFont (the one kept
+    // before is deleted) until ClearDC.
+    CFont* GetFont(CDC* pDC = nullptr);
+    // The object held in a numbered slot of the shape, made from the
+    // description the first time; later descriptions for a filled slot are
+    // ignored. Null for a negative slot.
+    CPen* GetPenFromCache(int nSlot, const FOPenInfo& info);
+    CBrush* GetBrushFromCache(int nSlot, const FOBrushInfo& info);
+    CFont* GetFontFromCache(int nSlot, const FOFontInfo& info, CDC* pDC);
+    // The outline pen of a selected shape.
+    CPen* GetTrackPen(CDC* pDC);
+    // The platform's system colour of the index.
+    COLORREF XGetSysColor(int nIndex);
+    // A colour whose high byte h lies from 65 to 254 names system colour
+    // 254 - h; any other comes back unchanged.
+    COLORREF XGetColor(COLORREF crColor);
+    // Kind 3: the system colour of the value; else the kind in the high byte.
+    COLORREF XGetColor(int nKind, COLORREF crValue);
+    // The shape on a light orange ground as a new image list that the
+    // caller owns; null when the list cannot be made. The point is not used.
+    CImageList* CreateDragImage(CPoint pt);
+    // The brush behind the in-place editor, or null; the DC's background
+    // colour becomes the fill colour.
+    HBRUSH GetTextBoxBackBrush(CDC* pDC);
+
+    // ---- Fills
+    // The rectangle filled solid in the colour, which may name a system
+    // colour (XGetColor).
+    void DrawPatternBitmap(CDC* pDC, int x, int y, int cx, int cy, COLORREF crColor);
+    void DrawPatternBitmap(CDC* pDC, const CRect& rc, COLORREF crColor);
+    // The colour stops of the gradient fill type 110.
+    void AddColorStop(const FO_COLORSTOP& stop);
+    void RemoveAllStops();
+    int GetColorStopCount() const { return int(m_arColorStops.GetSize()); }
+    // A hook of shape families; nothing in the drawing shape.
+    void UpdateStops(CArray<FO_COLORSTOP, FO_COLORSTOP>* pStops, int nFirst, int nSecond);
+    // The closed polygon combined into the clipping region by the mode
+    // (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY).
+    void ClipPoly(CDC* pDC, LPPOINT pts, int nCount, int nMode);
+
+    // The rotation as text in tenths of a degree; 0 while the label does
+    // not turn with the shape.
+    CString GetAngleStr() const;
+    // Tenths of a degree from the first point to the second, from -900 to
+    // 2700.
+    static double XGetSimpleRotateAngle(double x1, double y1, double x2, double y2);
+
+    // SVG pieces that the writers assemble. SVG_Arrow appends the marker to
+    // strDefs (for an end flag of 0 or 1, a type 1 to 39 and a size above
+    // 0) and returns its url reference whatever it appended.
+    CString SVG_Arrow(int nEnd, UINT nType, int nSize, CString* pstrDefs);
+    // The opening tag of the text group, without a line feed.
+    CString SVG_AddTextHeader();
+    CString SVG_Image(CString strRef, FOPRect rc);
+    // &, < and > escaped, then converted to UTF-8.
+    CString SVG_HtmlFilter(CString strText);
+    // _, backslash, / and blank each become a dot.
+    CString SVG_NameStrFilter(CString strText);
+    // Move a line end inward by the arrow length along its end segment
+    // (the outline's first or last segment; the Dim forms toward ptOther).
+    void GetStartArrowCutLength(FOPPoint& pt, const int& nLength);
+    void GetEndArrowCutLength(FOPPoint& pt, const int& nLength);
+    void FOPDimGetStartArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+    void FOPDimGetEndArrowCutLength(FOPPoint& pt, const CPoint& ptOther, const int& nLength);
+
+    // The outline as composite polygon (GetPathSimplePolygon).
+    FOPSimpleCompositePolygon GetSimpleCompositePoly() const;
+    // A new path shape (the caller owns it) on poly with this shape's
+    // property objects, shared.
+    CFODrawShape* ConvertToPathShape(CDC* pDC, const FOPSimpleCompositePolygon& poly, int bClosed, int bCurve);
+    // Removes nearly straight outline points from nStart on; TRUE when one
+    // went. FALSE for a negative start.
+    BOOL DoSimplify(int nStart);
+    // A new solid pen of the line width in the track colour; the caller owns it.
+    CPen* CreateTrackPen(CDC* pDC);
+    // The fixed pens of tracking and selection, from the shared pen cache
+    // and held for the shape's life (the track pen until its release).
+    CPen* GetNewTrackPen();
+    CPen* GetMainPen();
+    CPen* GetSecondPen();
 
     // The clipboard format of shape data.
     static UINT m_cFormat;
@@ -976,7 +1114,33 @@ protected:
     void FreePointArrays();
     // The track copy of points, user points and anchors through m_matTrack.
     void TrackRefresh();
+    // Where each path anchor (default, Ext, Third, Four, Five, Text) lies on
+    // its guide path, so that it keeps that place when an outline point
+    // moves: seg < 0 when it lies on none.
+    struct PathAnchorPlace
+    {
+        int nSeg;
+        double dRatio;
+        BOOL bReversed;
+    };
+    enum { kPathAnchorCount = 6 };
+    void RecordPathAnchors(PathAnchorPlace* pPlaces, BOOL bTrack);
+    void RestorePathAnchors(const PathAnchorPlace* pPlaces, BOOL bTrack);
     void MirrorMatrix(CFOMatrix& m, const CPoint& pt1, const CPoint& pt2) const;
+    // The drawing cache read again outside a drawing pass.
+    void FreshDrawingCache();
+    // A shape showing a state writes it again, so its look is that state's.
+    void ReapplyState();
+    void PrepareStopGradient(BOOL bFull);
+    // Pieces of the record that shape families with records of their own
+    // share: the property objects (or the old id list before version 54)
+    // and the additional values.
+    void ReadPropObjects(CArchive& ar, int nVersion);
+    void ReadAddiValues(CArchive& ar);
+    // A count of the record held against what is left of the input; an
+    // object that only this shape may own (one read before is refused).
+    static int ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach);
+    static CObject* ReadOwnedArchiveObject(CArchive& ar, const CRuntimeClass* pClass);
 
 public:
     int m_nDragFlag;
@@ -1060,7 +1224,10 @@ protected:
     void* m_pCloneSource;
     int m_bClipText;
     CArray<FO_COLORSTOP, FO_COLORSTOP> m_arColorStops;
+    // The text rectangle of the last text drawing.
     FOPRect m_rcLabelPos;
+    // Where the last line of the last text drawing started.
+    CPoint m_ptTextOrigin{-1, -1};
     BOOL m_bShowLabelAtFirst;
     long m_nShapeID;
 
@@ -1084,7 +1251,9 @@ protected:
     CFOPenObject* m_pPenObject;
     CFOBrushObject* m_pBrushObject;
     CFOPenObject* m_pTrackPenObject;
-    CFOPenObject* m_pTrackPenObject2;
+    CFOPenObject* m_pNewTrackPen;
+    CFOPenObject* m_pMainPen;
+    CFOPenObject* m_pSecondPen;
     CFOPenObject* m_pShadowPenObject;
     CFOBrushObject* m_pShadowBrushObject;
     CFont* m_pDrawFont;

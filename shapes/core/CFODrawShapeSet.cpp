@@ -37,6 +37,66 @@ void CFODrawShapeSet::AddTail(FOIUnknown* pObj)
     m_container.Insert(pObj, FOP_CONTAINER_APPEND);
 }
 
+void CFODrawShapeSet::AddHead(FOIUnknown* pObj)
+{
+    if (!pObj)
+        return;
+    pObj->AddRef();
+    m_container.Insert(pObj, 0L);
+}
+
+void CFODrawShapeSet::AddTailNoBackup(FOIUnknown* pObj)
+{
+    if (FindIndex(pObj) < 0)
+        AddTail(pObj);
+}
+
+void CFODrawShapeSet::AddHead(CFODrawShapeSet* pSet)
+{
+    if (!pSet || pSet == this)
+        return;
+    const long n = pSet->GetCount();
+    for (long i = 0; i < n; ++i)
+        AddHead(pSet->GetAt(i));
+}
+
+void CFODrawShapeSet::AddTail(CFODrawShapeSet* pSet)
+{
+    if (!pSet || pSet == this)
+        return;
+    const long n = pSet->GetCount();
+    for (long i = 0; i < n; ++i)
+        AddTail(pSet->GetAt(i));
+}
+
+FOIUnknown* CFODrawShapeSet::RemoveHead()
+{
+    if (IsEmpty())
+        return nullptr;
+    FOIUnknown* p = static_cast<FOIUnknown*>(m_container.Remove(0L));
+    if (p)
+        p->Release();
+    return p;
+}
+
+FOIUnknown* CFODrawShapeSet::RemoveTail()
+{
+    if (IsEmpty())
+        return nullptr;
+    FOIUnknown* p = static_cast<FOIUnknown*>(m_container.Remove(m_container.Count() - 1));
+    if (p)
+        p->Release();
+    return p;
+}
+
+void CFODrawShapeSet::RemoveAt(long nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_container.Count())
+        return;
+    if (FOIUnknown* p = static_cast<FOIUnknown*>(m_container.Remove(nIndex)))
+        p->Release();
+}
+
 void CFODrawShapeSet::RemoveAll()
 {
     // Emptied before the releases: a released element may reach the set.

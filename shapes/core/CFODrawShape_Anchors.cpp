@@ -7,6 +7,8 @@
 #include "framework/CArray.h"
 #include "shapes/core/DrawShapeMapping.h"
 
+#include <utility>
+
 using namespace DrawShapeMapping;
 
 namespace
@@ -268,3 +270,103 @@ BOOL CFODrawShape::IsRightOrientated() const
     }
     return dArea >= 0.0;
 }
+
+// ---- Path anchors following a moved outline point. Each keeps its ratio
+// along the guide-path segment it lies on; an anchor on the line beyond
+// the segment's first point is measured from the second point instead.
+
+namespace
+{
+struct PathAnchorRef
+{
+    AnchorPathFn fnPath;
+    CPoint* pCanvas;
+    FOPFloat* pLocal;
+    CPoint* pTrack;
+};
+
+// The segment's end points for an anchor on segment seg of the path; FALSE
+// when the path has no such segment.
+BOOL PathAnchorSegment(const CArray<CPoint, CPoint>& path, int nSeg, CPoint& a, CPoint& b)
+{
+    const int n = int(path.GetSize());
+    const int i = n > 2 ? nSeg : 0;
+    if (n < 2 || i < 0 || i + 1 >= n)
+        return FALSE;
+    a = path[i];
+    b = path[i + 1];
+    return TRUE;
+}
+} // namespace
+
+// The six path anchors in their order, each with its guide path and its
+// canvas, local and track positions.
+#define MVX_PATH_ANCHOR_TABLE                                                                                      \
+    const PathAnchorRef refs[kPathAnchorCount] = {                                                                 \
+        {&CFODrawShape::GenAnchorPathPoints, &m_ptAnchor, &m_dptAnchor, &m_ptTrackAnchor},                         \
+        {&CFODrawShape::GenExtAnchorPathPoints, &m_ptExtAnchor, &m_dptExtAnchor, &m_ptTrackExtAnchor},             \
+        {&CFODrawShape::GenThirdAnchorPathPoints, &m_ptThirdAnchor, &m_dptThirdAnchor, &m_ptTrackThirdAnchor},     \
+        {&CFODrawShape::GenFourAnchorPathPoints, &m_ptFourAnchor, &m_dptFourAnchor, &m_ptTrackFourAnchor},         \
+        {&CFODrawShape::GenFiveAnchorPathPoints, &m_ptFiveAnchor, &m_dptFiveAnchor, &m_ptTrackFiveAnchor},         \
+        {&CFODrawShape::GenTextAnchorPathPoints, &m_ptTextAnchor, &m_dptTextAnchor, &m_ptTrackTextAnchor},         \
+    }
+
+void CFODrawShape::RecordPathAnchors(PathAnchorPlace* pPlaces, BOOL bTrack)
+{
+    MVX_PATH_ANCHOR_TABLE;
+    for (int k = 0; k < kPathAnchorCount; k++) {
+        PathAnchorPlace& place = pPlaces[k];
+        place = {-1, 0.0, FALSE};
+        CArray<CPoint, CPoint> path;
+        int bLine = FALSE;
+        (this->*refs[k].fnPath)(path, bLine, bTrack);
+        if (path.GetSize() == 0)
+            continue;
+        const CPoint pt = bTrack ? *refs[k].pTrack : *refs[k].pCanvas;
+        const int nSeg = CFODrawHelper::GetPointOnPoly(&path, pt, bLine);
+        CPoint a, b;
+        if (nSeg < 0 || !PathAnchorSegment(path, nSeg, a, b))
+            continue;
+        double dAB = CFODrawHelper::Distance(a, b);
+        if (dAB == 0.0)
+            dAB = 1.0;
+        const double dA = CFODrawHelper::Distance(a, pt);
+        const double dB = CFODrawHelper::Distance(b, pt);
+        place.nSeg = nSeg;
+        place.dRatio = dA / dAB;
+        if (bLine && dA < dB && dB > dAB) {
+            place.dRatio = dB / dAB;
+            place.bReversed = TRUE;
+        }
+    }
+}
+
+void CFODrawShape::RestorePathAnchors(const PathAnchorPlace* pPlaces, BOOL bTrack)
+{
+    MVX_PATH_ANCHOR_TABLE;
+    for (int k = 0; k < kPathAnchorCount; k++) {
+        const PathAnchorPlace& place = pPlaces[k];
+        if (place.nSeg < 0)
+            continue;
+        CArray<CPoint, CPoint> path;
+        int bLine = FALSE;
+        (this->*refs[k].fnPath)(path, bLine, bTrack);
+        CPoint a, b;
+        // A path that lost the segment leaves the anchor where it is.
+        if (!PathAnchorSegment(path, place.nSeg, a, b))
+            continue;
+        if (place.bReversed)
+            std::swap(a, b);
+        const double t = place.dRatio;
+        const CPoint p(CFODrawHelper::RoundValue(a.x - (a.x - b.x) * t),
+                       CFODrawHelper::RoundValue(a.y - (a.y - b.y) * t));
+        if (bTrack) {
+            *refs[k].pTrack = p;
+        } else {
+            *refs[k].pCanvas = p;
+            *refs[k].pLocal = FOPFloat(ToLocal(*GetValidateMatrix(), p));
+        }
+    }
+}
+
+#undef MVX_PATH_ANCHOR_TABLE

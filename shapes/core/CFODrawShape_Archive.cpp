@@ -206,58 +206,7 @@ void CFODrawShape::Serialize(CArchive& ar)
         ar >> m_nType;
     ar >> m_nTabOrder;
 
-    if (v >= 54) {
-        ClearAllProp();
-        // The smallest stored object is a known-class tag and a base record.
-        const int n = ReadCountOf(ar, 2);
-        for (int i = 0; i < n; i++) {
-            // A new object comes with the one reference it was made with;
-            // an object that an earlier shape of the archive already holds
-            // is shared and gets a reference of its own.
-            const BOOL bNew = NextObjectKind(ar) == kObjectNew;
-            CFOBaseProperties* pProp =
-                static_cast<CFOBaseProperties*>(ar.ReadObject(RUNTIME_CLASS(CFOBaseProperties)));
-            if (!pProp)
-                continue;
-            if (pProp->IsKindOf(RUNTIME_CLASS(CFOToolTipProperties))) {
-                if (bNew)
-                    DiscardReadObject(ar, pProp);
-                continue;
-            }
-            if (!bNew)
-                pProp->AddRef();
-            m_listProp.Insert(pProp, m_listProp.Count());
-            if (pProp->m_bLoaded) {
-                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
-                    pExt->GetLoadSet()->AddTail(pProp);
-                pProp->m_bLoaded = FALSE;
-            }
-            FO_VALUE value;
-            if (pProp->IsKindOf(RUNTIME_CLASS(CFONameProperties))) {
-                if (pProp->GetValue(value, 1000))
-                    m_strObjectName = value.m_strValue;
-            } else if (pProp->IsKindOf(RUNTIME_CLASS(CFOCaptionProperties))) {
-                if (pProp->GetValue(value, 1001))
-                    m_strObjectCaption = value.m_strValue;
-            } else if (pProp->GetPropId() == 1002) {
-                if (pProp->GetValue(value, 1002))
-                    m_strKeyId1 = value.m_strValue;
-            } else if (pProp->GetPropId() == 1544) {
-                if (pProp->GetValue(value, 1544))
-                    m_strValueCondition = value.m_strValue;
-            }
-        }
-    } else {
-        ClearAllProp();
-        m_arPropIndex.RemoveAll();
-        const int n = ReadCountOf(ar, 4);
-        for (int i = 0; i < n; i++) {
-            int nIndex = 0;
-            ar >> nIndex;
-            m_arPropIndex.Add(nIndex);
-        }
-        ReBuildProp();
-    }
+    ReadPropObjects(ar, v);
 
     delete m_pMatrix;
     m_pMatrix = nullptr;
@@ -331,23 +280,93 @@ void CFODrawShape::Serialize(CArchive& ar)
     m_rcPosition = m_rcSnap;
     m_rcSave = m_rcSnap;
 
-    if (v >= 55) {
-        m_arAddi.RemoveAll();
-        // A name, an id and a value tag at the least.
-        const int nAddi = ReadCountOf(ar, 9);
-        for (int i = 0; i < nAddi; i++) {
-            FO_FIELD field;
-            ar >> field.m_strName >> field.m_nId;
-            field.m_varValue.SerializeNew(ar);
-            m_arAddi.Add(field);
-        }
-    }
+    if (v >= 55)
+        ReadAddiValues(ar);
 
     ReleaseDrawingObjects();
     m_bFirstDraw = TRUE;
     m_nArchiveMark = 1;
     m_bHandleDataSaved = TRUE;
     m_bExtRectDirty = TRUE;
+}
+
+void CFODrawShape::ReadPropObjects(CArchive& ar, int v)
+{
+    if (v >= 54) {
+        ClearAllProp();
+        // The smallest stored object is a known-class tag and a base record.
+        const int n = ReadCountOf(ar, 2);
+        for (int i = 0; i < n; i++) {
+            // A new object comes with the one reference it was made with;
+            // an object that an earlier shape of the archive already holds
+            // is shared and gets a reference of its own.
+            const BOOL bNew = NextObjectKind(ar) == kObjectNew;
+            CFOBaseProperties* pProp =
+                static_cast<CFOBaseProperties*>(ar.ReadObject(RUNTIME_CLASS(CFOBaseProperties)));
+            if (!pProp)
+                continue;
+            if (pProp->IsKindOf(RUNTIME_CLASS(CFOToolTipProperties))) {
+                if (bNew)
+                    DiscardReadObject(ar, pProp);
+                continue;
+            }
+            if (!bNew)
+                pProp->AddRef();
+            m_listProp.Insert(pProp, m_listProp.Count());
+            if (pProp->m_bLoaded) {
+                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+                    pExt->GetLoadSet()->AddTail(pProp);
+                pProp->m_bLoaded = FALSE;
+            }
+            FO_VALUE value;
+            if (pProp->IsKindOf(RUNTIME_CLASS(CFONameProperties))) {
+                if (pProp->GetValue(value, 1000))
+                    m_strObjectName = value.m_strValue;
+            } else if (pProp->IsKindOf(RUNTIME_CLASS(CFOCaptionProperties))) {
+                if (pProp->GetValue(value, 1001))
+                    m_strObjectCaption = value.m_strValue;
+            } else if (pProp->GetPropId() == 1002) {
+                if (pProp->GetValue(value, 1002))
+                    m_strKeyId1 = value.m_strValue;
+            } else if (pProp->GetPropId() == 1544) {
+                if (pProp->GetValue(value, 1544))
+                    m_strValueCondition = value.m_strValue;
+            }
+        }
+    } else {
+        ClearAllProp();
+        m_arPropIndex.RemoveAll();
+        const int n = ReadCountOf(ar, 4);
+        for (int i = 0; i < n; i++) {
+            int nIndex = 0;
+            ar >> nIndex;
+            m_arPropIndex.Add(nIndex);
+        }
+        ReBuildProp();
+    }
+}
+
+void CFODrawShape::ReadAddiValues(CArchive& ar)
+{
+    m_arAddi.RemoveAll();
+    // A name, an id and a value tag at the least.
+    const int nAddi = ReadCountOf(ar, 9);
+    for (int i = 0; i < nAddi; i++) {
+        FO_FIELD field;
+        ar >> field.m_strName >> field.m_nId;
+        field.m_varValue.SerializeNew(ar);
+        m_arAddi.Add(field);
+    }
+}
+
+int CFODrawShape::ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach)
+{
+    return ReadCountOf(ar, nBytesEach);
+}
+
+CObject* CFODrawShape::ReadOwnedArchiveObject(CArchive& ar, const CRuntimeClass* pClass)
+{
+    return ReadOwnedObject(ar, pClass);
 }
 
 BOOL CFODrawShape::WriteToBlob(UINT_PTR* pHandle)

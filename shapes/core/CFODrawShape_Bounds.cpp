@@ -2,6 +2,8 @@
 // change of geometry, and the small queries answered from them.
 #include "shapes/core/CFODrawShape.h"
 
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CWnd.h"
 #include "model/CFODataModel.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
@@ -125,8 +127,11 @@ void CFODrawShape::UpdateComp()
     m_rcPosition.bottom++;
     if (m_pModel) {
         m_pModel->DoLogShapeInView(this);
-        if (!(m_rcPosition == rcOld))
+        if (!(m_rcPosition == rcOld)) {
             m_pModel->SetRectsDirty();
+            if (CFOPCanvasCore* pCanvas = GetParentWnd())
+                pCanvas->OnShapePositionChange(this);
+        }
     }
 }
 
@@ -288,4 +293,64 @@ void CFODrawShape::UpdateShapeIndex()
         n >= 0 && double(n) <= double(FOPGetShapeMaxIndex(GetType())) + 40000.0)
         FOPUpdateShapeIndex(GetType(), n);
     m_nNameIndex = n;
+}
+
+// ---- Repainting
+
+void CFODrawShape::InvalRect(const CRect& rcDoc)
+{
+    if (CFOPCanvasCore* pCanvas = GetParentWnd()) {
+        CRect rc(rcDoc);
+        pCanvas->DocToClient(rc);
+        rc.InflateRect(2, 2);
+        pCanvas->FOPInvalidateRect(rc, TRUE, 0);
+    } else if (m_pWnd && ::IsWindow(m_pWnd->GetSafeHwnd())) {
+        ::InvalidateRect(m_pWnd->GetSafeHwnd(), &rcDoc, TRUE);
+    }
+}
+
+void CFODrawShape::Invalidate(BOOL bErase)
+{
+    if (CFOPCanvasCore* pCanvas = GetParentWnd())
+        pCanvas->FOPInvalidate(bErase, 0, TRUE);
+    else if (m_pWnd && ::IsWindow(m_pWnd->GetSafeHwnd()))
+        ::InvalidateRect(m_pWnd->GetSafeHwnd(), nullptr, TRUE);
+}
+
+// ---- Label boxes of line-like shapes
+
+int CFODrawShape::GetRotateAngleNew(const CPoint& ptFirst, const CPoint& ptLast) const
+{
+    if (!GetWithLabelRotating())
+        return 0;
+    return int(CFODrawHelper::AngleFromPoint(ptFirst, ptLast));
+}
+
+void CFODrawShape::AddGeometryUpdated(CFOArea* pArea, const CPoint& ptCenter, const CSize& size)
+{
+    if (!pArea)
+        return;
+    const FOPRect rc = FOPRect::CreateFromCenter(FOPPoint(ptCenter.x, ptCenter.y), FOPSize(size.cx, size.cy));
+    POINT corners[4] = {{rc.left, rc.top}, {rc.right, rc.top}, {rc.right, rc.bottom}, {rc.left, rc.bottom}};
+    // A shape without points has no direction: its box stays upright.
+    const int nAngle =
+        m_nPointCount > 0 ? GetRotateAngleNew(m_lpShapePoints[0], m_lpShapePoints[m_nPointCount - 1]) : 0;
+    if (nAngle != 0) {
+        CFOMatrix m;
+        m.Move(-ptCenter.x, -ptCenter.y);
+        m.Rotate(nAngle);
+        m.Move(ptCenter.x, ptCenter.y);
+        m.ChangeValue(corners, 4);
+    }
+    CFOArea box;
+    box.BuildPolygonArea(corners, 4);
+    pArea->CombineArea(box);
+}
+
+void CFODrawShape::UpdateMainArea()
+{
+    if (CFODrawShape* pMain = GetMainShape()) {
+        pMain->LayoutChildren(FALSE);
+        pMain->UpdateMainArea();
+    }
 }

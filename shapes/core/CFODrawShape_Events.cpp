@@ -7,8 +7,12 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CWinApp.h"
 #include "framework/CWnd.h"
+#include "render/CFODrawHelper.h"
 #include "shapes/core/CFOCursorProperties.h"
+#include "shapes/core/FODocumentHook.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShellActions.h"
+#include "shapes/lines/CFOBaseEndObject.h"
 
 #include <shellapi.h>
 
@@ -41,6 +45,31 @@ void CFODrawShape::DoEventUp()
     if (!GetPropIntValue(nType, 1900))
         nType = 0;
     pCanvas->DoEventAtAllGeometryUp(this, nType, GetEventString());
+}
+
+// ---- Selection and focus, passed on to the line ends
+
+BOOL CFODrawShape::IsShapeSelected() const
+{
+    return gfxShapeData.m_nShowSelection ? m_bSelected : FALSE;
+}
+
+void CFODrawShape::SetSelectedMode(const int& bSelected)
+{
+    m_bSelected = bSelected;
+    if (CFOBaseEndObject* pStart = GetLineStartObject())
+        pStart->SetSelectedMode(bSelected);
+    if (CFOBaseEndObject* pEnd = GetLineEndObject())
+        pEnd->SetSelectedMode(bSelected);
+}
+
+void CFODrawShape::SetFocusMode(const int& bFocus)
+{
+    m_bFocus = bFocus;
+    if (CFOBaseEndObject* pStart = GetLineStartObject())
+        pStart->SetFocusMode(bFocus);
+    if (CFOBaseEndObject* pEnd = GetLineEndObject())
+        pEnd->SetFocusMode(bFocus);
 }
 
 // ---- Handlers
@@ -239,4 +268,32 @@ BOOL CFODrawShape::GotoURL(LPCSTR lpszLink, int nShowCmd)
     }
     const HINSTANCE h = ::ShellExecuteA(nullptr, "open", strLink, nullptr, nullptr, nShowCmd);
     return INT_PTR(h) > 32;
+}
+
+BOOL CFODrawShape::OpenDocumentFile(CDocTemplate* pTemplate, const CString& strPath, const CString& strTitle)
+{
+    CFODocumentHook* pHook = FOGetDocumentHook();
+    if (!pTemplate || !pHook)
+        return FALSE;
+    if (!strTitle.IsEmpty()) {
+        CDocument* pFound = nullptr;
+        const int n = pHook->GetDocumentCount(pTemplate);
+        for (int i = 0; i < n; i++) {
+            CDocument* pDoc = pHook->GetDocument(pTemplate, i);
+            if (pDoc && CFODrawHelper::IsTwoStringEq(pHook->GetTitle(pDoc), strTitle))
+                pFound = pDoc;
+        }
+        if (pFound)
+            return pHook->ActivateFirstView(pFound);
+    }
+    // A path from a document or script opens only as far as the container
+    // allows.
+    if (!FOIsShellTargetAllowed(strPath))
+        return FALSE;
+    CDocument* pNew = pHook->OpenDocumentFile(pTemplate, strPath);
+    if (!pNew)
+        return FALSE;
+    if (!strTitle.IsEmpty())
+        pHook->SetTitle(pNew, strTitle);
+    return TRUE;
 }

@@ -76,7 +76,7 @@ CRect CFODrawShape::FOPGenHitRectXX(const CPoint& pt, const int&)
     return CRect(pt.x - h, pt.y - h, pt.x + h, pt.y + h);
 }
 
-int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& rc, int bFlagA, int bFlagB)
+int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bFlagA, int bFlagB)
 {
     const CRect s(GetSnapRect());
     const BOOL bWithin = (bFlagA != 0) == (bFlagB != 0);
@@ -85,7 +85,7 @@ int CFODrawShape::GetShapesWithinRect(CFOTypedShapeObList* pList, const CRect& r
     return int(pList->GetCount());
 }
 
-int CFODrawShape::GetShapesWithinEllipse(CFOTypedShapeObList* pList, const CRect& rc, int bFlagA, int bFlagB)
+int CFODrawShape::GetShapesWithinEllipse(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bFlagA, int bFlagB)
 {
     CRect e(rc);
     e.NormalizeRect();
@@ -135,7 +135,7 @@ void CFODrawShape::AddToPrepare(FOPContainer* pContainer)
     pContainer->Insert(this, long(65535));
 }
 
-void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList* pList, const UINT& nLayer)
+void CFODrawShape::FindShapesWithLayerID(CFOTypedShapeObList<CFODrawShape*>* pList, const UINT& nLayer)
 {
     if (GetLayer() == nLayer)
         pList->AddTail(this);

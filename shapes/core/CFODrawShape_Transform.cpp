@@ -6,6 +6,7 @@
 
 #include "geometry/FOPFraction.h"
 #include "render/CFODrawHelper.h"
+#include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/FOShapePoints.h"
 
@@ -356,6 +357,22 @@ int CFODrawShape::GetRotateAngle() const
     if (CRect(m_rcSave).IsRectEmpty())
         return 0;
     return int(GetInitRotate() + GetSimpleRotateAngle());
+}
+
+CString CFODrawShape::GetAngleStr() const
+{
+    long nAngle = GetRotateAngle();
+    FO_VALUE value;
+    if (nAngle != 0 && GetPropValueExt(value, 1317) && !value.m_bValue)
+        nAngle = 0;
+    CString strAngle;
+    VxDraw()->TakeAngleStr(nAngle, strAngle);
+    return strAngle;
+}
+
+double CFODrawShape::XGetSimpleRotateAngle(double x1, double y1, double x2, double y2)
+{
+    return CFODrawHelper::XAngleFromPoint(FOPFloat(x1, y1), FOPFloat(x2, y2));
 }
 
 void CFODrawShape::RotateAbsAngle(double dAngle, double cx, double cy)

@@ -54,6 +54,10 @@ struct FO_SHAPE_SWITCHES
     BOOL& m_bLowerBaseName = gfxData.m_bAutoAnimation;
     // Poly objects show frame handles; their bounds include them.
     BOOL m_bFrameHandles = TRUE;
+    // Shapes draw and export their texts.
+    BOOL m_bDrawText = TRUE;
+    // While 0 every shape reports itself unselected.
+    int m_nShowSelection = 1;
 };
 extern MVX_API FO_SHAPE_SWITCHES gfxShapeData;
 

@@ -1,5 +1,7 @@
 #include "shapes/core/FOShellActions.h"
 
+#include <initializer_list>
+
 namespace
 {
 int g_nShellActions = FO_SHELL_ACTIONS_OFF;

@@ -5,7 +5,10 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FODocumentHook.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShellActions.h"
+#include "shapes/lines/CFOBaseEndObject.h"
 
 #include <string>
 #include <vector>
@@ -135,4 +138,154 @@ TEST(DrawShapeEvents, RegistryDefaultValues)
     EXPECT_STREQ(szOut, "Value");
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\MapvexTest\\RegKey");
     ::RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\MapvexTest");
+}
+
+namespace
+{
+// A line with both end marks.
+class EndedShape : public CFODrawShape
+{
+public:
+    CFOBaseEndObject start, end;
+    BOOL bEnds = TRUE;
+    CFOBaseEndObject* GetLineStartObject() const override { return bEnds ? const_cast<CFOBaseEndObject*>(&start) : nullptr; }
+    CFOBaseEndObject* GetLineEndObject() const override { return bEnds ? const_cast<CFOBaseEndObject*>(&end) : nullptr; }
+};
+
+// Documents of a template, as the document layer would report them. The
+// template and documents are stand-ins: only their addresses are used.
+class FakeDocuments : public CFODocumentHook
+{
+public:
+    struct Doc
+    {
+        CString strTitle;
+        BOOL bView;
+    };
+    std::vector<Doc> docs;
+    std::vector<std::string> log;
+    BOOL bOpenFails = FALSE;
+
+    static CDocTemplate* Template()
+    {
+        static int nTemplate;
+        return reinterpret_cast<CDocTemplate*>(&nTemplate);
+    }
+    CDocument* DocAt(int i) { return reinterpret_cast<CDocument*>(&docs[size_t(i)]); }
+    int IndexOf(CDocument* pDoc) { return int(reinterpret_cast<Doc*>(pDoc) - docs.data()); }
+
+    int GetDocumentCount(CDocTemplate* pTemplate) override { return pTemplate == Template() ? int(docs.size()) : 0; }
+    CDocument* GetDocument(CDocTemplate*, int i) override { return DocAt(i); }
+    CString GetTitle(CDocument* pDoc) override { return docs[size_t(IndexOf(pDoc))].strTitle; }
+    void SetTitle(CDocument* pDoc, const CString& strTitle) override
+    {
+        log.push_back("title " + std::to_string(IndexOf(pDoc)) + " " + std::string(strTitle));
+    }
+    BOOL ActivateFirstView(CDocument* pDoc) override
+    {
+        const int i = IndexOf(pDoc);
+        log.push_back("activate " + std::to_string(i));
+        return docs[size_t(i)].bView;
+    }
+    CDocument* OpenDocumentFile(CDocTemplate*, LPCSTR lpszPath) override
+    {
+        log.push_back("open " + std::string(lpszPath));
+        if (bOpenFails)
+            return nullptr;
+        docs.push_back({"", TRUE});
+        return DocAt(int(docs.size()) - 1);
+    }
+};
+
+class HookGuard
+{
+public:
+    explicit HookGuard(CFODocumentHook* pHook) { FOSetDocumentHook(pHook); }
+    ~HookGuard() { FOSetDocumentHook(nullptr); }
+};
+} // namespace
+
+TEST(DrawShapeEvents, SelectionAndFocusReachTheLineEnds)
+{
+    EndedShape s;
+    s.SetSelectedMode(TRUE);
+    EXPECT_TRUE(s.IsShapeSelected());
+    EXPECT_TRUE(s.start.IsShapeSelected());
+    EXPECT_TRUE(s.end.IsShapeSelected());
+    s.SetFocusMode(TRUE);
+    EXPECT_TRUE(s.start.IsFocusMode());
+    EXPECT_TRUE(s.end.IsFocusMode());
+    s.SetSelectedMode(FALSE);
+    s.SetFocusMode(FALSE);
+    EXPECT_FALSE(s.end.IsShapeSelected());
+    EXPECT_FALSE(s.start.IsFocusMode());
+
+    // While selection display is off, every shape reports itself unselected.
+    s.SetSelectedMode(TRUE);
+    gfxShapeData.m_nShowSelection = 0;
+    EXPECT_FALSE(s.IsShapeSelected());
+    gfxShapeData.m_nShowSelection = 1;
+    EXPECT_TRUE(s.IsShapeSelected());
+
+    // Without line ends only the shape's own flags change.
+    EndedShape bare;
+    bare.bEnds = FALSE;
+    bare.SetSelectedMode(TRUE);
+    bare.SetFocusMode(TRUE);
+    EXPECT_TRUE(bare.IsShapeSelected());
+    EXPECT_FALSE(bare.start.IsShapeSelected());
+}
+
+TEST(DrawShapeEvents, OpenDocumentFile)
+{
+    ShellMode safe(FO_SHELL_ACTIONS_SAFE);
+    struct Case
+    {
+        const char* what;
+        std::vector<FakeDocuments::Doc> docs;
+        const char* path;
+        const char* title;
+        BOOL bOpenFails;
+        BOOL bResult;
+        std::vector<std::string> log;
+    } cases[] = {
+        {"the last document of the title comes forward",
+         {{"Plan", TRUE}, {" plan ", TRUE}, {"Other", TRUE}}, "plan.vxg", "PLAN", FALSE, TRUE, {"activate 1"}},
+        {"a matching document without a view", {{"Plan", FALSE}}, "plan.vxg", "Plan", FALSE, FALSE, {"activate 0"}},
+        {"no such title: opened and named", {{"Other", TRUE}}, "plan.vxg", "Plan", FALSE, TRUE,
+         {"open plan.vxg", "title 1 Plan"}},
+        {"no title: always opened", {{"plan.vxg", TRUE}}, "plan.vxg", "", FALSE, TRUE, {"open plan.vxg"}},
+        {"the template cannot open it", {}, "plan.vxg", "Plan", TRUE, FALSE, {"open plan.vxg"}},
+        {"a program is not a document", {}, "setup.exe", "", FALSE, FALSE, {}},
+    };
+    for (const Case& c : cases) {
+        FakeDocuments fake;
+        fake.docs = c.docs;
+        fake.bOpenFails = c.bOpenFails;
+        HookGuard hook(&fake);
+        CFODrawShape s;
+        EXPECT_EQ(s.OpenDocumentFile(FakeDocuments::Template(), c.path, c.title), c.bResult) << c.what;
+        EXPECT_EQ(fake.log, c.log) << c.what;
+    }
+}
+
+TEST(DrawShapeEvents, OpenDocumentFileRefusals)
+{
+    CFODrawShape s;
+    FakeDocuments fake;
+    {
+        ShellMode safe(FO_SHELL_ACTIONS_SAFE);
+        // No template, or no document layer to open through.
+        EXPECT_FALSE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", ""));
+        HookGuard hook(&fake);
+        EXPECT_FALSE(s.OpenDocumentFile(nullptr, "plan.vxg", ""));
+        EXPECT_TRUE(fake.log.empty());
+    }
+    // A path from a document opens only when the container allows it; an
+    // open document is still brought forward.
+    fake.docs = {{"Plan", TRUE}};
+    HookGuard hook(&fake);
+    EXPECT_FALSE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", ""));
+    EXPECT_TRUE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", "plan"));
+    EXPECT_EQ(fake.log, (std::vector<std::string>{"activate 0"}));
 }

@@ -107,7 +107,7 @@ TEST(DrawShapeHitTest, RubberBandByRectangleAndEllipse)
         {{101, 0, 200, 100}, 1, 0, 1},
     };
     for (const auto& c : rects) {
-        CFOTypedShapeObList list;
+        CFOTypedShapeObList<CFODrawShape*> list;
         list.AddTail(static_cast<CFODrawShape*>(nullptr));   // the count covers what the list held before
         EXPECT_EQ(s->GetShapesWithinRect(&list, c.rcBand, c.a, c.b), c.nCount) << (&c - rects);
     }
@@ -121,7 +121,7 @@ TEST(DrawShapeHitTest, RubberBandByRectangleAndEllipse)
         {{150, 150, -50, -50}, 0, 0, 1}, {{200, 200, 300, 300}, 1, 0, 0},
     };
     for (const auto& c : ellipses) {
-        CFOTypedShapeObList list;
+        CFOTypedShapeObList<CFODrawShape*> list;
         EXPECT_EQ(s->GetShapesWithinEllipse(&list, c.rcBand, c.a, c.b), c.nCount) << (&c - ellipses);
     }
 }
@@ -153,7 +153,7 @@ TEST(DrawShapeHitTest, CollectingAndPicking)
     EXPECT_EQ(prepared.Count(), 2);
     EXPECT_EQ(prepared.GetAt(1), static_cast<void*>(s.GetPointer()));
 
-    CFOTypedShapeObList layers;
+    CFOTypedShapeObList<CFODrawShape*> layers;
     s->FindShapesWithLayerID(&layers, 0);
     s->FindShapesWithLayerID(&layers, 3);
     EXPECT_EQ(layers.GetCount(), 1);

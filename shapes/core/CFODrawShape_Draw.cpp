@@ -1,0 +1,586 @@
+// The fixed drawing template of every shape, the preparation and
+// restoration of the device context around its painting steps, the GDI
+// objects it draws with, system-colour decoding, the tab-order badge and the
+// renderings of a shape into bitmaps.
+//
+// One drawing pass: PrepareDC reads the properties into the drawing cache
+// once; ClearDC restores the DC and declares the cache stale. The shadow
+// pass (PrepareShadowDC / ClearShadowDC) runs first and shares the cache.
+#include "shapes/core/CFODrawShape.h"
+
+#include "framework/CDC.h"
+#include "framework/CGdiObject.h"
+#include "framework/CImageList.h"
+#include "model/CFODataModel.h"
+#include "render/CFOBitmap.h"
+#include "render/CFODrawHelper.h"
+#include "render/CFOPVisualProxy.h"
+#include "render/FOGlobalData.h"
+#include "render/FOPGdiObjectCache.h"
+#include "shapes/core/CFOCursorProperties.h"
+
+#include <algorithm>
+
+namespace {
+
+void Describe(CFOPenObject& obj, const FOPenInfo& info)
+{
+    obj.SetPenInfo(info);
+}
+
+void Describe(CFOBrushObject& obj, const FOBrushInfo& info)
+{
+    obj.SetBrushInfo(info);
+}
+
+void Describe(CFOFontObject& obj, const FOFontInfo& info)
+{
+    obj.SetFontInfo(info);
+}
+
+CFOSmartPtr<CFOPenObject>& FindShared(CFOSmartPtr<CFOPenObject>& sp)
+{
+    return CFOPenCache::GetInstance()->FindPen(sp);
+}
+
+CFOSmartPtr<CFOBrushObject>& FindShared(CFOSmartPtr<CFOBrushObject>& sp)
+{
+    return CFOBrushCache::GetInstance()->FindBrush(sp);
+}
+
+CFOSmartPtr<CFOFontObject>& FindShared(CFOSmartPtr<CFOFontObject>& sp)
+{
+    return CFOFontCache::GetInstance()->FindFont(sp, nullptr);
+}
+
+// The cached object equal to the description, with one reference for the
+// caller.
+template <class Obj, class Info> Obj* TakeShared(const Info& info)
+{
+    CFOSmartPtr<Obj> sp(new Obj);
+    Describe(*sp, info);
+    Obj* pShared = FindShared(sp).GetPointer();
+    pShared->AddRef();
+    return pShared;
+}
+
+// The object of a numbered slot, made and stored on the first request.
+template <class Obj, class Info> Obj* SlotObject(CPtrArray& arSlots, int nSlot, const Info& info)
+{
+    if (nSlot < 0)
+        return nullptr;
+    if (nSlot < arSlots.GetSize() && arSlots[nSlot])
+        return static_cast<Obj*>(arSlots[nSlot]);
+    Obj* pObj = TakeShared<Obj>(info);
+    if (nSlot >= arSlots.GetSize())
+        arSlots.SetSize(nSlot + 1);
+    arSlots[nSlot] = pObj;
+    return pObj;
+}
+
+// Switches that a bitmap rendering changes, put back as they were.
+class BitmapRenderScope
+{
+public:
+    explicit BitmapRenderScope(BOOL bNoShadows)
+        : m_bShadows(gfxData.m_bDrawShadows), m_bBitmap(gfxData.m_bBitmapRender), m_bChanged(bNoShadows)
+    {
+        if (m_bChanged) {
+            gfxData.m_bDrawShadows = FALSE;
+            gfxData.m_bBitmapRender = TRUE;
+        }
+    }
+    ~BitmapRenderScope()
+    {
+        if (m_bChanged) {
+            gfxData.m_bDrawShadows = m_bShadows;
+            gfxData.m_bBitmapRender = m_bBitmap;
+        }
+    }
+
+private:
+    BOOL m_bShadows, m_bBitmap, m_bChanged;
+};
+
+// A memory DC compatible with the screen with a new 24-bit section selected
+// and filled with the colour.
+class BitmapSurface
+{
+public:
+    BitmapSurface(int cx, int cy, COLORREF crBack)
+    {
+        m_hScreen = ::GetDC(nullptr);
+        m_screen.Attach(m_hScreen);
+        HBITMAP hBitmap = CFODrawHelper::CreateVirDevBitmap(&m_screen, cx, cy, 0);
+        if (!hBitmap || !m_dc.CreateCompatibleDC(&m_screen)) {
+            if (hBitmap)
+                ::DeleteObject(hBitmap);
+            return;
+        }
+        m_bitmap.Attach(hBitmap);
+        m_pOld = m_dc.SelectObject(&m_bitmap);
+        CBrush brush;
+        brush.CreateSolidBrush(crBack);
+        CRect rc(0, 0, cx, cy);
+        VxDraw()->GDIFillRect(&m_dc, &rc, &brush);
+    }
+    ~BitmapSurface()
+    {
+        Deselect();
+        m_dc.DeleteDC();
+        m_screen.Detach();
+        ::ReleaseDC(nullptr, m_hScreen);
+    }
+    BOOL IsReady() const { return m_bitmap.m_hObject != nullptr && m_dc.m_hDC != nullptr; }
+    void Deselect()
+    {
+        if (m_dc.m_hDC && m_pOld) {
+            m_dc.SelectObject(m_pOld);
+            m_pOld = nullptr;
+        }
+    }
+    CDC* DC() { return &m_dc; }
+    CDC* Screen() { return &m_screen; }
+    CBitmap& Bitmap() { return m_bitmap; }
+
+private:
+    HDC m_hScreen;
+    CDC m_screen;
+    CDC m_dc;
+    CBitmap m_bitmap;
+    CBitmap* m_pOld = nullptr;
+};
+
+} // namespace
+
+// ---- The template
+
+void CFODrawShape::OnDraw(CDC* pDC)
+{
+    if (!pDC || !IsVisible())
+        return;
+    // A blinking shape is missing on every odd step.
+    if (m_nFlashTimerId > 0 && m_nFlashState > 0 && (m_nFlashState % 2) == 1)
+        return;
+    DoPreDraw(pDC);
+    if (gfxData.m_bDrawShadows && GetShadow()) {
+        PrepareShadowDC(pDC);
+        OnDrawShadow(pDC);
+        ClearShadowDC(pDC);
+    }
+    PrepareDC(pDC);
+    if (IsFlat())
+        OnDrawFlat(pDC);
+    else
+        OnDraw3d(pDC);
+    if (gfxData.m_bDrawShapeText && m_bCacheLabelShow && m_bShowLabelAtFirst) {
+        const CRect rc = m_bLabelEditing ? CRect(m_rcEditBox) : CRect(GetSnapRect());
+        OnDrawTextAndEdit(pDC, rc, TRUE);
+    }
+    ClearDC(pDC);
+}
+
+BOOL CFODrawShape::DoPreDraw(CDC*)
+{
+    // A value change is applied at the next paint.
+    if (m_bValueChanged) {
+        DoCurrentValueChange(m_dCurrentValue);
+        m_bValueChanged = FALSE;
+    }
+    if (m_bFirstDraw) {
+        CFODataModel* pModel = m_pModel;
+        m_pModel = nullptr;
+        UpdateHardWay();
+        m_pModel = pModel;
+        const CFOCursorProperties* pCursor = GetDefaultCursorProperty();
+        SetCursorType(pCursor ? pCursor->GetCursorType() : 0);
+        m_bFirstDraw = FALSE;
+    }
+    return TRUE;
+}
+
+void CFODrawShape::PrepareShadowDC(CDC* pDC)
+{
+    DoPreProp();
+    pDC->SaveDC();
+    if (gfxData.m_bNoPrepareDC || !m_bShadowPropShow || (GetShadowOffsetX() == 0 && GetShadowOffsetY() == 0))
+        return;
+    if (CBrush* pBrush = GetShadowBrush(pDC))
+        pDC->SelectObject(pBrush);
+    pDC->SelectStockObject(NULL_PEN);
+    pDC->SetBkColor(m_crCacheShadowColor);
+    pDC->SetTextColor(m_crCacheShadowPatternColor);
+}
+
+void CFODrawShape::OnDrawShadow(CDC*)
+{
+}
+
+void CFODrawShape::ClearShadowDC(CDC* pDC)
+{
+    pDC->RestoreDC(-1);
+    // Fonts outside the NT family are not shared; the pass makes its own.
+    if (!gfxData.m_bNoPrepareDC && gfxData.m_bIsWin9x && m_bCacheLabelShow && m_bShowLabelAtFirst && m_bFontPropShow)
+        ReleaseFontObject();
+}
+
+void CFODrawShape::PrepareDC(CDC* pDC)
+{
+    DoPreProp();
+    pDC->SaveDC();
+    VxDraw()->PrepareTransX(BYTE(GetTransparentValue()));
+    if (gfxData.m_bNoPrepareDC)
+        return;
+    const BOOL bPrinting = pDC->IsPrinting();
+
+    if (m_bLinePropShow) {
+        if (!gfxData.m_bBitmapRender && IsShapeSelected() && !bPrinting) {
+            if (m_bCacheNullPen)
+                pDC->SelectStockObject(NULL_PEN);
+            else if (CPen* pPen = GetTrackPen(pDC))
+                pDC->SelectObject(pPen);
+        } else if (!gfxData.m_bNoFocusPen && m_bFocus && !bPrinting && !gfxData.m_bBitmapRender) {
+            pDC->SelectObject(gfxData.GetFocusPen());
+        } else if (m_bCacheNullPen) {
+            pDC->SelectStockObject(NULL_PEN);
+        } else if (m_bDisabled) {
+            pDC->SelectObject(gfxData.GetFocusPen());
+        } else if (CPen* pPen = GetPen(pDC)) {
+            pDC->SelectObject(pPen);
+        }
+        pDC->SetBkMode(TRANSPARENT);
+    }
+
+    if (m_bFillPropShow) {
+        if (m_nCacheBrushType <= 0) {
+            pDC->SelectStockObject(NULL_BRUSH);
+            pDC->SetBkMode(TRANSPARENT);
+        } else {
+            if (CBrush* pBrush = GetBrush(pDC))
+                pDC->SelectObject(pBrush);
+            // Gradients, images and custom fills paint over an opaque ground.
+            pDC->SetBkMode(m_nCacheBrushType < 42 ? TRANSPARENT : OPAQUE);
+        }
+        // The two halves of a monochrome pattern brush.
+        pDC->SetBkColor(m_bDisabled ? gfxData.m_clrBtnFace : m_crCacheBkColor);
+        pDC->SetTextColor(m_bDisabled ? gfxData.m_clrBtnShadow : m_crCachePatternColor);
+    }
+
+    if (m_bFontPropShow && m_bShowLabelAtFirst) {
+        if (CFont* pFont = GetFont())
+            pDC->SelectObject(pFont);
+        pDC->SetTextColor(m_bDisabled ? gfxData.m_clrBtnShadow : m_crCacheFontColor);
+    }
+}
+
+void CFODrawShape::OnDrawFlat(CDC*)
+{
+}
+
+void CFODrawShape::OnDraw3d(CDC*)
+{
+}
+
+void CFODrawShape::OnDrawTabOrder(CDC* pDC)
+{
+    CString strText;
+    strText.Format("%u", UINT(m_nTabOrder));
+    const int nMinSide = GetSnapLen() * 4 / 3;
+    CSize size = CFODrawHelper::FGetTextExtent(pDC, strText, strText.GetLength());
+    size.cx = std::max<LONG>(size.cx, nMinSide);
+    size.cy = std::max<LONG>(size.cy, nMinSide);
+    const CRect rc(CPoint(m_rcPosition.left - 6, m_rcPosition.top - 6), size);
+    VxDraw()->DoDrawTabOrder(pDC, rc, 0x800000, strText);
+}
+
+void CFODrawShape::OnDrawPorts(CDC*, int)
+{
+}
+
+void CFODrawShape::ClearDC(CDC* pDC)
+{
+    pDC->RestoreDC(-1);
+    VxDraw()->PrepareTransX(255);
+    delete m_pDrawFont;
+    m_pDrawFont = nullptr;
+    m_bCacheValid = FALSE;
+}
+
+// ---- Pens, brushes and fonts
+
+// Outside a drawing pass the cache may hold the values of an earlier pass:
+// read them again, leaving the cache stale for the next pass.
+void CFODrawShape::FreshDrawingCache()
+{
+    if (m_bCacheValid)
+        return;
+    DoPreProp();
+    m_bCacheValid = FALSE;
+}
+
+CPen* CFODrawShape::GetPen(CDC*)
+{
+    if (!m_pPenObject) {
+        FreshDrawingCache();
+        FOPenInfo info;
+        info.m_nPenStyle = IsNullPen() ? PS_NULL : GetPenStyle();
+        info.m_nPenWidth = m_nCacheLineWidth;
+        info.m_crPen = m_crCacheLineColor;
+        m_pPenObject = TakeShared<CFOPenObject>(info);
+    }
+    return m_pPenObject->GetPen();
+}
+
+CBrush* CFODrawShape::GetBrush(CDC*)
+{
+    if (!m_pBrushObject) {
+        FreshDrawingCache();
+        const int nType = m_nCacheBrushType;
+        FOBrushInfo info;
+        info.m_nBrushType = nType;
+        info.m_crBrush = (nType >= 2 && nType <= 41) || nType < 0 ? m_crCachePatternColor : m_crCacheBkColor;
+        m_pBrushObject = TakeShared<CFOBrushObject>(info);
+    }
+    return m_pBrushObject->GetBrush();
+}
+
+CPen* CFODrawShape::GetShadowPen(CDC*)
+{
+    if (!m_pShadowPenObject) {
+        FreshDrawingCache();
+        FOPenInfo info;
+        info.m_nPenStyle = PS_NULL;
+        info.m_nPenWidth = 0;
+        info.m_crPen = GetShadowBrushType() == 1 ? m_crCacheShadowColor : m_crCacheShadowPatternColor;
+        m_pShadowPenObject = TakeShared<CFOPenObject>(info);
+    }
+    return m_pShadowPenObject->GetPen();
+}
+
+CBrush* CFODrawShape::GetShadowBrush(CDC*)
+{
+    if (!m_pShadowBrushObject) {
+        FreshDrawingCache();
+        const int nType = GetShadowBrushType();
+        FOBrushInfo info;
+        info.m_nBrushType = nType;
+        info.m_crBrush = (nType >= 2 && nType <= 41) || nType < 0 ? m_crCacheShadowPatternColor : m_crCacheShadowColor;
+        m_pShadowBrushObject = TakeShared<CFOBrushObject>(info);
+    }
+    return m_pShadowBrushObject->GetBrush();
+}
+
+void CFODrawShape::ReleaseShadowPenObject()
+{
+    if (m_pShadowPenObject)
+        m_pShadowPenObject->Release();
+    m_pShadowPenObject = nullptr;
+}
+
+CFont* CFODrawShape::GetFont(CDC* pDC)
+{
+    delete m_pDrawFont;
+    m_pDrawFont = CreateFontA(pDC);
+    return m_pDrawFont;
+}
+
+CFont* CFODrawShape::GetVirFont()
+{
+    return GetFont(nullptr);
+}
+
+CFont* CFODrawShape::CreateFontA(CDC* pDC)
+{
+    LOGFONT lf = {};
+    int nHeight = 9;
+    GetPropIntValue(nHeight, 1506);
+    if (nHeight < 1) {
+        int nPointSize = 12;
+        GetPropIntValue(nPointSize, 1505);
+        nHeight = GetLogFontPoint(nPointSize, pDC, TRUE);
+    }
+    lf.lfHeight = -nHeight;
+    int nWeight = gfxData.m_nDefaultFontWeight;
+    GetPropIntValue(nWeight, 1508);
+    lf.lfWeight = nWeight;
+    BOOL bFlag = FALSE;
+    GetPropBoolValue(bFlag, 1509);
+    lf.lfItalic = BYTE(bFlag != 0);
+    bFlag = FALSE;
+    GetPropBoolValue(bFlag, 1510);
+    lf.lfUnderline = BYTE(bFlag != 0);
+    bFlag = FALSE;
+    GetPropBoolValue(bFlag, 1511);
+    lf.lfStrikeOut = BYTE(bFlag != 0);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    FOP_STRNCPY_S(lf.lfFaceName, GetFaceName(), LF_FACESIZE - 1);
+    CFont* pFont = new CFont;
+    if (!pFont->CreateFontIndirect(&lf)) {
+        delete pFont;
+        return nullptr;
+    }
+    return pFont;
+}
+
+CPen* CFODrawShape::GetPenFromCache(int nSlot, const FOPenInfo& info)
+{
+    CFOPenObject* pObj = SlotObject<CFOPenObject>(m_arPenCache, nSlot, info);
+    return pObj ? pObj->GetPen() : nullptr;
+}
+
+CBrush* CFODrawShape::GetBrushFromCache(int nSlot, const FOBrushInfo& info)
+{
+    CFOBrushObject* pObj = SlotObject<CFOBrushObject>(m_arBrushCache, nSlot, info);
+    return pObj ? pObj->GetBrush() : nullptr;
+}
+
+CFont* CFODrawShape::GetFontFromCache(int nSlot, const FOFontInfo& info, CDC* pDC)
+{
+    CFOFontObject* pObj = SlotObject<CFOFontObject>(m_arFontCache, nSlot, info);
+    return pObj ? pObj->GetFont(pDC) : nullptr;
+}
+
+HBRUSH CFODrawShape::GetTextBoxBackBrush(CDC* pDC)
+{
+    pDC->SetBkColor(GetBkColor());
+    CBrush* pBrush = GetBrush(pDC);
+    return pBrush ? HBRUSH(pBrush->m_hObject) : nullptr;
+}
+
+// ---- Colours
+
+COLORREF CFODrawShape::XGetSysColor(int nIndex)
+{
+    if (m_arSysColor.GetSize() < 24)
+        m_arSysColor.SetSize(24);
+    for (int i = 0; i < 24; i++)
+        m_arSysColor[i] = ::GetSysColor(i);
+    if (nIndex >= 0 && nIndex < 24)
+        return m_arSysColor[nIndex];
+    return ::GetSysColor(nIndex);
+}
+
+COLORREF CFODrawShape::XGetColor(COLORREF crColor)
+{
+    const int nKind = int(crColor >> 24);
+    if (nKind >= 65 && nKind <= 254)
+        return XGetSysColor(254 - nKind);
+    return crColor;
+}
+
+COLORREF CFODrawShape::XGetColor(int nKind, COLORREF crValue)
+{
+    if (nKind == 3)
+        return XGetSysColor(int(crValue));
+    return (COLORREF(nKind) << 24) | crValue;
+}
+
+// ---- Renderings into bitmaps
+
+// A shape showing a state applies that state's look again.
+void CFODrawShape::ReapplyState()
+{
+    const CString strState = GetStateType();
+    if (!strState.IsEmpty() && !GetStateString().IsEmpty())
+        PutPropValue(1925, FO_VALUE(strState));
+}
+
+BOOL CFODrawShape::GetBitmap(CBitmap& bmp, int cx, int cy, COLORREF crBack)
+{
+    ReapplyState();
+    FOPRect rcDraw = GetDrawRect();
+    rcDraw.right += 3;
+    rcDraw.bottom += 3;
+    const long w = rcDraw.right - rcDraw.left, h = rcDraw.bottom - rcDraw.top;
+    if (w <= 0 || h <= 0 || cx <= 0 || cy <= 0)
+        return FALSE;
+    const double s = std::min(double(cx) / double(w), double(cy) / double(h));
+    const int nWidth = int(double(w) * s + 2.0), nHeight = int(double(h) * s + 2.0);
+
+    BitmapSurface surface(nWidth, nHeight, crBack);
+    if (!surface.IsReady())
+        return FALSE;
+    CDC* pDC = surface.DC();
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(10000, 10000);
+    const int n = int(s * 10000.0);
+    pDC->SetViewportExt(n, n);
+    pDC->SetWindowOrg(rcDraw.left, rcDraw.top);
+    {
+        BitmapRenderScope scope(TRUE);
+        PrepareDC(pDC);
+        OnDraw(pDC);
+        ClearDC(pDC);
+        pDC->SetPixel(rcDraw.left, rcDraw.top, crBack);
+    }
+    surface.Deselect();
+    bmp.DeleteObject();
+    bmp.Attach(surface.Bitmap().Detach());
+    return TRUE;
+}
+
+BOOL CFODrawShape::GetBitmapNew(CFOBitmap& bmp)
+{
+    const COLORREF crBack = ReadColor(1712, RGB(255, 255, 255));
+    ReapplyState();
+    FOPRect rcDraw = GetDrawRect();
+    const int nLine = ReadInt(1701, gfxData.m_nDefaultLineWidth);
+    rcDraw.left -= nLine;
+    rcDraw.top -= nLine;
+    rcDraw.right += nLine;
+    rcDraw.bottom += nLine;
+    const long w = rcDraw.right - rcDraw.left, h = rcDraw.bottom - rcDraw.top;
+    if (w <= 0 || h <= 0)
+        return FALSE;
+
+    BitmapSurface surface(int(w), int(h), crBack);
+    if (!surface.IsReady())
+        return FALSE;
+    CDC* pDC = surface.DC();
+    // The shape is drawn where it stands, seen from the rectangle's corner:
+    // the same picture as moving its points there, without moving a shape
+    // that its protections or limits keep in place.
+    pDC->SetWindowOrg(rcDraw.left, rcDraw.top);
+    PrepareDC(pDC);
+    OnDraw(pDC);
+    ClearDC(pDC);
+    surface.Deselect();
+    return bmp.MakeNewBitmap(surface.Screen(), &surface.Bitmap());
+}
+
+BOOL CFODrawShape::GetStateBitmap(int nState, CBitmap& bmp, int cx, int cy, COLORREF crBack)
+{
+    CArray<FOP_STATE, FOP_STATE> arStates;
+    GetStateListEx(&arStates);
+    if (arStates.GetSize() < 2 || nState < 0 || nState >= arStates.GetSize())
+        return FALSE;
+    const CString strState = arStates[nState].m_strState;
+    if (!strState.IsEmpty())
+        PutPropValue(1925, FO_VALUE(strState));
+    return GetBitmap(bmp, cx, cy, crBack);
+}
+
+CImageList* CFODrawShape::CreateDragImage(CPoint)
+{
+    const CRect rc(GetSnapRect());
+    CBitmap bmp;
+    const BOOL bDrawn = GetBitmap(bmp, rc.Width(), rc.Height(), 0xB1D3FD);
+    // The list's images take the rendered size: the rendering keeps a
+    // margin and may come out narrower than the snap rectangle, and a bitmap
+    // narrower than the list's image width adds no image at all.
+    CSize size(rc.Width(), rc.Height());
+    BITMAP bm = {};
+    if (bDrawn && bmp.GetObject(sizeof bm, &bm))
+        size = CSize(bm.bmWidth, bm.bmHeight);
+    CImageList* pList = new CImageList;
+    if (!pList->Create(size.cx, size.cy, ILC_MASK, 1, 1)) {
+        pList->DeleteImageList();
+        delete pList;
+        return nullptr;
+    }
+    // Pixels of the fill colour are transparent in the drag image.
+    if (bDrawn)
+        pList->Add(&bmp, ReadColor(1712, RGB(255, 255, 255)));
+    bmp.DeleteObject();
+    return pList;
+}

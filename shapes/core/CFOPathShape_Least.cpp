@@ -1,0 +1,142 @@
+// Least body of the path shape (shapes/lines/CFOPathShape.h) until the line
+// shapes build their own.
+#include "shapes/lines/CFOPathShape.h"
+
+#include "framework/CArchive.h"
+#include "render/CFODrawHelper.h"
+
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CFOPathShape, CFODrawShape)
+
+namespace {
+
+const UINT kPathTypeId = 83;
+
+// A straight run a -> b as a cubic with its control points at the thirds.
+void AddCurveControls(std::vector<POINT>& pts, std::vector<unsigned char>& flags, const FOPPoint& a,
+                      const FOPPoint& b)
+{
+    const double dx = double(b.x) - double(a.x), dy = double(b.y) - double(a.y);
+    for (int k = 1; k <= 2; k++) {
+        POINT p;
+        p.x = CFODrawHelper::RoundValue(double(a.x) + dx * k / 3.0);
+        p.y = CFODrawHelper::RoundValue(double(a.y) + dy * k / 3.0);
+        pts.push_back(p);
+        flags.push_back(FOP_POLY_CONTROL);
+    }
+}
+
+FOPSimplePolygon ConvertSegments(const FOPSimplePolygon& poly, int nType)
+{
+    const int n = poly.GetPointCount();
+    std::vector<POINT> pts;
+    std::vector<unsigned char> flags;
+    for (int i = 0; i < n; i++) {
+        const BOOL bControl = poly.IsFlagSupport() && poly.IsControl(i);
+        if (nType == 1 && bControl)
+            continue;
+        POINT p;
+        p.x = poly[i].x;
+        p.y = poly[i].y;
+        pts.push_back(p);
+        flags.push_back(nType == 1 || !poly.IsFlagSupport() ? BYTE(FOP_POLY_NORMAL) : poly.flagAt(i));
+        const BOOL bNextControl = i + 1 < n && poly.IsFlagSupport() && poly.IsControl(i + 1);
+        if (nType == 2 && i + 1 < n && !bControl && !bNextControl)
+            AddCurveControls(pts, flags, poly[i], poly[i + 1]);
+    }
+    FOPSimplePolygon out;
+    if (!pts.empty())
+        out.SetPointAndFlag(pts.data(), flags.data(), int(pts.size()));
+    return out;
+}
+
+} // namespace
+
+CFOPathShape::CFOPathShape()
+    : m_nShapeKind(FOP_KIND_PATH_OPEN), m_nBuiltStartArrow(-1), m_nBuiltEndArrow(-1)
+{
+    m_nType = kPathTypeId;
+}
+
+CFOPathShape::CFOPathShape(const CFOPathShape& source)
+    : CFODrawShape(source), m_nShapeKind(source.m_nShapeKind), m_compPoly(source.m_compPoly),
+      m_nBuiltStartArrow(source.m_nBuiltStartArrow), m_nBuiltEndArrow(source.m_nBuiltEndArrow)
+{
+    m_nType = kPathTypeId;
+}
+
+CFOPathShape::~CFOPathShape()
+{
+}
+
+CFODrawShape* CFOPathShape::Copy() const
+{
+    return new CFOPathShape(*this);
+}
+
+void CFOPathShape::CreateNoUpdate(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly)
+{
+    m_nShapeKind = nKind;
+    m_compPoly = poly;
+}
+
+BOOL CFOPathShape::IsClosedKind() const
+{
+    switch (int(m_nShapeKind)) {
+    case 2:
+    case 5:
+    case 7:
+    case 9:
+    case 10:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CFOPathShape::ConvertAllSegments(int nType)
+{
+    if (nType != 1 && nType != 2)
+        return;
+    FOPSimpleCompositePolygon converted;
+    for (int i = 0; i < m_compPoly.Count(); i++)
+        converted.Insert(ConvertSegments(m_compPoly[i], nType), FOP_CONTAINER_APPEND);
+    m_compPoly = converted;
+}
+
+void CFOPathShape::OnlyUpdate()
+{
+    std::vector<POINT> pts;
+    for (int i = 0; i < m_compPoly.Count(); i++) {
+        const FOPSimplePolygon& sub = m_compPoly[i];
+        for (int j = 0; j < sub.GetPointCount(); j++) {
+            POINT p;
+            p.x = sub[j].x;
+            p.y = sub[j].y;
+            pts.push_back(p);
+        }
+    }
+    const int n = int(pts.size());
+    const CRect rc = n > 0 ? CFODrawHelper::GetBoundRect(pts.data(), n) : CRect();
+    AllocMemory(n);
+    for (int i = 0; i < n; i++)
+        m_lpShapePoints[i] = pts[size_t(i)];
+    CFODrawShape::Create(FOPRect(rc));
+    LayoutChildren(TRUE);
+}
+
+BOOL CFOPathShape::IsShapeClosed() const
+{
+    return FALSE;
+}
+
+void CFOPathShape::BuildLineStartObject(const int& nType)
+{
+    m_nBuiltStartArrow = nType;
+}
+
+void CFOPathShape::BuildLineEndObject(const int& nType)
+{
+    m_nBuiltEndArrow = nType;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The free path shape (least form: what the shape base's path conversion
+// needs of it). Its outline is a composite curve polygon of a kind.
+
+#include "geometry/FOPSimpleCompositePolygon.h"
+#include "shapes/core/CFODrawShape.h"
+
+// Kinds of path that the conversion creates; the closed ones are 2, 5, 7,
+// 9 and 10.
+enum FOPShapeKind
+{
+    FOP_KIND_FLAT_CLOSED = 2,
+    FOP_KIND_FLAT_OPEN = 3,
+    FOP_KIND_PATH_OPEN = 4,
+    FOP_KIND_PATH_CLOSED = 5
+};
+
+class MVX_API CFOPathShape : public CFODrawShape
+{
+    DECLARE_DYNCREATE(CFOPathShape)
+
+public:
+    // An empty path of type id 83.
+    CFOPathShape();
+    CFOPathShape(const CFOPathShape& source);
+    virtual ~CFOPathShape();
+
+    virtual CFODrawShape* Copy() const;
+
+    // Stores the kind and the outline without updating the geometry.
+    void CreateNoUpdate(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly);
+    // 1 turns every curve segment into a straight one, 2 every straight
+    // segment into a curve; others change nothing.
+    void ConvertAllSegments(int nType);
+    // The outline's points become the shape's points, on their rectangle.
+    void OnlyUpdate();
+
+    FOPShapeKind GetShapeKind() const { return m_nShapeKind; }
+    BOOL IsClosedKind() const;
+    const FOPSimpleCompositePolygon& GetCompositePoly() const { return m_compPoly; }
+
+    virtual BOOL IsShapeClosed() const;
+    // The line-end types the path was last given (its arrow heads).
+    virtual void BuildLineStartObject(const int& nType);
+    virtual void BuildLineEndObject(const int& nType);
+    int GetBuiltStartArrow() const { return m_nBuiltStartArrow; }
+    int GetBuiltEndArrow() const { return m_nBuiltEndArrow; }
+
+protected:
+    FOPShapeKind m_nShapeKind;
+    FOPSimpleCompositePolygon m_compPoly;
+    int m_nBuiltStartArrow;
+    int m_nBuiltEndArrow;
+};

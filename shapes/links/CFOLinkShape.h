@@ -1,0 +1,81 @@
+#pragma once
+// The link: a polyline shape whose two ends attach to ports. This class
+// keeps the ends, the third port a link lies on, the stored names of its
+// end ports, and moves an end when the port it is attached to moves. The
+// link subsystem builds routing, drawing and its record on it.
+//
+// The link does not own its ports; a port's link list holds the references
+// on the links attached to it.
+
+#include "shapes/core/CFODrawShape.h"
+
+class CFOPortShape;
+
+// Shape type id of the link.
+constexpr UINT FO_COMP_LINK = 91;
+
+class MVX_API CFOLinkShape : public CFODrawShape
+{
+    DECLARE_SERIAL(CFOLinkShape)
+
+public:
+    CFOLinkShape();
+    CFOLinkShape(const CFOLinkShape& source);
+    virtual ~CFOLinkShape();
+    CFOLinkShape& operator=(const CFOLinkShape& source);
+
+    CFODrawShape* Copy() const override;
+    // A straight link from the top-left to the bottom-right corner.
+    void Create(const FOPRect& rcPos, const CString& strCaption = CString()) override;
+    void TrackUpdatePoints() override;
+
+    virtual void SetFromPort(CFOPortShape* pPort);
+    virtual void SetToPort(CFOPortShape* pPort);
+    virtual CFOPortShape* GetFromPort() const { return m_pFromPort; }
+    virtual CFOPortShape* GetToPort() const { return m_pToPort; }
+    virtual void SetThirdPort(CFOPortShape* pPort, CFOLinkShape* pLink);
+    // Detaches whichever end is attached to the port.
+    virtual void BreakFromPort(CFOPortShape* pPort);
+    // Moves the end attached to the port (both for a loop on one port).
+    virtual void PortLocalPoint(CFOPortShape* pPort, const CPoint& pt);
+    virtual void TrackPortLocalPoint(CFOPortShape* pPort, const CPoint& pt);
+
+    CFOPortShape* FromPort() const { return GetFromPort(); }
+    CFOPortShape* ToPort() const { return GetToPort(); }
+    CFOPortShape* GetThirdPort() const { return m_pThirdPort; }
+    CFOLinkShape* GetThirdLink() const { return m_pThirdLink; }
+    BOOL IsFromPort(const CFOPortShape* pPort) const { return pPort && pPort == GetFromPort(); }
+    BOOL IsToPort(const CFOPortShape* pPort) const { return pPort && pPort == GetToPort(); }
+    // The parents of the end ports, or null.
+    CFODrawShape* FromNode() const;
+    CFODrawShape* GetStartShape() const { return FromNode(); }
+    CFODrawShape* GetEndShape() const;
+    CFODrawShape* ToNode() const { return GetEndShape(); }
+    // The shape at the other end seen from the port; null when the port is
+    // not an end of the link.
+    CFODrawShape* GetLinkShape(const CFOPortShape* pPort) const;
+    // The start shape when the port is the link's end, and the end shape
+    // when the port is its start.
+    CFODrawShape* GetLinkToShape(const CFOPortShape* pPort) const;
+    CFODrawShape* GetLinkFromShape(const CFOPortShape* pPort) const;
+
+    // The names of the end ports that the link keeps for re-attaching.
+    CString GetStartPortName() const { return m_strStartPortName; }
+    CString GetEndPortName() const { return m_strEndPortName; }
+    void SetStartPortName(const CString& strName) { m_strStartPortName = strName; }
+    void SetEndPortName(const CString& strName) { m_strEndPortName = strName; }
+
+protected:
+    CFOPortShape* m_pFromPort;
+    CFOPortShape* m_pToPort;
+    CFOPortShape* m_pThirdPort;
+    CFOLinkShape* m_pThirdLink;
+    CString m_strStartPortName;
+    CString m_strEndPortName;
+};
+
+// The link a shape pointer of a link list stands for.
+inline CFOLinkShape* FOLinkOf(CFODrawShape* pShape)
+{
+    return static_cast<CFOLinkShape*>(pShape);
+}
