@@ -125,8 +125,6 @@ public:
     void UpdateFonts();
     CFont m_fontRegular;
     CFont m_fontSmall;
-    // The labels of ports.
-    CFont* GetSmallFont() { return &m_fontSmall; }
     CFont m_fontLarge;
     CFont m_fontBold;
     CFont m_fontVert;
@@ -168,21 +166,10 @@ public:
     CBrush m_brValidate;
     CBrush m_brValidateColumns;
     void CreateValidateBrush();
-    // Shared through the pen and brush caches, made on first request and
-    // kept: solid, width 1 in the port pen colour; solid, width 0, 0xFF0000;
-    // solid white.
-    CPen* GetBluePen();
-    CPen* GetBlackPen();
-    CBrush* GetWhiteBrush();
-    // Outline of shapes in focus mode and of disabled shapes: solid, width
-    // 0, grey; made on first use.
-    CPen* GetFocusPen()
-    {
-        if (!m_penFocus.m_hObject)
-            m_penFocus.CreatePen(PS_SOLID, 0, RGB(0xB4, 0xB4, 0xB4));
-        return &m_penFocus;
-    }
-    CPen m_penFocus;
+    // Shared through the pen and brush caches, made on first request.
+    HPEN GetBluePen();
+    HPEN GetBlackPen();
+    HBRUSH GetWhiteBrush();
     CFOSmartPtr<CFOPenObject> m_spBluePen;
     CFOSmartPtr<CFOPenObject> m_spBlackPen;
     CFOSmartPtr<CFOBrushObject> m_spWhiteBrush;
@@ -376,8 +363,7 @@ public:
 
     // ---- Switches without a setter
     BOOL m_bRunMode = FALSE;
-    // Default ports by scale are made, and links numbered, only while set.
-    BOOL m_bLinkIndex = TRUE;
+    BOOL m_bWithLinkIndex = TRUE;
     BOOL m_bAutoAnimation = FALSE;
     BOOL m_bSVGScript = FALSE;
     // Inverts every shape's SVG-export flag.
@@ -391,8 +377,7 @@ public:
     BOOL m_bNoFont = FALSE;
     BOOL m_bCompositeArea = FALSE;
     BOOL m_bLabelPosition = TRUE;
-    // The shadow pass runs; off while shapes are rendered into bitmaps.
-    BOOL m_bDrawShadows = TRUE;
+    BOOL m_bDrawShadow = TRUE;
     BOOL m_bCachedBitmap = FALSE;
     BOOL m_bHidePorts = FALSE;
     BOOL m_bChildValue = FALSE;
@@ -403,6 +388,24 @@ public:
     // Set by the application: the renderer draws curves, pies and texts
     // through polygon, polyline and ExtTextOut approximations.
     BOOL m_bSimpleDraw = FALSE;
+
+    // ---- Switches of the shapes' drawing passes
+    // The shadow pass runs; off while shapes are rendered into bitmaps.
+    BOOL m_bDrawShadows = TRUE;
+    // On while shapes are rendered into bitmaps: no selection or focus pens.
+    BOOL m_bBitmapRender = FALSE;
+    // Shapes in focus mode are not outlined with the focus pen.
+    BOOL m_bNoFocusPen = FALSE;
+    // The shapes' PrepareDC and PrepareShadowDC select nothing.
+    BOOL m_bNoPrepareDC = FALSE;
+    // Outline of shapes in focus mode and of disabled shapes: the grey pen,
+    // made here when used before the library's start-up.
+    CPen* GetFocusPen()
+    {
+        if (!m_penGrey.m_hObject)
+            m_penGrey.CreatePen(PS_SOLID, 0, RGB(0xB4, 0xB4, 0xB4));
+        return &m_penGrey;
+    }
     // Only the four corner handles are offered (also read by the ports
     // shape's port drawing and the up-right link).
     BOOL m_bOnlyCornerHandles = FALSE;
@@ -429,14 +432,6 @@ public:
     BOOL m_bDragging = FALSE;
     BOOL m_bClipboardSerialize = FALSE;
     BOOL m_bNormalDrawing = TRUE;
-    // On while shapes are rendered into bitmaps: no selection or focus pens.
-    BOOL m_bBitmapRender = FALSE;
-    // The text step of a shape's drawing runs.
-    BOOL m_bDrawShapeText = TRUE;
-    // Shapes in focus mode are not outlined with the focus pen.
-    BOOL m_bNoFocusPen = FALSE;
-    // The shapes' PrepareDC and PrepareShadowDC select nothing.
-    BOOL m_bNoPrepareDC = FALSE;
     // Set around drawing passes with a reversed canvas axis; the renderer
     // then keeps off the msimg32 primitives.
     BOOL m_bReverseAxisDraw = FALSE;

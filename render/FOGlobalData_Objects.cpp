@@ -199,7 +199,7 @@ BOOL FO_GLOBAL::LoadSysColorBitmap(CBitmap& target, UINT nID)
     return TRUE;
 }
 
-CPen* FO_GLOBAL::GetBluePen()
+HPEN FO_GLOBAL::GetBluePen()
 {
     if (!m_spBluePen) {
         FOPenInfo info;
@@ -210,10 +210,10 @@ CPen* FO_GLOBAL::GetBluePen()
         sp->SetPenInfo(info);
         m_spBluePen = CFOPenCache::GetInstance()->FindPen(sp);
     }
-    return m_spBluePen->GetPen();
+    return static_cast<HPEN>(m_spBluePen->GetPen()->m_hObject);
 }
 
-CPen* FO_GLOBAL::GetBlackPen()
+HPEN FO_GLOBAL::GetBlackPen()
 {
     if (!m_spBlackPen) {
         FOPenInfo info;
@@ -224,10 +224,10 @@ CPen* FO_GLOBAL::GetBlackPen()
         sp->SetPenInfo(info);
         m_spBlackPen = CFOPenCache::GetInstance()->FindPen(sp);
     }
-    return m_spBlackPen->GetPen();
+    return static_cast<HPEN>(m_spBlackPen->GetPen()->m_hObject);
 }
 
-CBrush* FO_GLOBAL::GetWhiteBrush()
+HBRUSH FO_GLOBAL::GetWhiteBrush()
 {
     if (!m_spWhiteBrush) {
         FOBrushInfo info;
@@ -237,5 +237,5 @@ CBrush* FO_GLOBAL::GetWhiteBrush()
         sp->SetBrushInfo(info);
         m_spWhiteBrush = CFOBrushCache::GetInstance()->FindBrush(sp);
     }
-    return m_spWhiteBrush->GetBrush();
+    return static_cast<HBRUSH>(m_spWhiteBrush->GetBrush()->m_hObject);
 }

@@ -270,14 +270,11 @@ TEST(FOGlobalData, ColourMappedBitmapTakesTheButtonColours)
 
 TEST(FOGlobalData, CachedPensAndBrushAreSharedAndKept)
 {
-    CPen* bluePen = gfxData.GetBluePen();
-    CPen* blackPen = gfxData.GetBlackPen();
-    CBrush* whiteBrush = gfxData.GetWhiteBrush();
-    ASSERT_TRUE(bluePen && blackPen && whiteBrush);
-    EXPECT_EQ(gfxData.GetBluePen(), bluePen);
-    EXPECT_EQ(gfxData.GetBlackPen(), blackPen);
-    EXPECT_EQ(gfxData.GetWhiteBrush(), whiteBrush);
-    const HGDIOBJ blue = bluePen->m_hObject, black = blackPen->m_hObject, white = whiteBrush->m_hObject;
+    const HPEN blue = gfxData.GetBluePen(), black = gfxData.GetBlackPen();
+    const HBRUSH white = gfxData.GetWhiteBrush();
+    EXPECT_EQ(gfxData.GetBluePen(), blue);
+    EXPECT_EQ(gfxData.GetBlackPen(), black);
+    EXPECT_EQ(gfxData.GetWhiteBrush(), white);
     LOGPEN lp = {};
     ASSERT_TRUE(::GetObjectA(blue, sizeof lp, &lp));
     EXPECT_EQ(lp.lopnColor, gfxData.m_crPortPen);
@@ -407,8 +404,8 @@ TEST(FOGlobalData, DefaultsOfTheConstructor)
         {"glue spot colour", g.m_crGlueSpot, 0xFF7F01},
         {"toolbox item background", g.m_crToolboxItemBack, 0xFFFAF6},
         {"thumbnail height", g.m_nThumbnailHeight, 200},
-        {"link index switch", g.m_bLinkIndex, 1},
-        {"shadow drawing", g.m_bDrawShadows, 1},
+        {"link index switch", g.m_bWithLinkIndex, 1},
+        {"shadow drawing", g.m_bDrawShadow, 1},
         {"label position switch", g.m_bLabelPosition, 1},
         {"normal drawing", g.m_bNormalDrawing, 1},
         {"run mode", g.m_bRunMode, 0},

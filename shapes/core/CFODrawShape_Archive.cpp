@@ -314,8 +314,13 @@ void CFODrawShape::ReadPropObjects(CArchive& ar, int v)
                 pProp->AddRef();
             m_listProp.Insert(pProp, m_listProp.Count());
             if (pProp->m_bLoaded) {
-                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+                // The load list holds a reference of its own: it drops the
+                // objects that only it still holds, and deletes the rest
+                // when the cache goes.
+                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance()) {
+                    pProp->AddRef();
                     pExt->GetLoadSet()->AddTail(pProp);
+                }
                 pProp->m_bLoaded = FALSE;
             }
             FO_VALUE value;

@@ -18,6 +18,7 @@
 #include "render/FOGlobalData.h"
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOCursorProperties.h"
+#include "shapes/core/FOShapeGlobals.h"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ void CFODrawShape::OnDraw(CDC* pDC)
         OnDrawFlat(pDC);
     else
         OnDraw3d(pDC);
-    if (gfxData.m_bDrawShapeText && m_bCacheLabelShow && m_bShowLabelAtFirst) {
+    if (gfxShapeData.m_bDrawText && m_bCacheLabelShow && m_bShowLabelAtFirst) {
         const CRect rc = m_bLabelEditing ? CRect(m_rcEditBox) : CRect(GetSnapRect());
         OnDrawTextAndEdit(pDC, rc, TRUE);
     }
