@@ -371,3 +371,67 @@ TEST(CFODotPortShape, LeavingDirectionAtARoutePoint)
     // Segment 1 is horizontal and the to-port lies below it.
     EXPECT_FLOAT_EQ(dot->GetFromLinkDirAt(link, link, 1), 90.0f);
 }
+
+TEST(CFOPortShape, OldLayoutRecord)
+{
+    // Version 15: type, tab order, an empty id list, the matrix, no item
+    // data, one point, skipped fields, link index, label flag, a dropped
+    // text, the rotation centre, scales, the centre flag and the type.
+    Bytes b;
+    auto put32 = [&b](int v) {
+        for (int i = 0; i < 4; i++)
+            b.push_back(BYTE(v >> (8 * i)));
+    };
+    auto putDouble = [&b](double d) {
+        BYTE raw[8];
+        memcpy(raw, &d, 8);
+        b.insert(b.end(), raw, raw + 8);
+    };
+    put32(15);
+    put32(90);
+    put32(4);
+    put32(0);
+    CFOMatrix m;
+    m.Move(100.0, 0.0);
+    const Bytes matrix = StoreBytes([&](CArchive& ar) { m.Serialize(ar); });
+    b.insert(b.end(), matrix.begin(), matrix.end());
+    b.push_back(0);
+    b.push_back(0);
+    put32(1);
+    put32(7);
+    put32(8);
+    for (int i = 0; i < 3; i++)
+        put32(0);
+    put32(2);
+    put32(0);
+    put32(0);
+    put32(1);
+    b.push_back(0);
+    put32(0);
+    put32(7);
+    put32(8);
+    put32(0);
+    put32(0);
+    putDouble(0.5);
+    putDouble(0.25);
+    put32(0);
+    put32(1);
+    put32(PortDiamond);
+    Hold<CFOPortShape> port;
+    ASSERT_EQ(LoadFrom(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
+    EXPECT_EQ(port->GetTabOrder(), 4);
+    EXPECT_EQ(port->GetIndexForLink(), 2);
+    EXPECT_TRUE(port->GetShowLabelAtFirst());
+    // The stored point is local; the matrix moves it on the canvas.
+    EXPECT_EQ(port->GetLinkPoint(), CPoint(107, 8));
+    EXPECT_DOUBLE_EQ(port->GetXScale(), 0.5);
+    EXPECT_DOUBLE_EQ(port->GetYScale(), 0.25);
+    EXPECT_TRUE(port->IsMakeSureCenter());
+    EXPECT_EQ(port->GetPortType(), PortDiamond);
+    EXPECT_EQ(CRect(port->GetSnapRect()), CRect(103, 4, 111, 12));
+    // Cut short anywhere, the record is refused.
+    for (size_t n : {size_t(8), b.size() / 2, b.size() - 1}) {
+        Hold<CFOPortShape> other;
+        EXPECT_NE(LoadFrom(Bytes(b.begin(), b.begin() + n), [&](CArchive& ar) { other->Serialize(ar); }), -1) << n;
+    }
+}
