@@ -435,3 +435,54 @@ TEST(CFOPortShape, OldLayoutRecord)
         EXPECT_NE(LoadFrom(Bytes(b.begin(), b.begin() + n), [&](CArchive& ar) { other->Serialize(ar); }), -1) << n;
     }
 }
+
+TEST(CFOPortShape, LinksOutlivingTheirPortLetGoOfIt)
+{
+    Hold<CFOLinkShape> link;
+    {
+        Hold<Node> a, b;
+        CFOPortShape* p = a->CreateDefaultPort(1, 0.5);
+        CFOPortShape* q = b->CreateDefaultPort(0, 0.5);
+        p->AddSourceLink(link.p);
+        q->AddDestinationLink(link.p);
+        EXPECT_EQ(link->FromNode(), a.p);
+    }
+    EXPECT_EQ(link->GetFromPort(), nullptr);
+    EXPECT_EQ(link->GetToPort(), nullptr);
+    EXPECT_EQ(link->GetRefCount(), 1u);
+}
+
+TEST(CFOPortShape, LayOnLinksEndOnRings)
+{
+    gfxShapeData.m_bLinkOnLink = TRUE;
+    {
+        Hold<Node> n;
+        CFOPortShape* p = n->CreateDefaultPort(0, 0.5);
+        CFOPortShape* t = n->CreateDefaultPort(0.5, 0);
+        CFOPortShape* u = n->CreateDefaultPort(1, 0.5);
+        // Two links from p, each lying on the port the other ends at.
+        CFOLinkShape* l1 = Connect(p, u);
+        CFOLinkShape* l2 = Connect(p, t);
+        l1->SetThirdPort(t, nullptr);
+        l2->SetThirdPort(u, nullptr);
+        u->AddLayLinkShape(l2);
+        CFOShapeList found;
+        p->GetAllFromLayOnLinks(nullptr, &found, t);
+        EXPECT_EQ(Items(found), (std::vector<CFODrawShape*>{l1, l2}));
+        CFOShapeList none;
+        p->GetAllFromLayOnLinks(nullptr, &none, p);
+        EXPECT_TRUE(none.IsEmpty());
+        CFOShapeList lying;
+        u->GetAllToLayOnLinks(nullptr, &lying, p);
+        EXPECT_EQ(Items(lying), (std::vector<CFODrawShape*>{l2}));
+        u->RemoveLayLinkShape(l2);
+        l1->SetThirdPort(nullptr, nullptr);
+        l2->SetThirdPort(nullptr, nullptr);
+    }
+    gfxShapeData.m_bLinkOnLink = FALSE;
+    Hold<Node> n;
+    CFOPortShape* p = n->CreateDefaultPort(0, 0.5);
+    CFOShapeList off;
+    p->GetAllFromLayOnLinks(nullptr, &off, n->CreateDefaultPort(1, 0.5));
+    EXPECT_TRUE(off.IsEmpty());
+}
