@@ -486,3 +486,44 @@ TEST(CFOPortShape, LayOnLinksEndOnRings)
     p->GetAllFromLayOnLinks(nullptr, &off, n->CreateDefaultPort(1, 0.5));
     EXPECT_TRUE(off.IsEmpty());
 }
+
+TEST(CFOPortShape, GoldenRecord)
+{
+    Hold<CFOPortShape> port;
+    port->Create(CPoint(30, 40), nullptr);
+    port->SetShapeID(7);
+    port->SetObjectName("p");
+    port->SetScale(0.5, 1.0);
+    // The port's own fields only: no property objects; its geometry built.
+    port->ClearAllProp();
+    port->UpdateHardWay();
+    Bytes expected;
+    auto put32 = [&expected](int v) {
+        for (int i = 0; i < 4; i++)
+            expected.push_back(BYTE(v >> (8 * i)));
+    };
+    auto putDouble = [&expected](double d) {
+        BYTE raw[8];
+        memcpy(raw, &d, 8);
+        expected.insert(expected.end(), raw, raw + 8);
+    };
+    put32(61);  // version
+    put32(7);   // shape id
+    put32(0);   // no property objects
+    put32(30);  // link point
+    put32(40);
+    putDouble(0.5);
+    putDouble(1.0);
+    for (int v : {28, 38, 33, 43})  // the port rectangle as the snap rectangle
+        put32(v);
+    expected.push_back(1);  // name "p", then empty key and condition
+    expected.push_back('p');
+    expected.push_back(0);
+    expected.push_back(0);
+    put32(0);  // not made for a link
+    put32(0);  // no additional values
+    const Bytes got = PortRecord(port.p);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); i++)
+        EXPECT_EQ(got[i], expected[i]) << "offset " << i;
+}
