@@ -1,6 +1,7 @@
 #include "model/CFOPHitHelper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "framework/CDC.h"
@@ -218,7 +219,31 @@ void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
     }
 }
 
-typedef std::vector<CFOBaseShape*> Found;
+// The shapes a query met, each once: a shape carries the stamp of the last
+// query that took it.
+struct Found
+{
+    Found() : stamp(NextStamp()) {}
+    void push_back(CFOBaseShape* pShape)
+    {
+        if (pShape->m_nHitStamp != stamp) {
+            pShape->m_nHitStamp = stamp;
+            shapes.push_back(pShape);
+        }
+    }
+    static unsigned NextStamp()
+    {
+        // One counter for every index of the process: a shape may be met by
+        // the queries of more than one.
+        static std::atomic<unsigned> s_next{0};
+        unsigned n = ++s_next;
+        if (n == 0)
+            n = ++s_next;
+        return n;
+    }
+    unsigned stamp;
+    std::vector<CFOBaseShape*> shapes;
+};
 
 BOOL ContainsPoint(const FOPRect& rc, const FOPPoint& pt)
 {
@@ -244,12 +269,14 @@ void CollectAtPoint(const CFOPHitTreeNode* pNode, const FOPPoint& pt, Found& fou
         CollectAtPoint(pNode->m_pHigh, pt, found);
 }
 
+// The test is on the shape's whole index rectangle; a piece that passes it
+// already lets its shape pass, which spares most look-ups of the shape.
 template <class Test> void CollectInRect(const CFOPHitTreeNode* pNode, const FOPRect& rc, const Test& test, Found& found)
 {
     for (int i = 0; i < pNode->m_arItems.GetSize(); ++i) {
-        CFOBaseShape* pShape = pNode->m_arItems[i].m_pShape;
-        if (pShape && test(pShape->m_rcHitTree))
-            found.push_back(pShape);
+        const FOPHitTreeItem& item = pNode->m_arItems[i];
+        if (item.m_pShape && (test.piece(item.m_rect) || test(item.m_pShape->m_rcHitTree)))
+            found.push_back(item.m_pShape);
     }
     if (!pNode->m_pLow && !pNode->m_pHigh)
         return;
@@ -264,14 +291,16 @@ template <class Test> void CollectInRect(const CFOPHitTreeNode* pNode, const FOP
 // Each shape once, in-model shapes only.
 void Report(CFODrawShapeSet* pResult, Found& found)
 {
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    // Built aside: a shape may be held by the old result alone.
-    CFODrawShapeSet result(int(found.size()) + 1, 64);
-    for (CFOBaseShape* pShape : found)
+    // Held across the emptying: a shape may be kept alive by the old result
+    // alone.
+    for (CFOBaseShape* pShape : found.shapes)
+        pShape->AddRef();
+    pResult->RemoveAll();
+    for (CFOBaseShape* pShape : found.shapes)
         if (pShape->m_bInModel)
-            result.AddTail(pShape);
-    *pResult = result;
+            pResult->AddTail(pShape);
+    for (CFOBaseShape* pShape : found.shapes)
+        pShape->Release();
 }
 
 } // namespace
@@ -418,12 +447,18 @@ void CFOPHitHelper::InRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
     if (!m_pRoot || !pResult)
         return;
     Found found;
-    CollectInRect(m_pRoot, rc,
-                  [&rc](const FOPRect& r) {
-                      return r.left >= rc.left && r.left <= rc.right && r.top >= rc.top && r.top <= rc.bottom &&
-                             r.right >= rc.left && r.right <= rc.right && r.bottom >= rc.top && r.bottom <= rc.bottom;
-                  },
-                  found);
+    struct Inside
+    {
+        const FOPRect& rc;
+        // A piece inside does not make the whole shape inside.
+        bool piece(const FOPRect&) const { return false; }
+        bool operator()(const FOPRect& r) const
+        {
+            return r.left >= rc.left && r.left <= rc.right && r.top >= rc.top && r.top <= rc.bottom &&
+                   r.right >= rc.left && r.right <= rc.right && r.bottom >= rc.top && r.bottom <= rc.bottom;
+        }
+    };
+    CollectInRect(m_pRoot, rc, Inside{rc}, found);
     Report(pResult, found);
 }
 
@@ -432,11 +467,16 @@ void CFOPHitHelper::OutRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
     if (!m_pRoot || !pResult)
         return;
     Found found;
-    CollectInRect(m_pRoot, rc,
-                  [&rc](const FOPRect& r) {
-                      return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom && rc.top <= r.bottom;
-                  },
-                  found);
+    struct Touching
+    {
+        const FOPRect& rc;
+        bool piece(const FOPRect& r) const { return (*this)(r); }
+        bool operator()(const FOPRect& r) const
+        {
+            return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom && rc.top <= r.bottom;
+        }
+    };
+    CollectInRect(m_pRoot, rc, Touching{rc}, found);
     Report(pResult, found);
 }
 

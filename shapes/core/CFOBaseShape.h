@@ -79,6 +79,8 @@ public:
     FOPRect m_rcHitTree;
     // Set while the shape belongs to a model's list and spatial index.
     int m_bInModel = 0;
+    // The last query of a spatial index that met the shape.
+    unsigned m_nHitStamp = 0;
     // The position in the list that holds the shape.
     int m_nOrderIndex = 0;
     // Set by the model after it added the shape or changed its geometry.
