@@ -57,6 +57,8 @@ public:
     void GetNearestPtShape(CFODrawShapeSet& set, const CPoint& pt, CFODrawShape* pExclude) override;
     void GetNearestPtShapeExt(CFODrawShapeSet& set, const CPoint& pt, int& nIndex, CFODrawShape* pExclude) override;
     void ResetSaveData() override;
+    // Publishes the composite's Boolean switches and their defaults.
+    void DoAddCustProp() override;
     int GetPortsCount() const override;
     void GetAllPorts(CFOShapeList& list) override;
     void RemoveAllPorts() override;

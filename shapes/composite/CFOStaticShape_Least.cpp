@@ -27,6 +27,18 @@ CFODrawShape* CFOStaticShape::Copy() const
     return new CFOStaticShape(*this);
 }
 
+void CFOStaticShape::Create(const FOPRect& rcPos, const CString& strCaption)
+{
+    const CRect rc(rcPos);
+    AllocMemory(4);
+    m_lpShapePoints[0] = CPoint(rc.left, rc.top);
+    m_lpShapePoints[1] = CPoint(rc.right, rc.top);
+    m_lpShapePoints[2] = CPoint(rc.right, rc.bottom);
+    m_lpShapePoints[3] = CPoint(rc.left, rc.bottom);
+    CFODrawShape::Create(rcPos, strCaption);
+    UpdateComp();
+}
+
 IMPLEMENT_SERIAL(CFOPEFormBaseShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 
 CFOPEFormBaseShape::CFOPEFormBaseShape() : m_pParentShape(nullptr) {}

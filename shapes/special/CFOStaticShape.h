@@ -18,4 +18,7 @@ public:
     CFOStaticShape& operator=(const CFOStaticShape& source);
 
     CFODrawShape* Copy() const override;
+    // A text frame over the rectangle.
+    using CFODrawShape::Create;
+    void Create(const FOPRect& rcPos, const CString& strCaption = CString()) override;
 };

@@ -14,9 +14,20 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
+#include <ostream>
 #include <vector>
 
 typedef std::vector<BYTE> Bytes;
+
+inline void PrintTo(const CRect& r, std::ostream* os)
+{
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+inline void PrintTo(const CPoint& p, std::ostream* os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 
 inline FOPSimplePolygon RectPoly(const CRect& rc)
 {
