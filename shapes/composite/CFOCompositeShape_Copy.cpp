@@ -86,6 +86,8 @@ void CFOCompositeShape::AdoptChildrenOf(CFOCompositeShape* pCopy)
     }
     RebuildFullLink(&prepared, &links);
     prepared.Clear();
+    // The copy lets its children go without detaching them from this one.
+    pCopy->m_listComp.RemoveAll();
     UpdatePosition();
     TrackUpdatePoints();
 }
