@@ -221,7 +221,7 @@ void CFOCompositeShape::SerializeShareMode(CArchive& ar)
         if (!p)
             continue;
         p->AddRef();
-        if (gfxData.m_bLinkIndex) {
+        if (gfxData.m_bWithLinkIndex) {
             m_listPorts.AddTail(p);
             p->SetParentComp(this);
             p->SetMainShape(this);
@@ -251,7 +251,7 @@ void CFOCompositeShape::ReadChildren(CArchive& ar, int nCount, BOOL bMainShape, 
 {
     FOPContainer prepared(1024);
     CFOShapeList links;
-    const BOOL bLinks = gfxData.m_bLinkIndex;
+    const BOOL bLinks = gfxData.m_bWithLinkIndex;
     for (int i = 0; i < nCount; i++) {
         CFODrawShape* p = static_cast<CFODrawShape*>(ReadOwnedArchiveObject(ar, RUNTIME_CLASS(CFODrawShape)));
         if (!p)

@@ -9,6 +9,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -45,7 +46,7 @@ void CFOCompositeShape::OnDraw(CDC* pDC)
     if (bLabel) {
         PrepareDC(pDC);
         const CString strText = GenEditingLabel();
-        if (!strText.IsEmpty() && !gfxData.m_bCachedBitmap && gfxData.m_bDrawShapeText) {
+        if (!strText.IsEmpty() && !gfxData.m_bCachedBitmap && gfxShapeData.m_bDrawText) {
             if (IsCenterLabel()) {
                 const CRect rc = m_bLabelEditing ? CRect(m_rcEditBox) : CRect(GetSnapRect());
                 OnDrawTextAndEdit(pDC, rc, TRUE);
@@ -245,8 +246,8 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
     if (gfxData.m_bSimpleCompositeTrackLine) {
         CFODrawPortsShape::OnDrawTrackCustom(pDC);
     } else {
-        const BOOL bShadows = gfxData.m_bDrawShadows;
-        gfxData.m_bDrawShadows = FALSE;
+        const BOOL bShadows = gfxData.m_bDrawShadow;
+        gfxData.m_bDrawShadow = FALSE;
         for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
             CFODrawShape* p = m_listComp.GetNext(pos);
             if (!p || !p->IsVisible())
@@ -258,7 +259,7 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
             if (bShow)
                 p->SetWithLabelShow(TRUE);
         }
-        gfxData.m_bDrawShadows = bShadows;
+        gfxData.m_bDrawShadow = bShadows;
     }
     if (GetWithLabelShow() && m_bShowLabelAtFirst && !IsCenterLabel() && !GenEditingLabel().IsEmpty()) {
         CPoint c = m_ptTrackExtAnchor;

@@ -233,10 +233,10 @@ TEST(CompositeArchive, SidLinksRewiredOnlyWithLinkIndex)
     const std::string path = TempPath("composite_links.sid");
     Hold<CFOCompositeShape> c(Sample());
     ASSERT_TRUE(c->SaveToFile(path.c_str()));
-    gfxData.m_bLinkIndex = FALSE;
+    gfxData.m_bWithLinkIndex = FALSE;
     Hold<CFOCompositeShape> off(NewComposite({}));
     const BOOL bOff = off->LoadFromFile(path.c_str(), FALSE);
-    gfxData.m_bLinkIndex = TRUE;
+    gfxData.m_bWithLinkIndex = TRUE;
     ASSERT_TRUE(bOff);
     Hold<CFOCompositeShape> on(NewComposite({}));
     ASSERT_TRUE(on->LoadFromFile(path.c_str(), FALSE));
