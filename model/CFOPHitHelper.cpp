@@ -372,18 +372,27 @@ void CFOPHitHelper::insertLeafs(CFODrawShapeSet* pShapes)
 {
     if (!pShapes)
         return;
-    Batch batch;
+    // A shape still held under its old rectangle comes out first: its old
+    // pieces could not be found again once the rectangle is replaced. A
+    // shape listed twice goes in once.
+    Batch stale, batch;
     batch.reserve(size_t(pShapes->GetCount()));
+    Found met;
     for (long i = 0; i < pShapes->GetCount(); ++i) {
         CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(pShapes->GetAt(i));
-        if (!pShape || !pShape->m_bInModel)
+        if (!pShape || !pShape->m_bInModel || pShape->m_nHitStamp == met.stamp)
             continue;
+        met.push_back(pShape);
+        if (!IsOutOfTree(pShape->m_rcHitTree))
+            stale.push_back(FOPHitTreeItem(pShape->m_rcHitTree, pShape));
         const FOPRect rc = IndexRectOf(pShape);
         pShape->m_rcHitTree = rc;
         m_nExtentX = std::max<int>(m_nExtentX, rc.right);
         m_nExtentY = std::max<int>(m_nExtentY, rc.bottom);
         batch.push_back(FOPHitTreeItem(rc, pShape));
     }
+    if (m_pRoot && !stale.empty())
+        RemoveFrom(m_pRoot, stale);
     if (m_pRoot && !batch.empty())
         InsertInto(m_pRoot, batch, m_nMinCell);
 }
@@ -392,6 +401,8 @@ void CFOPHitHelper::insertLeaf(CFOBaseShape* pShape)
 {
     if (!pShape || !pShape->m_bInModel)
         return;
+    if (m_pRoot && !IsOutOfTree(pShape->m_rcHitTree))
+        RemoveFrom(m_pRoot, Batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape)));
     const FOPRect rc = IndexRectOf(pShape);
     pShape->m_rcHitTree = rc;
     m_nExtentX = std::max<int>(m_nExtentX, rc.right);
