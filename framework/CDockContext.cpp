@@ -28,11 +28,12 @@ void KeepPointInside(CRect& rect, CPoint pt)
     rect.OffsetRect(dx, dy);
 }
 
-// A floating frame's outline: the bar's rectangle with the frame around it.
+// A floating frame's outline: the bar's rectangle with the caption and
+// border of the floating frame around it.
 CRect FrameOutline(const CRect& rect)
 {
     CRect r = rect;
-    CMiniFrameWnd::CalcBorders(&r);
+    CMiniFrameWnd::CalcBorders(&r, WS_CAPTION);
     return r;
 }
 
