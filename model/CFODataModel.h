@@ -123,7 +123,6 @@ public:
     // protection uses.
     virtual int GetUniqueTabOrder();
 
-    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
     virtual int IsModified() { return m_bModified; }
     BOOL m_bNeedRedraw = TRUE;
     BOOL m_bNeedRebuild = TRUE;
@@ -169,8 +168,8 @@ public:
     BOOL IsEnableUniqueName() const { return m_bEnableUniqueName; }
     void EnableUniqueName(const BOOL& bEnable) { m_bEnableUniqueName = bEnable; }
 
-    // Tab orders of the top-level shapes that are not tab-order protected.
-    virtual int GetUniqueTabOrder();
+    // Tab orders of the top-level shapes that are not tab-order protected
+    // (GetUniqueTabOrder above).
     virtual int GetMaxOrder();
     // Closes the gap a removed tab order leaves.
     virtual void RecalcOrder(int nOrder);
@@ -187,7 +186,6 @@ public:
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
     virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
-    BOOL GetModifiedFlag() const { return m_bModified; }
 
 protected:
     // The default rectangle of a type for a click at pt.
@@ -216,7 +214,6 @@ protected:
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
-    BOOL m_bModified = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;
