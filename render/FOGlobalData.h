@@ -390,8 +390,6 @@ public:
     BOOL m_bSimpleDraw = FALSE;
 
     // ---- Switches of the shapes' drawing passes
-    // The shadow pass runs; off while shapes are rendered into bitmaps.
-    BOOL m_bDrawShadows = TRUE;
     // On while shapes are rendered into bitmaps: no selection or focus pens.
     BOOL m_bBitmapRender = FALSE;
     // Shapes in focus mode are not outlined with the focus pen.

@@ -151,7 +151,7 @@ CString FO_GLOBAL::RegisterWndClass(LPCTSTR lpszName)
     HCURSOR cursor = m_hcurArrow ? m_hcurArrow : ::LoadCursor(nullptr, IDC_ARROW);
     const UINT style = CS_DBLCLKS;
     HBRUSH background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    // The handles' low 32 bits, as the name has always been formed.
+    // Handles go into the name as their low 32 bits.
     CString strName;
     strName.Format("%s:%x:%x:%x:%x", lpszName ? lpszName : "", UINT(UINT_PTR(inst)), style,
                    UINT(UINT_PTR(cursor)), UINT(COLOR_BTNFACE + 1));

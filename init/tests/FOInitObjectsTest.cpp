@@ -167,7 +167,8 @@ TEST(CFOPAboutDlg, ShowsTheProductLineTextAndPicture)
     EXPECT_NE(::GetDlgItem(dlg.m_hWnd, IDOK), nullptr);
 
     // The picture is painted into the picture area.
-    dlg.ShowWindow(SW_SHOWNOACTIVATE);
+    // On top, so that the screen holds what it painted.
+    ::SetWindowPos(dlg.m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     ::UpdateWindow(dlg.m_hWnd);
     CRect area;
     ::GetWindowRect(::GetDlgItem(dlg.m_hWnd, IDC_FO_ABOUT_PICTURE), &area);

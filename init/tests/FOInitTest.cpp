@@ -92,6 +92,18 @@ TEST(FOInit, FillsTheTypeNamesAndTitles)
         EXPECT_EQ(FOPGetBaseName(c.type), CString(c.base)) << c.type;
         EXPECT_EQ(FOPGetBaseTitle(c.type), CString(c.title)) << c.type;
     }
+    // Every id below 400 has a base name; 46 of them have a title.
+    int titles = 0;
+    for (int id = 0; id < 400; ++id) {
+        CString text;
+        EXPECT_TRUE(gfxDefBaseName.Lookup(UINT(id), text) && !text.IsEmpty()) << id;
+        if (gfxDefBaseTitle.Lookup(UINT(id), text)) {
+            EXPECT_FALSE(text.IsEmpty()) << id;
+            EXPECT_EQ(text.Find('%'), -1) << id;
+            ++titles;
+        }
+    }
+    EXPECT_EQ(titles, 46);
     // Ids from 400 up are not filled; asking names one and keeps it.
     CString stored;
     gfxDefBaseName.RemoveKey(500);

@@ -262,22 +262,22 @@ TEST(FOUtilities, MessageToEveryWindowOfTheThread)
 
 TEST(FOUtilities, MouseLeaveTimerPostsOnceTheCursorIsOff)
 {
-    HWND w = ::CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 100, 100, 50, 50, nullptr, nullptr,
-                             ::GetModuleHandleA(nullptr), nullptr);
+    // The window moves, not the cursor: other programs share the display.
+    POINT cursor;
+    ASSERT_TRUE(::GetCursorPos(&cursor));
+    HWND w = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, cursor.x - 25, cursor.y - 25, 50,
+                               50, nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(w, nullptr);
     MSG msg;
     while (::PeekMessageA(&msg, w, 0x2A3, 0x2A3, PM_REMOVE))
         ;
     const UINT_PTR id = ::SetTimer(w, 77, 100000, nullptr);
-    // Over the window: nothing happens.
-    ::SetCursorPos(120, 120);
-    POINT pt;
-    ::GetCursorPos(&pt);
-    if (pt.x == 120 && pt.y == 120 && ::WindowFromPoint(pt) == w) {
+    // Under the cursor: nothing happens.
+    if (::WindowFromPoint(cursor) == w) {
         FOPMouseLeaveTimerProc(w, WM_TIMER, id, 0);
         EXPECT_FALSE(::PeekMessageA(&msg, w, 0x2A3, 0x2A3, PM_REMOVE));
     }
-    ::SetCursorPos(5, 5);
+    ::MoveWindow(w, cursor.x + 100, cursor.y + 100, 50, 50, FALSE);
     FOPMouseLeaveTimerProc(w, WM_TIMER, id, 0);
     EXPECT_TRUE(::PeekMessageA(&msg, w, 0x2A3, 0x2A3, PM_REMOVE));
     // The timer is gone: killing it again fails.

@@ -9,6 +9,8 @@ CFOLinkShape::CFOLinkShape()
     : m_pFromPort(nullptr), m_pToPort(nullptr), m_pThirdPort(nullptr), m_pThirdLink(nullptr)
 {
     SetType(FO_COMP_LINK);
+    for (int& n : m_nEndIndex)
+        n = -1;
 }
 
 CFOLinkShape::CFOLinkShape(const CFOLinkShape& source)
@@ -16,6 +18,8 @@ CFOLinkShape::CFOLinkShape(const CFOLinkShape& source)
 {
     m_strStartPortName = source.m_strStartPortName;
     m_strEndPortName = source.m_strEndPortName;
+    for (int i = 0; i < 5; i++)
+        m_nEndIndex[i] = source.m_nEndIndex[i];
 }
 
 CFOLinkShape::~CFOLinkShape() {}
@@ -30,7 +34,41 @@ CFOLinkShape& CFOLinkShape::operator=(const CFOLinkShape& source)
     m_pThirdLink = nullptr;
     m_strStartPortName = source.m_strStartPortName;
     m_strEndPortName = source.m_strEndPortName;
+    for (int i = 0; i < 5; i++)
+        m_nEndIndex[i] = source.m_nEndIndex[i];
     return *this;
+}
+
+void CFOLinkShape::Serialize(CArchive& ar)
+{
+    CFODrawShape::Serialize(ar);
+    if (ar.IsStoring()) {
+        for (int n : m_nEndIndex)
+            ar << n;
+    } else {
+        for (int& n : m_nEndIndex)
+            ar >> n;
+    }
+}
+
+void CFOLinkShape::ResetAllIndex()
+{
+    CFODrawShape* pFrom = FromNode();
+    CFODrawShape* pTo = GetEndShape();
+    m_nEndIndex[0] = pFrom ? pFrom->GetIndexForLink() : -1;
+    m_nEndIndex[1] = pTo ? pTo->GetIndexForLink() : -1;
+    m_nEndIndex[2] = m_pFromPort ? m_pFromPort->GetIndexForLink() : -1;
+    m_nEndIndex[3] = m_pToPort ? m_pToPort->GetIndexForLink() : -1;
+    m_nEndIndex[4] = m_pThirdLink ? m_pThirdLink->GetIndexForLink() : -1;
+}
+
+void CFOLinkShape::GetIndexID(int& nFrom, int& nTo, int& nFromPort, int& nToPort, int& nLayOn) const
+{
+    nFrom = m_nEndIndex[0];
+    nTo = m_nEndIndex[1];
+    nFromPort = m_nEndIndex[2];
+    nToPort = m_nEndIndex[3];
+    nLayOn = m_nEndIndex[4];
 }
 
 CFODrawShape* CFOLinkShape::Copy() const

@@ -28,6 +28,8 @@ public:
     // A straight link from the top-left to the bottom-right corner.
     void Create(const FOPRect& rcPos, const CString& strCaption = CString()) override;
     void TrackUpdatePoints() override;
+    // The shape record, then the five end numbers of ResetAllIndex.
+    void Serialize(CArchive& ar) override;
 
     virtual void SetFromPort(CFOPortShape* pPort);
     virtual void SetToPort(CFOPortShape* pPort);
@@ -65,6 +67,12 @@ public:
     void SetStartPortName(const CString& strName) { m_strStartPortName = strName; }
     void SetEndPortName(const CString& strName) { m_strEndPortName = strName; }
 
+    // Records the ends by number: the link indexes of the from and to
+    // shapes, the positions of the two ports among their shapes' ports and
+    // the link index of the link the third port lies on; -1 for no end.
+    virtual void ResetAllIndex();
+    void GetIndexID(int& nFrom, int& nTo, int& nFromPort, int& nToPort, int& nLayOn) const;
+
 protected:
     CFOPortShape* m_pFromPort;
     CFOPortShape* m_pToPort;
@@ -72,6 +80,7 @@ protected:
     CFOLinkShape* m_pThirdLink;
     CString m_strStartPortName;
     CString m_strEndPortName;
+    int m_nEndIndex[5];
 };
 
 // The link a shape pointer of a link list stands for.

@@ -1176,9 +1176,7 @@ void CFODrawPortsShape::ExportToSVG(CStdioFile* pFile)
 {
     if (!pFile)
         return;
-    int bExport = FALSE;
-    GetPropBoolValue(bExport, 1805);
-    if ((bExport != 0) == (gfxData.m_bInvertSVGExport != 0))
+    if (!IsSVGExport())
         return;
     DoPreProp();
     CString strSvg;

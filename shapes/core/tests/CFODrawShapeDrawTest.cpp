@@ -115,7 +115,7 @@ TEST(DrawTemplate, SwitchesGateShadowAndText)
     shape.SetShowLabelAtFirst(TRUE);
     DibCanvas canvas(8, 8);
     {
-        SwitchScope noShadows(gfxData.m_bDrawShadows, FALSE);
+        SwitchScope noShadows(gfxData.m_bDrawShadow, FALSE);
         SwitchScope noText(gfxShapeData.m_bDrawText, FALSE);
         shape.OnDraw(canvas.dc());
     }
@@ -748,7 +748,7 @@ TEST(ShapeBitmaps, ScaledToFit)
     EXPECT_EQ(shape.painted[0].szViewport.cy, 3883);
     EXPECT_EQ(shape.painted[0].szWindow.cx, 10000);
     EXPECT_EQ(shape.painted[0].pen.lopnColor, kBlack);
-    EXPECT_TRUE(gfxData.m_bDrawShadows);
+    EXPECT_TRUE(gfxData.m_bDrawShadow);
     EXPECT_FALSE(gfxData.m_bBitmapRender);
 
     EXPECT_EQ(BitmapPixel(bmp, 0, 0), kWhite);

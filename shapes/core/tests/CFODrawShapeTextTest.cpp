@@ -632,6 +632,16 @@ TEST_F(ShapeTextDrawTest, PlainTextColourArtAndDisabledState)
         }
         EXPECT_EQ(c.dc()->GetBkMode(), OPAQUE);
     }
+
+    // The colour given wins over the disabled state and the font colour.
+    proxy.plains.clear();
+    TextShape s;
+    s.m_bDisabled = TRUE;
+    s.DrawTextWithColor(c.dc(), "Hi", CRect(10, 20, 110, 60), DT_LEFT, RGB(7, 8, 9));
+    ASSERT_EQ(proxy.plains.size(), 1u);
+    EXPECT_EQ(proxy.plains[0].crText, RGB(7, 8, 9));
+    EXPECT_EQ(proxy.plains[0].rc, CRect(10, 20, 110, 60));
+    EXPECT_EQ(c.dc()->GetTextColor(), RGB(0, 0, 0));
 }
 
 TEST(ShapeTextPixels, DrawnTextLiesInTheRecordedRectangle)

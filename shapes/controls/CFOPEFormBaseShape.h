@@ -1,0 +1,24 @@
+#pragma once
+// The base of the form controls. Least form for the shapes that hold
+// controls as children: the control knows the shape that owns it (no
+// reference). The control shapes complete it.
+
+#include "shapes/ports/CFODrawPortsShape.h"
+
+class MVX_API CFOPEFormBaseShape : public CFODrawPortsShape
+{
+    DECLARE_SERIAL(CFOPEFormBaseShape)
+
+public:
+    CFOPEFormBaseShape();
+    CFOPEFormBaseShape(const CFOPEFormBaseShape& source);
+    virtual ~CFOPEFormBaseShape();
+    CFOPEFormBaseShape& operator=(const CFOPEFormBaseShape& source);
+
+    CFODrawShape* Copy() const override;
+    void SetParentShape(CFODrawShape* pShape) { m_pParentShape = pShape; }
+    CFODrawShape* GetParentShape() const { return m_pParentShape; }
+
+protected:
+    CFODrawShape* m_pParentShape;
+};
