@@ -517,6 +517,28 @@ TEST_F(Bars, FloatingFrameHasTheHideItemAndGoesWithTheFrame)
     EXPECT_EQ(c.m_pDockSite, nullptr);
 }
 
+TEST_F(Bars, ToolTipsOnlyWithTheirStyle)
+{
+    frame->DockControlBar(&a);
+    frame->RecalcLayout();
+    HWND button = ::CreateWindowExA(0, "BUTTON", "x", WS_CHILD | WS_VISIBLE, 10, 2, 30, 18, a.m_hWnd,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0x8123)), nullptr, nullptr);
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        DWORD style;
+        CPoint point;
+        INT_PTR hit;
+    };
+    const Case cases[] = {{0, CPoint(20, 10), -1},
+                          {CBRS_TOOLTIPS, CPoint(20, 10), 0x8123},
+                          {CBRS_TOOLTIPS, CPoint(80, 10), -1}};
+    for (const Case& k : cases) {
+        a.m_dwStyle = (a.m_dwStyle & ~static_cast<DWORD>(CBRS_TOOLTIPS)) | k.style;
+        EXPECT_EQ(a.OnToolHitTest(k.point, nullptr), k.hit) << k.style << " " << k.point.x;
+    }
+    ::DestroyWindow(button);
+}
+
 TEST(ControlBar, BaseSizesAndInsideRectangle)
 {
     TestBar bar;
