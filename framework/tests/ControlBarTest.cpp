@@ -481,6 +481,28 @@ TEST_F(Bars, ShowControlBarDelaysUntilTheNextLayout)
     EXPECT_EQ(c.m_pDockBar->GetDockedCount(), 1);
 }
 
+TEST_F(Bars, FloatingFramesFollowTheirFrame)
+{
+    frame->FloatControlBar(&c, CPoint(300, 300));
+    CFrameWnd* floating = c.GetParentFrame();
+    // Hidden with the frame, shown again with it; one the user hid stays so.
+    frame->NotifyFloatingWindows(FS_HIDE);
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->NotifyFloatingWindows(FS_SHOW);
+    EXPECT_TRUE(floating->IsWindowVisible());
+    frame->ShowControlBar(&c, FALSE, FALSE);
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->NotifyFloatingWindows(FS_HIDE);
+    frame->NotifyFloatingWindows(FS_SHOW);
+    EXPECT_FALSE(floating->IsWindowVisible());
+
+    // Disabled and enabled with it.
+    frame->NotifyFloatingWindows(FS_DISABLE);
+    EXPECT_FALSE(floating->IsWindowEnabled());
+    frame->NotifyFloatingWindows(FS_ENABLE);
+    EXPECT_TRUE(floating->IsWindowEnabled());
+}
+
 TEST_F(Bars, IdleUpdatesReachDockedAndFloatingBars)
 {
     DockAB();
