@@ -313,7 +313,8 @@ int main(int argc, char** argv)
     const Table tables[] = {{"framework", FrameworkFuzzReaders()},
                             {"geometry", GeometryFuzzReaders()},
                             {"render", RenderFuzzReaders()},
-                            {"shapes", ShapeFuzzReaders()}};
+                            {"shapes", ShapeFuzzReaders()},
+                            {"composite", CompositeFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -34,3 +34,4 @@ FuzzReaderTable FrameworkFuzzReaders();
 FuzzReaderTable GeometryFuzzReaders();
 FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
+FuzzReaderTable CompositeFuzzReaders();

@@ -314,8 +314,12 @@ void CFODrawShape::ReadPropObjects(CArchive& ar, int v)
                 pProp->AddRef();
             m_listProp.Insert(pProp, m_listProp.Count());
             if (pProp->m_bLoaded) {
-                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+                // The load list keeps a reference of its own: the shape may
+                // go before the list is cleared.
+                if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance()) {
+                    pProp->AddRef();
                     pExt->GetLoadSet()->AddTail(pProp);
+                }
                 pProp->m_bLoaded = FALSE;
             }
             FO_VALUE value;
