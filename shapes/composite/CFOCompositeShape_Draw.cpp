@@ -9,6 +9,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -407,6 +408,24 @@ CFODrawShape* CFOCompositeShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)
     FOPSimpleCompositePolygon poly;
     GetPathSimplePolygon(poly);
     return ConvertToPathShape(pDC, poly, 1, bCurve);
+}
+
+CFODrawShape* CFOCompositeShape::DoConvertToPathObjNew(CDC* pDC, const int& bCurve)
+{
+    CFOGroupShape* pGroup = new CFOGroupShape;
+    pGroup->Create(FOPRect(100, 100, 200, 200), CString());
+    for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listComp.GetNext(pos);
+        if (!p)
+            continue;
+        CFODrawShape* pPath = p->IsKindOf(RUNTIME_CLASS(CFOCompositeShape))
+                                  ? static_cast<CFOCompositeShape*>(p)->DoConvertToPathObjNew(pDC, bCurve)
+                                  : p->DoConvertToPathObj(pDC, bCurve);
+        if (pPath)
+            pGroup->AddShape(pPath);
+    }
+    pGroup->UpdatePosition();
+    return pGroup;
 }
 
 // ---- rectangles over the children

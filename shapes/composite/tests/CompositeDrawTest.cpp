@@ -6,6 +6,7 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
+#include "shapes/composite/CFOGroupShape.h"
 #include "shapes/special/CFOStaticShape.h"
 #include "tests/TopDownDib.h"
 
@@ -349,6 +350,7 @@ TEST(CompositeGeometry, PathShapesAndConversion)
     ASSERT_NE(nullptr, pGroup);
     pGroup->AddRef();
     EXPECT_EQ(CRect(100, 100, 200, 200), CRect(pGroup->GetSnapRect()));
+    EXPECT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CFOGroupShape)));
     EXPECT_EQ(0, static_cast<CFOCompositeShape*>(pGroup)->GetCompCount());
     pGroup->Release();
 }
