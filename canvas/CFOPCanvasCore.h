@@ -70,6 +70,9 @@ public:
     // A shape's bound rectangle changed.
     virtual void OnShapePositionChange(CFODrawShape* pShape) {}
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
+    // Held from the left button's press to its release.
+    BOOL IsButtonPressed() const { return m_bButtonPressed; }
+    void SetButtonPressed(BOOL bPressed) { m_bButtonPressed = bPressed; }
     void LockUpdate(BOOL bLock) { m_bLockUpdate = bLock; }
 
     // Inclusive containment in the normalised rectangle.
@@ -87,4 +90,5 @@ public:
 protected:
     CWnd* m_pCanvasWnd;
     BOOL m_bLockUpdate = FALSE;
+    BOOL m_bButtonPressed = FALSE;
 };

@@ -1,5 +1,6 @@
 #include "framework/CWinApp.h"
 
+#include "framework/CDocManager.h"
 #include "framework/CWnd.h"
 #include "resources/FrameworkRes.h"
 
@@ -58,10 +59,14 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr),
       m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_hDevMode(nullptr),
-      m_hDevNames(nullptr), m_nNumPreviewPages(0), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(nullptr)
+      m_hDevNames(nullptr), m_nNumPreviewPages(0), m_pDocManager(nullptr), m_nWaitCursorCount(0),
+      m_hcurWaitCursorRestore(nullptr)
 {
     ASSERT(g_app == nullptr);
     g_app = this;
+    // Templates made from now on belong to the application, not to the
+    // static list.
+    CDocManager::bStaticInit = FALSE;
     // The object of the thread that made it; it is never deleted by a
     // thread's end.
     m_bAutoDelete = FALSE;
@@ -89,6 +94,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    delete m_pDocManager;
+    m_pDocManager = nullptr;
     Free(m_pszAppName);
     Free(m_pszExeName);
     Free(m_pszHelpFilePath);

@@ -18,6 +18,9 @@ class CWnd;
 class CDC;
 class CPrintDialog;
 class CException;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 
 class MVX_API CWinApp : public CWinThread
 {
@@ -86,6 +89,28 @@ public:
     // With bForceDefaults, or without a printer yet, asks the spooler for
     // the default printer.
     void UpdatePrinterSelection(BOOL bForceDefaults);
+
+    // Documents. The manager is made with the first template; the
+    // application deletes it, and it deletes its templates.
+    CDocManager* m_pDocManager;
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    int GetOpenDocumentCount();
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+    // Commands an application maps to ID_FILE_NEW and ID_FILE_OPEN.
+    void OnFileNew();
+    void OnFileOpen();
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    // Idle work of the main thread: the main window's command states and
+    // the documents' idle work first, the temporary objects next.
+    BOOL OnIdle(LONG lCount) override;
+    // Help for a context (HID_BASE_COMMAND + command id and the like) from
+    // the help file.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     // Reports an exception that escaped a window's message handler: the
     // command-failure text for a menu command, the internal-failure text

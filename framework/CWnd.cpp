@@ -1,5 +1,7 @@
 #include "framework/CWnd.h"
 
+#include "framework/CWinApp.h"
+
 #include "framework/CDC.h"
 #include "framework/CException.h"
 #include "framework/COleDropTarget.h"
@@ -343,10 +345,18 @@ LRESULT PASCAL AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     try {
         result = pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
-        // A handler's failure ends that message only; creation fails.
+        // A handler's failure ends that message only; creation fails. The
+        // application reports failures of its own thread's windows.
         TRACE("AfxCallWndProc: exception in message 0x%04X\n", nMsg);
+        CWinApp* app = AfxGetApp();
+        if (app && AfxGetThread() == app) {
+            result = app->ProcessWndProcException(e, &st.lastSentMsg);
+        } else {
+            result = nMsg == WM_CREATE ? -1 : 0;
+            if (nMsg == WM_PAINT)
+                ::ValidateRect(hWnd, nullptr);
+        }
         e->Delete();
-        result = nMsg == WM_CREATE ? -1 : 0;
     }
     st.lastSentMsg = previous;
     return result;

@@ -7,6 +7,7 @@
 
 class CWnd;
 class CWinThread;
+class CFrameWnd;
 
 namespace mvx {
 
@@ -30,6 +31,8 @@ struct ThreadState
     INT_PTR nLastHit = -1;
     TOOLINFOA lastInfo = {};
     BOOL bToolTips = FALSE;
+    // The frame routing the command being handled.
+    CFrameWnd* pRoutingFrame = nullptr;
 };
 
 ThreadState& GetThreadState();

@@ -5,15 +5,21 @@
 //
 //   fuzz_readers [--table=NAME] [--readers=A,B*] [--skip=A,B*] [--count=N]
 //                [--start=N] [--timeout=MS] [--warmup=N] [--max-growth=BYTES]
-//                [--dump=DIR] [--file=PATH] [--list]
+//                [--dump=DIR] [--file=PATH] [--list] [--resources] [--repeat=N]
 //
 // --readers/--skip take names, a trailing '*' matching a prefix; --skip
 // may be given more than once. --dump
 // writes inputs start .. start + count - 1 of the chosen readers to DIR
 // instead of running them; --file runs the chosen readers on one file.
 // --max-growth fails a reader whose private bytes grew by more than BYTES
-// per input after the warm-up. --handled-faults=pass lets faults that a
-// handler inside the reader or the platform catches go on.
+// per run after the warm-up. --repeat runs each input N times in a row
+// (the inputs column then counts runs): a leak grows on every repeat, a
+// cache once. --handled-faults=pass lets faults that a
+// handler inside the reader or the platform catches go on. --resources
+// adds, per reader, the growth after the warm-up of its GDI objects, USER
+// objects, bytes in use in the process's heaps and committed memory of its
+// address space: a leak of the readers shows in these, memory
+// the platform keeps outside the process's view in the private bytes only.
 
 #include "fuzz/FuzzMutator.h"
 #include "fuzz/FuzzSupport.h"
@@ -136,6 +142,88 @@ LONGLONG PrivateBytes()
     return LONGLONG(pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage);
 }
 
+// The process's GDI objects. Where the platform does not count them
+// (GetGuiResources answers 0), the handle table is probed: a handle given
+// by its index alone names whatever object holds that slot.
+LONG GdiObjects()
+{
+    if (DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS))
+        return LONG(n);
+    LONG n = 0;
+    for (ULONG_PTR i = 1; i < 0x10000; ++i)
+        n += ::GetObjectType(reinterpret_cast<HGDIOBJ>(i)) != 0;
+    return n;
+}
+
+BOOL CALLBACK CountWindow(HWND hWnd, LPARAM lParam)
+{
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == ::GetCurrentProcessId())
+    {
+        ++*reinterpret_cast<LONG*>(lParam);
+        ::EnumChildWindows(hWnd, CountWindow, lParam);
+    }
+    return TRUE;
+}
+
+// The process's USER objects; where the platform does not count them, its
+// windows.
+LONG UserObjects()
+{
+    if (DWORD n = ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS))
+        return LONG(n);
+    LONG n = 0;
+    ::EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&n));
+    return n;
+}
+
+// Bytes of busy blocks in every heap of the process.
+LONGLONG HeapBytesInUse()
+{
+    std::vector<HANDLE> heaps(::GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(::GetProcessHeaps(DWORD(heaps.size()), heaps.data()));
+    LONGLONG total = 0;
+    for (HANDLE h : heaps)
+    {
+        if (!::HeapLock(h))
+            continue;
+        PROCESS_HEAP_ENTRY e = {};
+        while (::HeapWalk(h, &e))
+            if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                total += LONGLONG(e.cbData);
+        ::HeapUnlock(h);
+    }
+    return total;
+}
+
+// Committed memory the process can see in its own address space (heaps,
+// stacks, mapped views, the readers' buffers); what the platform allocates
+// outside that view counts in the private bytes only.
+LONGLONG CommittedBytes()
+{
+    LONGLONG total = 0;
+    MEMORY_BASIC_INFORMATION mbi;
+    const char* p = nullptr;
+    while (::VirtualQuery(p, &mbi, sizeof mbi) == sizeof mbi)
+    {
+        if (mbi.State == MEM_COMMIT)
+            total += LONGLONG(mbi.RegionSize);
+        const char* next = static_cast<const char*>(mbi.BaseAddress) + mbi.RegionSize;
+        if (next <= p)
+            break;
+        p = next;
+    }
+    return total;
+}
+
+struct Resources
+{
+    LONG gdi = 0, user = 0;
+    LONGLONG heap = 0, committed = 0;
+    static Resources Now() { return {GdiObjects(), UserObjects(), HeapBytesInUse(), CommittedBytes()}; }
+};
+
 // What an idle pass does between messages: the temporary wrappers that
 // readers made for handles go.
 void IdleCleanUp()
@@ -235,10 +323,11 @@ void RemoveWorkFolder()
 struct Options
 {
     std::string table, readers, skip, dump, file;
-    LONGLONG count = 2000, start = 0, warmup = -1;
+    LONGLONG count = 2000, start = 0, warmup = -1, repeat = 1;
     double maxGrowth = -1;
     bool list = false;
     bool handledFaults = false;
+    bool resources = false;
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -258,6 +347,8 @@ bool Parse(int argc, char** argv, Options& o)
             o.count = std::atoll(value.c_str());
         else if (key == "--start")
             o.start = std::atoll(value.c_str());
+        else if (key == "--repeat")
+            o.repeat = std::atoll(value.c_str());
         else if (key == "--warmup")
             o.warmup = std::atoll(value.c_str());
         else if (key == "--timeout")
@@ -272,13 +363,15 @@ bool Parse(int argc, char** argv, Options& o)
             o.handledFaults = value != "report";
         else if (key == "--list")
             o.list = true;
+        else if (key == "--resources")
+            o.resources = true;
         else
         {
             std::fprintf(stderr, "unknown option %s\n", a.c_str());
             return false;
         }
     }
-    return o.count >= 0 && o.start >= 0;
+    return o.count >= 0 && o.start >= 0 && o.repeat >= 1;
 }
 
 } // namespace
@@ -314,6 +407,7 @@ int main(int argc, char** argv)
                             {"geometry", GeometryFuzzReaders()},
                             {"render", RenderFuzzReaders()},
                             {"shapes", ShapeFuzzReaders()},
+                            {"ports", PortFuzzReaders()},
                             {"composite", CompositeFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
@@ -370,8 +464,12 @@ int main(int argc, char** argv)
         return 66;
     }
 
-    std::printf("%-28s %9s %9s %9s %14s %10s %8s\n", "reader", "inputs", "accepted", "refused", "growth bytes",
+    std::printf("%-28s %9s %9s %9s %14s %10s %8s", "reader", "inputs", "accepted", "refused", "growth bytes",
                 "per input", "seconds");
+    if (o.resources)
+        std::printf(" %6s %6s %12s %10s %12s %10s", "gdi", "user", "heap bytes", "per input", "committed",
+                    "per input");
+    std::printf("\n");
     bool ok = true;
     for (const FuzzReader* r : chosen)
     {
@@ -402,26 +500,48 @@ int main(int argc, char** argv)
             continue;
         }
 
-        const LONGLONG warmup = o.warmup >= 0 ? o.warmup : std::min<LONGLONG>(count / 10, 500);
+        // Runs: each input repeat times in a row.
+        const LONGLONG runs = count * o.repeat;
+        const LONGLONG warmup = o.warmup >= 0 ? o.warmup : std::min<LONGLONG>(runs / 10, 500);
         LONGLONG accepted = 0, refused = 0, before = PrivateBytes();
+        Resources held;
+        if (o.resources)
+            held = Resources::Now();
         const ULONGLONG t0 = ::GetTickCount64();
-        for (LONGLONG i = o.start; i < o.start + count; ++i)
+        FuzzBytes input;
+        for (LONGLONG k = 0; k < runs; ++k)
         {
-            const FuzzBytes input = o.file.empty() ? MakeFuzzInput(*r, seeds, uint64_t(i)) : fileInput;
+            const LONGLONG i = o.start + k / o.repeat;
+            if (k % o.repeat == 0)
+                input = o.file.empty() ? MakeFuzzInput(*r, seeds, uint64_t(i)) : fileInput;
             g_running.index = i;
             g_running.started = ::GetTickCount64();
             g_running.active = 1;
             const FuzzOutcome outcome = Guarded(*r, input);
             g_running.active = 0;
             (outcome == FuzzAccepted ? accepted : refused)++;
-            if (i - o.start + 1 == warmup)
+            if (k + 1 == warmup)
+            {
                 before = PrivateBytes();
+                if (o.resources)
+                    held = Resources::Now();
+            }
         }
         const LONGLONG growth = PrivateBytes() - before;
-        const LONGLONG measured = count - warmup;
+        const LONGLONG measured = runs - warmup;
         const double perInput = measured > 0 ? double(growth) / double(measured) : 0.0;
-        std::printf("%-28s %9lld %9lld %9lld %14lld %10.1f %8.1f\n", r->name, count, accepted, refused, growth,
+        std::printf("%-28s %9lld %9lld %9lld %14lld %10.1f %8.1f", r->name, runs, accepted, refused, growth,
                     perInput, double(::GetTickCount64() - t0) / 1000.0);
+        if (o.resources)
+        {
+            const Resources now = Resources::Now();
+            const LONGLONG heap = now.heap - held.heap;
+            const LONGLONG committed = now.committed - held.committed;
+            std::printf(" %6ld %6ld %12lld %10.1f %12lld %10.1f", now.gdi - held.gdi, now.user - held.user, heap,
+                        measured > 0 ? double(heap) / double(measured) : 0.0, committed,
+                        measured > 0 ? double(committed) / double(measured) : 0.0);
+        }
+        std::printf("\n");
         std::fflush(stdout);
         if (o.maxGrowth >= 0 && perInput > o.maxGrowth)
         {

@@ -34,4 +34,5 @@ FuzzReaderTable FrameworkFuzzReaders();
 FuzzReaderTable GeometryFuzzReaders();
 FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
+FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();

@@ -8,6 +8,7 @@
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -59,14 +60,23 @@ CFOCompositeShape* NewSample()
     return c;
 }
 
+// The shared tables go back to empty after each input, so that no input
+// sees what an earlier one left.
+void ResetTables()
+{
+    gfxCache.ClearAndClean();
+    if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+        pExt->ClearLoad();
+    gfxCompData.m_bShareMode = FALSE;
+}
+
 struct Drop
 {
     CFOCompositeShape* p;
     ~Drop()
     {
         p->Release();
-        gfxCache.ClearAndClean();
-        gfxCompData.m_bShareMode = FALSE;
+        ResetTables();
     }
 };
 
@@ -98,6 +108,7 @@ FuzzOutcome RecordRun(const FuzzBytes& input)
                 p->AddRef();
                 p->Release();
             }
+            ResetTables();
         }
     } free{back};
     return LoadArchive(input, [&](CArchive& ar) { ar >> back; });

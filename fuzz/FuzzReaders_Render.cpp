@@ -1,13 +1,14 @@
 // Readers of the renderer: bitmaps (archive form, BMP files, documents),
 // icons, packed DIBs, metafiles, JPEG data, byte sources, OLE pictures,
-// image strips and line descriptions. What a reader takes is drawn once,
-// so that the pixels it accepted are read too.
+// image strips, line descriptions and file version records. What a reader
+// takes is drawn once, so that the pixels it accepted are read too.
 
 #include "fuzz/FuzzSupport.h"
 
 #include "framework/CException.h"
 #include "framework/COleVariant.h"
 #include "framework/CRect.h"
+#include "init/FOVERSION.h"
 #include "render/CFOBitmap.h"
 #include "render/CFODataRead.h"
 #include "render/CFODrawHelper.h"
@@ -17,6 +18,7 @@
 #include "render/CFOPJpeg.h"
 #include "render/CFOPNewBitmap.h"
 #include "render/FOPLineInfo.h"
+#include "render/FOGlobalData.h"
 #include "render/FOPMetafile.h"
 
 #include <cstring>
@@ -240,6 +242,34 @@ FuzzOutcome PackedDibArchiveRun(const FuzzBytes& input)
     LoadArchive(input, [&](CArchive& ar) { packed.Serialize(ar); });
     ShowPacked(packed);
     return FuzzAccepted;
+}
+
+// A packed DIB handed over in global memory (as from the clipboard) written
+// as a BMP file.
+FuzzOutcome DibBmpFileRun(const FuzzBytes& input)
+{
+    HGLOBAL dib = ::GlobalAlloc(GMEM_MOVEABLE, input.empty() ? 1 : input.size());
+    if (!dib)
+        return FuzzRefused;
+    if (void* p = ::GlobalLock(dib)) {
+        if (!input.empty())
+            std::memcpy(p, input.data(), input.size());
+        ::GlobalUnlock(dib);
+    }
+    const std::string path = FuzzInputFile(FuzzBytes(), "_dib.bmp");
+    const BOOL ok = FODIB2BmpFile(dib, path.c_str());
+    ::GlobalFree(dib);
+    return Took(ok && FuzzReadFile(path).size() >= 14 + 12);
+}
+
+// The file version record the library start-up defines.
+void FileVersionSeeds(std::vector<FuzzBytes>& out)
+{
+    FOVERSION version;
+    out.push_back(StoredBytes(version));
+    version.m_nVersion = -1;
+    version.m_fRevision = 1e30f;
+    out.push_back(StoredBytes(version));
 }
 
 // ---- metafiles
@@ -567,6 +597,7 @@ const FuzzReader kReaders[] = {
     {"icon_extract", IconSeeds, IconExtractRun, nullptr},
     {"packed_dib", PackedDibSeeds, PackedDibRun, nullptr},
     {"packed_dib_archive", PackedDibArchiveSeeds, PackedDibArchiveRun, nullptr},
+    {"dib_bmp_file", PackedDibSeeds, DibBmpFileRun, nullptr},
     {"metafile_archive", MetafileArchiveSeeds, MetafileArchiveRun, nullptr},
     {"metafile_emf_file", EnhancedFileSeeds, MetafileFileRun, nullptr},
     {"metafile_wmf_file", PlaceableFileSeeds, MetafileFileRun, nullptr},
@@ -579,6 +610,7 @@ const FuzzReader kReaders[] = {
     {"ole_bitmap", OleBitmapSeeds, OleBitmapRun, "BM"},
     {"image_strip", BmpFileSeeds, ImageStripRun, nullptr},
     {"line_info", LineInfoSeeds, LoadSerial<FOPLineInfo>, nullptr},
+    {"file_version", FileVersionSeeds, LoadSerial<FOVERSION>, nullptr},
 };
 
 } // namespace

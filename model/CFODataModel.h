@@ -6,22 +6,40 @@
 
 #include "framework/CObList.h"
 #include "geometry/FOPRect.h"
+#include "model/CFOCustomDataModel.h"
+#include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
+#include "model/FOModelHints.h"
+#include "shapes/core/CFODrawShapeSet.h"
 
 class CFOObserver;
 class CFODrawShape;
 class CFOPortShape;
 
-class MVX_API CFODataModel : public CObject
+class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
 public:
     CFODataModel();
     virtual ~CFODataModel();
 
-    void AttachObserver(CFOObserver* pObserver);
-    void DetachObserver(CFOObserver* pObserver);
-    // The canvas of the model's view, or null.
-    CFOObserver* GetFirstObserver() const;
+    // Observers are not owned. Null or one already attached is ignored.
+    virtual void AttachObserver(CFOObserver* pObserver);
+    // Also clears the parent window of the top-level shapes shown by it.
+    virtual void DetachObserver(CFOObserver* pObserver);
+    // Calls every observer, head to tail, with the model as sender. An
+    // observer may detach itself meanwhile, no other.
+    virtual void NotifyObserver(long lHint, CObject* pObject);
+    virtual int FindObserver(CFOObserver* pObserver);
+    virtual void RemoveAllObserver();
+    // Stored unchecked; it need not be attached.
+    virtual void SetActiveObserver(CFOObserver* pObserver) { m_pActiveObserver = pObserver; }
+    // The active observer, else the first attached one, which then becomes
+    // the active one; null when there is none.
+    CFOObserver* GetFirstObserver();
+    // Hint 0 with the action.
+    virtual void DoActionChange(const CFOBaseAction* pAction);
+    // Refreshes the title of a document that shows one; nothing here.
+    virtual void UpdateTitle() {}
 
     BOOL IsDesignMode() const { return m_bDesignMode; }
     void SetDesignMode(BOOL bDesign) { m_bDesignMode = bDesign; }
@@ -45,6 +63,14 @@ public:
     virtual FOPRect GetPagePosition() const { return m_rcPage; }
     void SetPagePosition(const FOPRect& rc) { m_rcPage = rc; }
     int m_nPortHitSize = 8;
+    // The spatial index over the shapes' rectangles.
+    virtual CFOPHitHelper* GetHitTree() { return &m_HitHelper; }
+    CFODrawShapeSet* GetShapes() { return &m_Shapes; }
+    // Rebuilds the index over the rectangle from the whole shape list.
+    void RebuildStore(const FOPRect& rect) { m_HitHelper.Create(rect, &m_Shapes); }
+    // Puts a shape of the model back into the index after it was added or
+    // changed; shapes without the in-model flag are left out.
+    void DoCheckShapeIn(CFODrawShape* pShape);
 
     int m_nPickDistance;
     int m_nHandleSize;
@@ -53,12 +79,16 @@ public:
 
 protected:
     CPtrList m_listObservers;
+    CFOObserver* m_pActiveObserver;
+    FOPRect m_rcPage;
+    // The top-level shapes in drawing order, one reference each.
+    CFODrawShapeSet m_Shapes;
+    CFOPHitHelper m_HitHelper;
     BOOL m_bDesignMode;
     BOOL m_bRebuild;
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
-    FOPRect m_rcPage = FOPRect(0, 0, 850, 1100);
 
 private:
     CFODataModel(const CFODataModel&) = delete;

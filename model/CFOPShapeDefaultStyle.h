@@ -43,6 +43,12 @@ public:
     ~CFODefStyleData();
     CFOPShapeDefaultStyle* GetCurDefStyle();
     CFOPShapeDefaultStyle& GetTempDefStyle();
+    // Loads the default style file into the set; FALSE when there is none.
+    BOOL LoadData();
+    // Makes the named, or the index-th named, style current; no match
+    // changes nothing.
+    void InitDef(const CString& strName);
+    void InitDef(const int& nIndex);
 
 private:
     CFODefStyleData(const CFODefStyleData&) = delete;

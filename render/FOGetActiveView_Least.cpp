@@ -12,3 +12,9 @@ CView* FOGetActiveView()
         return nullptr;
     return nullptr;
 }
+
+// Least form likewise: without frames there is no active document.
+CDocument* FOGetActiveDocument()
+{
+    return nullptr;
+}

@@ -1,98 +1,193 @@
+// Construction and destruction of gfxData, the system information, colours,
+// metrics and fonts.
 #include "render/FOGlobalData.h"
 
 #include "render/CFOPImageTransDrawHelper.h"
 #include "render/CFOPVisualProxy.h"
-#include "render/FOPGdiObjectCache.h"
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
 
-namespace {
-// Rows of the 8-by-8 fill patterns, top row first. In a pattern brush a
-// clear bit paints in the DC's text colour, a set bit in its background.
-const BYTE kPatterns[41][8] = {
-    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF}, // horizontal lines
-    {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11}, // vertical lines
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}, // forward diagonal
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}, // backward diagonal
-    {0x11, 0x11, 0x11, 0xFF, 0x11, 0x11, 0x11, 0xFF}, // cross
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}, // diagonal cross
-    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00}, // 5 percent
-    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00}, // 10 percent
-    {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22}, // 20 percent
-    {0xAA, 0x44, 0xAA, 0x11, 0xAA, 0x44, 0xAA, 0x11}, // 25 percent
-    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // 50 percent
-    {0x55, 0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE}, // 60 percent
-    {0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD}, // 75 percent
-    {0x7F, 0xFF, 0xF7, 0xFF, 0x7F, 0xFF, 0xF7, 0xFF}, // 90 percent
-    {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}, // light forward diagonal
-    {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}, // light backward diagonal
-    {0xCC, 0x66, 0x33, 0x99, 0xCC, 0x66, 0x33, 0x99}, // dark forward diagonal
-    {0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC, 0x99}, // dark backward diagonal
-    {0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0}, // wide forward diagonal
-    {0x83, 0xC1, 0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07}, // wide backward diagonal
-    {0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}, // light vertical
-    {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00}, // light horizontal
-    {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}, // narrow vertical
-    {0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF}, // narrow horizontal
-    {0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}, // dark vertical
-    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}, // dark horizontal
-    {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}, // dashed downward
-    {0xF0, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}, // dashed horizontal
-    {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08}, // dashed vertical
-    {0x88, 0x00, 0x00, 0x00, 0x88, 0x00, 0x00, 0x00}, // small confetti
-    {0xB1, 0x30, 0x03, 0x1B, 0xD8, 0xC0, 0x0C, 0x8D}, // large confetti
-    {0x18, 0x24, 0x42, 0x81, 0x18, 0x24, 0x42, 0x81}, // zig zag
-    {0x00, 0x00, 0x31, 0x4A, 0x84, 0x00, 0x00, 0x00}, // wave
-    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08}, // horizontal brick
-    {0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08, 0xFF}, // vertical brick
-    {0x01, 0x82, 0x44, 0x28, 0x10, 0x28, 0x44, 0x82}, // weave
-    {0xFF, 0x11, 0x11, 0x11, 0xFF, 0x11, 0x11, 0x11}, // small grid
-    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}, // large grid
-    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, // small checker
-    {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}, // large checker
-    {0x10, 0x38, 0x7C, 0xFE, 0x7C, 0x38, 0x10, 0x00}, // solid diamond
-};
-}
+#include <cstdlib>
+#include <ctime>
 
+// Before gfxData: its destructor empties the table.
+CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
 FO_GLOBAL gfxData;
 
+namespace {
+// The platform's version record is 148 bytes in every build.
+static_assert(sizeof(OSVERSIONINFOA) == 148);
+
+COLORREF Channels(int r, int g, int b)
+{
+    auto cap = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
+    return RGB(cap(r), cap(g), cap(b));
+}
+} // namespace
+
 FO_GLOBAL::FO_GLOBAL()
-    : m_nPointTolerance(8), m_bPolygonDrawing(0), m_bReverseAxisDraw(FALSE), m_bIsWin9x(FALSE), m_nBitsPerPixel(32),
-      m_nRadioBoxSize(12)
 {
     for (CBitmap*& p : m_pPatterns)
         p = nullptr;
-    OSVERSIONINFOA version = {};
-    version.dwOSVersionInfoSize = sizeof version;
-    if (::GetVersionExA(&version)) {
-        m_bIsWin9x = version.dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
-        m_bShareFonts = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-    }
+    m_szHitTolerance.cx = m_szHitTolerance.cy = 3;
+    m_clrBtnFace = m_clrBtnHilite = m_clrBtnShadow = 0;
+    m_clrActiveCaption = m_clrInactiveCaption = m_clrInactiveCaptionText = 0;
+    m_clrWindowFrame = m_clrWindowText = m_clrHilite = m_clrTextHilite = m_clrGrayedText = 0;
+    m_clrBtnText = m_clrBtnDkShadow = m_clrBtnLight = 0;
+    m_clrBtnShadow2 = m_clrBtnHilite2 = m_clrBtnFace2 = 0;
+
+    ReadSystemVersion();
+    UpdateFonts();
+    OnUpdateMetrics();
+    OnSysColorChange();
+
     HDC screen = ::GetDC(nullptr);
     if (screen) {
         m_nBitsPerPixel = ::GetDeviceCaps(screen, BITSPIXEL);
+        m_nLogPixelsY = ::GetDeviceCaps(screen, LOGPIXELSY);
+        m_nLogPixelsX = ::GetDeviceCaps(screen, LOGPIXELSX);
+        m_nScreenWidth = ::GetDeviceCaps(screen, HORZRES);
+        m_nScreenHeight = ::GetDeviceCaps(screen, VERTRES);
         ::ReleaseDC(nullptr, screen);
     }
-    OnSysColorChange();
-    UpdateFonts();
+
+    // The plain version number's low byte is the major version.
+    const BOOL bVersion4 = LOBYTE(LOWORD(::GetVersion())) >= 4;
+    m_nDockBorderWidth = m_nDockBorderHeight = bVersion4 ? 2 : 1;
+    m_bNewShellLook = bVersion4;
+    m_hcurArrow = ::LoadCursor(nullptr, IDC_ARROW);
+
+    for (int i = 0; i < 256; ++i)
+        m_crGreyRamp[i] = COLORREF(255 - i) * 0x010101;
+}
+
+void FO_GLOBAL::ReadSystemVersion()
+{
+    m_osVersion = {};
+    m_osVersion.dwOSVersionInfoSize = sizeof m_osVersion;
+    if (!::GetVersionExA(&m_osVersion))
+        m_osVersion.dwPlatformId = VER_PLATFORM_WIN32_NT;
+    const DWORD major = m_osVersion.dwMajorVersion, minor = m_osVersion.dwMinorVersion;
+    CString strName;
+    switch (m_osVersion.dwPlatformId) {
+    case VER_PLATFORM_WIN32s:
+        m_bWin32s = TRUE;
+        strName = "Win32s";
+        break;
+    case VER_PLATFORM_WIN32_WINDOWS:
+        m_bIsWin9x = TRUE;
+        m_bWin98orLater = major > 4 || (major == 4 && minor != 0);
+        m_bWin98 = major == 4 && minor != 0;
+        m_bWin95 = major == 4 && minor < 10 && !m_bWin98orLater;
+        strName = "Windows ";
+        strName += m_bWin95 ? "95" : (m_bWin98 ? "98" : "98 or later");
+        break;
+    case VER_PLATFORM_WIN32_NT:
+        m_bWinNT = TRUE;
+        if (major == 5 && minor == 1) {
+            m_bWinXP = TRUE;
+            strName = "Windows XP";
+        } else if (major == 5 && minor == 0) {
+            m_bWin2000 = TRUE;
+            strName = "Windows 2000";
+        } else if (major == 4) {
+            m_bWinNT4 = TRUE;
+            strName = "Windows NT";
+        } else if (major < 4 || (major == 5 && minor == 2)) {
+            strName = "Windows NT";
+        } else if (major > 5) {
+            m_bWinVista = TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    m_bWin7 = major > 6 || (major == 6 && minor >= 1);
+    m_bWin8 = major > 6 || (major == 6 && minor >= 2);
+    // Font property objects share their fonts on the NT family.
+    m_bShareFonts = m_bWinNT;
+    m_strOSDescription.Format("%s v.%lu.%lu(build %lu) %s", static_cast<const char*>(strName), major, minor,
+                              m_osVersion.dwBuildNumber, m_osVersion.szCSDVersion);
+}
+
+void FO_GLOBAL::OnUpdateMetrics()
+{
+    m_cxEdge = ::GetSystemMetrics(SM_CXEDGE);
+    m_cyEdge = ::GetSystemMetrics(SM_CYEDGE);
+    m_cxHThumb = ::GetSystemMetrics(SM_CXHTHUMB);
+    m_cxBorder = ::GetSystemMetrics(SM_CXBORDER);
+    m_cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
+    m_cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    m_cxVScroll = ::GetSystemMetrics(SM_CXVSCROLL);
+    m_cxFrame = ::GetSystemMetrics(SM_CXFRAME);
+    m_cyFrame = ::GetSystemMetrics(SM_CYFRAME);
+}
+
+CSize FO_GLOBAL::GetScreenDimensions()
+{
+    OnUpdateMetrics();
+    return CSize(m_cxScreen, m_cyScreen);
 }
 
 void FO_GLOBAL::OnSysColorChange()
 {
-    m_clrBtnFace = ::GetSysColor(COLOR_BTNFACE);
-    m_clrBtnHilite = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-    m_clrBtnShadow = ::GetSysColor(COLOR_BTNSHADOW);
+    m_cxSmIcon = ::GetSystemMetrics(SM_CXSMICON);
+    m_cySmIcon = ::GetSystemMetrics(SM_CYSMICON);
+
+    m_clrBtnFace = m_clrBtnFace2 = ::GetSysColor(COLOR_BTNFACE);
+    m_clrBtnHilite = m_clrBtnHilite2 = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_clrBtnShadow = m_clrBtnShadow2 = ::GetSysColor(COLOR_BTNSHADOW);
     m_clrBtnText = ::GetSysColor(COLOR_BTNTEXT);
     m_clrBtnDkShadow = ::GetSysColor(COLOR_3DDKSHADOW);
     m_clrBtnLight = ::GetSysColor(COLOR_3DLIGHT);
     m_clrActiveCaption = ::GetSysColor(COLOR_ACTIVECAPTION);
     m_clrInactiveCaption = ::GetSysColor(COLOR_INACTIVECAPTION);
+    m_clrInactiveCaptionText = ::GetSysColor(COLOR_INACTIVECAPTIONTEXT);
     m_clrWindowFrame = ::GetSysColor(COLOR_WINDOWFRAME);
     m_clrWindowText = ::GetSysColor(COLOR_WINDOWTEXT);
     m_clrHilite = ::GetSysColor(COLOR_HIGHLIGHT);
     m_clrTextHilite = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
     m_clrGrayedText = ::GetSysColor(COLOR_GRAYTEXT);
+    m_clrCaptionGradientEnd = 0xAE9990;
+    m_clrCaptionGradientLight = 0xF9F9F9;
+
+    const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+    const COLORREF info = ::GetSysColor(COLOR_INFOBK);
+    m_clrLightWindow = Channels((3 * GetRValue(window) + GetRValue(info)) * 250 / 1000,
+                                (3 * GetGValue(window) + GetGValue(info)) * 250 / 1000,
+                                (3 * GetBValue(window) + GetBValue(info)) * 250 / 1000);
+    m_clrWindowTint = ConvertAlphaValue(window, 0.976, 0.973, 0.969);
+    const COLORREF mean = RGB((GetRValue(m_clrHilite) + 2 * GetRValue(m_clrWindowTint)) / 3,
+                              (GetGValue(m_clrHilite) + 2 * GetGValue(m_clrWindowTint)) / 3,
+                              (GetBValue(m_clrHilite) + 2 * GetBValue(m_clrWindowTint)) / 3);
+    m_clrHiliteTint = CFODrawHelper::FBPixelAlpha(mean, 105);
+    m_clrHiliteTintDark = ConvertAlphaValue(m_clrHiliteTint, 0.87, 0.87, 0.87);
+    m_clrPressed = 0xE9DDDD;
+
+    // 7 x 6 x 6 colours, red slowest.
+    struct
+    {
+        LOGPALETTE head;
+        PALETTEENTRY more[251];
+    } pal = {};
+    pal.head.palVersion = 0x300;
+    pal.head.palNumEntries = 252;
+    PALETTEENTRY* e = pal.head.palPalEntry;
+    for (int r = 0; r < 7; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b, ++e) {
+                e->peRed = BYTE(r * 255 / 6);
+                e->peGreen = BYTE(g * 255 / 5);
+                e->peBlue = BYTE(b * 255 / 5);
+                e->peFlags = 0;
+            }
+    m_palette.DeleteObject();
+    m_palette.CreatePalette(&pal.head);
+
+    ::srand(static_cast<unsigned>(::time(nullptr)));
+    m_clrMarker = 0xFF0000;
+
     auto half = [](int face, int hilite) { return face + (hilite - face) / 2; };
     m_brLight.DeleteObject();
     m_brLight.CreateSolidBrush(RGB(half(GetRValue(m_clrBtnFace), GetRValue(m_clrBtnHilite)),
@@ -123,105 +218,149 @@ COLORREF FO_GLOBAL::GetColor(int index) const
 
 int FO_GLOBAL::GetNonClientMetrics(NONCLIENTMETRICS& metrics)
 {
-    metrics.cbSize = sizeof metrics;
-    return ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    GetComCtlVersion();
+    metrics = {};
+    // The record without the padded border width, which every system
+    // accepts.
+    metrics.cbSize = 340;
+    return ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
 }
 
-COLORREF FO_GLOBAL::ConvertAlphaValue(COLORREF colour, int percent)
+void FO_GLOBAL::UpdateFonts()
 {
-    return CFODrawHelper::FBPixelAlpha(colour, percent);
+    NONCLIENTMETRICSA ncm;
+    LOGFONTA menu = {};
+    if (GetNonClientMetrics(ncm)) {
+        menu = ncm.lfMenuFont;
+    } else {
+        menu.lfHeight = -11;
+        menu.lfWeight = FW_NORMAL;
+        lstrcpynA(menu.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    }
+    HDC screen = ::GetDC(nullptr);
+    const BYTE charset = BYTE(::GetTextCharset(screen));
+
+    LOGFONTA lf = {};
+    lf.lfHeight = menu.lfHeight;
+    lf.lfWeight = menu.lfWeight;
+    lf.lfItalic = menu.lfItalic;
+    lf.lfUnderline = menu.lfUnderline;
+    lf.lfStrikeOut = menu.lfStrikeOut;
+    lf.lfCharSet = charset;
+    lstrcpynA(lf.lfFaceName, menu.lfFaceName, LF_FACESIZE);
+    m_fontRegular.DeleteObject();
+    m_fontRegular.CreateFontIndirect(&lf);
+    m_strDefaultFontFaceName = menu.lfFaceName;
+    // Readers take the size as a positive height in logical units.
+    m_nDefaultFontSize = abs(menu.lfHeight);
+
+    LOGFONTA small = lf;
+    lstrcpynA(small.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    small.lfHeight = m_nDefaultFontSize < 1 ? -8 : 8;
+    m_fontSmall.DeleteObject();
+    m_fontSmall.CreateFontIndirect(&small);
+
+    LOGFONTA large = lf;
+    lstrcpynA(large.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    large.lfHeight = 16;
+    m_fontLarge.DeleteObject();
+    m_fontLarge.CreateFontIndirect(&large);
+
+    LOGFONTA bold = lf;
+    lstrcpynA(bold.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    bold.lfHeight = m_nDefaultFontSize < 1 ? m_nDefaultFontSize - 2 : m_nDefaultFontSize + 2;
+    bold.lfWeight = FW_BOLD;
+    bold.lfUnderline = FALSE;
+    m_fontBold.DeleteObject();
+    m_fontBold.CreateFontIndirect(&bold);
+
+    LOGFONTA vert = {};
+    ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof vert, &vert);
+    vert.lfHeight = menu.lfHeight;
+    vert.lfWeight = menu.lfWeight;
+    vert.lfItalic = menu.lfItalic;
+    lstrcpynA(vert.lfFaceName, menu.lfFaceName, LF_FACESIZE);
+    vert.lfEscapement = 2700;
+    vert.lfOrientation = 900;
+    m_fontVert.DeleteObject();
+    m_fontVert.CreateFontIndirect(&vert);
+
+    if (screen) {
+        HGDIOBJ old = ::SelectObject(screen, m_fontRegular.m_hObject);
+        TEXTMETRICA tm = {};
+        if (::GetTextMetricsA(screen, &tm))
+            m_nFontListItemHeight = tm.tmHeight + 2;
+        ::SelectObject(screen, old);
+        ::ReleaseDC(nullptr, screen);
+    }
 }
 
-BOOL FO_GLOBAL::IsContextRTL(CDC* pDC)
+void FO_GLOBAL::RemoveAllFonts()
 {
-    typedef DWORD(WINAPI * GetLayoutFn)(HDC);
-    static GetLayoutFn getLayout = [] {
-        HMODULE gdi = ::GetModuleHandleA("GDI32.DLL");
-        return gdi ? reinterpret_cast<GetLayoutFn>(reinterpret_cast<void*>(::GetProcAddress(gdi, "GetLayout")))
-                   : nullptr;
-    }();
-    if (!pDC || !pDC->m_hDC || !getLayout)
-        return FALSE;
-    DWORD layout = getLayout(pDC->m_hDC);
-    return layout != GDI_ERROR && layout != 0;
+    delete m_pFontNames;
+    m_pFontNames = nullptr;
+}
+
+void FO_GLOBAL::ClearAllSaveLoad()
+{
+    m_mapCompTemplates.RemoveAll();
 }
 
 FO_GLOBAL::~FO_GLOBAL()
 {
+    ClearAllSaveLoad();
     CFOPVisualProxy::DestroyInstance();
     CFOPenCache::DestroyInstance();
     CFOBrushCache::DestroyInstance();
     CFOFontCache::DestroyInstance();
+    for (CImageList& list : m_imageLists)
+        list.DeleteImageList();
+    delete m_pCanvasDC;
+    m_pCanvasDC = nullptr;
+    if (m_hToolboxIcon1)
+        ::DestroyIcon(m_hToolboxIcon1);
+    if (m_hToolboxIcon2)
+        ::DestroyIcon(m_hToolboxIcon2);
+    m_hToolboxIcon1 = m_hToolboxIcon2 = nullptr;
     CFOPImageTransDrawHelper::CleanUp();
+    Clear();
+    RemoveAllFonts();
+    m_bmpColorMapped.DeleteObject();
+    if (m_hRichEdit)
+        ::FreeLibrary(m_hRichEdit);
+    m_hRichEdit = nullptr;
+    g_aPropDesc.RemoveAll();
+    m_aTableLayout.RemoveAll();
+    m_spWhiteBrush = nullptr;
+    m_spBluePen = nullptr;
+    m_spBlackPen = nullptr;
+    delete m_pLinkTrackPen;
+    m_pLinkTrackPen = nullptr;
     for (CBitmap*& p : m_pPatterns) {
         delete p;
         p = nullptr;
     }
 }
 
-void FO_GLOBAL::UpdateFonts()
+void FO_GLOBAL::Clear()
 {
-    NONCLIENTMETRICSA ncm = {};
-    ncm.cbSize = sizeof ncm;
-    LOGFONTA lf = {};
-    if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0)) {
-        lf.lfHeight = ncm.lfMenuFont.lfHeight;
-        lf.lfWeight = ncm.lfMenuFont.lfWeight;
-        lf.lfItalic = ncm.lfMenuFont.lfItalic;
-        lstrcpynA(lf.lfFaceName, ncm.lfMenuFont.lfFaceName, LF_FACESIZE);
-    } else {
-        lf.lfHeight = -11;
-        lf.lfWeight = FW_NORMAL;
-        lstrcpynA(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
-    }
-    HDC screen = ::GetDC(nullptr);
-    lf.lfCharSet = BYTE(::GetTextCharset(screen));
-    ::ReleaseDC(nullptr, screen);
+    ReleaseBitmap();
     m_fontRegular.DeleteObject();
-    m_fontRegular.CreateFontIndirect(&lf);
-    m_strDefaultFontFaceName = lf.lfFaceName;
-    m_nDefaultFontSize = abs(lf.lfHeight);
-}
-
-CBitmap* FO_GLOBAL::GetPatternBitmap(int index)
-{
-    if (index < 0 || index >= kPatternCount)
-        index = 0;
-    if (!m_pPatterns[index]) {
-        // Monochrome bitmap rows are word aligned.
-        WORD rows[8];
-        for (int i = 0; i < 8; ++i)
-            rows[i] = kPatterns[index][i];
-        CBitmap* bmp = new CBitmap;
-        bmp->CreateBitmap(8, 8, 1, 1, rows);
-        m_pPatterns[index] = bmp;
-    }
-    return m_pPatterns[index];
-}
-
-void FOP_STRNCPY_S(char* dest, const char* src, unsigned int count)
-{
-    if (!dest || !src)
-        return;
-    unsigned int i = 0;
-    while (i < count && src[i]) {
-        const unsigned int n = ::IsDBCSLeadByte(BYTE(src[i])) && src[i + 1] ? 2 : 1;
-        if (i + n > count) {
-            // The lead byte alone would leave half a character.
-            dest[i] = 0;
-            return;
-        }
-        for (unsigned int k = 0; k < n; k++, i++)
-            dest[i] = src[i];
-    }
-    if (i < count)
-        dest[i] = 0;
-}
-
-CArray<FOP_PROP_DESC, const FOP_PROP_DESC&> g_aPropDesc;
-
-void FOInitPropTips()
-{
-    g_aPropDesc.RemoveAll();
-    VxDraw()->DoInitDefaultPropDescription(g_aPropDesc);
+    m_fontSmall.DeleteObject();
+    m_fontLarge.DeleteObject();
+    m_fontBold.DeleteObject();
+    m_fontVert.DeleteObject();
+    m_palette.DeleteObject();
+    m_bmpGeneral.DeleteObject();
+    m_brValidate.DeleteObject();
+    m_brValidateColumns.DeleteObject();
+    m_penDotGreen.DeleteObject();
+    m_penDashRed.DeleteObject();
+    m_penMagenta.DeleteObject();
+    m_penGrey.DeleteObject();
+    m_penDashBlack.DeleteObject();
+    if (m_hUser32)
+        ::FreeLibrary(m_hUser32);
+    m_hUser32 = nullptr;
+    m_strCtrlComboClass.Empty();
 }

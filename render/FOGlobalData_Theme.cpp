@@ -1,27 +1,5 @@
-// The colours of the library's own look, the gripper brushes and the HSV
-// colour arithmetic they rest on.
+// The colours of the library's own look and the gripper brushes.
 #include "render/FOGlobalData.h"
-
-#include <cmath>
-
-namespace {
-// x in 0 to 1 as a channel, rounded.
-BYTE ChannelOf(double x)
-{
-    const double c = x * 255 + 0.5;
-    return static_cast<BYTE>(c > 0 ? (c < 255 ? c : 255) : 0);   // NaN gives 0
-}
-} // namespace
-
-void FOEnableXPStyle(const int& bEnable)
-{
-    gfxData.m_bXPStyle = bEnable;
-}
-
-void FOEnableGradientBar(const int& bEnable)
-{
-    gfxData.m_bGradientBar = bEnable;
-}
 
 void FO_GLOBAL::UpdateThemeColours()
 {
@@ -34,6 +12,9 @@ void FO_GLOBAL::UpdateThemeColours()
     m_clrThemeBack = FixColor(face, ::GetSysColor(COLOR_WINDOW), 1.03, 1, 1);
     m_clrThemeBack2 = m_clrThemeBack;
     m_clrThemeLight = 0xFCFAF7;
+    m_clrScheme2 = 0xF6ECEC;
+    m_clrScheme3 = 0xF4F5F6;
+    m_clrScheme4 = 0xA6A6A6;
     m_clrThemeDark = 0x8E8E8E;
     InitGUIType(m_nGUIType);
 }
@@ -42,13 +23,13 @@ void FO_GLOBAL::InitGUIType(const FO_GUI_TYPE& nType)
 {
     struct Look
     {
-        COLORREF hot, mixLight, mixWindow, light, dark;
+        COLORREF hot, mixLight, mixWindow, scheme[5];
     };
     static const Look kLooks[4] = {
-        {0xFFFFFF, 0xE8E8E8, 0xFBFBFB, 0xEBEBEB, 0xB7AFAC},
-        {0x8DCEFF, 0xFFEEE2, 0xFFEEE2, 0xFCFAF7, 0xD99D6F},
-        {0x8DCEFF, 0xE0D8D3, 0xFBFBFB, 0xFCFAF7, 0xB7AFAC},
-        {0xDBCBCB, 0xECE2E1, 0xECE2E1, 0xFCFAF7, 0x947C7C},
+        {0xFFFFFF, 0xE8E8E8, 0xFBFBFB, {0xEBEBEB, 0xEBEBEB, 0xFFFFFF, 0xB7AFAC, 0xB7AFAC}},
+        {0x8DCEFF, 0xFFEEE2, 0xFFEEE2, {0xFCFAF7, 0xFFEEE2, 0xFFDBBF, 0xFFC69A, 0xD99D6F}},
+        {0x8DCEFF, 0xE0D8D3, 0xFBFBFB, {0xFCFAF7, 0xF7EEEE, 0xF7EEE9, 0xB7AFAC, 0xB7AFAC}},
+        {0xDBCBCB, 0xECE2E1, 0xECE2E1, {0xFCFAF7, 0xECE2E1, 0xEBDFD8, 0x998277, 0x947C7C}},
     };
     m_nGUIType = nType;
     if (nType < 0 || nType > 3)
@@ -57,8 +38,11 @@ void FO_GLOBAL::InitGUIType(const FO_GUI_TYPE& nType)
     m_clrThemeHot = look.hot;
     m_clrThemeBack1 = look.mixLight;
     m_clrThemeBack = m_clrThemeBack2 = look.mixWindow;
-    m_clrThemeLight = look.light;
-    m_clrThemeDark = look.dark;
+    m_clrThemeLight = look.scheme[0];
+    m_clrScheme2 = look.scheme[1];
+    m_clrScheme3 = look.scheme[2];
+    m_clrScheme4 = look.scheme[3];
+    m_clrThemeDark = look.scheme[4];
 }
 
 void FO_GLOBAL::CreateValidateBrush()
@@ -74,80 +58,4 @@ void FO_GLOBAL::CreateValidateBrush()
     };
     remake(m_brValidate, kRows);
     remake(m_brValidateColumns, kColumns);
-}
-
-void FO_GLOBAL::ConvertFromRGBtoHSV(COLORREF color, double* hue, double* saturation, double* value)
-{
-    const double r = GetRValue(color) / 255.0;
-    const double g = GetGValue(color) / 255.0;
-    const double b = GetBValue(color) / 255.0;
-    const double hi = r > g ? (r > b ? r : b) : (g > b ? g : b);
-    const double lo = r < g ? (r < b ? r : b) : (g < b ? g : b);
-    double h = -1, s = 0;
-    if (hi > 0) {
-        const double d = hi - lo;
-        s = d / hi;
-        if (d == 0)
-            h = 1;
-        else if (hi == r)
-            h = (g - b) / d;
-        else if (hi == g)
-            h = 2 + (b - r) / d;
-        else
-            h = 4 + (r - g) / d;
-        h *= 60;
-        if (h < 0)
-            h += 360;
-    }
-    if (hue)
-        *hue = h;
-    if (saturation)
-        *saturation = s;
-    if (value)
-        *value = hi;
-}
-
-COLORREF FO_GLOBAL::ConvertFromHSVtoRGB(double hue, double saturation, double value)
-{
-    if (saturation == 0)
-        return RGB(ChannelOf(value), ChannelOf(value), ChannelOf(value));
-    const double h = hue / 60;
-    const double i = std::floor(h);
-    const double f = h - i;
-    const double p = value * (1 - saturation);
-    const double q = value * (1 - f * saturation);
-    const double t = value * (1 - (1 - f) * saturation);
-    double r, g, b;
-    switch (static_cast<int>(i)) {
-    case 0: r = value, g = t, b = p; break;
-    case 1: r = q, g = value, b = p; break;
-    case 2: r = p, g = value, b = t; break;
-    case 3: r = p, g = q, b = value; break;
-    case 4: r = t, g = p, b = value; break;
-    default: r = value, g = p, b = q; break;
-    }
-    return RGB(ChannelOf(r), ChannelOf(g), ChannelOf(b));
-}
-
-COLORREF FO_GLOBAL::FixColor(COLORREF c1, COLORREF c2, double factor, int weight1, int weight2)
-{
-    const int n = weight1 + weight2;
-    if (n == 0)
-        return 0;
-    auto mix = [&](int a, int b) { return (a * weight1 + b * weight2) / n; };
-    const COLORREF mixed =
-        RGB(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)), mix(GetBValue(c1), GetBValue(c2)));
-    double h1, s1, v1, h2, s2, v2;
-    ConvertFromRGBtoHSV(mixed, &h1, &s1, &v1);
-    ConvertFromRGBtoHSV(c2, &h2, &s2, &v2);
-    COLORREF result = ConvertFromHSVtoRGB(h1, (weight1 * s1 + weight2 * s2) / n, v2);
-    if (factor != 1.0) {
-        double hue, saturation, lightness;
-        ConvertFromRGBtoHSL(result, &hue, &saturation, &lightness);
-        lightness *= factor;
-        if (lightness > 1.0)
-            lightness = 1.0;
-        result = ConvertFromHLStoRGB1(hue, lightness, saturation);
-    }
-    return result;
 }

@@ -4,6 +4,7 @@
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 
 #include <climits>
 
@@ -425,6 +426,7 @@ void FO_GLOBAL::FreeObjectCache()
     CFOPenCache::GetInstance()->RemoveData();
     CFOBrushCache::GetInstance()->RemoveData();
     CFOFontCache::GetInstance()->RemoveData();
+    gfxExtCache.ClearAll();
 }
 
 void FO_GLOBAL::FreshCache()
@@ -432,6 +434,7 @@ void FO_GLOBAL::FreshCache()
     CFOPenCache::GetInstance()->RefreshData();
     CFOBrushCache::GetInstance()->RefreshData();
     CFOFontCache::GetInstance()->RefreshData();
+    gfxExtCache.ClearAll();
 }
 
 void FOSetDefaultFontFaceName(const CString& strFaceName)

@@ -16,6 +16,7 @@
 #define AFX_IDC_PRINT_PRINTERNAME 30724
 #define AFX_IDC_PRINT_PORTNAME 30725
 #define AFX_IDC_PRINT_PAGENUM 30726
+#define AFX_IDD_PREVIEW_TOOLBAR 30721
 
 // File, edit, application and help commands.
 #define ID_FILE_NEW 0xE100
@@ -41,8 +42,16 @@
 #define ID_EDIT_SELECT_ALL 0xE12A
 #define ID_EDIT_UNDO 0xE12B
 #define ID_EDIT_REDO 0xE12C
+#define ID_WINDOW_NEW 0xE130
+#define ID_WINDOW_ARRANGE 0xE131
+#define ID_WINDOW_CASCADE 0xE132
+#define ID_WINDOW_TILE_HORZ 0xE133
+#define ID_WINDOW_TILE_VERT 0xE134
+#define ID_NEXT_PANE 0xE150
+#define ID_PREV_PANE 0xE151
 #define ID_APP_ABOUT 0xE140
 #define ID_APP_EXIT 0xE141
+#define ID_CONTEXT_HELP 0xE145
 #define ID_HELP 0xE146
 
 // Print preview bar commands.
@@ -54,7 +63,12 @@
 #define AFX_ID_PREVIEW_ZOOMIN 0xE305
 #define AFX_ID_PREVIEW_ZOOMOUT 0xE306
 
+// The first id the MDI client gives its children in the Window menu.
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+
 // Child window ids of frames and views.
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_PREVIEW_BAR 0xE802
@@ -68,6 +82,7 @@
 #define AFX_IDW_HSCROLL_FIRST 0xEA00
 #define AFX_IDW_VSCROLL_FIRST 0xEA10
 #define AFX_IDW_SIZE_BOX 0xEA20
+#define AFX_IDW_PANE_SAVE 0xEA21
 
 // Prompts of documents, printing and failures that reach the application
 // object; %1 stands for a file name.

@@ -492,14 +492,15 @@ TEST(CWnd, UpdateDialogControlsAndDescendants)
 
 TEST(CWnd, StylesFontsFramesAndClasses)
 {
-    CFrameWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, PlainClass(), "f", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    // A frame lives on the heap and deletes itself with its window.
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->CreateEx(0, PlainClass(), "f", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
     CWnd child, grandchild;
-    ASSERT_TRUE(child.Create(PlainClass(), "", 0, CRect(0, 0, 50, 50), &frame, 1));
+    ASSERT_TRUE(child.Create(PlainClass(), "", 0, CRect(0, 0, 50, 50), frame, 1));
     ASSERT_TRUE(grandchild.Create(PlainClass(), "", 0, CRect(0, 0, 5, 5), &child, 2));
-    EXPECT_EQ(grandchild.GetParentFrame(), &frame);
-    EXPECT_EQ(frame.GetParentFrame(), nullptr);
-    EXPECT_EQ(grandchild.GetTopLevelParent(), &frame);
+    EXPECT_EQ(grandchild.GetParentFrame(), frame);
+    EXPECT_EQ(frame->GetParentFrame(), nullptr);
+    EXPECT_EQ(grandchild.GetTopLevelParent(), frame);
 
     EXPECT_TRUE(child.ModifyStyle(0, WS_BORDER));
     EXPECT_FALSE(child.ModifyStyle(0, WS_BORDER));  // no change
@@ -515,7 +516,7 @@ TEST(CWnd, StylesFontsFramesAndClasses)
     CFont font;
     ASSERT_TRUE(font.CreatePointFont(90, "Arial"));
     CWnd edit;
-    ASSERT_TRUE(edit.Create("EDIT", "", 0, CRect(0, 0, 50, 20), &frame, 3));
+    ASSERT_TRUE(edit.Create("EDIT", "", 0, CRect(0, 0, 50, 20), frame, 3));
     edit.SetFont(&font);
     EXPECT_EQ(edit.GetFont()->GetSafeHandle(), font.GetSafeHandle());
 
@@ -526,7 +527,7 @@ TEST(CWnd, StylesFontsFramesAndClasses)
     WNDCLASSA wc;
     EXPECT_TRUE(::GetClassInfoA(AfxGetInstanceHandle(), AfxRegisterWndClass(CS_SAVEBITS), &wc));
     EXPECT_EQ(wc.style, static_cast<UINT>(CS_SAVEBITS));
-    frame.DestroyWindow();
+    frame->DestroyWindow();
 }
 
 TEST(CWnd, FrameworkStrings)

@@ -307,6 +307,8 @@ TEST(CFOArea, NearestPointOnOutline)
 {
     CFOArea a = SquareArea();
     POINT from = {5, 5}, to = {50, 5};
+    const int saved = FOIsAroundCenterLinkEnabled();
+    FOEnableAroundCenterLink(0);
     EXPECT_EQ(a.GetNearestPoint(&from, &to, 3), FOPPoint(5, 5));
     FOEnableAroundCenterLink(1);
     EXPECT_EQ(a.GetNearestPoint(&from, &to, 0), FOPPoint(10, 5));
@@ -320,7 +322,7 @@ TEST(CFOArea, NearestPointOnOutline)
     const FOPPoint top = a.GetRoundPoint(FOPPoint(from), FOPPoint(up), 0, 0, last);
     EXPECT_LE(top.y, 0);
     EXPECT_EQ(a.GetNearestPoint(&from, &up, 2), FOPPoint(5, top.y - 2));
-    FOEnableAroundCenterLink(0);
+    FOEnableAroundCenterLink(saved);
 }
 
 TEST(CFOArea, FileTrioStoresNothingAndReportsUnopenableFiles)

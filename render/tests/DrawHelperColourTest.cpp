@@ -34,6 +34,7 @@ TEST(DrawHelperColour, DarkAndLightByWeightedBrightness)
 
 TEST(DrawHelperColour, LighterAndDarkerShades)
 {
+    // The HLS conversion truncates its channels.
     const COLORREF brown = RGB(100, 50, 50);   // H 0, L 0.294, S 0.333
     struct Case
     {
@@ -44,17 +45,17 @@ TEST(DrawHelperColour, LighterAndDarkerShades)
         {"black 0.5", CFODrawHelper::MakeColorLighter(0, 0.5, FALSE), 0x808080},
         {"black 0.2", CFODrawHelper::MakeColorLighter(0, 0.2, TRUE), 0x333333},
         {"black beyond white stays white", CFODrawHelper::MakeColorLighter(0, 1.5, FALSE), 0xFFFFFF},
-        {"lighter keeps saturation", CFODrawHelper::MakeColorLighter(brown, 0.5, TRUE), RGB(150, 75, 75)},
-        {"lighter scales saturation", CFODrawHelper::MakeColorLighter(brown, 0.5, FALSE), RGB(169, 56, 56)},
+        {"lighter keeps saturation", CFODrawHelper::MakeColorLighter(brown, 0.5, TRUE), RGB(149, 75, 75)},
+        {"lighter scales saturation", CFODrawHelper::MakeColorLighter(brown, 0.5, FALSE), RGB(168, 56, 56)},
         {"darker keeps saturation", CFODrawHelper::MakeColorDarker(brown, 0.5, TRUE), RGB(50, 25, 25)},
-        {"darker scales saturation", CFODrawHelper::MakeColorDarker(brown, 0.5, FALSE), RGB(44, 31, 31)},
+        {"darker scales saturation", CFODrawHelper::MakeColorDarker(brown, 0.5, FALSE), RGB(43, 31, 31)},
         {"darker past 1 is black", CFODrawHelper::MakeColorDarker(brown, 2.0, FALSE), 0},
-        {"hue survives", CFODrawHelper::MakeLighter(RGB(30, 60, 200), 0.2), RGB(34, 71, 242)},
+        {"hue survives", CFODrawHelper::MakeLighter(RGB(30, 60, 200), 0.2), RGB(34, 70, 241)},
         {"MakeLighter of black", CFODrawHelper::MakeLighter(0, 0.5), 0x808080},
-        {"MakeLighter scales both", CFODrawHelper::MakeLighter(brown, 0.5), RGB(169, 56, 56)},
-        {"MakeDarker scales both", CFODrawHelper::MakeDarker(brown, 0.5), RGB(44, 31, 31)},
-        {"negative ratio darkens", CFODrawHelper::MakeLighter(brown, -0.5), RGB(44, 31, 31)},
-        {"negative ratio lightens", CFODrawHelper::MakeDarker(brown, -0.5), RGB(169, 56, 56)},
+        {"MakeLighter scales both", CFODrawHelper::MakeLighter(brown, 0.5), RGB(168, 56, 56)},
+        {"MakeDarker scales both", CFODrawHelper::MakeDarker(brown, 0.5), RGB(43, 31, 31)},
+        {"negative ratio darkens", CFODrawHelper::MakeLighter(brown, -0.5), RGB(43, 31, 31)},
+        {"negative ratio lightens", CFODrawHelper::MakeDarker(brown, -0.5), RGB(168, 56, 56)},
         {"white stays white", CFODrawHelper::MakeLighter(RGB(255, 255, 255), 0.5), RGB(255, 255, 255)},
     };
     for (const Case& c : cases)
@@ -68,7 +69,7 @@ TEST(DrawHelperColour, FixedLightShadeTintsAndMixes)
 {
     EXPECT_EQ(CFODrawHelper::LightColor(0xFFFFFFFF), 0xFFFFFFFFu);
     EXPECT_EQ(CFODrawHelper::LightColor(0), 0x7F7F7Fu);
-    EXPECT_EQ(CFODrawHelper::LightColor(RGB(100, 50, 50)), RGB(169, 56, 56));
+    EXPECT_EQ(CFODrawHelper::LightColor(RGB(100, 50, 50)), RGB(168, 56, 56));
 
     const COLORREF c = RGB(100, 0, 200);
     EXPECT_EQ(CFODrawHelper::LightenColor(c, 0), c);
@@ -84,7 +85,7 @@ TEST(DrawHelperColour, FixedLightShadeTintsAndMixes)
     EXPECT_EQ(CFODrawHelper::MixWithColor(RGB(10, 20, 30), RGB(20, 40, 60), 2), RGB(30, 60, 90));
     EXPECT_EQ(CFODrawHelper::MixWithColor(RGB(10, 20, 30), RGB(20, 40, 60), -1), RGB(0, 0, 0));
 
-    EXPECT_EQ(CFODrawHelper::MakePale(RGB(255, 0, 0), 0.75), RGB(255, 128, 128));
+    EXPECT_EQ(CFODrawHelper::MakePale(RGB(255, 0, 0), 0.75), RGB(255, 127, 127));
     EXPECT_EQ(CFODrawHelper::MakePale(RGB(40, 40, 40), 1.0), RGB(255, 255, 255));
 }
 

@@ -126,7 +126,7 @@ TEST(GradientFills, AvailabilityOfTheRendererGradients)
     ::SetLayout(c.dc()->m_hDC, 0);
     EXPECT_TRUE(VxDraw()->IsGradientOK(c.dc()));
     gfxData.m_bIsWin9x = win9x;
-    EXPECT_FALSE(FO_GLOBAL::IsContextRTL(nullptr));
+    EXPECT_FALSE(FO_GLOBAL::IsContextRTL(static_cast<CDC*>(nullptr)));
 }
 
 TEST(GradientFills, EndBandsOfTheStraightFill)

@@ -425,7 +425,7 @@ TEST(ImageIcon, LoadsTheFirstImageOfAnIconGroupOnTheBackground)
         EXPECT_EQ(icon.GetPixelColor(p.x, 15 - p.yTop), p.c) << p.x << "," << p.yTop;
 
     // A missing group keeps the picture.
-    EXPECT_FALSE(icon.LoadIconID(29199, back));
+    EXPECT_FALSE(icon.LoadIconID(1, back));
     EXPECT_EQ(icon.GetWidth(), 16);
     EXPECT_EQ(icon.GetPixelColor(1, 14), RGB(200, 0, 0));
 }

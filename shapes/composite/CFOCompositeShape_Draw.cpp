@@ -12,6 +12,7 @@
 #include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 
 #include <cmath>
@@ -46,7 +47,7 @@ void CFOCompositeShape::OnDraw(CDC* pDC)
     if (bLabel) {
         PrepareDC(pDC);
         const CString strText = GenEditingLabel();
-        if (!strText.IsEmpty() && !gfxData.m_bCachedBitmap && gfxData.m_bDrawShapeText) {
+        if (!strText.IsEmpty() && !gfxData.m_bCachedBitmap && gfxShapeData.m_bDrawText) {
             if (IsCenterLabel()) {
                 const CRect rc = m_bLabelEditing ? CRect(m_rcEditBox) : CRect(GetSnapRect());
                 OnDrawTextAndEdit(pDC, rc, TRUE);
@@ -60,7 +61,7 @@ void CFOCompositeShape::OnDraw(CDC* pDC)
                     if (m_bDisabled)
                         cr = gfxData.m_clrBtnShadow;
                     else if (IsShapeSelected() && !pDC->IsPrinting())
-                        cr = gfxCompData.m_crSpecifySelect;
+                        cr = gfxData.m_crSelectColor;
                     DoDrawText(pDC, strText, rcBox, GetDrawFormatType(), cr, FALSE, TRUE);
                 }
             }
@@ -167,7 +168,7 @@ CSize CFOCompositeShape::GetTextSize(CDC* pDC, const CRect& rc, const CString& s
 CRect CFOCompositeShape::LabelBox(const CPoint& c) const
 {
     const int w = m_nCachedBoundWidth, h = m_nCachedBoundHeight;
-    CRect rc = gfxCompData.m_bFixRotateLabel ? CRect(c.x - w / 2, c.y, c.x - w / 2 + w, c.y + h)
+    CRect rc = gfxData.m_bFixRotateLabel ? CRect(c.x - w / 2, c.y, c.x - w / 2 + w, c.y + h)
                                               : CRect(c.x - w / 2, c.y - h / 2, c.x - w / 2 + w, c.y - h / 2 + h);
     rc.NormalizeRect();
     return rc;
@@ -175,9 +176,9 @@ CRect CFOCompositeShape::LabelBox(const CPoint& c) const
 
 CPoint CFOCompositeShape::GenLabelCenter() const
 {
-    if (gfxCompData.m_bFixRotateLabel) {
+    if (gfxData.m_bFixRotateLabel) {
         const CRect rc(GetDrawRect());
-        return CPoint((rc.left + rc.right) / 2, rc.bottom + gfxCompData.m_nCompLabelSpace);
+        return CPoint((rc.left + rc.right) / 2, rc.bottom + gfxData.m_nCompLabelSpace);
     }
     return m_ptExtAnchor;
 }
@@ -185,7 +186,7 @@ CPoint CFOCompositeShape::GenLabelCenter() const
 void CFOCompositeShape::GenDefaultLabelPos(const FOPRect& r)
 {
     const int p = GetLabelPosition();
-    const int s = gfxCompData.m_nCompLabelSpace;
+    const int s = gfxData.m_nCompLabelSpace;
     const int cx = int((r.left + r.right) / 2), cy = int((r.top + r.bottom) / 2);
     // The canvas's axis direction turns the top and bottom places round
     // once the canvas reports one; until then y grows downward.
@@ -246,8 +247,8 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
     if (gfxData.m_bSimpleCompositeTrackLine) {
         CFODrawPortsShape::OnDrawTrackCustom(pDC);
     } else {
-        const BOOL bShadows = gfxData.m_bDrawShadows;
-        gfxData.m_bDrawShadows = FALSE;
+        const BOOL bShadows = gfxData.m_bDrawShadow;
+        gfxData.m_bDrawShadow = FALSE;
         for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
             CFODrawShape* p = m_listComp.GetNext(pos);
             if (!p || !p->IsVisible())
@@ -259,13 +260,13 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
             if (bShow)
                 p->SetWithLabelShow(TRUE);
         }
-        gfxData.m_bDrawShadows = bShadows;
+        gfxData.m_bDrawShadow = bShadows;
     }
     if (GetWithLabelShow() && m_bShowLabelAtFirst && !IsCenterLabel() && !GenEditingLabel().IsEmpty()) {
         CPoint c = m_ptTrackExtAnchor;
-        if (gfxCompData.m_bFixRotateLabel) {
+        if (gfxData.m_bFixRotateLabel) {
             const CRect rc(GetTrackPosition());
-            c = CPoint((rc.left + rc.right) / 2, rc.bottom + gfxCompData.m_nCompLabelSpace);
+            c = CPoint((rc.left + rc.right) / 2, rc.bottom + gfxData.m_nCompLabelSpace);
         }
         CRect rcBox = LabelBox(c);
         VxDraw()->GDIRect(pDC, &rcBox);
@@ -274,7 +275,7 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
 
 int CFOCompositeShape::GetRotateAngle() const
 {
-    return gfxCompData.m_bFixRotateLabel ? 0 : CFODrawPortsShape::GetRotateAngle();
+    return gfxData.m_bFixRotateLabel ? 0 : CFODrawPortsShape::GetRotateAngle();
 }
 
 int CFOCompositeShape::GetSaveRotateAngle() const
@@ -548,8 +549,8 @@ void CFOCompositeShape::UpdateComp()
     if (!bFirst) {
         CRect rcBound(m_rcPosition);
         rcBound = CFODrawHelper::GetMaxRectExt(rcChildren, rcBound);
-        if (gfxCompData.m_bFixRotateLabel)
-            rcBound.bottom += (3 * gfxCompData.m_nCompLabelSpace) / 2;
+        if (gfxData.m_bFixRotateLabel)
+            rcBound.bottom += (3 * gfxData.m_nCompLabelSpace) / 2;
         m_rcPosition = FOPRect(rcBound);
     }
 }
@@ -562,7 +563,7 @@ void CFOCompositeShape::UpdateHardWay()
 
 void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
 {
-    if (!gfxCompData.m_bCompositeArea || m_listComp.IsEmpty()) {
+    if (!gfxData.m_bCompositeArea || m_listComp.IsEmpty()) {
         CFODrawPortsShape::GeometryUpdated(pArea);
         return;
     }
@@ -585,7 +586,7 @@ void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
     m_lpShapePoints[2] = CPoint(u.right, u.bottom);
     m_lpShapePoints[3] = CPoint(u.left, u.bottom);
     m_rcPosition = FOPRect(u);
-    if (gfxCompData.m_nLabelPositionSwitch == 0) {
+    if (!gfxData.m_bLabelPosition) {
         UpdateDataManager();
         GenDefaultLabelPos(FOPRect(u));
     }
@@ -608,7 +609,7 @@ void CFOCompositeShape::ExtUpdateComp()
 
 void CFOCompositeShape::ExtGeometryUpdated(CFOArea*)
 {
-    if (!gfxCompData.m_bPortNumbering)
+    if (!gfxData.m_bPortNumbering)
         return;
     CFOShapeList all;
     GetAllPorts(all);

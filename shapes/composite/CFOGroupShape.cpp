@@ -83,7 +83,7 @@ void CFOGroupShape::Serialize(CArchive& ar)
     }
     if (GetShapeVersion() < kGroupTailVersion) {
         const FOPRect h = GetVisioHandleRect();
-        m_dptExtAnchor = FOPFloat(double((h.left + h.right) / 2), double(h.bottom + gfxCompData.m_nCompLabelSpace));
+        m_dptExtAnchor = FOPFloat(double((h.left + h.right) / 2), double(h.bottom + gfxData.m_nCompLabelSpace));
     } else {
         ar >> m_dptExtAnchor.x >> m_dptExtAnchor.y;
         ar >> m_nTimerSpeed;

@@ -73,6 +73,19 @@ public:
     FOPPoint GetBottomRight() const;
     void NormalizeBounds();
 
+    // Marks of the data model that holds the shape.
+    // The rectangle the model's spatial index holds the shape under;
+    // inverted (right before left) while the shape is not indexed.
+    FOPRect m_rcHitTree;
+    // Set while the shape belongs to a model's list and spatial index.
+    int m_bInModel = 0;
+    // The last query of a spatial index that met the shape.
+    unsigned m_nHitStamp = 0;
+    // The position in the list that holds the shape.
+    int m_nOrderIndex = 0;
+    // Set by the model after it added the shape or changed its geometry.
+    int m_bChangeMark = TRUE;
+
 protected:
     BOOL m_bNeedCreate;
     FOPRect m_rcStandard;

@@ -392,7 +392,8 @@ void CFOCompList::RecalcRects()
     m_rcAllSnap = m_rcAllBound;
     BOOL bFirst = TRUE;
     for (CNodeItem* p = m_pNodeHead; p; p = p->pNext) {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(p->data);
+        // A loaded list may hold other shared objects; only shapes count.
+        CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(p->data);
         if (!pShape)
             continue;
         if (bFirst) {
@@ -429,7 +430,8 @@ void CFOCompList::RecalcProps()
 {
     ResetProps();
     for (CNodeItem* p = m_pNodeHead; p; p = p->pNext) {
-        CFODrawShape* pShape = static_cast<CFODrawShape*>(p->data);
+        // A loaded list may hold other shared objects; only shapes count.
+        CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(p->data);
         if (!pShape)
             continue;
         const BOOL bRotateProtect = pShape->IsRotateProtect();

@@ -27,6 +27,17 @@ CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
     return *m_pTempStyle;
 }
 
+// No style file reader yet: the set is the built-in current style alone.
+BOOL CFODefStyleData::LoadData()
+{
+    GetCurDefStyle();
+    return FALSE;
+}
+
+// The set has no named styles yet.
+void CFODefStyleData::InitDef(const CString&) {}
+void CFODefStyleData::InitDef(const int&) {}
+
 CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
     : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
       m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),
@@ -47,30 +58,9 @@ bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
 }
 
 CFODataModel::CFODataModel()
-    : m_nPickDistance(20), m_nHandleSize(8), m_bDesignMode(TRUE), m_bRebuild(FALSE), m_bRectsDirty(FALSE)
+    : m_nPickDistance(20), m_nHandleSize(8), m_pActiveObserver(nullptr), m_rcPage(0, 0, 1000, 1000),
+      m_Shapes(64, 64), m_bDesignMode(TRUE), m_bRebuild(FALSE), m_bRectsDirty(FALSE)
 {
+    m_HitHelper.Create(m_rcPage, &m_Shapes);
 }
 
-CFODataModel::~CFODataModel() {}
-
-void CFODataModel::AttachObserver(CFOObserver* pObserver)
-{
-    if (pObserver && !m_listObservers.Find(pObserver))
-        m_listObservers.AddTail(pObserver);
-}
-
-void CFODataModel::DetachObserver(CFOObserver* pObserver)
-{
-    POSITION pos = m_listObservers.Find(pObserver);
-    if (pos)
-        m_listObservers.RemoveAt(pos);
-}
-
-CFOObserver* CFODataModel::GetFirstObserver() const
-{
-    return m_listObservers.IsEmpty() ? nullptr : static_cast<CFOObserver*>(m_listObservers.GetHead());
-}
-
-void CFODataModel::DoUnLogShapeInView(CFODrawShape*) {}
-
-void CFODataModel::DoLogShapeInView(CFODrawShape*) {}

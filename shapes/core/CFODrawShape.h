@@ -789,6 +789,60 @@ public:
     // Fills the drawing-value cache from the bag once per drawing pass.
     void DoPreProp();
 
+    // ---- GDI objects of the drawing passes
+    void ReleaseShadowPenObject();
+    // The pen or brush of the current drawing-cache values, shared through
+    // the process-wide caches and held until its release; never the
+    // caller's. The device context is not used.
+    CPen* GetPen(CDC* pDC = nullptr);
+    CBrush* GetBrush(CDC* pDC = nullptr);
+    CPen* GetShadowPen(CDC* pDC = nullptr);
+    CBrush* GetShadowBrush(CDC* pDC = nullptr);
+    // A new font of the font properties, kept as m_pDrawFont (the one kept
+    // before is deleted) until ClearDC.
+    CFont* GetFont(CDC* pDC = nullptr);
+    // The object held in a numbered slot of the shape, made from the
+    // description the first time; later descriptions for a filled slot are
+    // ignored. Null for a negative slot.
+    CPen* GetPenFromCache(int nSlot, const FOPenInfo& info);
+    CBrush* GetBrushFromCache(int nSlot, const FOBrushInfo& info);
+    CFont* GetFontFromCache(int nSlot, const FOFontInfo& info, CDC* pDC);
+    // The platform's system colour of the index.
+    COLORREF XGetSysColor(int nIndex);
+    // A colour whose high byte h lies from 65 to 254 names system colour
+    // 254 - h; any other comes back unchanged.
+    COLORREF XGetColor(COLORREF crColor);
+    // Kind 3: the system colour of the value; else the kind in the high byte.
+    COLORREF XGetColor(int nKind, COLORREF crValue);
+    // The shape on a light orange ground as a new image list that the
+    // caller owns; null when the list cannot be made. The point is not used.
+    CImageList* CreateDragImage(CPoint pt);
+    // The brush behind the in-place editor, or null; the DC's background
+    // colour becomes the fill colour.
+    HBRUSH GetTextBoxBackBrush(CDC* pDC);
+
+    // ---- Fills
+    // The rectangle filled solid in the colour, which may name a system
+    // colour (XGetColor).
+    void DrawPatternBitmap(CDC* pDC, int x, int y, int cx, int cy, COLORREF crColor);
+    void DrawPatternBitmap(CDC* pDC, const CRect& rc, COLORREF crColor);
+    // The colour stops of the gradient fill type 110.
+    void AddColorStop(const FO_COLORSTOP& stop);
+    void RemoveAllStops();
+    int GetColorStopCount() const { return int(m_arColorStops.GetSize()); }
+    // A hook of shape families; nothing in the drawing shape.
+    void UpdateStops(CArray<FO_COLORSTOP, FO_COLORSTOP>* pStops, int nFirst, int nSecond);
+    // The closed polygon combined into the clipping region by the mode
+    // (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY).
+    void ClipPoly(CDC* pDC, LPPOINT pts, int nCount, int nMode);
+
+    // The rotation as text in tenths of a degree; 0 while the label does
+    // not turn with the shape.
+    CString GetAngleStr() const;
+    // Tenths of a degree from the first point to the second, from -900 to
+    // 2700.
+    static double XGetSimpleRotateAngle(double x1, double y1, double x2, double y2);
+
     // User properties: FALSE when the shape already holds a value for the
     // id; shapes with equal user properties share one pooled object.
     BOOL AddBoolUserProperty(long nId, int bValue, const CString& strName);
@@ -996,62 +1050,8 @@ public:
     void ReleasePenObject();
     void ReleaseBrushObject();
     void ReleaseShadowBrushObject();
-    void ReleaseShadowPenObject();
-
-    // ---- GDI objects of the drawing passes
-    // The pen or brush of the current drawing-cache values, shared through
-    // the process-wide caches and held until its release; never the
-    // caller's. The device context is not used.
-    CPen* GetPen(CDC* pDC = nullptr);
-    CBrush* GetBrush(CDC* pDC = nullptr);
-    CPen* GetShadowPen(CDC* pDC = nullptr);
-    CBrush* GetShadowBrush(CDC* pDC = nullptr);
-    // A new font of the font properties, kept as m_pDrawFont (the one kept
-    // before is deleted) until ClearDC.
-    CFont* GetFont(CDC* pDC = nullptr);
-    // The object held in a numbered slot of the shape, made from the
-    // description the first time; later descriptions for a filled slot are
-    // ignored. Null for a negative slot.
-    CPen* GetPenFromCache(int nSlot, const FOPenInfo& info);
-    CBrush* GetBrushFromCache(int nSlot, const FOBrushInfo& info);
-    CFont* GetFontFromCache(int nSlot, const FOFontInfo& info, CDC* pDC);
     // The outline pen of a selected shape.
     CPen* GetTrackPen(CDC* pDC);
-    // The platform's system colour of the index.
-    COLORREF XGetSysColor(int nIndex);
-    // A colour whose high byte h lies from 65 to 254 names system colour
-    // 254 - h; any other comes back unchanged.
-    COLORREF XGetColor(COLORREF crColor);
-    // Kind 3: the system colour of the value; else the kind in the high byte.
-    COLORREF XGetColor(int nKind, COLORREF crValue);
-    // The shape on a light orange ground as a new image list that the
-    // caller owns; null when the list cannot be made. The point is not used.
-    CImageList* CreateDragImage(CPoint pt);
-    // The brush behind the in-place editor, or null; the DC's background
-    // colour becomes the fill colour.
-    HBRUSH GetTextBoxBackBrush(CDC* pDC);
-
-    // ---- Fills
-    // The rectangle filled solid in the colour, which may name a system
-    // colour (XGetColor).
-    void DrawPatternBitmap(CDC* pDC, int x, int y, int cx, int cy, COLORREF crColor);
-    void DrawPatternBitmap(CDC* pDC, const CRect& rc, COLORREF crColor);
-    // The colour stops of the gradient fill type 110.
-    void AddColorStop(const FO_COLORSTOP& stop);
-    void RemoveAllStops();
-    int GetColorStopCount() const { return int(m_arColorStops.GetSize()); }
-    // A hook of shape families; nothing in the drawing shape.
-    void UpdateStops(CArray<FO_COLORSTOP, FO_COLORSTOP>* pStops, int nFirst, int nSecond);
-    // The closed polygon combined into the clipping region by the mode
-    // (RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF, RGN_COPY).
-    void ClipPoly(CDC* pDC, LPPOINT pts, int nCount, int nMode);
-
-    // The rotation as text in tenths of a degree; 0 while the label does
-    // not turn with the shape.
-    CString GetAngleStr() const;
-    // Tenths of a degree from the first point to the second, from -900 to
-    // 2700.
-    static double XGetSimpleRotateAngle(double x1, double y1, double x2, double y2);
 
     // SVG pieces that the writers assemble. SVG_Arrow appends the marker to
     // strDefs (for an end flag of 0 or 1, a type 1 to 39 and a size above

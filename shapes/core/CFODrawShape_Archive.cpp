@@ -314,8 +314,9 @@ void CFODrawShape::ReadPropObjects(CArchive& ar, int v)
                 pProp->AddRef();
             m_listProp.Insert(pProp, m_listProp.Count());
             if (pProp->m_bLoaded) {
-                // The load list keeps a reference of its own: the shape may
-                // go before the list is cleared.
+                // The load list holds a reference of its own: it drops the
+                // objects that only it still holds, and deletes the rest
+                // when the cache goes.
                 if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance()) {
                     pProp->AddRef();
                     pExt->GetLoadSet()->AddTail(pProp);

@@ -18,6 +18,7 @@
 #include "render/FOGlobalData.h"
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOCursorProperties.h"
+#include "shapes/core/FOShapeGlobals.h"
 
 #include <algorithm>
 
@@ -83,17 +84,17 @@ class BitmapRenderScope
 {
 public:
     explicit BitmapRenderScope(BOOL bNoShadows)
-        : m_bShadows(gfxData.m_bDrawShadows), m_bBitmap(gfxData.m_bBitmapRender), m_bChanged(bNoShadows)
+        : m_bShadows(gfxData.m_bDrawShadow), m_bBitmap(gfxData.m_bBitmapRender), m_bChanged(bNoShadows)
     {
         if (m_bChanged) {
-            gfxData.m_bDrawShadows = FALSE;
+            gfxData.m_bDrawShadow = FALSE;
             gfxData.m_bBitmapRender = TRUE;
         }
     }
     ~BitmapRenderScope()
     {
         if (m_bChanged) {
-            gfxData.m_bDrawShadows = m_bShadows;
+            gfxData.m_bDrawShadow = m_bShadows;
             gfxData.m_bBitmapRender = m_bBitmap;
         }
     }
@@ -163,7 +164,7 @@ void CFODrawShape::OnDraw(CDC* pDC)
     if (m_nFlashTimerId > 0 && m_nFlashState > 0 && (m_nFlashState % 2) == 1)
         return;
     DoPreDraw(pDC);
-    if (gfxData.m_bDrawShadows && GetShadow()) {
+    if (gfxData.m_bDrawShadow && GetShadow()) {
         PrepareShadowDC(pDC);
         OnDrawShadow(pDC);
         ClearShadowDC(pDC);
@@ -173,7 +174,7 @@ void CFODrawShape::OnDraw(CDC* pDC)
         OnDrawFlat(pDC);
     else
         OnDraw3d(pDC);
-    if (gfxData.m_bDrawShapeText && m_bCacheLabelShow && m_bShowLabelAtFirst) {
+    if (gfxShapeData.m_bDrawText && m_bCacheLabelShow && m_bShowLabelAtFirst) {
         const CRect rc = m_bLabelEditing ? CRect(m_rcEditBox) : CRect(GetSnapRect());
         OnDrawTextAndEdit(pDC, rc, TRUE);
     }

@@ -120,10 +120,6 @@ CRect CFODrawShape::GetSVGTextPosition(CDC*, BOOL&)
     return CRect();
 }
 
-void CFODrawShape::SVG_AddText(CString&)
-{
-}
-
 void CFODrawShape::SVG_DrawText(CString&)
 {
 }

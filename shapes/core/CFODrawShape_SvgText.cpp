@@ -4,9 +4,11 @@
 #include "shapes/core/CFODrawShape.h"
 
 #include "framework/CDC.h"
+#include "render/FOGlobalData.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/FOShapeTextFrame.h"
+#include "shapes/hmi/FOHmiSvgText.h"
 
 #include <algorithm>
 
@@ -80,23 +82,6 @@ int FOShapeExportLayout(CFODrawShape& shape, CDC* pDC, const CString& strText, c
 
 namespace {
 
-// "&", "<" and ">" as entities, then the system code page as UTF-8.
-CString SvgEscape(CString strText)
-{
-    strText.Replace("&", "&amp;");
-    strText.Replace("<", "&lt;");
-    strText.Replace(">", "&gt;");
-    if (strText.IsEmpty())
-        return strText;
-    char* pUtf8 = nullptr;
-    const int n = CFODrawHelper::StringToUTF8(strText, pUtf8, -1);
-    CString strOut;
-    if (pUtf8 && n > 0)
-        strOut = CString(pUtf8, n);
-    delete[] pUtf8;
-    return strOut;
-}
-
 // Two decimals only when the value has a fraction of at least a half
 // hundredth (judged on the rounded hundredths with their sign).
 int SvgPrecision(double v)
@@ -140,7 +125,7 @@ CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc,
     CString strSvg;
     for (int i = 0; i < arLines.GetSize(); ++i) {
         const FOShapeExportLine& line = arLines[i];
-        const CString T = SvgEscape(line.strText);
+        const CString T = SVG_HtmlFilter(line.strText);
         CString strElem;
         if (a != 0) {
             CString strTransform;
@@ -152,8 +137,33 @@ CString CFODrawShape::SVGGenDrawText(CDC* pDC, const CString& strText, CRect rc,
             strElem.Format("<text %sx= %s y= %s %s>%s</text>", LPCSTR(strIdAttr), LPCSTR(SvgQuoted(line.xc)),
                            LPCSTR(SvgQuoted(line.yc + line.h / 4)), LPCSTR(strDecor), LPCSTR(T));
         }
-        strSvg += "\n";
+        strSvg += SVGNewLineIndent(0);
         strSvg += strElem;
     }
     return strSvg;
+}
+
+void CFODrawShape::SVG_AddText(CString& strSvg)
+{
+    if (!GetWithLabelShow() || !m_bShowLabelAtFirst)
+        return;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    PrepareDC(&dc);
+    BOOL bFrame = TRUE;
+    const CRect rc = GetSVGTextPosition(&dc, bFrame);
+    CString strId;
+    strId.Format("%s_text", LPCSTR(GetKeyId1()));
+    // The id stands in an attribute: its quotes become references too.
+    strId = SVG_HtmlFilter(strId);
+    strId.Replace("\"", "&quot;");
+    const CString strText = SVGGenDrawText(&dc, GenEditingLabel(), rc, GetDrawFormatType(),
+                                           ReadColor(1507, gfxData.m_crDefaultFontColor), bFrame, TRUE, strId);
+    ClearDC(&dc);
+    dc.DeleteDC();
+    strSvg += SVGNewLineIndent(0);
+    strSvg += SVG_AddTextHeader();
+    strSvg += strText;
+    strSvg += SVGNewLineIndent(0);
+    strSvg += "</g>";
 }

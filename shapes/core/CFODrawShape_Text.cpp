@@ -17,6 +17,7 @@
 #include "shapes/core/FOShapeTextFrame.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -347,9 +348,10 @@ CSize CFODrawShape::GetTextSize(CDC* pDC, const CRect& rc, const CString& strTex
 {
     if (!pDC)
         return CSize(0, 0);
-    UnitScale* pScale = bSelectFont ? new UnitScale(pDC) : nullptr;
+    std::optional<UnitScale> scale;
     CFont* pOldFont = nullptr;
     if (bSelectFont) {
+        scale.emplace(pDC);
         if (CFont* pFont = GetVirFont())
             pOldFont = pDC->SelectObject(pFont);
     }
@@ -375,7 +377,6 @@ CSize CFODrawShape::GetTextSize(CDC* pDC, const CRect& rc, const CString& strTex
 
     if (pOldFont)
         pDC->SelectObject(pOldFont);
-    delete pScale;
     return result;
 }
 
@@ -517,10 +518,10 @@ void CFODrawShape::AdjustTextBoxSize(CDC* pDC)
             return;
     }
     CRect rc(GetSnapRect());
-    ScreenDC* pOwn = nullptr;
+    std::optional<ScreenDC> own;
     if (!pDC) {
-        pOwn = new ScreenDC;
-        pDC = pOwn;
+        own.emplace();
+        pDC = &*own;
     }
     const int lw = GetLineWidth();
     const CRect space = GetDrawTextSpace(pDC);
@@ -571,7 +572,7 @@ void CFODrawShape::AdjustTextBoxSize(CDC* pDC)
         if (rc.Height() < fh + 2)
             rc.bottom = rc.top + fh + 2;
     }
-    delete pOwn;
+    own.reset();
     PositionShape(rc);
 }
 

@@ -14,24 +14,40 @@ FO_VALUE FOPGetDefValue(int nPropId)
     return value;
 }
 
-CString FOPGetBaseName(UINT nType)
+void FOInsertShapeText(const int& nType, CString strTitle, CString strBaseName)
+{
+    gfxDefBaseTitle.SetAt(UINT(nType), strTitle);
+    gfxDefBaseName.SetAt(UINT(nType), strBaseName);
+}
+
+CString FOPGetBaseName(const int& nType)
 {
     CString str;
-    gfxDefBaseName.Lookup(nType, str);
+    if (gfxDefBaseName.Lookup(UINT(nType), str) && !str.IsEmpty())
+        return str;
+    str.Format("U%dCustom", nType);
+    gfxDefBaseName.SetAt(UINT(nType), str);
     return str;
 }
 
-int FOPGetShapeMaxIndex(UINT nType)
+CString FOPGetBaseTitle(const int& nType)
+{
+    CString str;
+    gfxDefBaseTitle.Lookup(UINT(nType), str);
+    return str;
+}
+
+int FOPGetShapeMaxIndex(int nType)
 {
     int n = 0;
-    gfxMaxShapeIndex.Lookup(nType, n);
+    gfxMaxShapeIndex.Lookup(UINT(nType), n);
     return n;
 }
 
-void FOPUpdateShapeIndex(UINT nType, int n)
+void FOPUpdateShapeIndex(const int& nType, int n)
 {
     if (n > FOPGetShapeMaxIndex(nType))
-        gfxMaxShapeIndex.SetAt(nType, n);
+        gfxMaxShapeIndex.SetAt(UINT(nType), n);
 }
 
 void FOResetShapeIndex()

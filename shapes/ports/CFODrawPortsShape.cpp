@@ -346,7 +346,7 @@ CFOPortShape* CFODrawPortsShape::CreatePort(const CPoint& pt)
 
 CFOPortShape* CFODrawPortsShape::CreateDefaultPort(double xs, double ys)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     FOPRect r = GetSimpleDrawRect();
     r.right++;
@@ -356,7 +356,7 @@ CFOPortShape* CFODrawPortsShape::CreateDefaultPort(double xs, double ys)
 
 CFOPortShape* CFODrawPortsShape::GenDefaultPort(double xs, double ys)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     CFOPortShape* pPort = FinishNewPort(nullptr, xs, ys, GetSimpleDrawRect(), FALSE);
     m_listPorts.AddTail(pPort);
@@ -632,18 +632,10 @@ void CFODrawPortsShape::SetOutVal2(const int& nIndex, const double& dValue)
         p->SetCurrentValue(dValue);
 }
 
-// The in/out text is kept in the shape base's spare text of each port.
-namespace {
-struct InOutText : CFODrawShape
-{
-    static CString& Of(CFODrawShape* p) { return static_cast<InOutText*>(p)->m_strSpare1; }
-};
-} // namespace
-
 CString CFODrawPortsShape::InText(const int& nIndex)
 {
     CFOPortShape* p = InPort(nIndex);
-    return p ? InOutText::Of(p) : CString();
+    return p ? p->GetInOutText() : CString();
 }
 
 void CFODrawPortsShape::SetInText(const CString& strText)
@@ -654,7 +646,7 @@ void CFODrawPortsShape::SetInText(const CString& strText)
 void CFODrawPortsShape::SetInText2(const int& nIndex, const CString& strText)
 {
     if (CFOPortShape* p = InPort(nIndex))
-        InOutText::Of(p) = strText;
+        p->SetInOutText(strText);
 }
 
 void CFODrawPortsShape::SetOutText(const CString& strText)
@@ -665,7 +657,7 @@ void CFODrawPortsShape::SetOutText(const CString& strText)
 void CFODrawPortsShape::SetOutText2(const int& nIndex, const CString& strText)
 {
     if (CFOPortShape* p = OutPort(nIndex))
-        InOutText::Of(p) = strText;
+        p->SetInOutText(strText);
 }
 
 // ---- Hit testing
@@ -717,7 +709,7 @@ CFOPortShape* CFODrawPortsShape::HitTestPort(const CPoint& pt, int nTolerance) c
 
 CFOPortShape* CFODrawPortsShape::HitTestPortExt(CPoint pt, const int& nExt)
 {
-    if (!gfxData.m_bLinkIndex)
+    if (!gfxData.m_bWithLinkIndex)
         return nullptr;
     if (GetModel() && !GetModel()->IsPortShow())
         return nullptr;
@@ -1134,9 +1126,10 @@ void CFODrawPortsShape::OnDrawPorts(CDC* pDC, int bShow)
     CFODataModel* pModel = GetModel();
     if (pModel && !pModel->IsPortShow())
         return;
-    if ((gfxData.m_bCADDrawing || gfxData.m_bAutoAnimation || gfxData.m_bRunMode) && VxDraw()->IsGDIPlus()) {
-        // The pressed-button state of the canvas comes with the canvas
-        // interaction layer; until then no button counts as held.
+    if (gfxData.m_bCADDrawing || gfxData.m_bAutoAnimation || gfxData.m_bRunMode) {
+        CFOPCanvasCore* pCanvas = GetParentWnd();
+        if (pCanvas && pCanvas->IsButtonPressed() && VxDraw()->IsGDIPlus())
+            return;
     }
     if (!IsPortShow() || pDC->IsPrinting() || !IsVisible() || !bShow)
         return;
@@ -1144,7 +1137,7 @@ void CFODrawPortsShape::OnDrawPorts(CDC* pDC, int bShow)
     int nOldMode = 0;
     const BOOL bLabels = (gfxData.m_bShowPortPinName || gfxData.m_bIndexNumber) && !gfxData.m_bCachedBitmap;
     if (bLabels) {
-        pOldFont = pDC->SelectObject(gfxData.GetSmallFont());
+        pOldFont = pDC->SelectObject(&gfxData.m_fontSmall);
         nOldMode = pDC->SetBkMode(TRANSPARENT);
     }
     ForEachPort(m_listPorts, [&](CFOPortShape* p) {
@@ -1183,9 +1176,7 @@ void CFODrawPortsShape::ExportToSVG(CStdioFile* pFile)
 {
     if (!pFile)
         return;
-    int bExport = FALSE;
-    GetPropBoolValue(bExport, 1805);
-    if ((bExport != 0) == (gfxData.m_bInvertSVGExport != 0))
+    if (!IsSVGExport())
         return;
     DoPreProp();
     CString strSvg;

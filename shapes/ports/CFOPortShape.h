@@ -174,6 +174,9 @@ public:
     // Made on the fly for a link: not picked, not stored once it has no link.
     BOOL IsPickingExcluded() const { return m_bPickingExcluded; }
     void SetPickingExcluded(BOOL bExcluded) { m_bPickingExcluded = bExcluded; }
+    // The text its shape gives an in or out port; not stored.
+    CString GetInOutText() const { return m_strInOutText; }
+    void SetInOutText(const CString& strText) { m_strInOutText = strText; }
 
     int GetPortWidth() const;
     void SetPortWidth(const int& nWidth);
@@ -246,6 +249,7 @@ protected:
     BOOL m_bPickingExcluded;
     // PrepareDC saved the DC (full-property ports only) and selected these.
     int m_nSavedDC;
+    CString m_strInOutText;
     CPen m_penFull;
     CBrush m_brushFull;
 

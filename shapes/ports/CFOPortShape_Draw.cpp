@@ -222,7 +222,7 @@ void CFOPortShape::OnDraw(CDC* pDC)
         return;
     if (gfxData.m_bAutoAnimation && GetModel() && !GetModel()->IsDesignMode())
         return;
-    if (m_nFlashTimerId > 0 && m_nFlashCount > 0 && (m_nFlashCount % 2) == 1)
+    if (m_nFlashTimerId > 0 && m_nFlashState > 0 && (m_nFlashState % 2) == 1)
         return;
     DoPreDraw(pDC);
     PrepareDC(pDC);
@@ -252,7 +252,7 @@ void CFOPortShape::OnDraw3d(CDC* pDC)
         pen2.CreatePen(PS_SOLID, 2, nType == 10 ? RGB(255, 0, 0) : RGB(0, 0, 0));
         CPen* pOldPen = nullptr;
         if (!bFull)
-            pOldPen = pDC->SelectObject((nType == 9 || nType == 10) ? &pen2 : gfxData.GetBluePen());
+            pOldPen = pDC->SelectObject((nType == 9 || nType == 10) ? &pen2 : CPen::FromHandle(gfxData.GetBluePen()));
         const BOOL bHideWhenLinked = nType == 0 || nType == 1 || nType == 2 || nType == 3 || nType == 7 ||
                                      nType == 8 || nType == 9 || nType == 10;
         CRect rc(cx - w, cy - h, cx + w, cy + h);
@@ -352,7 +352,7 @@ void CFOPortShape::OnDrawFlat(CDC* pDC)
     const BOOL bFull = gfxData.m_bPortFullProp;
     {
         PixelMapping mapping(pDC);
-        CPen* pOldPen = bFull ? nullptr : pDC->SelectObject(gfxData.GetBluePen());
+        CPen* pOldPen = bFull ? nullptr : pDC->SelectObject(CPen::FromHandle(gfxData.GetBluePen()));
         auto poly = [&](POINT* pts, int n) {
             if (bFull)
                 FillPoly(pDC, pts, n, m_crCacheBkColor, m_crCachePatternColor, m_nCacheBrushType);

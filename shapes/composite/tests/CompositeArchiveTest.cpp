@@ -188,12 +188,12 @@ TEST(CompositeArchive, ShareModeKeepsOwnRecordOnly)
     EXPECT_EQ(CRect(c->GetSnapRect()), CRect(back->GetSnapRect()));
 
     // Its children come back from the template of its type.
-    FOSetSaveLoadTemplate(777, c);
+    gfxData.m_mapCompTemplates.SetAt(777, c.p);
     CFODataModel* pNoModel = nullptr;
     (void)pNoModel;
     back->UpdateClone();
     EXPECT_EQ(0, back->GetCompCount()); // no model: nothing to clone into
-    FOClearSaveLoadMap();
+    gfxData.ClearAllSaveLoad();
 }
 
 TEST(CompositeArchive, SidGoldenBytesOfEmptyComposite)
@@ -234,10 +234,10 @@ TEST(CompositeArchive, SidLinksRewiredOnlyWithLinkIndex)
     const std::string path = TempPath("composite_links.sid");
     Hold<CFOCompositeShape> c(Sample());
     ASSERT_TRUE(c->SaveToFile(path.c_str()));
-    gfxData.m_bLinkIndex = FALSE;
+    gfxData.m_bWithLinkIndex = FALSE;
     Hold<CFOCompositeShape> off(NewComposite({}));
     const BOOL bOff = off->LoadFromFile(path.c_str(), FALSE);
-    gfxData.m_bLinkIndex = TRUE;
+    gfxData.m_bWithLinkIndex = TRUE;
     ASSERT_TRUE(bOff);
     Hold<CFOCompositeShape> on(NewComposite({}));
     ASSERT_TRUE(on->LoadFromFile(path.c_str(), FALSE));

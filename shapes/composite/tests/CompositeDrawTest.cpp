@@ -174,7 +174,7 @@ TEST(CompositeDraw, LabelBelowFrameInFontOrSelectionColour)
 TEST(CompositeDraw, PendingReloadRebuildsBeforeDrawing)
 {
     Hold<CFOCompositeShape> tmpl(NewComposite({new FillBox(CRect(0, 0, 20, 20), kRed)}));
-    FOSetSaveLoadTemplate(4242, tmpl);
+    gfxData.m_mapCompTemplates.SetAt(4242, tmpl.p);
     CFODataModel model;
     model.SetDesignMode(FALSE);
     Hold<CFOCompositeShape> c(NewComposite({}, CRect(0, 0, 20, 20)));
@@ -187,7 +187,7 @@ TEST(CompositeDraw, PendingReloadRebuildsBeforeDrawing)
     EXPECT_FALSE(c->IsReloadPending());
     EXPECT_EQ(1, c->GetCompCount());
     EXPECT_EQ(kRed, cv.At(5, 5));
-    FOClearSaveLoadMap();
+    gfxData.ClearAllSaveLoad();
     c->SetModel(nullptr);
 }
 
@@ -219,12 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompositeLabelPlaceTest,
 TEST(CompositeDraw, FixRotatedLabels)
 {
     Hold<CFOCompositeShape> c(NewComposite({NewBox(CRect(10, 20, 110, 60))}));
-    gfxCompData.m_bFixRotateLabel = TRUE;
+    gfxData.m_bFixRotateLabel = TRUE;
     const CPoint pt = c->GenLabelCenter();
     const int nAngle = c->GetRotateAngle();
     c->UpdateHardWay();
     const CRect rcBound(c->GetBoundRect());
-    gfxCompData.m_bFixRotateLabel = FALSE;
+    gfxData.m_bFixRotateLabel = FALSE;
     c->UpdateHardWay();
     const CRect rcPlain(c->GetBoundRect());
     EXPECT_EQ(0, nAngle);
@@ -360,9 +360,9 @@ TEST(CompositeGeometry, PortNumbering)
     CFODrawPortsShape* n = NewNode(CRect(0, 0, 40, 40), 2);
     Hold<CFOCompositeShape> c(NewComposite({n}));
     c->CreateDefaultPort(0.0, 0.5);
-    gfxCompData.m_bPortNumbering = TRUE;
+    gfxData.m_bPortNumbering = TRUE;
     c->ExtGeometryUpdated(nullptr);
-    gfxCompData.m_bPortNumbering = FALSE;
+    gfxData.m_bPortNumbering = FALSE;
     EXPECT_EQ(1, c->GetPortAt(0)->GetPortIndex());
     EXPECT_EQ(2, n->GetPortAt(0)->GetPortIndex());
     EXPECT_EQ(3, n->GetPortAt(1)->GetPortIndex());

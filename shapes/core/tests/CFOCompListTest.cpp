@@ -353,3 +353,22 @@ TEST(CFODrawShapeSet, EndsAndRemoval)
     EXPECT_EQ(set.FindIndex(c.p), 0);
     EXPECT_EQ(set.FindIndex(a.p), -1);
 }
+
+TEST(CFOCompList, OnlyShapesCountInTheAggregates)
+{
+    // A stored list may hold shared objects that are not shapes.
+    Held a(0);
+    CFOFillProperties* pFill = new CFOFillProperties;
+    const Bytes bytes = StoredBytes([&](CArchive& ar) {
+        ar.WriteCount(2);
+        ar << static_cast<CObject*>(pFill);
+        ar << static_cast<CObject*>(a.p);
+    });
+    pFill->Release();
+    ShapeList back;
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    ASSERT_EQ(back.GetCount(), 2);
+    EXPECT_EQ(back.GetAllMoved(), 1);
+    EXPECT_FALSE(back.IsAllLocked());
+    EXPECT_EQ(CRect(back.GetAllObjSnapRect()), CRect(back.GetTail()->GetDrawRect()));
+}

@@ -7,6 +7,7 @@
 #include "framework/CImageList.h"
 #include "model/CFODataModel.h"
 #include "render/CFOBitmap.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/tests/DrawShapeTestSupport.h"
 #include "shapes/core/tests/DrawTestSupport.h"
 
@@ -114,8 +115,8 @@ TEST(DrawTemplate, SwitchesGateShadowAndText)
     shape.SetShowLabelAtFirst(TRUE);
     DibCanvas canvas(8, 8);
     {
-        SwitchScope noShadows(gfxData.m_bDrawShadows, FALSE);
-        SwitchScope noText(gfxData.m_bDrawShapeText, FALSE);
+        SwitchScope noShadows(gfxData.m_bDrawShadow, FALSE);
+        SwitchScope noText(gfxShapeData.m_bDrawText, FALSE);
         shape.OnDraw(canvas.dc());
     }
     EXPECT_EQ(shape.Steps(), (Steps{"PrepareDC", "OnDraw3d", "ClearDC"}));
@@ -180,6 +181,36 @@ TEST(DrawTemplate, PendingValueChangeAndFirstDrawAreTakenByTheNextPaint)
     EXPECT_EQ(shape.log[0], "DoPreDraw");
     EXPECT_NE(shape.log[1].rfind("ValueChange", 0), 0u);
     shape.SetModel(nullptr);
+}
+
+TEST(DrawTemplate, PixelsOfAPaintedShape)
+{
+    struct Case
+    {
+        const char* name;
+        void (*setup)(PaintShape&);
+        COLORREF border, inside;
+    };
+    const Case cases[] = {
+        {"own look", [](PaintShape&) {}, kGreen, kFill},
+        {"selected", [](PaintShape& s) { s.SetSelected(TRUE); }, gfxData.m_crSelectColor, kFill},
+        {"in focus", [](PaintShape& s) { s.SetFocus(TRUE); }, kFocusGrey, kFill},
+        {"disabled", [](PaintShape& s) { s.SetDisabled(TRUE); }, kFocusGrey, gfxData.m_clrBtnFace & 0xFFFFFF},
+        {"unfilled", [](PaintShape& s) { s.SetBrushType(0); }, kGreen, kWhite},
+        {"no line", [](PaintShape& s) { s.SetNullPen(TRUE); }, kFill, kFill},
+    };
+    for (const Case& c : cases) {
+        PaintShape shape(CRect(2, 2, 14, 14));
+        shape.bPaint = TRUE;
+        shape.SetLineColor(kGreen);
+        shape.SetBkColor(kFill);
+        c.setup(shape);
+        DibCanvas canvas(16, 16);
+        shape.OnDraw(canvas.dc());
+        EXPECT_EQ(canvas.At(2, 8), c.border) << c.name;
+        EXPECT_EQ(canvas.At(8, 8), c.inside) << c.name;
+        EXPECT_EQ(canvas.At(0, 0), kWhite) << c.name;
+    }
 }
 
 // ---- PrepareDC and ClearDC
@@ -717,7 +748,7 @@ TEST(ShapeBitmaps, ScaledToFit)
     EXPECT_EQ(shape.painted[0].szViewport.cy, 3883);
     EXPECT_EQ(shape.painted[0].szWindow.cx, 10000);
     EXPECT_EQ(shape.painted[0].pen.lopnColor, kBlack);
-    EXPECT_TRUE(gfxData.m_bDrawShadows);
+    EXPECT_TRUE(gfxData.m_bDrawShadow);
     EXPECT_FALSE(gfxData.m_bBitmapRender);
 
     EXPECT_EQ(BitmapPixel(bmp, 0, 0), kWhite);

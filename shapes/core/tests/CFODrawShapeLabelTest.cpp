@@ -157,7 +157,7 @@ TEST(ShapeLabel, BackgroundIsTheRectangleWidenedByThree)
     EXPECT_EQ(s.fills[0].pts, (std::vector<CPoint>{{7, 10}, {53, 10}, {53, 30}, {7, 30}}));
     EXPECT_EQ(s.fills[0].crFill, RGB(1, 2, 3));
     EXPECT_EQ(s.fills[0].crPattern, RGB(4, 5, 6));
-    EXPECT_EQ(s.fills[0].nBrush, 7);
+    EXPECT_EQ(s.fills[0].nBrush, 7u);
 
     // No text, label switched off, or flag off: no background.
     s.fills.clear();

@@ -183,6 +183,36 @@ TEST_F(TextExportTest, EveryLineIsAnElementAlsoForASingleLineFormat)
     }
 }
 
+TEST_F(TextExportTest, InvertedAxisMirrorsTheLines)
+{
+    const int w = c.Width("AB"), h = H();
+    struct Case
+    {
+        UINT nFormat;
+        BOOL bFrame;
+        CPoint topLeft; // of the line after the mirror
+    } cases[] = {
+        // Single line: moved down by its height, or mirrored about the
+        // frame's middle (20) with the frame flag.
+        {DT_SINGLELINE, FALSE, CPoint(0, h)},
+        {DT_SINGLELINE, TRUE, CPoint(0, 40)},
+        // Lines: always mirrored about the frame's middle.
+        {DT_WORDBREAK, FALSE, CPoint(1, 39)},
+    };
+    for (const Case& k : cases) {
+        TextShape s(CRect(0, 0, 200, 40));
+        s.SetTextVertAlignment(0);
+        c.dc()->SetMapMode(MM_ANISOTROPIC);
+        c.dc()->SetWindowExt(1, 1);
+        c.dc()->SetViewportExt(1, -1);
+        const CString svg = s.SVGGenDrawText(c.dc(), "AB", CRect(0, 0, 200, 40), k.nFormat, kRed, k.bFrame, TRUE, "");
+        c.dc()->SetMapMode(MM_TEXT);
+        EXPECT_EQ(std::string(LPCSTR(svg)), Fmt("\n<text x= \"%d\" y= \"%d\" >AB</text>", k.topLeft.x + w / 2,
+                                                   k.topLeft.y + h / 2 + h / 4))
+            << k.nFormat << k.bFrame;
+    }
+}
+
 TEST_F(TextExportTest, SpecialCharactersAreEscapedAndWrittenAsUtf8)
 {
     TextShape s;
@@ -240,6 +270,44 @@ TEST_F(TextExportTest, WritersLeaveTheContextAndTheShapeAlone)
     EXPECT_EQ(s.Origin(), CPoint(3, 4));
     EXPECT_EQ(CRect(s.TextRect()), CRect(1, 2, 3, 4));
     EXPECT_TRUE(s.bullets.empty());
+}
+
+TEST(ShapeSvgText, TextGroupHoldsTheLabelsElements)
+{
+    TextShape s(CRect(10, 10, 210, 50), "Hi & you");
+    s.SetKeyId1("K\"1");
+    s.SetShowLabelAtFirst(TRUE);
+    CString svg = "<start/>";
+    s.SVG_AddText(svg);
+    const std::string out = LPCSTR(svg);
+    const std::string header = LPCSTR(s.SVG_AddTextHeader());
+    ASSERT_EQ(out.compare(0, 9 + header.size(), "<start/>\n" + header), 0) << out;
+    EXPECT_NE(out.find("\n<text id=\"K&quot;1_text\" x= "), std::string::npos) << out;
+    EXPECT_NE(out.find(">Hi &amp; you</text>\n</g>"), std::string::npos) << out;
+    EXPECT_EQ(out.size() - out.rfind("\n</g>"), 5u);
+
+    // The label switched off, or not shown: nothing is added.
+    for (int i = 0; i < 2; ++i) {
+        TextShape off(CRect(10, 10, 210, 50), "Hi");
+        if (i == 0)
+            off.SetWithLabelShow(FALSE);
+        else
+            off.SetShowLabelAtFirst(FALSE);
+        CString none = "x";
+        off.SVG_AddText(none);
+        EXPECT_EQ(none, CString("x"));
+    }
+
+    // A drawing of its own for the outside readers.
+    TextShape file(CRect(10, 10, 210, 50), "Caf\xE9 & <co>");
+    file.SetKeyId1("S1");
+    file.SetShowLabelAtFirst(TRUE);
+    CString doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"60\">";
+    file.SVG_AddText(doc);
+    doc += "\n</svg>\n";
+    const std::string data = LPCSTR(doc);
+    WriteFileBytes(Artifact("shape_text.svg"), Bytes(data.begin(), data.end()));
 }
 
 // ---- DXF
@@ -382,7 +450,7 @@ TEST_F(TextExportTest, FilesForTheIndependentReaders)
     };
     write("text_export.svg", svg);
     write("text_export.svg.expect", svgExpect);
-    write("text_entities.dxf.part", dxf);
+    write("text_entities.dxf.entities", dxf);
     write("text_entities.dxf.expect", dxfExpect);
 }
 

@@ -488,6 +488,27 @@ TEST_F(ShapeTextDrawTest, TurnedLinesStartAtTheUnturnedOrigin)
     EXPECT_EQ(s.Origin(), CPoint(120 - y, x - 80));
 }
 
+TEST_F(ShapeTextDrawTest, FrameFlagLetsTheTurnedOutlineDecideTheBox)
+{
+    TextShape s(CRect(0, 0, 200, 40));
+    s.SetTextVertAlignment(3);
+    const CRect m = s.GetDrawTextSpace(c.dc());
+    const CRect R(300, 300, 400, 340);
+    // Upright: the box is the rectangle, frame or not.
+    s.DoDrawText(c.dc(), "AB", R, DT_SINGLELINE, kRed, TRUE, TRUE);
+    EXPECT_EQ(s.Origin(), CPoint(301 + m.left, 301 + m.top));
+    // Half a turn about the rectangle's centre (350, 320): the outline turns
+    // to (500, 600, 700, 640), which becomes the layout box; the line's
+    // top-left goes back through the turn, (x, y) -> (700 - x, 640 - y).
+    s.SetInitRotate(1800);
+    s.DoDrawText(c.dc(), "AB", R, DT_SINGLELINE, kRed, TRUE, TRUE);
+    EXPECT_EQ(CRect(s.TextRect()), CRect(501 + m.left, 601 + m.top, 699 - m.right, 639 - m.bottom));
+    EXPECT_EQ(s.Origin(), CPoint(700 - (501 + m.left), 640 - (601 + m.top)));
+    // Without the frame flag the rectangle stays the box.
+    s.DoDrawText(c.dc(), "AB", R, DT_SINGLELINE, kRed, FALSE, TRUE);
+    EXPECT_EQ(CRect(s.TextRect()), CRect(301 + m.left, 301 + m.top, 399 - m.right, 339 - m.bottom));
+}
+
 TEST_F(ShapeTextDrawTest, SingleLineWithBreaksIsOneRun)
 {
     TextShape s;
@@ -611,6 +632,16 @@ TEST_F(ShapeTextDrawTest, PlainTextColourArtAndDisabledState)
         }
         EXPECT_EQ(c.dc()->GetBkMode(), OPAQUE);
     }
+
+    // The colour given wins over the disabled state and the font colour.
+    proxy.plains.clear();
+    TextShape s;
+    s.m_bDisabled = TRUE;
+    s.DrawTextWithColor(c.dc(), "Hi", CRect(10, 20, 110, 60), DT_LEFT, RGB(7, 8, 9));
+    ASSERT_EQ(proxy.plains.size(), 1u);
+    EXPECT_EQ(proxy.plains[0].crText, RGB(7, 8, 9));
+    EXPECT_EQ(proxy.plains[0].rc, CRect(10, 20, 110, 60));
+    EXPECT_EQ(c.dc()->GetTextColor(), RGB(0, 0, 0));
 }
 
 TEST(ShapeTextPixels, DrawnTextLiesInTheRecordedRectangle)

@@ -20,7 +20,18 @@ TEST(FOShapeGlobalsTest, DefaultValuesNamesAndIndices)
     gfxDefBaseName.SetAt(900, CString("Rect"));
     gfxDefBaseTitle.SetAt(900, CString("Rectangle"));
     EXPECT_EQ(FOPGetBaseName(900), CString("Rect"));
-    EXPECT_EQ(FOPGetBaseName(901), CString(""));
+    // A type without a name, or with an empty one, gets one that is kept.
+    gfxDefBaseName.SetAt(902, CString(""));
+    for (int type : {901, 902}) {
+        CString want;
+        want.Format("U%dCustom", type);
+        EXPECT_EQ(FOPGetBaseName(type), want);
+        CString stored;
+        EXPECT_TRUE(gfxDefBaseName.Lookup(UINT(type), stored));
+        EXPECT_EQ(stored, want);
+    }
+    EXPECT_EQ(FOPGetBaseTitle(900), CString("Rectangle"));
+    EXPECT_EQ(FOPGetBaseTitle(901), CString(""));
     FOPUpdateShapeIndex(900, 4);
     FOPUpdateShapeIndex(900, 2);   // only raises
     EXPECT_EQ(FOPGetShapeMaxIndex(900), 4);

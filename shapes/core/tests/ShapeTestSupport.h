@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,23 +37,13 @@ template <class Store> Bytes StoredBytes(Store store)
 
 // The cause of the archive exception the load raised, -1 for none; with
 // pConsumed, the number of bytes the load took.
+// The load runs over a private copy of the bytes. Out of line: inlined
+// into each test, the copy's release is misread by the compiler's
+// allocation checks.
+int LoadBytesWith(const Bytes& bytes, const std::function<void(CArchive&)>& load, UINT* pConsumed);
 template <class Load> int LoadBytes(const Bytes& bytes, Load load, UINT* pConsumed = nullptr)
 {
-    Bytes data(bytes);
-    CMemFile file(data.empty() ? nullptr : data.data(), (UINT)data.size());
-    CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        ar.Abort();
-        return cause;
-    }
-    if (pConsumed)
-        *pConsumed = UINT(file.GetPosition() - (ar.m_lpBufMax - ar.m_lpBufCur));
-    ar.Close();
-    return -1;
+    return LoadBytesWith(bytes, std::function<void(CArchive&)>(load), pConsumed);
 }
 
 // Little-endian pieces of expected records. Out of line: the compiler's

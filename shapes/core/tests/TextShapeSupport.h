@@ -38,7 +38,7 @@ public:
     {
         std::vector<CPoint> pts;
         COLORREF crFill, crPattern;
-        int nBrush;
+        UINT nBrush;
     };
     struct Bullet
     {
@@ -66,7 +66,7 @@ public:
     CFont* GetVirFont() override { return &m_font; }
     void FillPoly(CDC*, LPPOINT pts, int n, COLORREF crFill, COLORREF crPattern, UINT nBrush) override
     {
-        fills.push_back({std::vector<CPoint>(pts, pts + n), crFill, crPattern, int(nBrush)});
+        fills.push_back({std::vector<CPoint>(pts, pts + n), crFill, crPattern, nBrush});
     }
     void OnDrawBullet(CDC*, CRect& rc, UINT nType, CString) override { bullets.push_back({rc, nType}); }
     CSize GetTextSize(CDC* pDC, const CRect& rc, const CString& s, int& nFirst, BOOL bSelect) override

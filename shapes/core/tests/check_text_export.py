@@ -50,8 +50,26 @@ def check_svg(folder):
     return len(texts)
 
 
+def check_shape_group(folder):
+    """The text group a shape writes for its label: one group with the
+    text-anchor and font attributes around one element per line."""
+    path = os.path.join(folder, "shape_text.svg")
+    subprocess.run(["xmllint", "--noout", path], check=True)
+    subprocess.run(["rsvg-convert", "-f", "png", path], check=True, capture_output=True)
+    groups = ET.parse(path).getroot().findall("s:g", SVG_NS)
+    if len(groups) != 1:
+        raise AssertionError("%s: %d text groups" % (path, len(groups)))
+    g = groups[0]
+    for name, value in (("stroke", "none"), ("text-anchor", "middle"), ("fill-rule", "evenodd")):
+        if g.get(name) != value:
+            raise AssertionError("%s: %s=%r" % (path, name, g.get(name)))
+    texts = g.findall("s:text", SVG_NS)
+    if [(t.get("id"), t.text) for t in texts] != [("S1_text", "Caf\u00e9 & <co>")]:
+        raise AssertionError("%s: elements %r" % (path, [(t.get("id"), t.text) for t in texts]))
+
+
 def check_dxf(folder):
-    path = os.path.join(folder, "text_entities.dxf.part")
+    path = os.path.join(folder, "text_entities.dxf.entities")
     with open(path, "rb") as f:
         entities = f.read().decode("cp1252")
     if "\r\n" not in entities or entities.replace("\r\n", "").count("\n") != 0:
@@ -77,6 +95,7 @@ def check_dxf(folder):
 
 def main(folder):
     n_svg = check_svg(folder)
+    check_shape_group(folder)
     n_dxf = check_dxf(folder)
     print("text export: %d SVG text elements and %d DXF TEXT entities read back" % (n_svg, n_dxf))
 

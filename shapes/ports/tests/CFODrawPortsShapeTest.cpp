@@ -28,11 +28,11 @@ TEST(CFODrawPortsShape, DefaultPortPositions)
     }
     EXPECT_EQ(node->GetPortCount(), 11);
     // Default ports by scale are made only while the link index switch is on.
-    gfxData.m_bLinkIndex = FALSE;
+    gfxData.m_bWithLinkIndex = FALSE;
     EXPECT_EQ(node->CreateCenterPort(), nullptr);
     EXPECT_EQ(node->CreateDefaultPortExt(PortPosTopCenter), nullptr);
     EXPECT_EQ(node->HitTestPortExt(CPoint(50, 0), 0), nullptr);
-    gfxData.m_bLinkIndex = TRUE;
+    gfxData.m_bWithLinkIndex = TRUE;
     EXPECT_EQ(node->GetPortCount(), 11);
 }
 

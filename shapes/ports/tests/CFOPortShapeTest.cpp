@@ -371,3 +371,159 @@ TEST(CFODotPortShape, LeavingDirectionAtARoutePoint)
     // Segment 1 is horizontal and the to-port lies below it.
     EXPECT_FLOAT_EQ(dot->GetFromLinkDirAt(link, link, 1), 90.0f);
 }
+
+TEST(CFOPortShape, OldLayoutRecord)
+{
+    // Version 15: type, tab order, an empty id list, the matrix, no item
+    // data, one point, skipped fields, link index, label flag, a dropped
+    // text, the rotation centre, scales, the centre flag and the type.
+    Bytes b;
+    auto put32 = [&b](int v) {
+        for (int i = 0; i < 4; i++)
+            b.push_back(BYTE(v >> (8 * i)));
+    };
+    auto putDouble = [&b](double d) {
+        BYTE raw[8];
+        memcpy(raw, &d, 8);
+        b.insert(b.end(), raw, raw + 8);
+    };
+    put32(15);
+    put32(90);
+    put32(4);
+    put32(0);
+    CFOMatrix m;
+    m.Move(100.0, 0.0);
+    const Bytes matrix = StoreBytes([&](CArchive& ar) { m.Serialize(ar); });
+    b.insert(b.end(), matrix.begin(), matrix.end());
+    b.push_back(0);
+    b.push_back(0);
+    put32(1);
+    put32(7);
+    put32(8);
+    for (int i = 0; i < 3; i++)
+        put32(0);
+    put32(2);
+    put32(0);
+    put32(0);
+    put32(1);
+    b.push_back(0);
+    put32(0);
+    put32(7);
+    put32(8);
+    put32(0);
+    put32(0);
+    putDouble(0.5);
+    putDouble(0.25);
+    put32(0);
+    put32(1);
+    put32(PortDiamond);
+    Hold<CFOPortShape> port;
+    ASSERT_EQ(LoadFrom(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
+    EXPECT_EQ(port->GetTabOrder(), 4);
+    EXPECT_EQ(port->GetIndexForLink(), 2);
+    EXPECT_TRUE(port->GetShowLabelAtFirst());
+    // The stored point is local; the matrix moves it on the canvas.
+    EXPECT_EQ(port->GetLinkPoint(), CPoint(107, 8));
+    EXPECT_DOUBLE_EQ(port->GetXScale(), 0.5);
+    EXPECT_DOUBLE_EQ(port->GetYScale(), 0.25);
+    EXPECT_TRUE(port->IsMakeSureCenter());
+    EXPECT_EQ(port->GetPortType(), PortDiamond);
+    EXPECT_EQ(CRect(port->GetSnapRect()), CRect(103, 4, 111, 12));
+    // Cut short anywhere, the record is refused.
+    for (size_t n : {size_t(8), b.size() / 2, b.size() - 1}) {
+        Hold<CFOPortShape> other;
+        EXPECT_NE(LoadFrom(Bytes(b.begin(), b.begin() + n), [&](CArchive& ar) { other->Serialize(ar); }), -1) << n;
+    }
+}
+
+TEST(CFOPortShape, LinksOutlivingTheirPortLetGoOfIt)
+{
+    Hold<CFOLinkShape> link;
+    {
+        Hold<Node> a, b;
+        CFOPortShape* p = a->CreateDefaultPort(1, 0.5);
+        CFOPortShape* q = b->CreateDefaultPort(0, 0.5);
+        p->AddSourceLink(link.p);
+        q->AddDestinationLink(link.p);
+        EXPECT_EQ(link->FromNode(), a.p);
+    }
+    EXPECT_EQ(link->GetFromPort(), nullptr);
+    EXPECT_EQ(link->GetToPort(), nullptr);
+    EXPECT_EQ(link->GetRefCount(), 1u);
+}
+
+TEST(CFOPortShape, LayOnLinksEndOnRings)
+{
+    gfxShapeData.m_bLinkOnLink = TRUE;
+    {
+        Hold<Node> n;
+        CFOPortShape* p = n->CreateDefaultPort(0, 0.5);
+        CFOPortShape* t = n->CreateDefaultPort(0.5, 0);
+        CFOPortShape* u = n->CreateDefaultPort(1, 0.5);
+        // Two links from p, each lying on the port the other ends at.
+        CFOLinkShape* l1 = Connect(p, u);
+        CFOLinkShape* l2 = Connect(p, t);
+        l1->SetThirdPort(t, nullptr);
+        l2->SetThirdPort(u, nullptr);
+        u->AddLayLinkShape(l2);
+        CFOShapeList found;
+        p->GetAllFromLayOnLinks(nullptr, &found, t);
+        EXPECT_EQ(Items(found), (std::vector<CFODrawShape*>{l1, l2}));
+        CFOShapeList none;
+        p->GetAllFromLayOnLinks(nullptr, &none, p);
+        EXPECT_TRUE(none.IsEmpty());
+        CFOShapeList lying;
+        u->GetAllToLayOnLinks(nullptr, &lying, p);
+        EXPECT_EQ(Items(lying), (std::vector<CFODrawShape*>{l2}));
+        u->RemoveLayLinkShape(l2);
+        l1->SetThirdPort(nullptr, nullptr);
+        l2->SetThirdPort(nullptr, nullptr);
+    }
+    gfxShapeData.m_bLinkOnLink = FALSE;
+    Hold<Node> n;
+    CFOPortShape* p = n->CreateDefaultPort(0, 0.5);
+    CFOShapeList off;
+    p->GetAllFromLayOnLinks(nullptr, &off, n->CreateDefaultPort(1, 0.5));
+    EXPECT_TRUE(off.IsEmpty());
+}
+
+TEST(CFOPortShape, GoldenRecord)
+{
+    Hold<CFOPortShape> port;
+    port->Create(CPoint(30, 40), nullptr);
+    port->SetShapeID(7);
+    port->SetObjectName("p");
+    port->SetScale(0.5, 1.0);
+    // The port's own fields only: no property objects; its geometry built.
+    port->ClearAllProp();
+    port->UpdateHardWay();
+    Bytes expected;
+    auto put32 = [&expected](int v) {
+        for (int i = 0; i < 4; i++)
+            expected.push_back(BYTE(v >> (8 * i)));
+    };
+    auto putDouble = [&expected](double d) {
+        BYTE raw[8];
+        memcpy(raw, &d, 8);
+        expected.insert(expected.end(), raw, raw + 8);
+    };
+    put32(61);  // version
+    put32(7);   // shape id
+    put32(0);   // no property objects
+    put32(30);  // link point
+    put32(40);
+    putDouble(0.5);
+    putDouble(1.0);
+    for (int v : {28, 38, 33, 43})  // the port rectangle as the snap rectangle
+        put32(v);
+    expected.push_back(1);  // name "p", then empty key and condition
+    expected.push_back('p');
+    expected.push_back(0);
+    expected.push_back(0);
+    put32(0);  // not made for a link
+    put32(0);  // no additional values
+    const Bytes got = PortRecord(port.p);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); i++)
+        EXPECT_EQ(got[i], expected[i]) << "offset " << i;
+}

@@ -1,0 +1,240 @@
+// Measures the data model's spatial index against a plain scan over the same
+// shape list, in one run: a point pick (the search square of the model's
+// hit testing, half size 6), an exact point query, a query for a rectangle
+// of 1% of the page, building the index, and 10,000 random moves kept up to
+// date without a rebuild. The page grows with the shape count so that the
+// shapes stay as dense; every figure is printed for 1,000, 10,000 and
+// 100,000 shapes of mixed sizes, with its growth from 1,000.
+//
+// The scan answers every query too, and the run fails when the two differ.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "model/CFOPHitHelper.h"
+#include "shapes/core/CFOBaseShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micro(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+class BoxShape : public CFOBaseShape
+{
+public:
+    explicit BoxShape(const FOPRect& rc) : m_rcBox(rc) {}
+    FOPRect GetVisibleSnapRect() const override { return m_rcBox; }
+    FOPRect m_rcBox;
+};
+
+unsigned g_seed = 12345;
+long Rand(long n)
+{
+    g_seed = g_seed * 1103515245u + 12345u;
+    const unsigned hi = g_seed >> 8;
+    g_seed = g_seed * 1103515245u + 12345u;
+    return long(((unsigned long long)hi << 16 ^ (g_seed >> 12)) % (unsigned long long)n);
+}
+
+// Mostly small shapes, some medium, a few large.
+FOPRect RandomBox(long page)
+{
+    const long k = Rand(100);
+    const long lo = k < 70 ? 10 : k < 95 ? 60 : 300;
+    const long hi = k < 70 ? 60 : k < 95 ? 300 : 1500;
+    const long w = lo + Rand(hi - lo), h = lo + Rand(hi - lo);
+    const long x = Rand(page - w), y = Rand(page - h);
+    return FOPRect(x, y, x + w, y + h);
+}
+
+bool Touches(const FOPRect& r, const FOPRect& rc)
+{
+    return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom && rc.top <= r.bottom;
+}
+
+bool Holds(const FOPRect& r, const FOPPoint& p)
+{
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
+
+struct Figures
+{
+    int n;
+    double buildUs;
+    double pickUs, pickScanUs;
+    double pointUs, pointScanUs;
+    double rectUs, rectScanUs;
+    double moveUs;
+    long mismatches;
+};
+
+// The scan over the list, as a model without an index would do it.
+template <class Test> long Scan(const std::vector<BoxShape*>& shapes, const Test& test)
+{
+    long n = 0;
+    for (BoxShape* p : shapes)
+        if (test(p->m_rcHitTree))
+            ++n;
+    return n;
+}
+
+Figures Run(int n)
+{
+    Figures f = {};
+    f.n = n;
+    const long page = long(2000 * std::sqrt(n / 1000.0));
+    CFODrawShapeSet set(n, 1024);
+    std::vector<BoxShape*> shapes;
+    for (int i = 0; i < n; ++i) {
+        BoxShape* p = new BoxShape(RandomBox(page));
+        set.AddTail(p);
+        shapes.push_back(p);
+    }
+
+    CFOPHitHelper index;
+    const int kBuilds = n >= 100000 ? 3 : 10;
+    double best = 1e30;
+    for (int i = 0; i < kBuilds; ++i) {
+        const auto t0 = Clock::now();
+        index.Create(FOPRect(0, 0, page, page), &set);
+        best = std::min(best, Micro(Clock::now() - t0));
+    }
+    f.buildUs = best;
+
+    // The same points and rectangles for the index and the scan.
+    const int kQueries = 2000;
+    const int kScanQueries = n >= 100000 ? 100 : 500;
+    std::vector<FOPPoint> points;
+    std::vector<FOPRect> rects;
+    const long side = page / 10; // a tenth of each side: 1% of the page
+    for (int i = 0; i < kQueries; ++i) {
+        points.push_back(FOPPoint(Rand(page), Rand(page)));
+        const long x = Rand(page - side), y = Rand(page - side);
+        rects.push_back(FOPRect(x, y, x + side, y + side));
+    }
+
+    CFODrawShapeSet out;
+    std::vector<long> pickCounts, pointCounts, rectCounts;
+    auto t0 = Clock::now();
+    for (const FOPPoint& p : points) {
+        index.PointItems(&out, p, 6);
+        pickCounts.push_back(out.GetCount());
+    }
+    f.pickUs = Micro(Clock::now() - t0) / kQueries;
+    t0 = Clock::now();
+    for (const FOPPoint& p : points) {
+        index.PointItems(&out, p, 0);
+        pointCounts.push_back(out.GetCount());
+    }
+    f.pointUs = Micro(Clock::now() - t0) / kQueries;
+    t0 = Clock::now();
+    for (const FOPRect& rc : rects) {
+        index.OutRectItems(&out, rc);
+        rectCounts.push_back(out.GetCount());
+    }
+    f.rectUs = Micro(Clock::now() - t0) / kQueries;
+
+    // A square whose edge lies on a split line does not cross it, so the
+    // index may report fewer shapes than the scan only by those touching
+    // that line; the scan below counts open overlaps as the lower bound.
+    auto check = [&f](long got, long closed, long open) {
+        if (got > closed || got < open)
+            ++f.mismatches;
+    };
+    t0 = Clock::now();
+    for (int i = 0; i < kScanQueries; ++i) {
+        const FOPRect sq(points[i].x - 6, points[i].y - 6, points[i].x + 6, points[i].y + 6);
+        const long closed = Scan(shapes, [&](const FOPRect& r) { return Touches(r, sq); });
+        check(pickCounts[i], closed, 0);
+    }
+    f.pickScanUs = Micro(Clock::now() - t0) / kScanQueries;
+    t0 = Clock::now();
+    for (int i = 0; i < kScanQueries; ++i) {
+        const long c = Scan(shapes, [&](const FOPRect& r) { return Holds(r, points[i]); });
+        check(pointCounts[i], c, c);
+    }
+    f.pointScanUs = Micro(Clock::now() - t0) / kScanQueries;
+    t0 = Clock::now();
+    for (int i = 0; i < kScanQueries; ++i) {
+        const FOPRect& rc = rects[i];
+        const long closed = Scan(shapes, [&](const FOPRect& r) { return Touches(r, rc); });
+        check(rectCounts[i], closed, 0);
+    }
+    f.rectScanUs = Micro(Clock::now() - t0) / kScanQueries;
+    // The exact bounds, outside the timing.
+    for (int i = 0; i < kScanQueries; ++i) {
+        const FOPRect sq(points[i].x - 6, points[i].y - 6, points[i].x + 6, points[i].y + 6);
+        const long open = Scan(shapes, [&](const FOPRect& r) {
+            return r.left < sq.right && sq.left < r.right && r.top < sq.bottom && sq.top < r.bottom;
+        });
+        if (pickCounts[i] < open)
+            ++f.mismatches;
+        const FOPRect& rc = rects[i];
+        const long openRect = Scan(shapes, [&](const FOPRect& r) {
+            return r.left < rc.right && rc.left < r.right && r.top < rc.bottom && rc.top < r.bottom;
+        });
+        if (rectCounts[i] < openRect)
+            ++f.mismatches;
+    }
+
+    // Moves: out of the index, a new place, back in.
+    const int kMoves = 10000;
+    t0 = Clock::now();
+    for (int i = 0; i < kMoves; ++i) {
+        BoxShape* p = shapes[size_t(Rand(n))];
+        index.removeLeaf(p);
+        const long dx = Rand(401) - 200, dy = Rand(401) - 200;
+        p->m_rcBox = FOPRect(p->m_rcBox.left + dx, p->m_rcBox.top + dy, p->m_rcBox.right + dx, p->m_rcBox.bottom + dy);
+        index.insertLeaf(p);
+    }
+    f.moveUs = Micro(Clock::now() - t0) / kMoves;
+    // After the moves the index still answers as the scan does.
+    for (int i = 0; i < kScanQueries; ++i) {
+        index.PointItems(&out, points[i], 0);
+        if (out.GetCount() != Scan(shapes, [&](const FOPRect& r) { return Holds(r, points[i]); }))
+            ++f.mismatches;
+    }
+    return f;
+}
+
+} // namespace
+
+int main()
+{
+    std::vector<Figures> all;
+    for (int n : {1000, 10000, 100000})
+        all.push_back(Run(n));
+
+    std::printf("Spatial index against a scan of the same shape list (times in microseconds)\n\n");
+    std::printf("%8s | %10s | %9s %9s %7s | %9s %9s %7s | %9s %9s %7s | %9s %11s\n", "shapes", "build", "pick",
+                "scan", "x", "point", "scan", "x", "1% rect", "scan", "x", "move", "rebuilds/mv");
+    long bad = 0;
+    for (const Figures& f : all) {
+        std::printf("%8d | %10.0f | %9.2f %9.1f %7.0f | %9.2f %9.1f %7.0f | %9.2f %9.1f %7.1f | %9.2f %11.0f\n", f.n,
+                    f.buildUs, f.pickUs, f.pickScanUs, f.pickScanUs / f.pickUs, f.pointUs, f.pointScanUs,
+                    f.pointScanUs / f.pointUs, f.rectUs, f.rectScanUs, f.rectScanUs / f.rectUs, f.moveUs,
+                    f.buildUs / f.moveUs);
+        bad += f.mismatches;
+    }
+    std::printf("\n(x: the scan's time over the index's; rebuilds/mv: one rebuild's time over one move's)\n");
+    std::printf("\nGrowth from %d shapes (time at n over time at %d)\n", all[0].n, all[0].n);
+    std::printf("%8s | %8s | %8s | %8s | %8s | %8s | %8s\n", "shapes", "build", "pick", "point", "1% rect", "move",
+                "scan");
+    for (const Figures& f : all)
+        std::printf("%8d | %8.1f | %8.2f | %8.2f | %8.2f | %8.2f | %8.1f\n", f.n, f.buildUs / all[0].buildUs,
+                    f.pickUs / all[0].pickUs, f.pointUs / all[0].pointUs, f.rectUs / all[0].rectUs,
+                    f.moveUs / all[0].moveUs, f.pickScanUs / all[0].pickScanUs);
+    const Figures& big = all.back();
+    std::printf("\nAt %d shapes: pick %.2f us (goal below 50), %.0f times the scan's speed (goal 100), "
+                "build %.3f s (goal below 0.5)\n",
+                big.n, big.pickUs, big.pickScanUs / big.pickUs, big.buildUs / 1e6);
+    std::printf("Answers that differ from the scan: %ld\n", bad);
+    return bad == 0 ? 0 : 1;
+}

@@ -1,0 +1,490 @@
+#include "model/CFOPHitHelper.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "framework/CDC.h"
+#include "render/CFODrawHelper.h"
+#include "shapes/core/CFOBaseShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+
+IMPLEMENT_DYNAMIC(CFOPHitTreeNode, CObject)
+
+namespace {
+
+// Library options that size the cells.
+const int kCanvasExpand = 100;
+const int kMaxCellSize = 150;
+
+typedef std::vector<FOPHitTreeItem> Batch;
+
+enum Side
+{
+    kOnLine,
+    kLow,
+    kHigh,
+    kBoth
+};
+
+// Where a node splits: across x (vertical line) or across y.
+struct Split
+{
+    bool bVertical;
+    long c;
+};
+
+Split SplitOf(const FOPRect& rc)
+{
+    Split s;
+    s.bVertical = !(rc.right - rc.left < rc.bottom - rc.top);
+    s.c = s.bVertical ? long((LONGLONG(rc.left) + rc.right) / 2) : long((LONGLONG(rc.top) + rc.bottom) / 2);
+    return s;
+}
+
+FOPRect LowHalf(const FOPRect& rc, const Split& s)
+{
+    return s.bVertical ? FOPRect(rc.left, rc.top, s.c, rc.bottom) : FOPRect(rc.left, rc.top, rc.right, s.c);
+}
+
+FOPRect HighHalf(const FOPRect& rc, const Split& s)
+{
+    return s.bVertical ? FOPRect(s.c, rc.top, rc.right, rc.bottom) : FOPRect(rc.left, s.c, rc.right, rc.bottom);
+}
+
+Side Classify(const FOPRect& rc, const Split& s)
+{
+    const long lo = s.bVertical ? rc.left : rc.top;
+    const long hi = s.bVertical ? rc.right : rc.bottom;
+    if (lo == s.c && hi == s.c)
+        return kOnLine;
+    if (lo <= s.c && hi <= s.c)
+        return kLow;
+    if (lo >= s.c && hi >= s.c)
+        return kHigh;
+    return kBoth;
+}
+
+void Cut(const FOPHitTreeItem& item, const Split& s, FOPHitTreeItem& low, FOPHitTreeItem& high)
+{
+    low = item;
+    high = item;
+    if (s.bVertical) {
+        low.m_rect.right = s.c;
+        high.m_rect.left = s.c;
+    } else {
+        low.m_rect.bottom = s.c;
+        high.m_rect.top = s.c;
+    }
+}
+
+// Shapes out of the tree carry an inverted rectangle. A rectangle of no
+// width or height is a real one: such shapes lie on split lines.
+BOOL IsOutOfTree(const FOPRect& rc)
+{
+    return rc.right < rc.left || rc.bottom < rc.top;
+}
+
+// The rectangle a shape goes in under: normalised, so that it can always be
+// found and taken out again.
+FOPRect IndexRectOf(const CFOBaseShape* pShape)
+{
+    FOPRect rc = pShape->GetVisibleSnapRect();
+    if (rc.right < rc.left)
+        std::swap(rc.left, rc.right);
+    if (rc.bottom < rc.top)
+        std::swap(rc.top, rc.bottom);
+    return rc;
+}
+
+void InsertInto(CFOPHitTreeNode* pNode, const Batch& batch, int nMinCell)
+{
+    const FOPRect& rcNode = pNode->m_rcBounds;
+    if (rcNode.right - rcNode.left < nMinCell && rcNode.bottom - rcNode.top < nMinCell) {
+        for (const FOPHitTreeItem& item : batch)
+            pNode->m_arItems.Add(item);
+        return;
+    }
+    const Split s = SplitOf(rcNode);
+    Batch low, high;
+    for (const FOPHitTreeItem& item : batch) {
+        switch (Classify(item.m_rect, s)) {
+        case kOnLine:
+            pNode->m_arItems.Add(item);
+            break;
+        case kLow:
+            low.push_back(item);
+            break;
+        case kHigh:
+            high.push_back(item);
+            break;
+        case kBoth: {
+            FOPHitTreeItem l, h;
+            Cut(item, s, l, h);
+            low.push_back(l);
+            high.push_back(h);
+            break;
+        }
+        }
+    }
+    const int nNext = std::max(nMinCell, 2);
+    if (!low.empty()) {
+        if (!pNode->m_pLow)
+            pNode->m_pLow = new CFOPHitTreeNode(LowHalf(rcNode, s));
+        InsertInto(pNode->m_pLow, low, nNext);
+    }
+    if (!high.empty()) {
+        if (!pNode->m_pHigh)
+            pNode->m_pHigh = new CFOPHitTreeNode(HighHalf(rcNode, s));
+        InsertInto(pNode->m_pHigh, high, nNext);
+    }
+}
+
+void DeleteShapeItems(CFOPHitTreeNode* pNode, const CFOBaseShape* pShape)
+{
+    CArray<FOPHitTreeItem, const FOPHitTreeItem&>& items = pNode->m_arItems;
+    int nKeep = 0;
+    for (int i = 0; i < items.GetSize(); ++i)
+        if (items[i].m_pShape != pShape)
+            items[nKeep++] = items[i];
+    if (nKeep != items.GetSize())
+        items.SetSize(nKeep);
+}
+
+BOOL IsBare(const CFOPHitTreeNode* pNode)
+{
+    return pNode->m_arItems.GetSize() == 0 && !pNode->m_pLow && !pNode->m_pHigh;
+}
+
+void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
+{
+    Batch low, high;
+    std::vector<const CFOBaseShape*> here;
+    if (!pNode->m_pLow && !pNode->m_pHigh) {
+        for (const FOPHitTreeItem& item : batch)
+            here.push_back(item.m_pShape);
+    } else {
+        const Split s = SplitOf(pNode->m_rcBounds);
+        for (const FOPHitTreeItem& item : batch) {
+            switch (Classify(item.m_rect, s)) {
+            case kOnLine:
+                here.push_back(item.m_pShape);
+                break;
+            case kLow:
+                if (pNode->m_pLow)
+                    low.push_back(item);
+                else
+                    here.push_back(item.m_pShape);
+                break;
+            case kHigh:
+                if (pNode->m_pHigh)
+                    high.push_back(item);
+                else
+                    here.push_back(item.m_pShape);
+                break;
+            case kBoth: {
+                FOPHitTreeItem l, h;
+                Cut(item, s, l, h);
+                BOOL bHere = FALSE;
+                if (pNode->m_pLow)
+                    low.push_back(l);
+                else
+                    bHere = TRUE;
+                if (pNode->m_pHigh)
+                    high.push_back(h);
+                else
+                    bHere = TRUE;
+                if (bHere)
+                    here.push_back(item.m_pShape);
+                break;
+            }
+            }
+        }
+    }
+    for (const CFOBaseShape* pShape : here)
+        DeleteShapeItems(pNode, pShape);
+    if (!low.empty()) {
+        RemoveFrom(pNode->m_pLow, low);
+        if (IsBare(pNode->m_pLow)) {
+            delete pNode->m_pLow;
+            pNode->m_pLow = nullptr;
+        }
+    }
+    if (!high.empty()) {
+        RemoveFrom(pNode->m_pHigh, high);
+        if (IsBare(pNode->m_pHigh)) {
+            delete pNode->m_pHigh;
+            pNode->m_pHigh = nullptr;
+        }
+    }
+}
+
+// The shapes a query met, each once: a shape carries the stamp of the last
+// query that took it.
+struct Found
+{
+    Found() : stamp(NextStamp()) {}
+    void push_back(CFOBaseShape* pShape)
+    {
+        if (pShape->m_nHitStamp != stamp) {
+            pShape->m_nHitStamp = stamp;
+            shapes.push_back(pShape);
+        }
+    }
+    static unsigned NextStamp()
+    {
+        // One counter for every index of the process: a shape may be met by
+        // the queries of more than one.
+        static std::atomic<unsigned> s_next{0};
+        unsigned n = ++s_next;
+        if (n == 0)
+            n = ++s_next;
+        return n;
+    }
+    unsigned stamp;
+    std::vector<CFOBaseShape*> shapes;
+};
+
+BOOL ContainsPoint(const FOPRect& rc, const FOPPoint& pt)
+{
+    return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
+}
+
+// A piece holding the point lies wholly on the point's side of every split
+// line above it, so the walk only follows the sides the point touches.
+void CollectAtPoint(const CFOPHitTreeNode* pNode, const FOPPoint& pt, Found& found)
+{
+    for (int i = 0; i < pNode->m_arItems.GetSize(); ++i) {
+        const FOPHitTreeItem& item = pNode->m_arItems[i];
+        if (item.m_pShape && ContainsPoint(item.m_rect, pt))
+            found.push_back(item.m_pShape);
+    }
+    if (!pNode->m_pLow && !pNode->m_pHigh)
+        return;
+    const Split s = SplitOf(pNode->m_rcBounds);
+    const long v = s.bVertical ? pt.x : pt.y;
+    if (pNode->m_pLow && v <= s.c)
+        CollectAtPoint(pNode->m_pLow, pt, found);
+    if (pNode->m_pHigh && v >= s.c)
+        CollectAtPoint(pNode->m_pHigh, pt, found);
+}
+
+// The test is on the shape's whole index rectangle; a piece that passes it
+// already lets its shape pass, which spares most look-ups of the shape.
+template <class Test> void CollectInRect(const CFOPHitTreeNode* pNode, const FOPRect& rc, const Test& test, Found& found)
+{
+    for (int i = 0; i < pNode->m_arItems.GetSize(); ++i) {
+        const FOPHitTreeItem& item = pNode->m_arItems[i];
+        if (item.m_pShape && (test.piece(item.m_rect) || test(item.m_pShape->m_rcHitTree)))
+            found.push_back(item.m_pShape);
+    }
+    if (!pNode->m_pLow && !pNode->m_pHigh)
+        return;
+    const Split s = SplitOf(pNode->m_rcBounds);
+    const Side side = Classify(rc, s);
+    if (pNode->m_pLow && (side == kLow || side == kBoth))
+        CollectInRect(pNode->m_pLow, rc, test, found);
+    if (pNode->m_pHigh && (side == kHigh || side == kBoth))
+        CollectInRect(pNode->m_pHigh, rc, test, found);
+}
+
+// Each shape once, in-model shapes only.
+void Report(CFODrawShapeSet* pResult, Found& found)
+{
+    // Held across the emptying: a shape may be kept alive by the old result
+    // alone.
+    for (CFOBaseShape* pShape : found.shapes)
+        pShape->AddRef();
+    pResult->RemoveAll();
+    for (CFOBaseShape* pShape : found.shapes)
+        if (pShape->m_bInModel)
+            pResult->AddTail(pShape);
+    for (CFOBaseShape* pShape : found.shapes)
+        pShape->Release();
+}
+
+} // namespace
+
+CFOPHitTreeNode::CFOPHitTreeNode(const FOPRect& rcBounds)
+    : m_szSpare(-1, -1), m_rcBounds(rcBounds), m_pLow(nullptr), m_pHigh(nullptr), m_pSpare(nullptr), m_nSpare1(0),
+      m_nSpare2(0), m_nSpare3(0)
+{
+}
+
+CFOPHitTreeNode::~CFOPHitTreeNode()
+{
+    delete m_pLow;
+    delete m_pHigh;
+    delete m_pSpare;
+}
+
+CFOPHitTreeNode* CFOPHitTreeNode::HitTest(const FOPPoint& pt)
+{
+    return pt.x >= m_rcBounds.left && pt.x < m_rcBounds.right && pt.y >= m_rcBounds.top && pt.y < m_rcBounds.bottom
+               ? this
+               : nullptr;
+}
+
+CFOPHitHelper::CFOPHitHelper()
+    : m_nExtentX(100), m_nExtentY(100), m_rcBounds(0, 0, 500, 500), m_LayoutType{0, 0}, m_pRoot(nullptr),
+      m_nMinCell(0), m_dwUserData(0), m_dwSpare1(0), m_dwSpare2(0)
+{
+}
+
+CFOPHitHelper::~CFOPHitHelper()
+{
+    Destroy();
+}
+
+void CFOPHitHelper::Destroy()
+{
+    delete m_pRoot;
+    m_pRoot = nullptr;
+}
+
+int CFOPHitHelper::Create(const FOPRect& rect, CFODrawShapeSet* pShapes)
+{
+    FOPRect rcRoot = rect;
+    if (m_rcBounds.right - m_rcBounds.left < 10000 && m_rcBounds.bottom - m_rcBounds.top < 10000) {
+        rcRoot = FOPRect(CFODrawHelper::GetMaxRectExt(CRect(m_rcBounds), CRect(rect)));
+        m_rcBounds = rcRoot;
+    }
+    const int nGrow = std::max(kCanvasExpand, 100);
+    const double dWidth = double(rcRoot.right) - rcRoot.left + 2.0 * nGrow;
+    const double dHeight = double(rcRoot.bottom) - rcRoot.top + 2.0 * nGrow;
+    int nCell = std::min(CFODrawHelper::RoundValue(0.02 * dWidth), CFODrawHelper::RoundValue(0.02 * dHeight));
+    nCell = std::min(nCell, kMaxCellSize);
+    m_nMinCell = std::max(nCell, 2);
+    Destroy();
+    m_pRoot = new CFOPHitTreeNode(rcRoot);
+    DoInit(pShapes);
+    return 1;
+}
+
+void CFOPHitHelper::DoInit(CFODrawShapeSet* pShapes)
+{
+    if (!pShapes)
+        return;
+    for (long i = 0; i < pShapes->GetCount(); ++i)
+        if (CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(pShapes->GetAt(i)))
+            pShape->m_bInModel = 1;
+    insertLeafs(pShapes);
+}
+
+void CFOPHitHelper::insertLeafs(CFODrawShapeSet* pShapes)
+{
+    if (!pShapes)
+        return;
+    Batch batch;
+    batch.reserve(size_t(pShapes->GetCount()));
+    for (long i = 0; i < pShapes->GetCount(); ++i) {
+        CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(pShapes->GetAt(i));
+        if (!pShape || !pShape->m_bInModel)
+            continue;
+        const FOPRect rc = IndexRectOf(pShape);
+        pShape->m_rcHitTree = rc;
+        m_nExtentX = std::max<int>(m_nExtentX, rc.right);
+        m_nExtentY = std::max<int>(m_nExtentY, rc.bottom);
+        batch.push_back(FOPHitTreeItem(rc, pShape));
+    }
+    if (m_pRoot && !batch.empty())
+        InsertInto(m_pRoot, batch, m_nMinCell);
+}
+
+void CFOPHitHelper::insertLeaf(CFOBaseShape* pShape)
+{
+    if (!pShape || !pShape->m_bInModel)
+        return;
+    const FOPRect rc = IndexRectOf(pShape);
+    pShape->m_rcHitTree = rc;
+    m_nExtentX = std::max<int>(m_nExtentX, rc.right);
+    m_nExtentY = std::max<int>(m_nExtentY, rc.bottom);
+    if (m_pRoot)
+        InsertInto(m_pRoot, Batch(1, FOPHitTreeItem(rc, pShape)), m_nMinCell);
+}
+
+void CFOPHitHelper::removeLeafs(CFODrawShapeSet* pShapes)
+{
+    if (!pShapes)
+        return;
+    Batch batch;
+    for (long i = 0; i < pShapes->GetCount(); ++i) {
+        CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(pShapes->GetAt(i));
+        if (!pShape || IsOutOfTree(pShape->m_rcHitTree))
+            continue;
+        batch.push_back(FOPHitTreeItem(pShape->m_rcHitTree, pShape));
+        pShape->m_rcHitTree = FOPRect();
+    }
+    if (m_pRoot && !batch.empty())
+        RemoveFrom(m_pRoot, batch);
+}
+
+void CFOPHitHelper::removeLeaf(CFOBaseShape* pShape)
+{
+    if (!pShape || IsOutOfTree(pShape->m_rcHitTree))
+        return;
+    const Batch batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape));
+    pShape->m_rcHitTree = FOPRect();
+    if (m_pRoot)
+        RemoveFrom(m_pRoot, batch);
+}
+
+void CFOPHitHelper::PointItems(CFODrawShapeSet* pResult, const FOPPoint& pt, int nRadius)
+{
+    if (!m_pRoot || !pResult)
+        return;
+    if (nRadius >= 1) {
+        OutRectItems(pResult, FOPRect(pt.x - nRadius, pt.y - nRadius, pt.x + nRadius, pt.y + nRadius));
+        return;
+    }
+    Found found;
+    CollectAtPoint(m_pRoot, pt, found);
+    Report(pResult, found);
+}
+
+void CFOPHitHelper::InRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
+{
+    if (!m_pRoot || !pResult)
+        return;
+    Found found;
+    struct Inside
+    {
+        const FOPRect& rc;
+        // A piece inside does not make the whole shape inside.
+        bool piece(const FOPRect&) const { return false; }
+        bool operator()(const FOPRect& r) const
+        {
+            return r.left >= rc.left && r.left <= rc.right && r.top >= rc.top && r.top <= rc.bottom &&
+                   r.right >= rc.left && r.right <= rc.right && r.bottom >= rc.top && r.bottom <= rc.bottom;
+        }
+    };
+    CollectInRect(m_pRoot, rc, Inside{rc}, found);
+    Report(pResult, found);
+}
+
+void CFOPHitHelper::OutRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
+{
+    if (!m_pRoot || !pResult)
+        return;
+    Found found;
+    struct Touching
+    {
+        const FOPRect& rc;
+        bool piece(const FOPRect& r) const { return (*this)(r); }
+        bool operator()(const FOPRect& r) const
+        {
+            return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom && rc.top <= r.bottom;
+        }
+    };
+    CollectInRect(m_pRoot, rc, Touching{rc}, found);
+    Report(pResult, found);
+}
+
+void CFOPHitHelper::OnDraw(CDC* pDC, const FOPRect& rc)
+{
+    if (!pDC)
+        return;
+    pDC->Rectangle(&rc);
+    if (m_pRoot)
+        m_pRoot->OnDraw(pDC, rc);
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The data model's spatial index: a tree over the page in which every node
+// halves its area across its longer side. A shape's rectangle is cut at the
+// split lines it crosses; each piece is stored at the node where it stops,
+// either on that node's split line (zero extent across it) or at a node
+// too small to split.
+//
+// Invariants: the pieces of one shape together cover exactly its index
+// rectangle (CFOBaseShape::m_rcHitTree, empty while the shape is not in the
+// tree); a node has children only where something is stored below it.
+// Removal replays the classification of the rectangle that was inserted, so
+// a shape is taken out before it goes in under a new rectangle.
+
+#include "framework/CArray.h"
+#include "framework/CObject.h"
+#include "framework/CString.h"
+#include "geometry/FOPRect.h"
+
+class CDC;
+class CFOBaseShape;
+class CFODrawShapeSet;
+
+// One stored piece: the part of a shape's rectangle kept at one node. The
+// shape is not owned.
+struct MVX_API FOPHitTreeItem
+{
+    FOPHitTreeItem() : m_pShape(nullptr) {}
+    FOPHitTreeItem(const FOPRect& rc, CFOBaseShape* pShape) : m_rect(rc), m_pShape(pShape) {}
+    FOPRect m_rect;
+    CFOBaseShape* m_pShape;
+};
+
+class MVX_API CFOPHitTreeNode : public CObject
+{
+    DECLARE_DYNAMIC(CFOPHitTreeNode)
+
+public:
+    explicit CFOPHitTreeNode(const FOPRect& rcBounds);
+    // Destroys the children.
+    virtual ~CFOPHitTreeNode();
+
+    virtual void SetBounds(const FOPRect& rcBounds) { m_rcBounds = rcBounds; }
+    virtual void OnDraw(CDC* pDC, const FOPRect& rc) {}
+    virtual void DoHook1(int nValue) {}
+    virtual void DoHook2(int nValue1, int nValue2) {}
+    // This node when the point lies in the bounds (right and bottom
+    // exclusive), else null.
+    virtual CFOPHitTreeNode* HitTest(const FOPPoint& pt);
+
+    CSize m_szSpare;
+    FOPRect m_rcBounds;
+    CArray<FOPHitTreeItem, const FOPHitTreeItem&> m_arItems;
+    CFOPHitTreeNode* m_pLow;
+    CFOPHitTreeNode* m_pHigh;
+    CFOPHitTreeNode* m_pSpare;
+    CString m_strLabel;
+    int m_nSpare1;
+    int m_nSpare2;
+    int m_nSpare3;
+
+private:
+    CFOPHitTreeNode(const CFOPHitTreeNode&) = delete;
+    CFOPHitTreeNode& operator=(const CFOPHitTreeNode&) = delete;
+};
+
+class MVX_API CFOPHitHelper
+{
+public:
+    struct XNode
+    {
+        DWORD m_dwType1;
+        DWORD m_dwType2;
+    };
+
+    CFOPHitHelper();
+    virtual ~CFOPHitHelper();
+
+    void Destroy();
+    // Rebuilds the tree for the rectangle from every shape of the set;
+    // always 1.
+    int Create(const FOPRect& rect, CFODrawShapeSet* pShapes);
+    // Flags and inserts every shape of the set.
+    void DoInit(CFODrawShapeSet* pShapes);
+    void insertLeaf(CFOBaseShape* pShape);
+    // Only the shapes whose in-model flag is set.
+    void insertLeafs(CFODrawShapeSet* pShapes);
+    void removeLeaf(CFOBaseShape* pShape);
+    void removeLeafs(CFODrawShapeSet* pShapes);
+
+    // Each empties the result first and reports in-model shapes only, each
+    // once, in no particular order. Without a tree the result is left as it
+    // was.
+    // The shapes at the point (edges inclusive), or, for a radius of 1 or
+    // more, those touching the square of that half size round it.
+    void PointItems(CFODrawShapeSet* pResult, const FOPPoint& pt, int nRadius);
+    // Index rectangle inside the rectangle, edges inclusive.
+    void InRectItems(CFODrawShapeSet* pResult, const FOPRect& rc);
+    // Index rectangle touching the rectangle, edges inclusive.
+    void OutRectItems(CFODrawShapeSet* pResult, const FOPRect& rc);
+
+    virtual void OnDraw(CDC* pDC, const FOPRect& rc);
+    virtual BOOL OnMouseDown(int nFlags, FOPPoint pt) { return TRUE; }
+    virtual void OnMouseUp(int nFlags, FOPPoint pt) {}
+    virtual void OnCancelMode() {}
+    virtual void OnMouseLeave() {}
+    virtual BOOL OnGetToolTip(FOPPoint pt, CString& strTitle, CString& strText) { return TRUE; }
+
+    int leafCount() const { return 0; }
+    void AddGroup() {}
+    // Leaves the tree as it is.
+    void RemoveAll() {}
+
+    XNode GetLayoutType() const { return m_LayoutType; }
+    void SetLayoutType(const XNode& node) { m_LayoutType = node; }
+    DWORD GetUserData() const { return m_dwUserData; }
+    void SetUserData(DWORD dwData) { m_dwUserData = dwData; }
+
+    // The largest right and bottom edges indexed so far (at least 100).
+    int GetExtentX() const { return m_nExtentX; }
+    int GetExtentY() const { return m_nExtentY; }
+    FOPRect GetBounds() const { return m_rcBounds; }
+    CFOPHitTreeNode* GetRoot() const { return m_pRoot; }
+    int GetMinCellSize() const { return m_nMinCell; }
+
+private:
+    int m_nExtentX;
+    int m_nExtentY;
+    FOPRect m_rcBounds;
+    XNode m_LayoutType;
+    CFOPHitTreeNode* m_pRoot;
+    int m_nMinCell;
+    DWORD m_dwUserData;
+    DWORD m_dwSpare1;
+    DWORD m_dwSpare2;
+
+    CFOPHitHelper(const CFOPHitHelper&) = delete;
+    CFOPHitHelper& operator=(const CFOPHitHelper&) = delete;
+};
