@@ -3,6 +3,7 @@
 #include "shapes/composite/CFOCompositeShape.h"
 
 #include "canvas/CFOPCanvasCore.h"
+#include "canvas/CFOPHandle.h"
 #include "framework/CDC.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
@@ -233,6 +234,19 @@ BOOL CFOCompositeShape::HitLabelTextPos(const CPoint& pt)
             return TRUE;
     }
     return FALSE;
+}
+
+void CFOCompositeShape::GetPlusSpotLocation(CFOPHandleList& list)
+{
+    CFODrawPortsShape::GetPlusSpotLocation(list);
+    if (!GetWithLabelShow() || !m_bShowLabelAtFirst || gfxData.m_bFixRotateLabel || IsCenterLabel() ||
+        GenEditingLabel().IsEmpty())
+        return;
+    // The label handle; the handle list keeps positions only, so the box
+    // around it is the label box that drawing computes from the point.
+    CFOPHandle* pHandle = new CFOPHandle(FOPPoint(m_ptExtAnchor), FOPHdlKind(15));
+    pHandle->SetObj(this);
+    list.AddHandle(pHandle, 0);
 }
 
 void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)

@@ -2,6 +2,7 @@
 // sections; its outlines, rectangles and label places.
 #include "CompositeTestSupport.h"
 
+#include "canvas/CFOPHandle.h"
 #include "framework/CDC.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
@@ -366,4 +367,28 @@ TEST(CompositeGeometry, PortNumbering)
     EXPECT_EQ(1, c->GetPortAt(0)->GetPortIndex());
     EXPECT_EQ(2, n->GetPortAt(0)->GetPortIndex());
     EXPECT_EQ(3, n->GetPortAt(1)->GetPortIndex());
+}
+
+TEST(CompositeGeometry, LabelHandleOnlyForPlacedLabel)
+{
+    Hold<CFOCompositeShape> c(NewComposite({NewBox(CRect(10, 10, 50, 30))}));
+    auto labelHandles = [&]() {
+        CFOPHandleList list;
+        c->GetPlusSpotLocation(list);
+        int n = 0;
+        for (int i = 0; i < list.GetHandleCount(); i++)
+            if (list.GetHandle(i)->GetKind() == 15) {
+                EXPECT_EQ(CPoint(30, 46), CPoint(list.GetHandle(i)->GetPos().x, list.GetHandle(i)->GetPos().y));
+                n++;
+            }
+        return n;
+    };
+    EXPECT_EQ(0, labelHandles());   // no text
+    c->SetObjectCaption("label");
+    EXPECT_EQ(1, labelHandles());
+    c->SetCenterLabel(TRUE);
+    EXPECT_EQ(0, labelHandles());
+    c->SetCenterLabel(FALSE);
+    c->SetWithLabelShow(FALSE);
+    EXPECT_EQ(0, labelHandles());
 }
