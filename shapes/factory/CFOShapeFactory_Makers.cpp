@@ -4,6 +4,7 @@
 #include "shapes/factory/CFOShapeFactory.h"
 
 #include "shapes/lines/CFOPathShape.h"
+#include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOStaticShape.h"
 
@@ -18,4 +19,5 @@ FOShapeMaker Plain(CFODrawShape* (*pfnNew)())
 const FOShapeMakerRegistrar kText(2, Plain(FONewShapeOf<CFOStaticShape>));
 const FOShapeMakerRegistrar kPath(83, Plain(FONewShapeOf<CFOPathShape>));
 const FOShapeMakerRegistrar kPort(90, Plain(FONewShapeOf<CFOPortShape>));
+const FOShapeMakerRegistrar kLink(91, Plain(FONewShapeOf<CFOLinkShape>));
 } // namespace

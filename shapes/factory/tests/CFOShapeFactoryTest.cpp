@@ -6,7 +6,9 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/lines/CFOPathShape.h"
+#include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOStaticShape.h"
 
 #include <set>
 #include <string>
@@ -466,11 +468,26 @@ TEST(CFOShapeFactory, ClassesRegisteredSoFar)
     EXPECT_STRNE(p->GetObjectName(), "P");
     p->Release();
 
-    p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 20, 20), 83, rc, "path1", "Path", "", nullptr);
+    struct
+    {
+        UINT nType;
+        CRuntimeClass* pClass;
+    } cases[] = {{2, RUNTIME_CLASS(CFOStaticShape)}, {83, RUNTIME_CLASS(CFOPathShape)},
+                 {91, RUNTIME_CLASS(CFOLinkShape)}};
+    for (const auto& c : cases) {
+        p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 200, 20), c.nType, rc, "made1", "Made", "", nullptr);
+        ASSERT_NE(p, nullptr) << c.nType;
+        EXPECT_TRUE(p->IsKindOf(c.pClass)) << c.nType;
+        EXPECT_EQ(p->GetType(), c.nType);
+        EXPECT_EQ(p->GetRefCount(), 1u);
+        EXPECT_STREQ(p->GetObjectName(), "made1");
+        EXPECT_STREQ(p->GetObjectCaption(), "Made");
+        p->Release();
+    }
+    // The text shape is placed at most 500 wide.
+    p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 800, 20), 2, rc, "t", "T", "", nullptr);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOPathShape)));
-    EXPECT_EQ(p->GetType(), 83u);
-    EXPECT_STREQ(p->GetObjectName(), "path1");
-    EXPECT_STREQ(p->GetObjectCaption(), "Path");
+    const FOPRect rcSnap = p->GetSnapRect();
+    EXPECT_EQ(rcSnap.right - rcSnap.left, 500);
     p->Release();
 }
