@@ -12,6 +12,7 @@
 #include "model/CFOPShapeDefaultStyle.h"
 #include "model/FOModelHints.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/core/CFOTypedShapeObList.h"
 
 class CFOObserver;
 class CFODrawShape;
@@ -73,6 +74,59 @@ public:
     // Puts a shape of the model back into the index after it was added or
     // changed; shapes without the in-model flag are left out.
     void DoCheckShapeIn(CFODrawShape* pShape);
+
+    // ---- The shape list, in drawing order
+    // Direct additions, without an action. AddShape and InsertShapeAt mark
+    // the document modified and give FALSE when an exception was raised on
+    // the way (the list may then hold the shape already).
+    virtual int AddShape(CFODrawShape* pShape);
+    virtual int InsertShapeAt(CFODrawShape* pShape, const int& nIndex);
+    // The shape takes the place of pAt, which moves one up; a null pAt
+    // appends.
+    virtual void InsertShapeAfter(CFODrawShape* pShape, CFODrawShape* pAt);
+    virtual void AddChildAtHead(CFODrawShape* pShape);
+    virtual void AddChildAtTail(CFODrawShape* pShape);
+    virtual void DoAfterAdd(CFODrawShape* pShape) {}
+    // Takes the shape out of the spatial index.
+    virtual void DoAfterRemove(CFODrawShape* pShape);
+    virtual void DoWhenRemoved(CFODrawShape* pShape) {}
+    virtual void UpdateProgress(const int& nStep) {}
+
+    virtual int FindShape(CFODrawShape* pShape);
+    virtual CFODrawShape* FindShapeByID(const long& nId);
+    // Trimmed and compared without regard to case; empty texts match
+    // nothing.
+    virtual CFODrawShape* FindShapeByName(const CString& strName);
+    virtual CFODrawShape* FindShapeByCaption(const CString& strCaption);
+    CFODrawShape* GetShapeAt(long nIndex);
+    // The entry after nIndex, wrapping round to the first.
+    CFODrawShape* GetNextChild(const long& nIndex) const;
+    CFODrawShape* FindShapeAfter(CFODrawShape* pShape);
+
+    // Queries of the spatial index, sorted into drawing order; each returns
+    // the count.
+    int ShapesAtPt(CFODrawShapeSet* pOut, const CPoint& pt, const int& nRadius);
+    int ShapesInRect(CFODrawShapeSet* pOut, const CRect& rc);
+    int ShapesOutRect(CFODrawShapeSet* pOut, const CRect& rc);
+
+    // Order indexes from nIndex on become the list positions.
+    void UpdateOrderIndexAfter(const int& nIndex);
+    // By ascending order index; a set of more than 5000 shapes is left as it
+    // is.
+    void FOX_ZOrderSort(CFODrawShapeSet* pSet);
+    void FOX_ZOrderSort(CFODrawShapeSet* pSet, int nFirst, int nLast);
+    void FOX_ZOrderSortExt(CFOTypedShapeObList<CFODrawShape*>* pList);
+    // With links ending on links: TRUE when a link drawn from pFrom to pTo
+    // is to run the other way (pFrom takes links in only, pTo not).
+    virtual int NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo);
+    // The smallest positive tab order that no shape without tab-order
+    // protection uses.
+    virtual int GetUniqueTabOrder();
+
+    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+    virtual int IsModified() { return m_bModified; }
+    BOOL m_bNeedRedraw = TRUE;
+    BOOL m_bNeedRebuild = TRUE;
 
     int m_nPickDistance;
     int m_nHandleSize;
@@ -162,6 +216,7 @@ protected:
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
+    BOOL m_bModified = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;
