@@ -170,7 +170,6 @@ public:
     void EnableUniqueName(const BOOL& bEnable) { m_bEnableUniqueName = bEnable; }
 
     // Tab orders of the top-level shapes that are not tab-order protected.
-    virtual int GetUniqueTabOrder();
     virtual int GetMaxOrder();
     // Closes the gap a removed tab order leaves.
     virtual void RecalcOrder(int nOrder);
@@ -179,15 +178,13 @@ public:
 
     // Settings that creation reads: the UI scale that default sizes are
     // divided by, keeping click-made shapes on the page (or on its part
-    // within the drag limit), and the modified flag.
+    // within the drag limit).
     FOPFraction* GetUIScale() { return &m_UIScale; }
     void SetUIScale(const FOPFraction& scale) { m_UIScale = scale; }
     BOOL IsPointLimitWithPage() const { return m_bPointLimitWithPage; }
     void SetPointLimitWithPage(const BOOL& bLimit) { m_bPointLimitWithPage = bLimit; }
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
-    virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
-    BOOL GetModifiedFlag() const { return m_bModified; }
 
 protected:
     // The default rectangle of a type for a click at pt.
@@ -198,7 +195,6 @@ protected:
     FOPFraction m_UIScale = FOPFraction(1, 1);
     BOOL m_bPointLimitWithPage = FALSE;
     FOPRect m_rcDragLimit = FOPRect(0, 0, 0, 0);
-    BOOL m_bModified = TRUE;
     BOOL m_bEnableUniqueName = TRUE;
     BOOL m_bUpdate = TRUE;
 

@@ -11,7 +11,7 @@
 #include "shapes/core/FOShapeGlobals.h"
 
 namespace {
-CString Trimmed(CString str)
+CString TrimmedCopy(CString str)
 {
     str.TrimLeft();
     str.TrimRight();
@@ -54,12 +54,12 @@ CString TextOf(const CFODrawShape* pShape, TextField nField)
 
 CFODrawShape* FindAtTop(CFODrawShapeSet& shapes, const CString& strText, TextField nField)
 {
-    const CString strWant = Trimmed(strText);
+    const CString strWant = TrimmedCopy(strText);
     if (strWant.IsEmpty())
         return nullptr;
     for (int i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* pShape = ShapeAt(shapes, i);
-        const CString str = Trimmed(TextOf(pShape, nField));
+        const CString str = TrimmedCopy(TextOf(pShape, nField));
         if (!str.IsEmpty() && SameText(str, strWant))
             return pShape;
     }
@@ -69,12 +69,12 @@ CFODrawShape* FindAtTop(CFODrawShapeSet& shapes, const CString& strText, TextFie
 // Pre-order through composites: a composite before its children.
 CFODrawShape* FindInDepth(CFODrawShapeSet& shapes, const CString& strText, TextField nField)
 {
-    const CString strWant = Trimmed(strText);
+    const CString strWant = TrimmedCopy(strText);
     if (strWant.IsEmpty())
         return nullptr;
     for (int i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* pShape = ShapeAt(shapes, i);
-        const CString str = Trimmed(TextOf(pShape, nField));
+        const CString str = TrimmedCopy(TextOf(pShape, nField));
         if (!str.IsEmpty() && SameText(str, strWant))
             return pShape;
         CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
@@ -116,9 +116,9 @@ int CFODataModel::FindCompName(const CString& strName)
 {
     if (strName.IsEmpty())
         return FALSE;
-    const CString strWant = Trimmed(strName);
+    const CString strWant = TrimmedCopy(strName);
     for (int i = 0; i < m_Shapes.GetCount(); ++i) {
-        const CString str = Trimmed(ShapeAt(m_Shapes, i)->GetObjectName());
+        const CString str = TrimmedCopy(ShapeAt(m_Shapes, i)->GetObjectName());
         if (!str.IsEmpty() && SameText(str, strWant))
             return TRUE;
     }
@@ -127,21 +127,12 @@ int CFODataModel::FindCompName(const CString& strName)
 
 CFODrawShape* CFODataModel::FindCompWithCaption(const CString& strCaption)
 {
-    const CString strWant = Trimmed(strCaption);
-    if (strWant.IsEmpty())
-        return nullptr;
-    for (int i = 0; i < m_Shapes.GetCount(); ++i) {
-        CFODrawShape* pShape = ShapeAt(m_Shapes, i);
-        const CString str = Trimmed(pShape->GetObjectCaption());
-        if (!str.IsEmpty() && SameText(str, strWant))
-            return pShape;
-    }
-    return nullptr;
+    return FindShapeByCaption(strCaption);
 }
 
 CFODrawShape* CFODataModel::FindCompWithName(const CString& strName)
 {
-    return FindAtTop(m_Shapes, strName, kName);
+    return FindShapeByName(strName);
 }
 
 CFODrawShape* CFODataModel::FindShapeWithKey1(const CString& strKey)
@@ -224,25 +215,6 @@ void CFODataModel::GetTabOrderShapes(CPtrList& list)
         if (!pShape->IsTabOrderProtect())
             list.AddTail(pShape);
     }
-}
-
-int CFODataModel::GetUniqueTabOrder()
-{
-    CPtrList list;
-    GetTabOrderShapes(list);
-    // The smallest positive order no shape of the list uses.
-    int nOrder = 1;
-    for (bool bTaken = true; bTaken;) {
-        bTaken = false;
-        for (POSITION pos = list.GetHeadPosition(); pos;) {
-            if (static_cast<CFODrawShape*>(list.GetNext(pos))->GetTabOrder() == nOrder) {
-                ++nOrder;
-                bTaken = true;
-                break;
-            }
-        }
-    }
-    return nOrder;
 }
 
 int CFODataModel::GetMaxOrder()

@@ -211,11 +211,11 @@ TEST(CFODataModelFind, TabOrders)
     EXPECT_EQ(shapes[1]->GetTabOrder(), 2);
     EXPECT_EQ(shapes[2]->GetTabOrder(), 3);
     EXPECT_EQ(shapes[3]->GetTabOrder(), 3);
-    EXPECT_TRUE(m.GetModifiedFlag());
+    EXPECT_TRUE(m.IsModified());
     // Set also when nothing changed.
     m.SetModifiedFlag(FALSE);
     m.RecalcOrder(100);
-    EXPECT_TRUE(m.GetModifiedFlag());
+    EXPECT_TRUE(m.IsModified());
 }
 
 TEST(CFODataModelFind, Switches)
@@ -225,5 +225,5 @@ TEST(CFODataModelFind, Switches)
     m.EnableUpdate(FALSE);
     EXPECT_FALSE(m.IsUpdateEnabled());
     EXPECT_TRUE(m.IsEnableUniqueName());
-    EXPECT_TRUE(m.GetModifiedFlag());
+    EXPECT_TRUE(m.IsModified());
 }
