@@ -123,7 +123,6 @@ public:
     // protection uses.
     virtual int GetUniqueTabOrder();
 
-    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
     virtual int IsModified() { return m_bModified; }
     BOOL m_bNeedRedraw = TRUE;
     BOOL m_bNeedRebuild = TRUE;
@@ -169,7 +168,8 @@ public:
     BOOL IsEnableUniqueName() const { return m_bEnableUniqueName; }
     void EnableUniqueName(const BOOL& bEnable) { m_bEnableUniqueName = bEnable; }
 
-    // Tab orders of the top-level shapes that are not tab-order protected.
+    // Tab orders of the top-level shapes that are not tab-order protected
+    // (GetUniqueTabOrder above).
     virtual int GetMaxOrder();
     // Closes the gap a removed tab order leaves.
     virtual void RecalcOrder(int nOrder);
@@ -178,13 +178,14 @@ public:
 
     // Settings that creation reads: the UI scale that default sizes are
     // divided by, keeping click-made shapes on the page (or on its part
-    // within the drag limit).
+    // within the drag limit), and the modified flag.
     FOPFraction* GetUIScale() { return &m_UIScale; }
     void SetUIScale(const FOPFraction& scale) { m_UIScale = scale; }
     BOOL IsPointLimitWithPage() const { return m_bPointLimitWithPage; }
     void SetPointLimitWithPage(const BOOL& bLimit) { m_bPointLimitWithPage = bLimit; }
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
+    virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
 
 protected:
     // The default rectangle of a type for a click at pt.
@@ -195,6 +196,7 @@ protected:
     FOPFraction m_UIScale = FOPFraction(1, 1);
     BOOL m_bPointLimitWithPage = FALSE;
     FOPRect m_rcDragLimit = FOPRect(0, 0, 0, 0);
+    BOOL m_bModified = TRUE;
     BOOL m_bEnableUniqueName = TRUE;
     BOOL m_bUpdate = TRUE;
 
@@ -212,7 +214,6 @@ protected:
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
-    BOOL m_bModified = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;

@@ -1,6 +1,7 @@
 // Finding the model's shapes by their texts, the names and captions of new
 // shapes, and tab orders.
 #include "model/CFODataModel.h"
+#include "model/FOModelText.h"
 
 #include <algorithm>
 #include <mbstring.h>
@@ -11,12 +12,6 @@
 #include "shapes/core/FOShapeGlobals.h"
 
 namespace {
-CString TrimmedCopy(CString str)
-{
-    str.TrimLeft();
-    str.TrimRight();
-    return str;
-}
 
 // Multi-byte aware, without regard to case.
 bool SameText(const CString& a, const CString& b)
@@ -54,12 +49,12 @@ CString TextOf(const CFODrawShape* pShape, TextField nField)
 
 CFODrawShape* FindAtTop(CFODrawShapeSet& shapes, const CString& strText, TextField nField)
 {
-    const CString strWant = TrimmedCopy(strText);
+    const CString strWant = FOTrimmed(strText);
     if (strWant.IsEmpty())
         return nullptr;
     for (int i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* pShape = ShapeAt(shapes, i);
-        const CString str = TrimmedCopy(TextOf(pShape, nField));
+        const CString str = FOTrimmed(TextOf(pShape, nField));
         if (!str.IsEmpty() && SameText(str, strWant))
             return pShape;
     }
@@ -69,12 +64,12 @@ CFODrawShape* FindAtTop(CFODrawShapeSet& shapes, const CString& strText, TextFie
 // Pre-order through composites: a composite before its children.
 CFODrawShape* FindInDepth(CFODrawShapeSet& shapes, const CString& strText, TextField nField)
 {
-    const CString strWant = TrimmedCopy(strText);
+    const CString strWant = FOTrimmed(strText);
     if (strWant.IsEmpty())
         return nullptr;
     for (int i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* pShape = ShapeAt(shapes, i);
-        const CString str = TrimmedCopy(TextOf(pShape, nField));
+        const CString str = FOTrimmed(TextOf(pShape, nField));
         if (!str.IsEmpty() && SameText(str, strWant))
             return pShape;
         CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
@@ -116,9 +111,9 @@ int CFODataModel::FindCompName(const CString& strName)
 {
     if (strName.IsEmpty())
         return FALSE;
-    const CString strWant = TrimmedCopy(strName);
+    const CString strWant = FOTrimmed(strName);
     for (int i = 0; i < m_Shapes.GetCount(); ++i) {
-        const CString str = TrimmedCopy(ShapeAt(m_Shapes, i)->GetObjectName());
+        const CString str = FOTrimmed(ShapeAt(m_Shapes, i)->GetObjectName());
         if (!str.IsEmpty() && SameText(str, strWant))
             return TRUE;
     }
@@ -127,12 +122,21 @@ int CFODataModel::FindCompName(const CString& strName)
 
 CFODrawShape* CFODataModel::FindCompWithCaption(const CString& strCaption)
 {
-    return FindShapeByCaption(strCaption);
+    const CString strWant = FOTrimmed(strCaption);
+    if (strWant.IsEmpty())
+        return nullptr;
+    for (int i = 0; i < m_Shapes.GetCount(); ++i) {
+        CFODrawShape* pShape = ShapeAt(m_Shapes, i);
+        const CString str = FOTrimmed(pShape->GetObjectCaption());
+        if (!str.IsEmpty() && SameText(str, strWant))
+            return pShape;
+    }
+    return nullptr;
 }
 
 CFODrawShape* CFODataModel::FindCompWithName(const CString& strName)
 {
-    return FindShapeByName(strName);
+    return FindAtTop(m_Shapes, strName, kName);
 }
 
 CFODrawShape* CFODataModel::FindShapeWithKey1(const CString& strKey)

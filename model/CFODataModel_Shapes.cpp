@@ -1,6 +1,7 @@
 // The model's shape list: direct insertion, finding shapes, drawing-order
 // indexes and the queries of the spatial index in drawing order.
 #include "model/CFODataModel.h"
+#include "model/FOModelText.h"
 
 #include <mbstring.h>
 
@@ -31,26 +32,18 @@ int OrderOf(CFODrawShapeSet* pSet, long i)
     return p ? p->m_nOrderIndex : 0;
 }
 
-CString Trimmed(const CString& s)
-{
-    CString t(s);
-    t.TrimLeft();
-    t.TrimRight();
-    return t;
-}
-
 // The first shape whose trimmed text equals the trimmed search text,
 // without regard to case.
 template <class Text> CFODrawShape* FindByText(CFODrawShapeSet& shapes, const CString& strFind, const Text& text)
 {
-    const CString strWanted = Trimmed(strFind);
+    const CString strWanted = FOTrimmed(strFind);
     if (strWanted.IsEmpty())
         return nullptr;
     for (long i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* pShape = ShapeOf(shapes.GetAt(i));
         if (!pShape)
             continue;
-        const CString strHas = Trimmed(text(pShape));
+        const CString strHas = FOTrimmed(text(pShape));
         if (!strHas.IsEmpty() && _mbsicmp(reinterpret_cast<const unsigned char*>(LPCSTR(strHas)),
                                           reinterpret_cast<const unsigned char*>(LPCSTR(strWanted))) == 0)
             return pShape;
