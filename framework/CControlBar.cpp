@@ -390,6 +390,13 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
+INT_PTR CControlBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    if (!(m_dwStyle & CBRS_TOOLTIPS))
+        return -1;
+    return CWnd::OnToolHitTest(point, pTI);
+}
+
 BOOL CControlBar::PreTranslateMessage(MSG* pMsg)
 {
     if (m_dwStyle & (CBRS_TOOLTIPS | CBRS_FLYBY))

@@ -91,6 +91,8 @@ public:
     // window style the layout should use.
     DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout);
 
+    // Tips only for a bar with CBRS_TOOLTIPS: its child controls'.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     BOOL DestroyWindow() override;
     void PostNcDestroy() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniFrameWnd, CFrameWnd)
     ON_WM_NCACTIVATE()
+    ON_WM_NCLBUTTONDOWN()
     ON_MESSAGE(WM_FLOATSTATUS, &CMiniFrameWnd::OnFloatStatus)
 END_MESSAGE_MAP()
 
@@ -62,8 +63,17 @@ void CMiniFrameWnd::CalcWindowRect(LPRECT lpClientRect, UINT)
 
 BOOL CMiniFrameWnd::OnNcActivate(BOOL bActive)
 {
+    // A synchronised caption follows its owner, not the focus.
+    if ((GetStyle() & MFS_SYNCACTIVE) && !bActive && (m_nFlags & WF_KEEPMINIACTIVE))
+        return FALSE;
     m_bActive = bActive;
     return static_cast<BOOL>(DefWindowProc(WM_NCACTIVATE, bActive, 0));
+}
+
+void CMiniFrameWnd::OnNcLButtonDown(UINT, CPoint)
+{
+    // The system moves and sizes the frame by its caption and border.
+    Default();
 }
 
 LRESULT CMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)

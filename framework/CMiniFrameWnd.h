@@ -10,6 +10,9 @@
 #define MFS_MOVEFRAME 0x00000800L    // moved by its border as well
 #define MFS_BLOCKSYSMENU 0x00001000L // system menu only from the keyboard
 
+// m_nFlags: the caption stays active while the frame is deactivated.
+#define WF_KEEPMINIACTIVE 0x0200
+
 class MVX_API CMiniFrameWnd : public CFrameWnd
 {
     DECLARE_DYNCREATE(CMiniFrameWnd)
@@ -33,6 +36,7 @@ public:
     BOOL m_bActive;
 
     afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
 
 protected:

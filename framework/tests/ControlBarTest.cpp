@@ -4,6 +4,7 @@
 // panes; and a dialog bar whose controls follow the frame's handlers.
 #include "DocViewSupport.h"
 
+#include "framework/CDC.h"
 #include "framework/CDialogBar.h"
 #include "framework/CDockBar.h"
 #include "framework/CDockContext.h"
@@ -180,7 +181,14 @@ TEST_F(Bars, TwoBarsShareARowAndOneFloats)
     ASSERT_TRUE(floating->IsKindOf(RUNTIME_CLASS(CMiniDockFrameWnd)));
     EXPECT_TRUE(floating->IsWindowVisible());
     EXPECT_EQ(Rows(c.m_pDockBar), "| C |");
+    EXPECT_EQ(floating->GetDlgItem(AFX_IDW_DOCKBAR_FLOAT), c.m_pDockBar);
     EXPECT_TRUE(c.GetBarStyle() & CBRS_FLOATING);
+    // Dock bars and bars share one window class.
+    for (HWND h : {top->m_hWnd, c.m_pDockBar->m_hWnd, a.m_hWnd}) {
+        char cls[64] = {};
+        ::GetClassNameA(h, cls, sizeof cls);
+        EXPECT_STREQ(cls, "AfxControlBar42");
+    }
     // The floating frame snaps to its bar and takes the bar's title.
     CRect client;
     floating->GetClientRect(&client);
@@ -473,6 +481,28 @@ TEST_F(Bars, ShowControlBarDelaysUntilTheNextLayout)
     EXPECT_EQ(c.m_pDockBar->GetDockedCount(), 1);
 }
 
+TEST_F(Bars, FloatingFramesFollowTheirFrame)
+{
+    frame->FloatControlBar(&c, CPoint(300, 300));
+    CFrameWnd* floating = c.GetParentFrame();
+    // Hidden with the frame, shown again with it; one the user hid stays so.
+    frame->NotifyFloatingWindows(FS_HIDE);
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->NotifyFloatingWindows(FS_SHOW);
+    EXPECT_TRUE(floating->IsWindowVisible());
+    frame->ShowControlBar(&c, FALSE, FALSE);
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->NotifyFloatingWindows(FS_HIDE);
+    frame->NotifyFloatingWindows(FS_SHOW);
+    EXPECT_FALSE(floating->IsWindowVisible());
+
+    // Disabled and enabled with it.
+    frame->NotifyFloatingWindows(FS_DISABLE);
+    EXPECT_FALSE(floating->IsWindowEnabled());
+    frame->NotifyFloatingWindows(FS_ENABLE);
+    EXPECT_TRUE(floating->IsWindowEnabled());
+}
+
 TEST_F(Bars, IdleUpdatesReachDockedAndFloatingBars)
 {
     DockAB();
@@ -517,6 +547,28 @@ TEST_F(Bars, FloatingFrameHasTheHideItemAndGoesWithTheFrame)
     EXPECT_EQ(c.m_pDockSite, nullptr);
 }
 
+TEST_F(Bars, ToolTipsOnlyWithTheirStyle)
+{
+    frame->DockControlBar(&a);
+    frame->RecalcLayout();
+    HWND button = ::CreateWindowExA(0, "BUTTON", "x", WS_CHILD | WS_VISIBLE, 10, 2, 30, 18, a.m_hWnd,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0x8123)), nullptr, nullptr);
+    ASSERT_NE(button, nullptr);
+    struct Case {
+        DWORD style;
+        CPoint point;
+        INT_PTR hit;
+    };
+    const Case cases[] = {{0, CPoint(20, 10), -1},
+                          {CBRS_TOOLTIPS, CPoint(20, 10), 0x8123},
+                          {CBRS_TOOLTIPS, CPoint(80, 10), -1}};
+    for (const Case& k : cases) {
+        a.m_dwStyle = (a.m_dwStyle & ~static_cast<DWORD>(CBRS_TOOLTIPS)) | k.style;
+        EXPECT_EQ(a.OnToolHitTest(k.point, nullptr), k.hit) << k.style << " " << k.point.x;
+    }
+    ::DestroyWindow(button);
+}
+
 TEST(ControlBar, BaseSizesAndInsideRectangle)
 {
     TestBar bar;
@@ -545,6 +597,52 @@ TEST(ControlBar, BaseSizesAndInsideRectangle)
     // The dynamic size is the fixed size of the mode's orientation.
     EXPECT_EQ(S(bar.CControlBar::CalcDynamicLayout(-1, LM_HORZ)), S(CSize(100, 24)));
     EXPECT_EQ(S(bar.CControlBar::CalcDynamicLayout(-1, LM_VERTDOCK)), S(CSize(24, 100)));
+}
+
+TEST(ControlBar, BordersAreDrawnOnTheirSidesAndNarrowTheRectangle)
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    ::ReleaseDC(nullptr, screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 20;
+    bi.bmiHeader.biHeight = -10;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP dib = ::CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(mem, dib);
+    CDC* dc = CDC::FromHandle(mem);
+    const COLORREF face = RGB(1, 2, 3), dark = ::GetSysColor(COLOR_BTNSHADOW), light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    struct Case {
+        DWORD style;
+        CRect left;               // what DrawBorders leaves of (0, 0, 20, 10)
+        CPoint darkAt, lightAt;   // a pixel of each line; (-1, -1) for none
+    };
+    const Case cases[] = {
+        {0, CRect(0, 0, 20, 10), CPoint(-1, -1), CPoint(-1, -1)},
+        {CBRS_BORDER_TOP, CRect(0, 2, 20, 10), CPoint(5, 0), CPoint(5, 1)},
+        {CBRS_BORDER_BOTTOM, CRect(0, 0, 20, 8), CPoint(5, 8), CPoint(5, 9)},
+        {CBRS_BORDER_LEFT | CBRS_BORDER_RIGHT, CRect(2, 0, 18, 10), CPoint(18, 5), CPoint(19, 5)},
+    };
+    TestBar bar;
+    for (const Case& k : cases) {
+        dc->FillSolidRect(0, 0, 20, 10, face);
+        bar.m_dwStyle = k.style;
+        CRect r(0, 0, 20, 10);
+        bar.DrawBorders(dc, r);
+        EXPECT_EQ(S(r), S(k.left)) << k.style;
+        if (k.darkAt.x >= 0) {
+            EXPECT_EQ(dc->GetPixel(k.darkAt), dark) << k.style;
+            EXPECT_EQ(dc->GetPixel(k.lightAt), light) << k.style;
+        }
+        // The inside stays untouched.
+        EXPECT_EQ(dc->GetPixel(CPoint(10, 5)), face) << k.style;
+    }
+    ::SelectObject(mem, old);
+    ::DeleteObject(dib);
+    ::DeleteDC(mem);
 }
 
 class StatusBars : public ::testing::Test
