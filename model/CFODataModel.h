@@ -116,6 +116,9 @@ public:
     void FOX_ZOrderSort(CFODrawShapeSet* pSet);
     void FOX_ZOrderSort(CFODrawShapeSet* pSet, int nFirst, int nLast);
     void FOX_ZOrderSortExt(CFOTypedShapeObList<CFODrawShape*>* pList);
+    // Gives every child of a composite, at every depth, a unique name of its
+    // type; anything else is left alone.
+    void DoGenNameOfGroup(CFODrawShape* pGroup);
     // With links ending on links: TRUE when a link drawn from pFrom to pTo
     // is to run the other way (pFrom takes links in only, pTo not).
     virtual int NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo);
