@@ -13,7 +13,6 @@ enum StatePropId
     kPropCycleAnimate = 1533,
     kPropEnableDrag = 1539,
     kPropReverseFlow = 1547,
-    kPropWithSvgExport = 1805,
     kPropAutoStart = 1924,
     kPropValueDrag = 2180,
 };
