@@ -408,7 +408,8 @@ int main(int argc, char** argv)
                             {"render", RenderFuzzReaders()},
                             {"shapes", ShapeFuzzReaders()},
                             {"ports", PortFuzzReaders()},
-                            {"composite", CompositeFuzzReaders()}};
+                            {"composite", CompositeFuzzReaders()},
+                            {"composite_scripts", CompositeScriptFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {
