@@ -2,6 +2,7 @@
 
 #include "framework/CCmdTarget.h"
 
+#include "framework/AfxModuleState.h"
 #include "framework/COleDispatchException.h"
 
 #include <olectl.h>
@@ -72,6 +73,12 @@ public:
     {
         if (!IsEqualIID(riid, IID_NULL))
             return DISP_E_UNKNOWNINTERFACE;
+        // The call runs in the state of the module that defines the object's
+        // class (where its virtual table lives), unless that is the program.
+        HINSTANCE module = mvx::ModuleOfAddress(*reinterpret_cast<void* const*>(m_pOwner));
+        AFX_MODULE_STATE* state =
+            module && module != ::GetModuleHandleA(nullptr) ? AfxGetModuleStateOf(module) : AfxGetModuleState();
+        AFX_MANAGE_STATE(state)
         return m_pOwner->InvokeDispatch(dispid, wFlags, pParams, pResult, pExcepInfo, puArgErr);
     }
 

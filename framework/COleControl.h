@@ -1,4 +1,7 @@
 #pragma once
+// Child controls' notifications come back to them through the window's own
+// reflection (CWnd), so no separate reflector window is made.
+//
 // An OLE control: a window that a container embeds, activates in place,
 // drives through automation, persists through its property exchange and
 // hears from through its event interface.
@@ -28,6 +31,9 @@ public:
 
     // The ids the control answers; the derived constructor calls this.
     void InitializeIIDs(const IID* piidPrimary, const IID* piidEvents);
+
+    // The primary dispatch interface given to InitializeIIDs.
+    BOOL GetDispatchIID(IID* pIID) override;
 
     // Class facts the derived class gives.
     virtual void GetClassID(LPCLSID pclsid) = 0;
@@ -70,15 +76,10 @@ public:
     virtual UINT AdjustDlgCode(UINT nCode) { return nCode; }
     // Keys the container hands over while the control is UI-active.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // The control takes the focus and becomes UI-active when clicked.
-    void OnSetFocusHandler();
 
     // Safety: the options the control really is safe for, per interface.
     // The default is safe for neither scripting nor initialisation.
     virtual DWORD GetSupportedSafety(REFIID riid);
-
-    // The reflector: child notifications come back to the child.
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -247,4 +248,6 @@ protected:
     afx_msg UINT OnGetDlgCode();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    // Taking the focus makes the control UI-active.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
 };

@@ -98,7 +98,7 @@ TEST(OleControlRegistration, ModuleEntryPointsAnswerDirectly)
     obj->Release();
     EXPECT_EQ(S_OK, canUnload());
     IDispatch* none = nullptr;
-    EXPECT_EQ(E_NOINTERFACE, factory->CreateInstance(nullptr, IID_IOleWindow, reinterpret_cast<void**>(&none)));
+    EXPECT_EQ(E_NOINTERFACE, factory->CreateInstance(nullptr, IID_IClassFactory, reinterpret_cast<void**>(&none)));
     EXPECT_EQ(S_OK, canUnload());  // the refused object is gone
     factory->LockServer(TRUE);
     EXPECT_EQ(S_FALSE, canUnload());

@@ -4,7 +4,9 @@
 // host it in a window of their own.
 
 #include "framework/AfxOleCategories.h"
+#include "framework/COleControl.h"
 #include "framework/COleControlModule.h"
+#include "framework/CDC.h"
 #include "framework/COleObjectFactory.h"
 
 #include "TestCtlIds.h"
@@ -34,34 +36,63 @@ CTestCtlApp theApp;
 
 } // namespace
 
-class CTestCtrl : public CCmdTarget
+// The miscellaneous status of the test control: activate when visible,
+// set client site first, inside-out, cannot link inside, recompose on
+// resize.
+static const DWORD kMiscStatus = OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT |
+                                 OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE;
+
+class CTestCtrl : public COleControl
 {
     DECLARE_DYNCREATE(CTestCtrl)
     DECLARE_OLECREATE_EX(CTestCtrl)
     DECLARE_OLETYPELIB(CTestCtrl)
 public:
-    CTestCtrl()
+    CTestCtrl() { InitializeIIDs(&kDispatch, &kEvents); }
+
+    void GetClassID(LPCLSID pclsid) override { *pclsid = guid; }
+    DWORD GetMiscStatus() override { return kMiscStatus; }
+    void GetUserType(CString& name) override { name.LoadString(IDS_TESTCTL_TYPENAME); }
+    LPCLSID GetPropPageIDs(ULONG& cPropPages) override
     {
-        EnableAutomation();
-        AfxOleLockApp();
-        m_pState = AfxGetModuleState();
+        static CLSID pages[1] = {TESTCTL_GUID(0x05)};
+        cPropPages = 1;
+        return pages;
     }
-    ~CTestCtrl() override
+    // The test control is written to be safe for both.
+    DWORD GetSupportedSafety(REFIID) override
     {
-        AFX_MANAGE_STATE(m_pState)
-        AfxOleUnlockApp();
+        return INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
     }
-    BOOL GetDispatchIID(IID* pIID) override
+    UINT AdjustDlgCode(UINT nCode) override { return nCode | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS; }
+
+    void DoPropExchange(CPropExchange* pPX) override
     {
-        *pIID = kDispatch;
-        return TRUE;
+        ExchangeVersion(pPX, MAKELONG(kVerMinor, kVerMajor));
+        COleControl::DoPropExchange(pPX);
+        PX_Long(pPX, "Value", m_value, 7);
+        PX_Long(pPX, "Limit", m_limit, 100);
+    }
+
+    // Blue with a value above the limit, else green.
+    void OnDraw(CDC* pDC, const CRect& rcBounds, const CRect&) override
+    {
+        HBRUSH brush = ::CreateSolidBrush(m_value > m_limit ? RGB(0, 0, 255) : RGB(0, 255, 0));
+        ::FillRect(pDC->GetSafeHdc(), &rcBounds, brush);
+        ::DeleteObject(brush);
     }
 
     static const IID kDispatch;
+    static const IID kEvents;
 
 protected:
     long GetValue() { return m_value; }
-    void SetValue(long v) { m_value = v; }
+    void SetValue(long v)
+    {
+        m_value = v;
+        SetModifiedFlag();
+        InvalidateControl();
+    }
     BSTR GetName() { return SysAllocString(L"TestCtrl"); }
     long Add(long a, long b) { return a + b; }
     BSTR Echo(LPCTSTR text)
@@ -70,7 +101,7 @@ protected:
         return s.AllocSysString();
     }
     void Twice(long* value) { *value *= 2; }
-    void Ping(long n) { m_lastPing = n; }
+    void Ping(long n) { FireEvent(1, reinterpret_cast<const BYTE*>(VTS_I4), n); }
     BSTR Greet(BSTR who, BSTR* last)
     {
         std::wstring text = L"hello ";
@@ -79,18 +110,25 @@ protected:
         *last = SysAllocString(who);
         return SysAllocString(text.c_str());
     }
+    // Asks the container; 1 unless a handler says otherwise.
+    long Ask()
+    {
+        long allow = 1;
+        FireEvent(2, reinterpret_cast<const BYTE*>(VTS_PI4), &allow);
+        return allow;
+    }
     long Fixed() { return 4242; }
 
     long m_value = 7;
-    long m_lastPing = 0;
-    AFX_MODULE_STATE* m_pState;
+    long m_limit = 100;
 
     DECLARE_DISPATCH_MAP()
 };
 
 const IID CTestCtrl::kDispatch = TESTCTL_GUID(0x03);
+const IID CTestCtrl::kEvents = TESTCTL_GUID(0x04);
 
-BEGIN_DISPATCH_MAP(CTestCtrl, CCmdTarget)
+BEGIN_DISPATCH_MAP(CTestCtrl, COleControl)
     DISP_PROPERTY_EX(CTestCtrl, "Value", GetValue, SetValue, VT_I4)
     DISP_PROPERTY_EX(CTestCtrl, "Name", GetName, SetNotSupported, VT_BSTR)
     DISP_FUNCTION(CTestCtrl, "Add", Add, VT_I4, VTS_I4 VTS_I4)
@@ -98,12 +136,13 @@ BEGIN_DISPATCH_MAP(CTestCtrl, CCmdTarget)
     DISP_FUNCTION(CTestCtrl, "Twice", Twice, VT_EMPTY, VTS_PI4)
     DISP_FUNCTION(CTestCtrl, "Ping", Ping, VT_EMPTY, VTS_I4)
     DISP_FUNCTION(CTestCtrl, "Greet", Greet, VT_BSTR, VTS_BSTR VTS_PBSTR)
+    DISP_FUNCTION(CTestCtrl, "Ask", Ask, VT_I4, VTS_NONE)
     DISP_FUNCTION_ID(CTestCtrl, "Fixed", 100, Fixed, VT_I4, VTS_NONE)
 END_DISPATCH_MAP()
 
 IMPLEMENT_OLETYPELIB(CTestCtrl, kTypeLib, kVerMajor, kVerMinor)
 
-IMPLEMENT_DYNCREATE(CTestCtrl, CCmdTarget)
+IMPLEMENT_DYNCREATE(CTestCtrl, COleControl)
 IMPLEMENT_OLECREATE_EX(CTestCtrl, TESTCTL_PROGID, 0x5b0e4c21, 0x7a3d, 0x4f6e, 0x9c, 0x81, 0x2d, 0x4a, 0x6b, 0x8e,
                        0x1f, 0x02)
 
@@ -125,11 +164,6 @@ BOOL CTestPage::CTestPageFactory::UpdateRegistry(BOOL bRegister)
     return AfxOleUnregisterClass(m_clsid, nullptr);
 }
 
-// The miscellaneous status of the test control: activate when visible,
-// set client site first, inside-out, cannot link inside, recompose on
-// resize.
-static const DWORD kMiscStatus = OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST | OLEMISC_INSIDEOUT |
-                                 OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE;
 
 BOOL CTestCtrl::CTestCtrlFactory::UpdateRegistry(BOOL bRegister)
 {
