@@ -2,6 +2,7 @@
 #include "TestCtlIds.h"
 
 #include "framework/AfxOle.h"
+#include "framework/CCmdTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,56 @@ TEST_F(OleControl, EventsReachConnectedSinksUnlessFrozen)
     EXPECT_EQ(E_POINTER, cp->Advise(nullptr, &cookie));
     cp->Release();
     cpc->Release();
+}
+
+// A sink made of the framework's own automation: a command target whose
+// dispatch map has the event interface's members.
+class CFrameworkSink : public CCmdTarget
+{
+public:
+    CFrameworkSink() { EnableAutomation(); }
+    BOOL GetDispatchIID(IID* pIID) override
+    {
+        *pIID = kEventsIID;
+        return TRUE;
+    }
+    void OnFinalRelease() override {}  // on the test's stack
+    void Pinged(long n) { m_pings.push_back(n); }
+    void Ask(long* allow) { *allow = m_answer; }
+
+    std::vector<long> m_pings;
+    long m_answer = 0;
+
+    DECLARE_DISPATCH_MAP()
+};
+
+BEGIN_DISPATCH_MAP(CFrameworkSink, CCmdTarget)
+    DISP_FUNCTION_ID(CFrameworkSink, "Pinged", 1, Pinged, VT_EMPTY, VTS_I4)
+    DISP_FUNCTION_ID(CFrameworkSink, "Ask", 2, Ask, VT_EMPTY, VTS_PI4)
+END_DISPATCH_MAP()
+
+// The script host of this platform cannot sink events (its ConnectObject is
+// not supported), so the framework's own client side stands in for it.
+TEST_F(OleControl, EventsReachASinkMadeOfTheFrameworksAutomation)
+{
+    CFrameworkSink sink;
+    IConnectionPointContainer* cpc = Query<IConnectionPointContainer>(m_ctl, IID_IConnectionPointContainer);
+    IConnectionPoint* cp = nullptr;
+    ASSERT_EQ(S_OK, cpc->FindConnectionPoint(kEventsIID, &cp));
+    DWORD cookie = 0;
+    ASSERT_EQ(S_OK, cp->Advise(sink.GetIDispatch(FALSE), &cookie));
+    Invoke(m_ctl, L"Ping", DISPATCH_METHOD, {Long(4)}, nullptr);
+    Invoke(m_ctl, L"Ping", DISPATCH_METHOD, {Long(-2)}, nullptr);
+    EXPECT_EQ((std::vector<long>{4, -2}), sink.m_pings);
+    sink.m_answer = 0;
+    EXPECT_EQ(0, GetLong(m_ctl, L"Ask"));
+    sink.m_answer = 9;
+    EXPECT_EQ(9, GetLong(m_ctl, L"Ask"));
+    cp->Unadvise(cookie);
+    cp->Release();
+    cpc->Release();
+    // The control let go of the sink: one more reference ends it.
+    EXPECT_EQ(0u, sink.ExternalRelease());
 }
 
 TEST_F(OleControl, ClassInformationNamesTheEventInterface)
