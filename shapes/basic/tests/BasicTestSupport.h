@@ -131,3 +131,40 @@ private:
     HGDIOBJ m_old;
     CDC m_dc;
 };
+
+// A main shape that reports itself as a sub-graph by its class record.
+class SubGraphLike : public CFODrawShape
+{
+public:
+    CRuntimeClass* GetRuntimeClass() const override
+    {
+        static CRuntimeClass cls = {"CFOPSubGraphShape", int(sizeof(SubGraphLike)), 0xFFFF, nullptr,
+                                    RUNTIME_CLASS(CFODrawShape), nullptr};
+        return &cls;
+    }
+};
+
+// The anchor state of a shape, read through a subclass.
+template <class T> class Exposed : public T
+{
+public:
+    FOPFloat LocalAnchor() const { return this->m_dptAnchor; }
+    CPoint Anchor() const { return this->m_ptAnchor; }
+    CPoint TrackAnchor() const { return this->m_ptTrackAnchor; }
+    std::vector<CPoint> TrackPoints() const
+    {
+        std::vector<CPoint> v;
+        for (int i = 0; i < this->m_nTrackPointCount; i++)
+            v.push_back(this->m_lpTrackPoints[i]);
+        return v;
+    }
+    void PatchVersion(int n) { this->m_nShapeVersion = n; }
+};
+
+// The bytes with the 4-byte version at the front replaced.
+inline Bytes WithVersion(Bytes bytes, int nVersion)
+{
+    for (int i = 0; i < 4; i++)
+        bytes[size_t(i)] = BYTE(nVersion >> (8 * i));
+    return bytes;
+}
