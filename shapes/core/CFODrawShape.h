@@ -1137,6 +1137,9 @@ protected:
     // and the additional values.
     void ReadPropObjects(CArchive& ar, int nVersion);
     void ReadAddiValues(CArchive& ar);
+    // An open in-place editor holds the caption the user sees: it becomes
+    // the shape's caption before the shape is stored.
+    void TakeCaptionFromEditor();
     // A count of the record held against what is left of the input; an
     // object that only this shape may own (one read before is refused).
     static int ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach);
