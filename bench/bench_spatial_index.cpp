@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/CFODataModel.h"
 #include "model/CFOPHitHelper.h"
 #include "shapes/core/CFOBaseShape.h"
+#include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 
 namespace {
@@ -35,6 +37,7 @@ public:
 };
 
 unsigned g_seed = 12345;
+long g_modelMismatches = 0;
 long Rand(long n)
 {
     g_seed = g_seed * 1103515245u + 12345u;
@@ -204,6 +207,54 @@ Figures Run(int n)
     return f;
 }
 
+// The same pick through a model of drawing shapes: ShapesAtPt with the
+// hit-testing radius gives the candidates in drawing order, against a scan
+// of the model's list that tests the same square.
+void RunModel(int n)
+{
+    g_seed = 777;
+    const long page = long(2000 * std::sqrt(n / 1000.0));
+    CFODataModel model;
+    model.SetPagePosition(FOPRect(0, 0, page, page));
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+        CFODrawShape* p = new CFODrawShape;
+        p->Create(RandomBox(page));
+        model.AddShape(p);
+    }
+    const double addUs = Micro(Clock::now() - t0);
+    t0 = Clock::now();
+    model.RebuildStore(model.GetPagePosition());
+    const double buildUs = Micro(Clock::now() - t0);
+
+    const int kQueries = 2000, kScans = 100;
+    std::vector<CPoint> points;
+    for (int i = 0; i < kQueries; ++i)
+        points.push_back(CPoint(int(Rand(page)), int(Rand(page))));
+    CFODrawShapeSet out;
+    std::vector<long> counts;
+    t0 = Clock::now();
+    for (const CPoint& p : points)
+        counts.push_back(model.ShapesAtPt(&out, p, 6));
+    const double pickUs = Micro(Clock::now() - t0) / kQueries;
+    long bad = 0;
+    CFODrawShapeSet* pAll = model.GetShapes();
+    t0 = Clock::now();
+    for (int i = 0; i < kScans; ++i) {
+        const FOPRect sq(points[i].x - 6, points[i].y - 6, points[i].x + 6, points[i].y + 6);
+        long c = 0;
+        for (long k = 0; k < pAll->GetCount(); ++k)
+            if (Touches(static_cast<CFODrawShape*>(pAll->GetAt(k))->m_rcHitTree, sq))
+                ++c;
+        if (counts[i] > c)
+            ++bad;
+    }
+    const double scanUs = Micro(Clock::now() - t0) / kScans;
+    std::printf("%8d | %10.0f | %10.0f | %9.2f %9.1f %7.0f | %ld\n", n, addUs, buildUs, pickUs, scanUs,
+                scanUs / pickUs, bad);
+    g_modelMismatches += bad;
+}
+
 } // namespace
 
 int main()
@@ -235,6 +286,13 @@ int main()
     std::printf("\nAt %d shapes: pick %.2f us (goal below 50), %.0f times the scan's speed (goal 100), "
                 "build %.3f s (goal below 0.5)\n",
                 big.n, big.pickUs, big.pickScanUs / big.pickUs, big.buildUs / 1e6);
-    std::printf("Answers that differ from the scan: %ld\n", bad);
+
+    std::printf("\nThrough a model of drawing shapes (pick: ShapesAtPt, radius 6, sorted into drawing order)\n");
+    std::printf("%8s | %10s | %10s | %9s %9s %7s | %s\n", "shapes", "add all", "rebuild", "pick", "scan", "x",
+                "differ");
+    for (int n : {1000, 10000, 100000})
+        RunModel(n);
+    bad += g_modelMismatches;
+    std::printf("\nAnswers that differ from the scan: %ld\n", bad);
     return bad == 0 ? 0 : 1;
 }

@@ -2,11 +2,9 @@
 
 #include "framework/CFrameWnd.h"
 
-IMPLEMENT_DYNAMIC(CDialogBar, CWnd)
+IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
-BEGIN_MESSAGE_MAP(CDialogBar, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, &CDialogBar::OnSizeParent)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CDialogBar::OnIdleUpdateCmdUI)
+BEGIN_MESSAGE_MAP(CDialogBar, CControlBar)
 END_MESSAGE_MAP()
 
 namespace {
@@ -18,12 +16,10 @@ INT_PTR CALLBACK BarDlgProc(HWND, UINT message, WPARAM, LPARAM)
 
 } // namespace
 
-CDialogBar::CDialogBar() : m_sizeDefault(0, 0), m_dwStyle(0), m_bAutoDelete(FALSE) {}
-
-void CDialogBar::PostNcDestroy()
+CDialogBar::CDialogBar() : m_sizeDefault(0, 0)
 {
-    if (m_bAutoDelete)
-        delete this;
+    // The template's controls sit flush with the bar's edges.
+    m_cxLeftBorder = m_cxRightBorder = m_cyTopBorder = m_cyBottomBorder = 0;
 }
 
 CDialogBar::~CDialogBar()
@@ -39,9 +35,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID)
 {
-    if (!pParentWnd || !pParentWnd->m_hWnd || m_hWnd)
+    if (!pParentWnd || !pParentWnd->m_hWnd || m_hWnd || !lpszTemplateName)
         return FALSE;
-    m_dwStyle = nStyle;
     HINSTANCE inst = AfxFindResourceHandle(lpszTemplateName, MAKEINTRESOURCEA(5));
     HWND h = ::CreateDialogParamA(inst, lpszTemplateName, pParentWnd->m_hWnd, BarDlgProc, 0);
     if (!h)
@@ -50,6 +45,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
         ::DestroyWindow(h);
         return FALSE;
     }
+    m_dwStyle = nStyle & CBRS_ALL;
     // A child of the frame at its edge, known by its bar id.
     ModifyStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, WS_CHILD | WS_CLIPSIBLINGS);
     ::SetParent(m_hWnd, pParentWnd->m_hWnd);
@@ -57,48 +53,26 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     CRect r;
     GetWindowRect(&r);
     m_sizeDefault = CSize(r.Width(), r.Height());
+    // The window was made before it was ours: join the frame's bars here.
+    if (pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        m_pDockSite = static_cast<CFrameWnd*>(pParentWnd);
+        m_pDockSite->AddControlBar(this);
+    }
+    if (m_dwStyle & CBRS_TOOLTIPS)
+        EnableToolTips(TRUE);
     ShowWindow(SW_SHOWNA);
     return TRUE;
 }
 
-BOOL CDialogBar::OnCommand(WPARAM wParam, LPARAM lParam)
+CSize CDialogBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
-    // The controls' commands are the frame's (and its view's) to handle.
-    CWnd* owner = GetParent();
-    if (owner && HIWORD(wParam) == BN_CLICKED) {
-        owner->SendMessage(WM_COMMAND, MAKEWPARAM(LOWORD(wParam), 0), 0);
-        return TRUE;
-    }
-    return CWnd::OnCommand(wParam, lParam);
+    // Stretched along its edge, the template's thickness across it.
+    if (bStretch)
+        return bHorz ? CSize(32767, m_sizeDefault.cy) : CSize(m_sizeDefault.cx, 32767);
+    return m_sizeDefault;
 }
 
-LRESULT CDialogBar::OnSizeParent(WPARAM, LPARAM lParam)
+void CDialogBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {
-    AFX_SIZEPARENTPARAMS* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    if (!IsWindowVisible())
-        return 0;
-    CRect r = layout->rect;
-    int h = m_sizeDefault.cy;
-    if (m_dwStyle & CBRS_ALIGN_BOTTOM) {
-        r.top = r.bottom - h;
-        layout->rect.bottom -= h;
-    } else {
-        r.bottom = r.top + h;
-        layout->rect.top += h;
-    }
-    layout->sizeTotal.cy += h;
-    if (layout->sizeTotal.cx < r.Width())
-        layout->sizeTotal.cx = r.Width();
-    if (layout->hDWP)
-        AfxRepositionWindow(layout, m_hWnd, &r);
-    return 0;
-}
-
-LRESULT CDialogBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
-{
-    // The frame that owns the bar decides about its buttons.
-    CWnd* target = GetParent();
-    if (target && IsWindowVisible())
-        UpdateDialogControls(target, static_cast<BOOL>(wParam));
-    return 0;
+    UpdateDialogControls(pTarget, bDisableIfNoHndler);
 }

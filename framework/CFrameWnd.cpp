@@ -28,6 +28,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, &CFrameWnd::OnSizeParent)
     ON_COMMAND(ID_CONTEXT_HELP, &CFrameWnd::OnContextHelp)
     ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, &CFrameWnd::OnUpdateContextHelp)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, &CFrameWnd::OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, &CFrameWnd::OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, &CFrameWnd::OnUpdateKeyIndicator)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_KANA, &CFrameWnd::OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -59,7 +63,7 @@ BOOL HasResource(UINT nID, LPCSTR type)
 } // namespace
 
 CFrameWnd::CFrameWnd()
-    : m_bHelpMode(FALSE), m_nWindow(0), m_hMenuDefault(nullptr), m_hAccelTable(nullptr), m_nIDHelp(0),
+    : m_pFloatingFrameClass(nullptr), m_nShowDelay(-1), m_bHelpMode(FALSE), m_nWindow(0), m_hMenuDefault(nullptr), m_hAccelTable(nullptr), m_nIDHelp(0),
       m_nIDTracking(0), m_nIDLastMessage(0), m_bAutoMenuEnable(TRUE), m_lpfnCloseProc(nullptr),
       m_hMenuAlt(nullptr), m_nIdleFlags(0), m_pViewActive(nullptr), m_bInRecalcLayout(FALSE),
       m_rectBorder(0, 0, 0, 0), m_dwPromptContext(0)
@@ -68,6 +72,9 @@ CFrameWnd::CFrameWnd()
 
 CFrameWnd::~CFrameWnd()
 {
+    // Bars that outlive the frame no longer have a site.
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;)
+        static_cast<CControlBar*>(m_listControlBars.GetNext(pos))->m_pDockSite = nullptr;
     // A menu no window took with it (the window was never destroyed).
     if (m_hMenuDefault && !m_hWnd)
         ::DestroyMenu(m_hMenuDefault);
@@ -244,14 +251,51 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         ::BringWindowToTop(m_hWnd);
 }
 
-void CFrameWnd::RecalcLayout(BOOL)
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    int key = 0;
+    switch (pCmdUI->m_nID) {
+    case ID_INDICATOR_CAPS: key = VK_CAPITAL; break;
+    case ID_INDICATOR_NUM: key = VK_NUMLOCK; break;
+    case ID_INDICATOR_SCRL: key = VK_SCROLL; break;
+    case ID_INDICATOR_KANA: key = VK_KANA; break;
+    default: pCmdUI->ContinueRouting(); return;
+    }
+    pCmdUI->Enable(::GetKeyState(key) & 1);
+}
+
+void CFrameWnd::RecalcLayout(BOOL bNotify)
 {
     if (m_bInRecalcLayout || !m_hWnd)
         return;
     m_bInRecalcLayout = TRUE;
-    // Each bar takes its edge of what is left; the main pane the rest.
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
+    if (m_nShowDelay == SW_HIDE)
+        ShowWindow(SW_HIDE);
+    if (GetStyle() & FWS_SNAPTOBARS) {
+        // A floating frame takes the size its bars ask for.
+        CRect rect(0, 0, 32767, 32767);
+        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposQuery, &rect, &rect, FALSE);
+        CRect client = rect;
+        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder, &client, TRUE);
+        CalcWindowRect(&rect);
+        SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOZORDER);
+    } else {
+        // Each bar takes its edge of what is left; the main pane the rest.
+        RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, reposExtra, &m_rectBorder);
+    }
+    if (m_nShowDelay != -1 && m_nShowDelay != SW_HIDE)
+        ShowWindow(m_nShowDelay);
+    m_nShowDelay = -1;
     m_bInRecalcLayout = FALSE;
+    // Floating frames follow the bars they hold.
+    if (bNotify)
+        for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+            CControlBar* bar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+            if (bar->IsDockBar() && bar->IsFloating() && bar->m_hWnd)
+                if (CFrameWnd* floating = bar->GetParentFrame())
+                    if (floating != this)
+                        floating->DelayRecalcLayout(FALSE);
+        }
 }
 
 void CFrameWnd::DelayRecalcLayout(BOOL bNotify)
@@ -341,7 +385,7 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu)
     mvx::UpdateMenuCmdUI(this, pMenu, m_bAutoMenuEnable);
 }
 
-LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     if (m_nIdleFlags & idleMenu)
         OnUpdateFrameMenu(m_hMenuAlt);
@@ -350,6 +394,20 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     if (m_nIdleFlags & idleLayout)
         RecalcLayout((m_nIdleFlags & idleNotify) != 0);
     m_nIdleFlags = 0;
+    // Floating frames are not children: their bars get the update here.
+    CPtrList floating;
+    for (POSITION pos = m_listControlBars.GetHeadPosition(); pos;) {
+        CControlBar* bar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+        if (bar->IsDockBar() && bar->IsFloating() && bar->m_hWnd)
+            if (CFrameWnd* frame = bar->GetParentFrame())
+                if (frame != this && !floating.Find(frame))
+                    floating.AddTail(frame);
+    }
+    for (POSITION pos = floating.GetHeadPosition(); pos;) {
+        CFrameWnd* frame = static_cast<CFrameWnd*>(floating.GetNext(pos));
+        AfxCallWndProc(frame, frame->m_hWnd, WM_IDLEUPDATECMDUI, wParam, lParam);
+        frame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
+    }
     return 0;
 }
 
@@ -502,6 +560,7 @@ void CFrameWnd::OnDestroy()
         if (::GetMenu(m_hWnd) == m_hMenuDefault)
             m_hMenuDefault = nullptr;
     }
+    DestroyDockBars();
     CWnd::OnDestroy();
 }
 
@@ -574,6 +633,7 @@ BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
 void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
     CWnd::OnActivate(nState, pWndOther, bMinimized);
+    NotifyFloatingWindows(nState != WA_INACTIVE && !bMinimized ? FS_ACTIVATE : FS_DEACTIVATE);
     CView* view = GetActiveView();
     if (!view) {
         CFrameWnd* active = GetActiveFrame();

@@ -6,8 +6,11 @@
 // the status text (the idle text when nothing else is shown), and runs
 // print preview and the context-help mode.
 
-#include "framework/CWnd.h"
+#include "framework/CControlBar.h"
+#include "framework/CObList.h"
 
+class CDockBar;
+class CMiniDockFrameWnd;
 class CDocument;
 class CView;
 struct CCreateContext;
@@ -54,6 +57,38 @@ public:
     virtual void RecalcLayout(BOOL bNotify = TRUE);
     void DelayRecalcLayout(BOOL bNotify = TRUE);
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
+
+    // Docking. Bars dock on the frame's dock bars (made by EnableDocking
+    // for the edges of dwDockStyle) or float in frames of
+    // m_pFloatingFrameClass.
+    void EnableDocking(DWORD dwDockStyle);
+    // nDockBarID 0 (or a null dock bar): the edge of the bar's alignment;
+    // lpRect in screen coordinates, null for a new row.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // point: the floating frame's top-left corner on the screen.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // The alignment of the first visible dock bar of dwDockStyle that rect
+    // (screen) touches, 0 for none.
+    DWORD CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = nullptr);
+    CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
+    CControlBar* GetControlBar(UINT nID);
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    // Sends WM_FLOATSTATUS (FS_ flags) to the floating frames of this one.
+    void NotifyFloatingWindows(DWORD dwFlags);
+    void DestroyDockBars();
+
+    // Every bar made in this frame, dock bars and floating ones included.
+    CPtrList m_listControlBars;
+    CRuntimeClass* m_pFloatingFrameClass;
+    // A show command for the next layout (floating frames), -1 for none.
+    int m_nShowDelay;
+    // The edges in the order they are made and searched: dock bar id,
+    // dock bar style.
+    static const DWORD dwDockBarMap[4][2];
 
     // Title and menu.
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
@@ -104,6 +139,8 @@ public:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    // CAPS, NUM, SCRL and KANA panes: on while their key's light is.
+    afx_msg void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
     afx_msg void OnContextHelp();
     afx_msg void OnUpdateContextHelp(CCmdUI* pCmdUI);
 

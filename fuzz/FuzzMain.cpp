@@ -408,6 +408,7 @@ int main(int argc, char** argv)
                             {"render", RenderFuzzReaders()},
                             {"shapes", ShapeFuzzReaders()},
                             {"ports", PortFuzzReaders()},
+                            {"composite", CompositeFuzzReaders()},
                             {"composite_scripts", CompositeScriptFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

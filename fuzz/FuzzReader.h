@@ -35,4 +35,5 @@ FuzzReaderTable GeometryFuzzReaders();
 FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
 FuzzReaderTable PortFuzzReaders();
+FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();

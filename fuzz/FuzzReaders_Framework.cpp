@@ -11,6 +11,7 @@
 #include "framework/CObList.h"
 #include "framework/COleDateTime.h"
 #include "framework/CStdioFile.h"
+#include "framework/CToolBarResource.h"
 #include "geometry/CFOMatrix.h"
 #include "geometry/FOPLine.h"
 #include "geometry/FOPPolygon.h"
@@ -276,12 +277,35 @@ FuzzOutcome DateRun(const FuzzBytes& input)
     return Took(ok);
 }
 
+// ---- toolbar resources
+
+void ToolBarSeeds(std::vector<FuzzBytes>& out)
+{
+    const std::vector<WORD> resources[] = {
+        {1, 16, 15, 4, 0xE100, 0, 0xE101, 0xE103}, {1, 16, 16, 0}, {1, 24, 22, 1, 32801}, {1, 8, 8, 2, 0, 0}};
+    for (const auto& words : resources) {
+        FuzzBytes bytes;
+        for (WORD w : words) {
+            bytes.push_back(static_cast<unsigned char>(w & 0xFF));
+            bytes.push_back(static_cast<unsigned char>(w >> 8));
+        }
+        out.push_back(bytes);
+    }
+}
+
+FuzzOutcome ToolBarRun(const FuzzBytes& input)
+{
+    CToolBarResource res;
+    return Took(res.Read(input.data(), static_cast<DWORD>(input.size())));
+}
+
 const FuzzReader kReaders[] = {
     {"archive_values", ValueSeeds, ValueRun, nullptr},
     {"archive_objects", ObjectSeeds, ObjectRun, nullptr},
     {"containers", ContainerSeeds, ContainerRun, nullptr},
     {"stdio_text_lines", TextLineSeeds, TextLineRun, "\n|\r\n|\r|\x1a|\xff"},
     {"date_text", DateSeeds, DateRun, " |:|/|-|.|AM|PM|0|99999|-1|2147483648"},
+    {"toolbar_resource", ToolBarSeeds, ToolBarRun, nullptr},
 };
 
 } // namespace

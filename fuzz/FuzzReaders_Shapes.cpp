@@ -24,6 +24,9 @@
 #include "shapes/core/CFOUserProperties.h"
 #include "shapes/core/FO_VALUE.h"
 
+#include "framework/COleDataObject.h"
+#include "framework/COleDataSource.h"
+
 #include <cstring>
 #include <memory>
 
@@ -193,6 +196,37 @@ FuzzOutcome ShapeRun(const FuzzBytes& input)
     return LoadArchive(input, [&](CArchive& ar) { shape->Serialize(ar); });
 }
 
+// ---- the shape clipboard format: a class record, then the shape's record,
+// as another process may put it on the clipboard or in a drag
+
+void ClipboardSeeds(std::vector<FuzzBytes>& out)
+{
+    CFODrawShape plain;
+    CFODrawShape named;
+    named.Create(FOPRect(10, 20, 110, 70), "caption");
+    for (CFODrawShape* s : {&plain, &named})
+        out.push_back(ArchiveBytes([&](CArchive& ar) {
+            ar.WriteClass(s->GetRuntimeClass());
+            s->Serialize(ar);
+        }));
+}
+
+FuzzOutcome ClipboardRun(const FuzzBytes& input)
+{
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, input.empty() ? 1 : input.size());
+    if (!h)
+        return FuzzRefused;
+    if (!input.empty())
+        std::memcpy(::GlobalLock(h), input.data(), input.size());
+    ::GlobalUnlock(h);
+    COleDataSource source;
+    source.CacheGlobalData(CFODrawShape::GetClipboardFormat(), h);
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+    std::unique_ptr<CFODrawShape> shape(CFODrawShape::CreateFromOleData(&data));
+    return Took(shape != nullptr);
+}
+
 // ---- single-object files
 
 void DocumentSeeds(std::vector<FuzzBytes>& out)
@@ -249,6 +283,7 @@ FuzzOutcome PointListRun(const FuzzBytes& input)
 const FuzzReader kReaders[] = {
     {"value_new", ValueSeeds<&FO_VALUE::SerializeNew>, ValueRun<&FO_VALUE::SerializeNew>, nullptr},
     {"value_old", ValueSeeds<&FO_VALUE::SerializeData>, ValueRun<&FO_VALUE::SerializeData>, nullptr},
+    {"shape_clipboard", ClipboardSeeds, ClipboardRun, nullptr},
     {"property_objects", PropertySeeds, PropertyRun, nullptr},
     {"property_table", TableSeeds, TableRun, nullptr},
     {"property_pool", PoolSeeds, PoolRun, nullptr},

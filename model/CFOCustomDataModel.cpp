@@ -2,7 +2,6 @@
 
 #include "framework/CFrameWnd.h"
 #include "framework/CWinThread.h"
-#include "framework/FrameworkMessages.h"
 #include "model/CFODataModel.h"
 
 CFODataModel* CFOCustomDataModel::GetDataModel()
@@ -27,7 +26,7 @@ void CFOCustomDataModel::OnActionExecute(const CFOBaseAction* pAction)
     CWinThread* pThread = AfxGetThread();
     if (CFrameWnd* pFrame = pThread ? dynamic_cast<CFrameWnd*>(pThread->m_pMainWnd) : nullptr)
         if (pFrame->GetSafeHwnd())
-            ::SendMessageA(pFrame->GetSafeHwnd(), WM_SETMESSAGESTRING, 0, LPARAM(LPCSTR(strStatus)));
+            pFrame->SetMessageText(strStatus);
     if (CFODataModel* pModel = GetDataModel())
         pModel->DoActionChange(pAction);
 }

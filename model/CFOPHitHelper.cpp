@@ -6,16 +6,13 @@
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOGlobalData.h"
 #include "shapes/core/CFOBaseShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 
 IMPLEMENT_DYNAMIC(CFOPHitTreeNode, CObject)
 
 namespace {
-
-// Library options that size the cells.
-const int kCanvasExpand = 100;
-const int kMaxCellSize = 150;
 
 typedef std::vector<FOPHitTreeItem> Batch;
 
@@ -349,11 +346,11 @@ int CFOPHitHelper::Create(const FOPRect& rect, CFODrawShapeSet* pShapes)
         rcRoot = FOPRect(CFODrawHelper::GetMaxRectExt(CRect(m_rcBounds), CRect(rect)));
         m_rcBounds = rcRoot;
     }
-    const int nGrow = std::max(kCanvasExpand, 100);
+    const int nGrow = std::max(gfxData.m_nCanvasExpand, 100);
     const double dWidth = double(rcRoot.right) - rcRoot.left + 2.0 * nGrow;
     const double dHeight = double(rcRoot.bottom) - rcRoot.top + 2.0 * nGrow;
     int nCell = std::min(CFODrawHelper::RoundValue(0.02 * dWidth), CFODrawHelper::RoundValue(0.02 * dHeight));
-    nCell = std::min(nCell, kMaxCellSize);
+    nCell = std::min(nCell, gfxData.m_nHitGridCell);
     m_nMinCell = std::max(nCell, 2);
     Destroy();
     m_pRoot = new CFOPHitTreeNode(rcRoot);
@@ -375,18 +372,27 @@ void CFOPHitHelper::insertLeafs(CFODrawShapeSet* pShapes)
 {
     if (!pShapes)
         return;
-    Batch batch;
+    // A shape still held under its old rectangle comes out first: its old
+    // pieces could not be found again once the rectangle is replaced. A
+    // shape listed twice goes in once.
+    Batch stale, batch;
     batch.reserve(size_t(pShapes->GetCount()));
+    Found met;
     for (long i = 0; i < pShapes->GetCount(); ++i) {
         CFOBaseShape* pShape = dynamic_cast<CFOBaseShape*>(pShapes->GetAt(i));
-        if (!pShape || !pShape->m_bInModel)
+        if (!pShape || !pShape->m_bInModel || pShape->m_nHitStamp == met.stamp)
             continue;
+        met.push_back(pShape);
+        if (!IsOutOfTree(pShape->m_rcHitTree))
+            stale.push_back(FOPHitTreeItem(pShape->m_rcHitTree, pShape));
         const FOPRect rc = IndexRectOf(pShape);
         pShape->m_rcHitTree = rc;
         m_nExtentX = std::max<int>(m_nExtentX, rc.right);
         m_nExtentY = std::max<int>(m_nExtentY, rc.bottom);
         batch.push_back(FOPHitTreeItem(rc, pShape));
     }
+    if (m_pRoot && !stale.empty())
+        RemoveFrom(m_pRoot, stale);
     if (m_pRoot && !batch.empty())
         InsertInto(m_pRoot, batch, m_nMinCell);
 }
@@ -395,6 +401,8 @@ void CFOPHitHelper::insertLeaf(CFOBaseShape* pShape)
 {
     if (!pShape || !pShape->m_bInModel)
         return;
+    if (m_pRoot && !IsOutOfTree(pShape->m_rcHitTree))
+        RemoveFrom(m_pRoot, Batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape)));
     const FOPRect rc = IndexRectOf(pShape);
     pShape->m_rcHitTree = rc;
     m_nExtentX = std::max<int>(m_nExtentX, rc.right);

@@ -9,7 +9,8 @@
 // rectangle (CFOBaseShape::m_rcHitTree, empty while the shape is not in the
 // tree); a node has children only where something is stored below it.
 // Removal replays the classification of the rectangle that was inserted, so
-// a shape is taken out before it goes in under a new rectangle.
+// a shape comes out under its old rectangle before it goes in under a new
+// one; insertion does that itself for a shape still in the tree.
 
 #include "framework/CArray.h"
 #include "framework/CObject.h"
@@ -81,8 +82,9 @@ public:
     int Create(const FOPRect& rect, CFODrawShapeSet* pShapes);
     // Flags and inserts every shape of the set.
     void DoInit(CFODrawShapeSet* pShapes);
+    // Only shapes whose in-model flag is set; the index rectangle becomes the
+    // shape's visible snap rectangle, normalised.
     void insertLeaf(CFOBaseShape* pShape);
-    // Only the shapes whose in-model flag is set.
     void insertLeafs(CFODrawShapeSet* pShapes);
     void removeLeaf(CFOBaseShape* pShape);
     void removeLeafs(CFODrawShapeSet* pShapes);

@@ -7,6 +7,7 @@
 #include "framework/CCreateContext.h"
 #include "framework/CDocManager.h"
 #include "framework/CException.h"
+#include "render/FOGlobalData.h"
 #include "resources/FrameworkRes.h"
 
 #include <gtest/gtest.h>
@@ -519,6 +520,25 @@ TEST_F(DocView, ContextHelpModeEndsWithTheHelpOfWhatWasChosen)
     EXPECT_TRUE(app.helps.empty());
     EXPECT_EQ(::GetCapture(), nullptr);
     PumpMessages();
+}
+
+TEST_F(DocView, GlobalLookUpsAnswerTheMainFramesViewAndDocument)
+{
+    EXPECT_EQ(FOGetActiveView(), view);
+    EXPECT_EQ(FOGetActiveDocument(), doc);
+
+    // A main window that is not a frame has neither.
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CWnd* pMain = app.m_pMainWnd;
+    app.m_pMainWnd = &plain;
+    EXPECT_EQ(FOGetActiveView(), nullptr);
+    EXPECT_EQ(FOGetActiveDocument(), nullptr);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(FOGetActiveView(), nullptr);
+    EXPECT_EQ(FOGetActiveDocument(), nullptr);
+    app.m_pMainWnd = pMain;
+    plain.DestroyWindow();
 }
 
 TEST(DocManager, StaticTemplatesJoinTheFirstManagerAndLeaveWhenDeleted)

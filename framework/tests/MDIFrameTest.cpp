@@ -5,6 +5,7 @@
 
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
+#include "render/FOGlobalData.h"
 #include "resources/FrameworkRes.h"
 
 #include <gtest/gtest.h>
@@ -231,4 +232,25 @@ TEST_F(MDIFrames, FileCommandsActOnTheActiveDocument)
     EXPECT_EQ(main->MDIGetActive(), ChildOf(second));
     EXPECT_EQ(app.GetOpenDocumentCount(), 1);
     ::DeleteFileA(path.c_str());
+}
+
+TEST_F(MDIFrames, GlobalLookUpsFollowTheActiveChild)
+{
+    // The main frame has no view of its own and no child yet.
+    EXPECT_EQ(FOGetActiveView(), nullptr);
+    EXPECT_EQ(FOGetActiveDocument(), nullptr);
+
+    TestDoc* first = Open();
+    TestDoc* second = Open();
+    ASSERT_TRUE(first && second);
+    CMDIChildWnd* child1 = ChildOf(first);
+    CMDIChildWnd* child2 = ChildOf(second);
+    ASSERT_TRUE(child1 && child2);
+    EXPECT_EQ(FOGetActiveView(), child2->GetActiveView());
+    EXPECT_EQ(FOGetActiveDocument(), second);
+
+    main->MDIActivate(child1);
+    PumpMessages();
+    EXPECT_EQ(FOGetActiveView(), child1->GetActiveView());
+    EXPECT_EQ(FOGetActiveDocument(), first);
 }

@@ -10,6 +10,8 @@
 
 #include "ModelTestSupport.h"
 #include "canvas/CFOPCanvasCore.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CWinApp.h"
 #include "shapes/core/CFODrawShape.h"
 
 namespace {
@@ -215,4 +217,21 @@ TEST_F(CFODataModelObserverTest, TheModelsIndexFollowsShapesThatChangeInIt)
     model.DoCheckShapeIn(nullptr);
     model.GetHitTree()->PointItems(&out, FOPPoint(20, 20), 0);
     EXPECT_EQ(0, out.GetCount());
+}
+
+TEST_F(CFODataModelObserverTest, AnExecutedActionsTextGoesToTheMainFramesStatus)
+{
+    CWinApp app("ModelTest");
+    CFrameWnd* pFrame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, "frame"));
+    app.m_pMainWnd = pFrame;
+    {
+        CFODataModel model;
+        ASSERT_TRUE(model.Do(new TestAction(12), TRUE));
+        EXPECT_EQ(CString("action 12"), pFrame->GetMessageText());
+        model.Undo();
+        EXPECT_EQ(CString("action -12"), pFrame->GetMessageText());
+    }
+    app.m_pMainWnd = nullptr;
+    pFrame->DestroyWindow();
 }

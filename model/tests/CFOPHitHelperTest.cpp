@@ -450,6 +450,34 @@ TEST(CFOPHitHelperTest, ShapesWithoutWidthOrHeightComeOutAgain)
     }
 }
 
+TEST(CFOPHitHelperTest, InsertingAShapeAgainReplacesItsOldPieces)
+{
+    // Without this the old pieces would stay behind for good, pointing at
+    // the shape after it is gone.
+    Shapes shapes;
+    BoxShape* p = shapes.Add(100, 100, 400, 300);
+    CFOPHitHelper index;
+    index.Create(FOPRect(0, 0, 1000, 1000), &shapes.set);
+    p->m_rcBox = FOPRect(600, 600, 700, 900);
+    index.insertLeaf(p);
+    CheckInvariants(index, shapes);
+    CFODrawShapeSet out;
+    index.PointItems(&out, FOPPoint(200, 200), 0);
+    EXPECT_EQ(0, out.GetCount());
+
+    // The same through a set that lists the shape twice.
+    p->m_rcBox = FOPRect(10, 10, 800, 20);
+    CFODrawShapeSet twice;
+    twice.AddTail(p);
+    twice.AddTail(p);
+    index.insertLeafs(&twice);
+    CheckInvariants(index, shapes);
+    index.removeLeaf(p);
+    EXPECT_EQ(nullptr, index.GetRoot()->m_pLow);
+    EXPECT_EQ(nullptr, index.GetRoot()->m_pHigh);
+    EXPECT_EQ(0, index.GetRoot()->m_arItems.GetSize());
+}
+
 TEST(CFOPHitHelperTest, RemovalKeepsOtherShapesPiecesInOrder)
 {
     Shapes shapes;

@@ -17,32 +17,6 @@
 IMPLEMENT_SERIAL(CFOCompositeShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 
 FO_COMPOSITE_SWITCHES gfxCompData;
-CFOSaveLoadMap gfxSaveLoadMap;
-
-void FOSetSaveLoadTemplate(int nType, CFODrawShape* pShape)
-{
-    CFODrawShape* pOld = nullptr;
-    if (gfxSaveLoadMap.Lookup(nType, pOld) && pOld) {
-        gfxSaveLoadMap.RemoveKey(nType);
-        pOld->Release();
-    }
-    if (pShape) {
-        pShape->AddRef();
-        gfxSaveLoadMap.SetAt(nType, pShape);
-    }
-}
-
-void FOClearSaveLoadMap()
-{
-    for (POSITION pos = gfxSaveLoadMap.GetStartPosition(); pos;) {
-        int nKey = 0;
-        CFODrawShape* p = nullptr;
-        gfxSaveLoadMap.GetNextAssoc(pos, nKey, p);
-        if (p)
-            p->Release();
-    }
-    gfxSaveLoadMap.RemoveAll();
-}
 
 using namespace FOComposite;
 

@@ -81,6 +81,8 @@ public:
     UINT GetDrawFormatType() override;
     CPoint GenLabelCenter() const override;
     BOOL HitLabelTextPos(const CPoint& pt) override;
+    // The base's handles and one at the label point.
+    void GetPlusSpotLocation(CFOPHandleList& list) override;
     void OnDrawTrackCustom(CDC* pDC) override;
     int GetRotateAngle() const override;
     void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const override;

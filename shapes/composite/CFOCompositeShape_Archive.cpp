@@ -50,8 +50,8 @@ private:
 class IndexSuspend
 {
 public:
-    IndexSuspend() : m_bOld(gfxCompData.m_bIndexSuspend) { gfxCompData.m_bIndexSuspend = TRUE; }
-    ~IndexSuspend() { gfxCompData.m_bIndexSuspend = m_bOld; }
+    IndexSuspend() : m_bOld(gfxData.m_bIndexSuspend) { gfxData.m_bIndexSuspend = TRUE; }
+    ~IndexSuspend() { gfxData.m_bIndexSuspend = m_bOld; }
 
 private:
     BOOL m_bOld;
@@ -115,7 +115,7 @@ void CFOCompositeShape::Serialize(CArchive& ar)
     }
     if (v < 24) {
         const FOPRect h = GetVisioHandleRect();
-        m_dptExtAnchor = FOPFloat(double((h.left + h.right) / 2), double(h.bottom + gfxCompData.m_nCompLabelSpace));
+        m_dptExtAnchor = FOPFloat(double((h.left + h.right) / 2), double(h.bottom + gfxData.m_nCompLabelSpace));
     } else if (v < 48) {
         LONG x = 0, y = 0;
         ar >> x >> y;

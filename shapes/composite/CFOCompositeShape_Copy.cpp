@@ -5,6 +5,7 @@
 #include "model/CFODataModel.h"
 #include "geometry/FOPFraction.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOGlobalData.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
 #include "shapes/controls/CFOPEFormBaseShape.h"
@@ -134,8 +135,8 @@ CFOCompositeShape* CFOCompositeShape::CloneFrom(const int& nType)
     ReleaseAllChildren();
     if (!m_pModel)
         return nullptr;
-    CFODrawShape* pEntry = nullptr;
-    if (!gfxSaveLoadMap.Lookup(nType, pEntry) || !pEntry)
+    CObject* pEntry = nullptr;
+    if (!gfxData.m_mapCompTemplates.Lookup(UINT(nType), pEntry) || !pEntry)
         return nullptr;
     CFOCompositeShape* pTemplate = AsComposite(pEntry);
     if (!pTemplate)
@@ -149,7 +150,7 @@ CFOCompositeShape* CFOCompositeShape::CloneFrom(const int& nType)
     if (!pCopy)
         return nullptr;
     pCopy->AddRef();
-    gfxCompData.m_bCorrectingShapes = TRUE;
+    gfxData.m_bMatrixCorrect = TRUE;
     if ((rcT.Width() != rcC.Width() || rcT.Height() != rcC.Height()) && rcT.Width() != 0 && rcT.Height() != 0)
         pCopy->ScaleFromCenter(double(rcC.Width()) / double(rcT.Width()), double(rcC.Height()) / double(rcT.Height()));
     const int nAngle = m_nRotateAngle;
@@ -157,7 +158,7 @@ CFOCompositeShape* CFOCompositeShape::CloneFrom(const int& nType)
         RotateFromCenter(-nAngle);
     if (rcC.IsRectEmpty())
         pCopy->NewUpdate();
-    gfxCompData.m_bCorrectingShapes = FALSE;
+    gfxData.m_bMatrixCorrect = FALSE;
     MoveCentreOnto(pCopy, c);
     AdoptChildrenOf(pCopy);
     if (nAngle != 0) {
@@ -212,7 +213,7 @@ void CFOCompositeShape::CorrectAllShapes(CFOShapeList*, const FOPRect& rcOld)
         wn = wu = 1;
     if (hn == 0)
         hn = hu = 1;
-    gfxCompData.m_bCorrectingShapes = TRUE;
+    gfxData.m_bMatrixCorrect = TRUE;
     if (!(wn == wu && hn == hu && n.TopLeft() == u.TopLeft())) {
         for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
             CFODrawShape* p = m_listComp.GetNext(pos);
@@ -233,7 +234,7 @@ void CFOCompositeShape::CorrectAllShapes(CFOShapeList*, const FOPRect& rcOld)
         }
     }
     m_nRotateAngle = 0;
-    gfxCompData.m_bCorrectingShapes = FALSE;
+    gfxData.m_bMatrixCorrect = FALSE;
 }
 
 // ---- link numbers
@@ -369,7 +370,7 @@ void CFOCompositeShape::RebuildFullLink(FOPContainer* pContainer, CFOShapeList* 
 
 BOOL CFOCompositeShape::IsAllowHitChild()
 {
-    if (!gfxCompData.m_bAllowHitChild || !m_bChildHittable)
+    if (!gfxData.m_bAllowHitChildren || !m_bChildHittable)
         return FALSE;
     if (!GetStateString().IsEmpty())
         return FALSE;
@@ -387,7 +388,7 @@ CFODrawShape* CFOCompositeShape::HitTestChild(const CPoint& pt)
     const int nSnap = GetSnapLen();
     const int nHalf = int(nSnap * 0.5);
     const CRect rcHit(pt.x - nHalf, pt.y - nHalf, pt.x + nHalf, pt.y + nHalf);
-    const int m = m_pModel ? 2 * gfxCompData.m_nModelHitMargin : 2 * gfxCompData.m_nHitTolerance;
+    const int m = m_pModel ? 2 * gfxCompData.m_nModelHitMargin : 2 * gfxData.m_szHitTolerance.cx;
     CFOShapeList candidates;
     for (POSITION pos = m_listComp.GetTailPosition(); pos;) {
         CFODrawShape* p = m_listComp.GetPrev(pos);
@@ -402,7 +403,7 @@ CFODrawShape* CFOCompositeShape::HitTestChild(const CPoint& pt)
         CFODrawShape* p = candidates.GetNext(pos);
         if (!p->IsVisible() || p->IsSelectProtect())
             continue;
-        if (gfxCompData.m_bOnlyHitTopLabel) {
+        if (gfxData.m_bOnlyAllowHitTopLabel) {
             if (p->IsKindOf(RUNTIME_CLASS(CFOStaticShape)) && p->HitOnIt(pt, nSnap))
                 return p;
             continue;

@@ -3,15 +3,17 @@
 #include "shapes/composite/CFOCompositeShape.h"
 
 #include "canvas/CFOPCanvasCore.h"
+#include "canvas/CFOPHandle.h"
 #include "framework/CDC.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
-#include "shapes/core/FOShapeGlobals.h"
+#include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 
 #include <cmath>
@@ -60,7 +62,7 @@ void CFOCompositeShape::OnDraw(CDC* pDC)
                     if (m_bDisabled)
                         cr = gfxData.m_clrBtnShadow;
                     else if (IsShapeSelected() && !pDC->IsPrinting())
-                        cr = gfxCompData.m_crSpecifySelect;
+                        cr = gfxData.m_crSelectColor;
                     DoDrawText(pDC, strText, rcBox, GetDrawFormatType(), cr, FALSE, TRUE);
                 }
             }
@@ -167,7 +169,7 @@ CSize CFOCompositeShape::GetTextSize(CDC* pDC, const CRect& rc, const CString& s
 CRect CFOCompositeShape::LabelBox(const CPoint& c) const
 {
     const int w = m_nCachedBoundWidth, h = m_nCachedBoundHeight;
-    CRect rc = gfxCompData.m_bFixRotateLabel ? CRect(c.x - w / 2, c.y, c.x - w / 2 + w, c.y + h)
+    CRect rc = gfxData.m_bFixRotateLabel ? CRect(c.x - w / 2, c.y, c.x - w / 2 + w, c.y + h)
                                               : CRect(c.x - w / 2, c.y - h / 2, c.x - w / 2 + w, c.y - h / 2 + h);
     rc.NormalizeRect();
     return rc;
@@ -175,9 +177,9 @@ CRect CFOCompositeShape::LabelBox(const CPoint& c) const
 
 CPoint CFOCompositeShape::GenLabelCenter() const
 {
-    if (gfxCompData.m_bFixRotateLabel) {
+    if (gfxData.m_bFixRotateLabel) {
         const CRect rc(GetDrawRect());
-        return CPoint((rc.left + rc.right) / 2, rc.bottom + gfxCompData.m_nCompLabelSpace);
+        return CPoint((rc.left + rc.right) / 2, rc.bottom + gfxData.m_nCompLabelSpace);
     }
     return m_ptExtAnchor;
 }
@@ -185,7 +187,7 @@ CPoint CFOCompositeShape::GenLabelCenter() const
 void CFOCompositeShape::GenDefaultLabelPos(const FOPRect& r)
 {
     const int p = GetLabelPosition();
-    const int s = gfxCompData.m_nCompLabelSpace;
+    const int s = gfxData.m_nCompLabelSpace;
     const int cx = int((r.left + r.right) / 2), cy = int((r.top + r.bottom) / 2);
     // The canvas's axis direction turns the top and bottom places round
     // once the canvas reports one; until then y grows downward.
@@ -234,6 +236,19 @@ BOOL CFOCompositeShape::HitLabelTextPos(const CPoint& pt)
     return FALSE;
 }
 
+void CFOCompositeShape::GetPlusSpotLocation(CFOPHandleList& list)
+{
+    CFODrawPortsShape::GetPlusSpotLocation(list);
+    if (!GetWithLabelShow() || !m_bShowLabelAtFirst || gfxData.m_bFixRotateLabel || IsCenterLabel() ||
+        GenEditingLabel().IsEmpty())
+        return;
+    // The label handle; the handle list keeps positions only, so the box
+    // around it is the label box that drawing computes from the point.
+    CFOPHandle* pHandle = new CFOPHandle(FOPPoint(m_ptExtAnchor), FOPHdlKind(15));
+    pHandle->SetObj(this);
+    list.AddHandle(pHandle, 0);
+}
+
 void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
 {
     if (!pDC)
@@ -263,9 +278,9 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
     }
     if (GetWithLabelShow() && m_bShowLabelAtFirst && !IsCenterLabel() && !GenEditingLabel().IsEmpty()) {
         CPoint c = m_ptTrackExtAnchor;
-        if (gfxCompData.m_bFixRotateLabel) {
+        if (gfxData.m_bFixRotateLabel) {
             const CRect rc(GetTrackPosition());
-            c = CPoint((rc.left + rc.right) / 2, rc.bottom + gfxCompData.m_nCompLabelSpace);
+            c = CPoint((rc.left + rc.right) / 2, rc.bottom + gfxData.m_nCompLabelSpace);
         }
         CRect rcBox = LabelBox(c);
         VxDraw()->GDIRect(pDC, &rcBox);
@@ -274,7 +289,7 @@ void CFOCompositeShape::OnDrawTrackCustom(CDC* pDC)
 
 int CFOCompositeShape::GetRotateAngle() const
 {
-    return gfxCompData.m_bFixRotateLabel ? 0 : CFODrawPortsShape::GetRotateAngle();
+    return gfxData.m_bFixRotateLabel ? 0 : CFODrawPortsShape::GetRotateAngle();
 }
 
 int CFOCompositeShape::GetSaveRotateAngle() const
@@ -410,6 +425,24 @@ CFODrawShape* CFOCompositeShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)
     return ConvertToPathShape(pDC, poly, 1, bCurve);
 }
 
+CFODrawShape* CFOCompositeShape::DoConvertToPathObjNew(CDC* pDC, const int& bCurve)
+{
+    CFOGroupShape* pGroup = new CFOGroupShape;
+    pGroup->Create(FOPRect(100, 100, 200, 200), CString());
+    for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listComp.GetNext(pos);
+        if (!p)
+            continue;
+        CFODrawShape* pPath = p->IsKindOf(RUNTIME_CLASS(CFOCompositeShape))
+                                  ? static_cast<CFOCompositeShape*>(p)->DoConvertToPathObjNew(pDC, bCurve)
+                                  : p->DoConvertToPathObj(pDC, bCurve);
+        if (pPath)
+            pGroup->AddShape(pPath);
+    }
+    pGroup->UpdatePosition();
+    return pGroup;
+}
+
 // ---- rectangles over the children
 
 // nWhich: 0 draw, 1 snap, 2 track.
@@ -530,8 +563,8 @@ void CFOCompositeShape::UpdateComp()
     if (!bFirst) {
         CRect rcBound(m_rcPosition);
         rcBound = CFODrawHelper::GetMaxRectExt(rcChildren, rcBound);
-        if (gfxCompData.m_bFixRotateLabel)
-            rcBound.bottom += (3 * gfxCompData.m_nCompLabelSpace) / 2;
+        if (gfxData.m_bFixRotateLabel)
+            rcBound.bottom += (3 * gfxData.m_nCompLabelSpace) / 2;
         m_rcPosition = FOPRect(rcBound);
     }
 }
@@ -544,7 +577,7 @@ void CFOCompositeShape::UpdateHardWay()
 
 void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
 {
-    if (!gfxCompData.m_bCompositeArea || m_listComp.IsEmpty()) {
+    if (!gfxData.m_bCompositeArea || m_listComp.IsEmpty()) {
         CFODrawPortsShape::GeometryUpdated(pArea);
         return;
     }
@@ -567,7 +600,7 @@ void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
     m_lpShapePoints[2] = CPoint(u.right, u.bottom);
     m_lpShapePoints[3] = CPoint(u.left, u.bottom);
     m_rcPosition = FOPRect(u);
-    if (gfxCompData.m_nLabelPositionSwitch == 0) {
+    if (!gfxData.m_bLabelPosition) {
         UpdateDataManager();
         GenDefaultLabelPos(FOPRect(u));
     }
@@ -590,7 +623,7 @@ void CFOCompositeShape::ExtUpdateComp()
 
 void CFOCompositeShape::ExtGeometryUpdated(CFOArea*)
 {
-    if (!gfxCompData.m_bPortNumbering)
+    if (!gfxData.m_bPortNumbering)
         return;
     CFOShapeList all;
     GetAllPorts(all);

@@ -97,6 +97,24 @@ void CFODrawShapeSet::RemoveAt(long nIndex)
         p->Release();
 }
 
+void CFODrawShapeSet::InsertAt(long nIndex, FOIUnknown* pObj)
+{
+    if (!pObj)
+        return;
+    pObj->AddRef();
+    m_container.Insert(pObj, nIndex < 0 ? 0 : nIndex);
+}
+
+void CFODrawShapeSet::Swap(long nFirst, long nSecond)
+{
+    const long n = m_container.Count();
+    if (nFirst < 0 || nSecond < 0 || nFirst >= n || nSecond >= n || nFirst == nSecond)
+        return;
+    void* p = m_container.GetAt(nFirst);
+    m_container.Replace(m_container.GetAt(nSecond), nFirst);
+    m_container.Replace(p, nSecond);
+}
+
 void CFODrawShapeSet::RemoveAll()
 {
     // Emptied before the releases: a released element may reach the set.

@@ -31,6 +31,11 @@ public:
     FOIUnknown* RemoveTail();
     // Nothing for an index out of range.
     void RemoveAt(long nIndex);
+    // Adds a reference and puts the element at nIndex (appends at or beyond
+    // the count); null is not added.
+    void InsertAt(long nIndex, FOIUnknown* pObj);
+    // Exchanges two elements; nothing for an index out of range.
+    void Swap(long nFirst, long nSecond);
     // Releases every element, then empties the set.
     void RemoveAll();
 

@@ -58,10 +58,12 @@ void CFOPPropertyCache::ClearAndClean()
     const long n = m_setProps.GetCount();
     for (long i = 0; i < n; ++i) {
         CFOBaseProperties* pProp = m_setProps.GetAt(i);
+        // Shapes read after the table hold references of their own on its
+        // objects; the table lets go of its one.
         if (m_bKeepRemoved)
             m_setRemoved.AddTail(pProp);
-        else
-            delete pProp;
+        else if (pProp)
+            pProp->Release();
     }
     if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
         pExt->m_bChanged = TRUE;

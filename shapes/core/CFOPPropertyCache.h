@@ -29,8 +29,8 @@ public:
     // nIndex must lie within the array.
     void SetIndexValue(int nIndex, int nValue);
 
-    // Deletes every cached object (or keeps it on the removed list) and
-    // empties the table.
+    // Releases every cached object (or keeps it on the removed list) and
+    // empties the table; an object no shape holds goes with it.
     void ClearAndClean();
     // Empties the table without deleting.
     void ClearAll();

@@ -7,6 +7,7 @@
 #include "render/CFOBitmap.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/special/CFOStaticShape.h"
 
 #include <cstring>
@@ -187,12 +188,12 @@ TEST(CompositeArchive, ShareModeKeepsOwnRecordOnly)
     EXPECT_EQ(CRect(c->GetSnapRect()), CRect(back->GetSnapRect()));
 
     // Its children come back from the template of its type.
-    FOSetSaveLoadTemplate(777, c);
+    gfxData.m_mapCompTemplates.SetAt(777, c.p);
     CFODataModel* pNoModel = nullptr;
     (void)pNoModel;
     back->UpdateClone();
     EXPECT_EQ(0, back->GetCompCount()); // no model: nothing to clone into
-    FOClearSaveLoadMap();
+    gfxData.ClearAllSaveLoad();
 }
 
 TEST(CompositeArchive, SidGoldenBytesOfEmptyComposite)
@@ -376,4 +377,30 @@ TEST(CompositeArchive, RebuildShapesMovesPortChildrenToPorts)
     ASSERT_EQ(1, c->GetPortCount());
     EXPECT_EQ(port, c->GetPortAt(0));
     EXPECT_EQ(c.p, port->GetParentComp());
+}
+
+// Children read after the shared property table keep the objects they
+// share with it once the table is emptied.
+TEST(CompositeArchive, SharedPropertiesOutliveTheTable)
+{
+    CFODrawShape* a = NewBox(CRect(0, 0, 10, 10), "a");
+    a->SetBkColor(RGB(1, 2, 3));
+    Hold<CFOCompositeShape> c(NewComposite({a}));
+    const BOOL bOld = gfxData.m_bShareProperties;
+    gfxData.m_bShareProperties = TRUE;
+    const Bytes drag = StoreBytes([&](CArchive& ar) { c->SerializeOleDragData(ar); });
+    gfxData.m_bShareProperties = bOld;
+    Hold<CFOCompositeShape> back(new CFOCompositeShape);
+    ASSERT_EQ(-1, LoadFrom(drag, [&](CArchive& ar) { back->SerializeOleDragData(ar); }));
+    EXPECT_EQ(0, gfxCache.GetPropSet()->GetCount());
+    ASSERT_EQ(1, back->GetCompCount());
+    CFODrawShape* a2 = back->GetShapeAt(0);
+    ASSERT_GT(a2->GetPropList()->Count(), 0);
+    for (long i = 0; i < a2->GetPropList()->Count(); i++)
+        EXPECT_GE(static_cast<FOIUnknown*>(a2->GetPropList()->GetAt(i))->GetRefCount(), 1u) << i;
+    EXPECT_EQ(RGB(1, 2, 3), a2->GetBkColor());
+    back->RemoveAllShapes();
+    // The load list lets go of what no shape uses any more.
+    if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+        pExt->ClearLoad();
 }

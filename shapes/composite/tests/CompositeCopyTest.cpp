@@ -2,6 +2,8 @@
 // number, and hit testing of children.
 #include "CompositeTestSupport.h"
 
+#include "render/FOGlobalData.h"
+
 #include "model/CFODataModel.h"
 #include "shapes/controls/CFOPEFormBaseShape.h"
 #include "shapes/special/CFOStaticShape.h"
@@ -141,7 +143,7 @@ TEST(CompositeCopy, RebuildSkipsUnknownEnds)
 TEST(CompositeCopy, CloneFromScalesTemplateOntoFrame)
 {
     Hold<CFOCompositeShape> tmpl(NewComposite({NewBox(CRect(0, 0, 100, 50), "T")}));
-    FOSetSaveLoadTemplate(4711, tmpl);
+    gfxData.m_mapCompTemplates.SetAt(4711, tmpl.p);
     CFODataModel model;
     Hold<CFOCompositeShape> c(NewComposite({NewBox(CRect(300, 100, 500, 150))}));
     c->SetModel(&model);
@@ -154,13 +156,13 @@ TEST(CompositeCopy, CloneFromScalesTemplateOntoFrame)
 
     EXPECT_EQ(nullptr, c->CloneFrom(4712));
     EXPECT_EQ(0, c->GetCompCount());
-    FOClearSaveLoadMap();
+    gfxData.ClearAllSaveLoad();
 }
 
 TEST(CompositeCopy, UpdateCloneRebuildsPendingComposite)
 {
     Hold<CFOCompositeShape> tmpl(NewComposite({NewBox(CRect(0, 0, 20, 20), "T")}));
-    FOSetSaveLoadTemplate(99, tmpl);
+    gfxData.m_mapCompTemplates.SetAt(99, tmpl.p);
     CFODataModel model;
     Hold<CFOCompositeShape> c(NewComposite({}, CRect(0, 0, 20, 20)));
     c->SetType(99);
@@ -171,7 +173,7 @@ TEST(CompositeCopy, UpdateCloneRebuildsPendingComposite)
     c->UpdateClone();
     EXPECT_EQ(1, c->GetCompCount());
     EXPECT_FALSE(c->IsReloadPending());
-    FOClearSaveLoadMap();
+    gfxData.ClearAllSaveLoad();
 }
 
 TEST(CompositeCopy, UnrotatedRectOfUnrotatedComposite)
@@ -205,8 +207,8 @@ protected:
     void TearDown() override
     {
         c->Release();
-        gfxCompData.m_bAllowHitChild = TRUE;
-        gfxCompData.m_bOnlyHitTopLabel = FALSE;
+        gfxData.m_bAllowHitChildren = TRUE;
+        gfxData.m_bOnlyAllowHitTopLabel = FALSE;
     }
     CFODrawShape* low = nullptr;
     CFODrawShape* high = nullptr;
@@ -236,7 +238,7 @@ TEST_F(CompositeHitTest, CompositeItselfWhenChildrenMayNotBeHit)
     c->SetStateString("a$b");
     EXPECT_EQ(c, c->HitTestChild(CPoint(45, 45)));
     c->SetStateString("");
-    gfxCompData.m_bAllowHitChild = FALSE;
+    gfxData.m_bAllowHitChildren = FALSE;
     EXPECT_EQ(c, c->HitTestChild(CPoint(45, 45)));
 }
 
@@ -254,7 +256,7 @@ TEST_F(CompositeHitTest, DesignModeAnswersComposite)
 TEST_F(CompositeHitTest, OnlyTopLabels)
 {
     CFOStaticShape* t = c->AddText("t", "x", CRect(100, 0, 140, 20));
-    gfxCompData.m_bOnlyHitTopLabel = TRUE;
+    gfxData.m_bOnlyAllowHitTopLabel = TRUE;
     EXPECT_EQ(nullptr, c->HitTestChild(CPoint(45, 45)));
     EXPECT_EQ(t, c->HitTestChild(CPoint(110, 10)));
 }
