@@ -249,24 +249,24 @@ TEST(CompositeTransform, SvgGroup)
     comp->SetObjectName("G1");
     comp->SetWithLabelShow(FALSE);
     comp->SetSVGExport(FALSE);
-    EXPECT_EQ("", ExportGroup(comp, "shape_group_off.svg"));
+    EXPECT_EQ("", ExportGroup(comp, "group_of_composite_off.svg"));
     gfxData.m_bInvertSVGExport = TRUE;
-    EXPECT_EQ(0u, ExportGroup(comp, "shape_group_inverted.svg").find("<g id=\"G1\">\n"));
+    EXPECT_EQ(0u, ExportGroup(comp, "group_of_composite_inverted.svg").find("<g id=\"G1\">\n"));
     comp->SetSVGExport(TRUE);
-    EXPECT_EQ("", ExportGroup(comp, "shape_group_inverted_on.svg"));
+    EXPECT_EQ("", ExportGroup(comp, "group_of_composite_inverted_on.svg"));
     gfxData.m_bInvertSVGExport = FALSE;
-    const std::string group = ExportGroup(comp, "shape_group.svg");
+    const std::string group = ExportGroup(comp, "group_of_composite.svg");
     EXPECT_EQ("<g id=\"G1\">\n<rect x=\"10\" y=\"10\" width=\"50\" height=\"30\" fill=\"#c0c0c0\"/>\n\n</g>\n", group);
-    WriteDocument(group, "shape_group_doc.svg");
+    WriteDocument(group, "group_of_composite_doc.svg");
 
     comp->GetShapeAt(0)->SetVisible(FALSE);
-    EXPECT_EQ("<g id=\"G1\">\n\n</g>\n", ExportGroup(comp, "shape_group_hidden.svg"));
+    EXPECT_EQ("<g id=\"G1\">\n\n</g>\n", ExportGroup(comp, "group_of_composite_hidden.svg"));
     comp->GetShapeAt(0)->SetVisible(TRUE);
 
     comp->SetDBVarName("tank.level");
-    EXPECT_EQ(std::string::npos, ExportGroup(comp, "shape_group_var.svg").find("<script>"));
+    EXPECT_EQ(std::string::npos, ExportGroup(comp, "group_of_composite_var.svg").find("<script>"));
     gfxData.m_bSVGScript = TRUE;
-    const std::string scripted = ExportGroup(comp, "shape_group_script.svg");
+    const std::string scripted = ExportGroup(comp, "group_of_composite_script.svg");
     EXPECT_NE(std::string::npos, scripted.find("\n<script>\ntank.level</script>\n</g>\n"));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the SVG group that the composite transform tests wrote.
 
-shape_group_doc.svg wraps one composite group in a document: it must be
+group_of_composite_doc.svg wraps one composite group in a document: it must be
 well-formed XML, hold exactly one group with id G1 whose only element is the
 child's rectangle, parse with svgelements to that rectangle's bounds, and
 render with rsvg-convert with the rectangle's grey inside it and white
@@ -30,7 +30,7 @@ def fail(msg):
 
 def main():
     folder = sys.argv[1]
-    path = os.path.join(folder, "shape_group_doc.svg")
+    path = os.path.join(folder, "group_of_composite_doc.svg")
     if not os.path.exists(path):
         fail("missing " + path)
     root = ET.parse(path).getroot()
