@@ -625,9 +625,17 @@ TEST_F(OleControl, ActivatesInPlaceInAContainerWindow)
     // The control wants arrows, tabs and characters.
     EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS), SendMessageA(hwnd, WM_GETDLGCODE, 0, 0));
 
-    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &site, 0, container, &rc));
+    // A click makes the control UI-active; the verb then has nothing to do.
+    SendMessageA(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(container), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
     EXPECT_EQ("ipa;uia;", site.m_log);
     EXPECT_EQ(hwnd, GetFocus());
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &site, 0, container, &rc));
+    EXPECT_EQ("ipa;uia;", site.m_log);
+    // Keys the container hands over: the control does not take them.
+    IOleInPlaceActiveObject* active = Query<IOleInPlaceActiveObject>(m_ctl, IID_IOleInPlaceActiveObject);
+    MSG key = {hwnd, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    EXPECT_EQ(S_FALSE, active->TranslateAccelerator(&key));
+    active->Release();
 
     RECT moved = {30, 40, 90, 60};
     ASSERT_EQ(S_OK, ipo->SetObjectRects(&moved, &moved));
