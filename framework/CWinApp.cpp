@@ -78,11 +78,14 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_hDevNames(nullptr), m_nNumPreviewPages(0), m_pDocManager(nullptr), m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr)
 {
-    // A control module's application object belongs to its module's state;
-    // the process-wide one is the first made.
-    if (HINSTANCE dll = DllOf(this))
+    // A control module's application object belongs to its module's state
+    // and answers AfxGetApp only while that state is managed; the
+    // process-wide one is the first made by the program or the framework's
+    // own module.
+    HINSTANCE dll = DllOf(this);
+    if (dll)
         AfxGetModuleStateOf(dll)->m_pCurrentWinApp = this;
-    if (g_app == nullptr)
+    if (g_app == nullptr && (!dll || dll == AfxGetInstanceHandle()))
         g_app = this;
     // Templates made from now on belong to the application, not to the
     // static list.

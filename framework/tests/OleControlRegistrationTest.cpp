@@ -2,6 +2,7 @@
 #include "TestCtlIds.h"
 
 #include "framework/AfxOle.h"
+#include "framework/CWinApp.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,11 @@ TEST(OleControlRegistration, RegsvrWritesTheKeysAndUnregisterRemovesThem)
 
 TEST(OleControlRegistration, ModuleEntryPointsAnswerDirectly)
 {
+    CWinApp* programApp = AfxGetApp();
     HMODULE mod = LoadLibraryA(olectltest::BesideExe("TestCtl.dll").c_str());
     ASSERT_NE(nullptr, mod);
+    // The module's application object is its own, not the program's.
+    EXPECT_EQ(programApp, AfxGetApp());
     using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);
     using CanUnloadFn = HRESULT(STDAPICALLTYPE*)();
     auto getClassObject = reinterpret_cast<GetClassObjectFn>(reinterpret_cast<void*>(GetProcAddress(mod, "DllGetClassObject")));

@@ -625,9 +625,17 @@ TEST_F(OleControl, ActivatesInPlaceInAContainerWindow)
     // The control wants arrows, tabs and characters.
     EXPECT_EQ(static_cast<LRESULT>(DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS), SendMessageA(hwnd, WM_GETDLGCODE, 0, 0));
 
-    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &site, 0, container, &rc));
+    // A click makes the control UI-active; the verb then has nothing to do.
+    SendMessageA(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(container), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
     EXPECT_EQ("ipa;uia;", site.m_log);
     EXPECT_EQ(hwnd, GetFocus());
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &site, 0, container, &rc));
+    EXPECT_EQ("ipa;uia;", site.m_log);
+    // Keys the container hands over: the control does not take them.
+    IOleInPlaceActiveObject* active = Query<IOleInPlaceActiveObject>(m_ctl, IID_IOleInPlaceActiveObject);
+    MSG key = {hwnd, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    EXPECT_EQ(S_FALSE, active->TranslateAccelerator(&key));
+    active->Release();
 
     RECT moved = {30, 40, 90, 60};
     ASSERT_EQ(S_OK, ipo->SetObjectRects(&moved, &moved));
@@ -689,6 +697,85 @@ TEST_F(OleControl, ViewObjectDrawsIntoAnyContext)
     SelectObject(dc, old);
     DeleteObject(bmp);
     DeleteDC(dc);
+}
+
+} // namespace
+
+namespace {
+
+class PageSite : public IPropertyPageSite
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IPropertyPageSite) {
+            *ppv = this;
+            AddRef();
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++m_refs; }
+    ULONG STDMETHODCALLTYPE Release() override { return --m_refs; }
+    HRESULT STDMETHODCALLTYPE OnStatusChange(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetLocaleID(LCID* lcid) override { *lcid = 0x409; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetPageContainer(IUnknown** pp) override { *pp = nullptr; return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(MSG*) override { return S_FALSE; }
+    ULONG m_refs = 1;
+};
+
+TEST_F(OleControl, PropertyPageShowsItsTemplateForTheObjects)
+{
+    using GetClassObjectFn = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);
+    auto get = reinterpret_cast<GetClassObjectFn>(reinterpret_cast<void*>(GetProcAddress(m_module, "DllGetClassObject")));
+    const CLSID pageClsid = TESTCTL_GUID(0x05);
+    IClassFactory* factory = nullptr;
+    ASSERT_EQ(S_OK, get(pageClsid, IID_IClassFactory, reinterpret_cast<void**>(&factory)));
+    IPropertyPage* page = nullptr;
+    ASSERT_EQ(S_OK, factory->CreateInstance(nullptr, IID_IPropertyPage, reinterpret_cast<void**>(&page)));
+    factory->Release();
+
+    PageSite site;
+    ASSERT_EQ(S_OK, page->SetPageSite(&site));
+    PROPPAGEINFO info = {};
+    info.cb = sizeof info;
+    ASSERT_EQ(S_OK, page->GetPageInfo(&info));
+    EXPECT_STREQ(L"General", info.pszTitle);
+    EXPECT_GT(info.size.cx, 200);  // 200 dialog units wide
+    EXPECT_GT(info.size.cy, 100);
+    CoTaskMemFree(info.pszTitle);
+
+    IUnknown* noDispatch = &site;
+    EXPECT_EQ(E_NOINTERFACE, page->SetObjects(1, &noDispatch));
+    EXPECT_EQ(S_OK, page->SetObjects(1, &m_ctl));
+
+    HWND frame = CreateWindowExA(0, "STATIC", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 400, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    RECT rc = {5, 5, 305, 205};
+    EXPECT_EQ(E_UNEXPECTED, page->Show(SW_SHOW));
+    ASSERT_EQ(S_OK, page->Activate(frame, &rc, FALSE));
+    EXPECT_EQ(E_UNEXPECTED, page->Activate(frame, &rc, FALSE));
+    HWND child = GetWindow(frame, GW_CHILD);
+    ASSERT_NE(nullptr, child);
+    EXPECT_NE(nullptr, GetDlgItem(child, IDC_TESTCTL_VALUE));
+    EXPECT_TRUE(GetWindowLongPtrA(child, GWL_STYLE) & WS_CHILD);
+    EXPECT_EQ(S_OK, page->Show(SW_SHOW));
+    EXPECT_TRUE(IsWindowVisible(child));
+    RECT moved = {10, 10, 110, 60};
+    EXPECT_EQ(S_OK, page->Move(&moved));
+    RECT cr = {};
+    GetClientRect(child, &cr);
+    EXPECT_EQ(100, cr.right);
+    EXPECT_EQ(S_FALSE, page->IsPageDirty());
+    EXPECT_EQ(S_OK, page->Apply());
+    ASSERT_EQ(S_OK, page->Deactivate());
+    EXPECT_FALSE(IsWindow(child));
+    page->SetObjects(0, nullptr);
+    page->SetPageSite(nullptr);
+    EXPECT_EQ(1u, site.m_refs);
+    page->Release();
+    DestroyWindow(frame);
 }
 
 } // namespace

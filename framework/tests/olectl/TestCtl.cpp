@@ -8,6 +8,7 @@
 #include "framework/COleControlModule.h"
 #include "framework/CDC.h"
 #include "framework/COleObjectFactory.h"
+#include "framework/COlePropertyPage.h"
 
 #include "TestCtlIds.h"
 
@@ -147,13 +148,15 @@ IMPLEMENT_OLECREATE_EX(CTestCtrl, TESTCTL_PROGID, 0x5b0e4c21, 0x7a3d, 0x4f6e, 0x
                        0x1f, 0x02)
 
 // The control's property page.
-class CTestPage : public CCmdTarget
+class CTestPage : public COlePropertyPage
 {
     DECLARE_DYNCREATE(CTestPage)
     DECLARE_OLECREATE_EX(CTestPage)
+public:
+    CTestPage() : COlePropertyPage(IDD_TESTCTL_PAGE, IDS_TESTCTL_PAGECAPTION) {}
 };
 
-IMPLEMENT_DYNCREATE(CTestPage, CCmdTarget)
+IMPLEMENT_DYNCREATE(CTestPage, COlePropertyPage)
 IMPLEMENT_OLECREATE_EX(CTestPage, TESTCTL_PAGE_PROGID, 0x5b0e4c21, 0x7a3d, 0x4f6e, 0x9c, 0x81, 0x2d, 0x4a, 0x6b, 0x8e,
                        0x1f, 0x05)
 
