@@ -50,9 +50,18 @@ public:
 
     BOOL IsDesignMode() const { return m_bDesignMode; }
     void SetDesignMode(BOOL bDesign) { m_bDesignMode = bDesign; }
-    void EnableRebuild(const int& bRebuild) { m_bRebuild = bRebuild; }
+    void EnableRebuild(const int& bRebuild)
+    {
+        m_bRebuild = bRebuild;
+        if (bRebuild)
+            m_bVisibleBoundDirty = TRUE;
+    }
     BOOL IsRebuild() const { return m_bRebuild; }
-    virtual void SetRectsDirty() { m_bRectsDirty = TRUE; }
+    virtual void SetRectsDirty()
+    {
+        m_bRectsDirty = TRUE;
+        m_bVisibleBoundDirty = TRUE;
+    }
     // The spatial index: out with the old rectangles, in with the new.
     virtual void DoUnLogShapeInView(CFODrawShape* pShape);
     virtual void DoLogShapeInView(CFODrawShape* pShape);
@@ -272,8 +281,8 @@ public:
     int m_nPortRange = 20;
     // While 0 the port tests find nothing.
     int m_bKeepPorts = 1;
-    // The bounds of every visible shape; recomputed while the rectangles are
-    // dirty or a rebuild is pending.
+    // The bounds of every visible shape; recomputed after the rectangles were
+    // marked dirty or a rebuild was asked for.
     virtual FOPRect GetAllVisibleObjBoundRect();
     virtual int DoAllowHitBorder(CFODrawShape* pShape);
     virtual CFODrawShape* HitTest(const CPoint& pt);
@@ -309,6 +318,7 @@ protected:
     // Links in composites that need line jumps in the area drawn.
     CFODrawShapeSet m_InViewLinks;
     FOPRect m_rcVisibleObjBound = FOPRect(0, 0, 0, 0);
+    BOOL m_bVisibleBoundDirty = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;

@@ -86,7 +86,7 @@ BOOL IsPort(CFODrawShape* pShape)
 
 FOPRect CFODataModel::GetAllVisibleObjBoundRect()
 {
-    if (m_bRectsDirty || m_bRebuild) {
+    if (m_bVisibleBoundDirty) {
         // Inverted while nothing is visible, so that nothing meets it.
         CRect rcAll(0, 0, -1, -1);
         BOOL bAny = FALSE;
@@ -107,7 +107,7 @@ FOPRect CFODataModel::GetAllVisibleObjBoundRect()
             }
         }
         m_rcVisibleObjBound = FOPRect(rcAll);
-        m_bRectsDirty = FALSE;
+        m_bVisibleBoundDirty = FALSE;
     }
     return m_rcVisibleObjBound;
 }

@@ -487,3 +487,41 @@ TEST_F(ModelHitTest, HitsFollowTheIndexAfterMovesAndRemovals)
     EXPECT_EQ(nullptr, model.HitTest(CPoint(1050, 1050)));
     a->Release();
 }
+
+TEST_F(ModelHitTest, TheQuickRejectFollowsVisibilityAndGeometry)
+{
+    CFODrawShape* a = NewRect(0, 0, 100, 100);
+    CFODrawShape* b = NewRect(500, 500, 600, 600);
+    Add(model, {a, b});
+    b->SetVisible(FALSE);
+    EXPECT_EQ(nullptr, model.HitTest(CPoint(550, 550)));
+    EXPECT_EQ(CRect(a->GetBoundRect()).right, model.GetAllVisibleObjBoundRect().right);
+    b->SetVisible(TRUE);
+    EXPECT_EQ(b, model.HitTest(CPoint(550, 550))) << "shown again outside the cached bounds";
+    a->SetVisible(FALSE);
+    b->SetVisible(FALSE);
+    EXPECT_EQ(nullptr, model.HitTestComposite(CPoint(50, 50))) << "nothing visible meets nothing";
+    a->SetVisible(TRUE);
+    model.HitTest(CPoint(50, 50));
+    model.MoveShape(a, CSize(1200, 0));
+    EXPECT_EQ(a, model.HitTest(CPoint(1250, 50))) << "moved beyond the cached bounds";
+}
+
+constexpr char kRuler[] = "CFOPRulerBar";
+
+TEST_F(ModelHitTest, LoggingInViewStampsTheDrawRectangleAndLeavesRulersOut)
+{
+    CFODrawShape* a = NewRect(0, 0, 100, 100);
+    CFODrawShape* ruler = Rect(new NamedShape<kRuler>, 0, 0, 10, 1000);
+    Add(model, {a, ruler});
+    model.m_rcInvalid = FOPRect(10, 20, 300, 400);
+    model.EnableRebuild(FALSE);
+    model.DoLogShapeInView(a);
+    EXPECT_EQ(CRect(10, 20, 300, 400), CRect(a->GetViewStamp()));
+    EXPECT_TRUE(model.IsRebuild());
+    model.EnableRebuild(FALSE);
+    model.DoLogShapeInView(ruler);
+    model.DoUnLogShapeInView(ruler);
+    EXPECT_FALSE(CRect(ruler->GetViewStamp()) == CRect(10, 20, 300, 400));
+    EXPECT_FALSE(model.IsRebuild()) << "rulers are ignored";
+}
