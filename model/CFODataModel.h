@@ -277,8 +277,8 @@ public:
 
     // ---- Hit testing, through the spatial index in drawing order
     // The pick distance: shapes are hit within a sixth of it and searched
-    // within a third.
-    int m_nPortRange = 20;
+    // within a third. The shape base reads it as m_nPickDistance.
+    int& m_nPortRange = m_nPickDistance;
     // While 0 the port tests find nothing.
     int m_bKeepPorts = 1;
     // The bounds of every visible shape; recomputed after the rectangles were
