@@ -17,6 +17,10 @@
 class CFOObserver;
 class CFODrawShape;
 class CFOPortShape;
+class CFOLinkShape;
+class CFOCompositeShape;
+class CDC;
+class CBitmap;
 class CFOToolBoxItem;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
@@ -46,9 +50,18 @@ public:
 
     BOOL IsDesignMode() const { return m_bDesignMode; }
     void SetDesignMode(BOOL bDesign) { m_bDesignMode = bDesign; }
-    void EnableRebuild(const int& bRebuild) { m_bRebuild = bRebuild; }
+    void EnableRebuild(const int& bRebuild)
+    {
+        m_bRebuild = bRebuild;
+        if (bRebuild)
+            m_bVisibleBoundDirty = TRUE;
+    }
     BOOL IsRebuild() const { return m_bRebuild; }
-    virtual void SetRectsDirty() { m_bRectsDirty = TRUE; }
+    virtual void SetRectsDirty()
+    {
+        m_bRectsDirty = TRUE;
+        m_bVisibleBoundDirty = TRUE;
+    }
     // The spatial index: out with the old rectangles, in with the new.
     virtual void DoUnLogShapeInView(CFODrawShape* pShape);
     virtual void DoLogShapeInView(CFODrawShape* pShape);
@@ -217,6 +230,98 @@ protected:
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
+
+public:
+    // ---- Drawing, in-view lists, bounds and collections
+    virtual void OnDrawShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawShapeNormal(CDC* pDC);
+    virtual void OnPrintShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawPanShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawBack(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawTabOrder(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawAllShapeDBName(CDC* pDC, const CRect& rcView);
+    // Fills the rectangle with the colour and shows the bitmap in it,
+    // centred, shrunk to fit keeping its aspect when it does not.
+    virtual void DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DWORD crBack);
+    virtual void DoUpdateFont(CDC* pDC);
+    virtual void ShowAllPorts(int bShow);
+    void NormalRect(CRect& rc);
+    // Called before and after each shape that whole-list drawing draws.
+    virtual void DoDrawPorts(CFODrawShape* pShape) {}
+
+    virtual void DoGenInViewLinks(const FOPRect& rcView);
+    virtual void DoGenInViewInvalid(const FOPRect& rcView, int nFlag = 0);
+    virtual void FOPGenInViewLinks(CFODrawShape* pShape, const FOPRect& rcView);
+    virtual void DoClearInViewLinks();
+    virtual void CheckAllWithinView();
+    CFODrawShapeSet* GetInViewShapes() { return &m_InViewShapes; }
+    CFODrawShapeSet* GetInViewLinks() { return &m_InViewLinks; }
+    // While on, the in-view list is kept and OnDrawShape draws nothing.
+    BOOL m_bDrawInView = FALSE;
+    // The logical area the canvas is about to draw.
+    FOPRect m_rcInvalid = FOPRect(0, 0, 0, 0);
+    // The visible logical area the view recorded when it last invalidated
+    // everything.
+    FOPRect m_rcVisibleBound = FOPRect(0, 0, 0, 0);
+
+    virtual CRect GetMaxBoundsRect(const CFOTypedShapeObList<CFODrawShape*>& list, const int& bFlag = 0);
+    virtual CRect GetMaxBoundsRect(const CFODrawShapeSet& set, const int& bFlag = 0);
+    CRect GetTotalSnapRect(const CFOTypedShapeObList<CFODrawShape*>& list);
+    CRect GetTotalSnapRect(const CFODrawShapeSet& set);
+    virtual CRect GetMaxLinksRect();
+    virtual int FindShapeWithIn(const CRect& rc);
+    void GetAllShapes(CFOTypedShapeObList<CFODrawShape*>& list);
+    void GetAllShapesInDepth(CFOTypedShapeObList<CFODrawShape*>& list, const int& bWithComposites);
+    int GetAllShapesCountInDepth();
+    int GetCompsCount() const { return int(m_Shapes.GetCount()); }
+    virtual void GetAllUpdateShape(CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual void GetAllLinkedShape(const CFOTypedShapeObList<CFODrawShape*>& listIn,
+                                   CFOTypedShapeObList<CFODrawShape*>& listOut);
+
+    // ---- Hit testing, through the spatial index in drawing order
+    // The pick distance: shapes are hit within a sixth of it and searched
+    // within a third. The shape base reads it as m_nPickDistance.
+    int& m_nPortRange = m_nPickDistance;
+    // While 0 the port tests find nothing.
+    int m_bKeepPorts = 1;
+    // The bounds of every visible shape; recomputed after the rectangles were
+    // marked dirty or a rebuild was asked for.
+    virtual FOPRect GetAllVisibleObjBoundRect();
+    virtual int DoAllowHitBorder(CFODrawShape* pShape);
+    virtual CFODrawShape* HitTest(const CPoint& pt);
+    virtual CFODrawShape* HitTestOnLink(const CPoint& pt, CFOLinkShape* pLink);
+    virtual CFODrawShape* HitTestRunTime(const CPoint& pt);
+    virtual CFODrawShape* HitTestComposite(const CPoint& pt);
+    virtual CFODrawShape* HitTestSimple(const CPoint& pt);
+    virtual CFODrawShape* HitTestOrder(const CPoint& pt);
+    virtual CFOPortShape* HitTestPort(const CPoint& pt, int nFlag, int nRadius);
+    virtual CFOPortShape* HitTestPortExt(const CPoint& pt, CFOTypedShapeObList<CFODrawShape*>& listOut, int nFlag);
+    virtual CFODrawShape* HitTest2(const CFOTypedShapeObList<CFODrawShape*>& list, const CPoint& pt);
+    CFOPortShape* PickNearestPort1(CFODrawShape* pShape, const CPoint& pt, CFOPortShape* pBest, float& fDist);
+    CFOPortShape* PickNearestPortHelper(CFODrawShape* pShape, const CPoint& pt, CFOPortShape* pBest, float& fDist);
+    CFODrawShape* ChangeTab(int nOrder, CFODrawShape* pShape);
+    virtual CFODrawShape* ChangeMainShape(const CFOTypedShapeObList<CFODrawShape*>& list, CFODrawShape* pShape);
+    void DoClearViewAll();
+
+    // ---- Primitives that the undo actions run: no action, no notice
+    virtual int AddShapes(const CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual int RemoveShapes(const CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual int RemoveShape(CFODrawShape* pShape);
+    void ReplaceShape(CFODrawShape* pOld, CFODrawShape* pNew);
+    virtual int MoveShape(CFODrawShape* pShape, CSize szOffset);
+    virtual int SizeShape(CFODrawShape* pShape, CRect rcNew, double dXScale, double dYScale);
+    virtual int RotateShape(CFODrawShape* pShape, double dCenterX, double dCenterY, int nAngle);
+    // Moves a shape not yet in the model as far inside the page as it can.
+    virtual void SetWithinBoundaries(CFODrawShape* pShape);
+
+protected:
+    virtual CFODrawShape* FODoHitComposite(CFOCompositeShape* pComp, const CPoint& pt, CRect rcHit);
+    // The shapes whose index rectangles touch the area drawn.
+    CFODrawShapeSet m_InViewShapes;
+    // Links in composites that need line jumps in the area drawn.
+    CFODrawShapeSet m_InViewLinks;
+    FOPRect m_rcVisibleObjBound = FOPRect(0, 0, 0, 0);
+    BOOL m_bVisibleBoundDirty = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;
