@@ -409,7 +409,9 @@ int main(int argc, char** argv)
                             {"shapes", ShapeFuzzReaders()},
                             {"ports", PortFuzzReaders()},
                             {"composite", CompositeFuzzReaders()},
-                            {"composite_scripts", CompositeScriptFuzzReaders()}};
+                            {"composite_scripts", CompositeScriptFuzzReaders()},
+                            {"basic", BasicFuzzReaders()},
+    };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -37,3 +37,4 @@ FuzzReaderTable ShapeFuzzReaders();
 FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
+FuzzReaderTable BasicFuzzReaders();
