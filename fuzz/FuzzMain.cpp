@@ -407,7 +407,8 @@ int main(int argc, char** argv)
                             {"geometry", GeometryFuzzReaders()},
                             {"render", RenderFuzzReaders()},
                             {"shapes", ShapeFuzzReaders()},
-                            {"ports", PortFuzzReaders()}};
+                            {"ports", PortFuzzReaders()},
+                            {"model", ModelFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -35,3 +35,4 @@ FuzzReaderTable GeometryFuzzReaders();
 FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
 FuzzReaderTable PortFuzzReaders();
+FuzzReaderTable ModelFuzzReaders();

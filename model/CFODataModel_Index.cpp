@@ -16,7 +16,7 @@ void CFODataModel::DoLogShapeInView(CFODrawShape* pShape)
         return;
     if (pShape->m_bInModel)
         m_HitHelper.insertLeaf(pShape);
-    m_bRebuild = TRUE;
+    m_bEnableRebuild = TRUE;
 }
 
 void CFODataModel::DoUnLogShapeInView(CFODrawShape* pShape)
@@ -25,5 +25,5 @@ void CFODataModel::DoUnLogShapeInView(CFODrawShape* pShape)
         return;
     if (pShape->m_bInModel)
         m_HitHelper.removeLeaf(pShape);
-    m_bRebuild = TRUE;
+    m_bEnableRebuild = TRUE;
 }
