@@ -411,6 +411,7 @@ int main(int argc, char** argv)
                             {"composite", CompositeFuzzReaders()},
                             {"composite_scripts", CompositeScriptFuzzReaders()},
                             {"basic", BasicFuzzReaders()},
+                            {"model", ModelFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

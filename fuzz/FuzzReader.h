@@ -38,3 +38,4 @@ FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
+FuzzReaderTable ModelFuzzReaders();

@@ -382,7 +382,7 @@ TEST(CFODataModelBatchTest, SetWithinBoundariesMovesAShapeOntoThePage)
     };
     for (const Case& c : cases) {
         CFODataModel model;
-        model.SetPagePosition(FOPRect(0, 0, 1000, 1000));
+        model.SetPagePositionNew(FOPRect(0, 0, 1000, 1000));
         CFODrawShape* p = NewShape(c.shape.left, c.shape.top, c.shape.right, c.shape.bottom);
         p->AddRef();
         model.SetModifiedFlag(FALSE);

@@ -198,7 +198,7 @@ TEST(CFODataModelCreate, UiScaleAndPageLimit)
         CFODataModel model;
         model.SetUIScale(c.scale);
         model.SetPointLimitWithPage(c.bLimit);
-        model.SetPagePosition(c.rcPage);
+        model.SetPagePositionNew(c.rcPage);
         model.SetDragLimitRect(c.rcDrag);
         CRect rc(c.pt.x, c.pt.y, c.pt.x, c.pt.y);
         CFODrawShape* p = CreateOf(model, 1, rc);

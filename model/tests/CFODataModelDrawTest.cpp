@@ -92,7 +92,7 @@ class ModelDraw : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model.SetPagePosition(FOPRect(0, 0, 200, 100));
+        model.SetPagePositionNew(FOPRect(0, 0, 200, 100));
         SpyShape::drawn.clear();
     }
     void TearDown() override
@@ -166,7 +166,7 @@ TEST_F(ModelDraw, PrintProtectedShapesAreLeftOffPrintingContexts)
 
 TEST_F(ModelDraw, BigDrawsDropShadowsAndSmoothingForThatDrawOnly)
 {
-    model.SetPagePosition(FOPRect(0, 0, 8000, 100));
+    model.SetPagePositionNew(FOPRect(0, 0, 8000, 100));
     ShapeList list;
     for (int i = 0; i < 6000; ++i) {
         SpyShape* p = new SpyShape;

@@ -119,7 +119,7 @@ void Add(CFODataModel& model, std::initializer_list<CFODrawShape*> shapes)
 class ModelHitTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { model.SetPagePosition(FOPRect(0, 0, 2000, 2000)); }
+    void SetUp() override { model.SetPagePositionNew(FOPRect(0, 0, 2000, 2000)); }
     void TearDown() override
     {
         gfxData.m_bAllowHitBorderOnly = TRUE;

@@ -144,7 +144,7 @@ TEST(CFODrawPortsShape, HitTests)
 
     CFODataModel model;
     node->SetModel(&model);
-    model.SetPortShow(FALSE);
+    model.ShowPort(FALSE);
     EXPECT_EQ(node->HitTest(CPoint(50, 1), 0), nullptr);
     EXPECT_EQ(node->HitTestPortExt(CPoint(50, 1), 0), nullptr);
     node->SetModel(nullptr);

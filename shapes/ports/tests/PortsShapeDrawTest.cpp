@@ -78,13 +78,13 @@ TEST(PortsShapeDraw, PortsAfterTheShape)
     }
     CFODataModel model;
     node->SetModel(&model);
-    model.SetPortShow(FALSE);
+    model.ShowPort(FALSE);
     {
         Surface s;
         node->OnDrawPorts(&s.dc, TRUE);
         EXPECT_EQ(Blue(s, rcTop), 0);
     }
-    model.SetPortShow(TRUE);
+    model.ShowPort(TRUE);
     {
         Surface s;
         node->OnDrawPorts(&s.dc, FALSE);
