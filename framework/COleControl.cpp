@@ -124,8 +124,12 @@ BOOL COleControl::GetDispatchIID(IID* pIID)
 void COleControl::OnFinalRelease()
 {
     AFX_MANAGE_STATE(m_pModuleState)
-    if (m_hWnd)
+    if (m_hWnd) {
+        // The window's last messages hold and drop a reference of their
+        // own; without one held here they would end the object twice.
+        m_dwRef = 1;
         DestroyWindow();
+    }
     delete this;
 }
 

@@ -663,6 +663,24 @@ TEST_F(OleControl, ActivatesInPlaceInAContainerWindow)
     DestroyWindow(container);
 }
 
+TEST_F(OleControl, ReleasedWhileActiveTheControlTakesItsWindowAlong)
+{
+    HWND container = CreateWindowExA(0, "STATIC", "container", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 240,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Site site(container);
+    IOleObject* ole = Query<IOleObject>(m_ctl, IID_IOleObject);
+    RECT rc = {0, 0, 50, 50};
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &site, 0, container, &rc));
+    HWND hwnd = GetWindow(container, GW_CHILD);
+    ASSERT_TRUE(IsWindow(hwnd));
+    ole->Release();
+    m_ctl->Release();  // the last reference, with the window still there
+    m_ctl = nullptr;
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(1u, site.m_refs);
+    DestroyWindow(container);
+}
+
 TEST_F(OleControl, ViewObjectDrawsIntoAnyContext)
 {
     BITMAPINFO bmi = {};
