@@ -18,6 +18,8 @@ class CFOObserver;
 class CFODrawShape;
 class CFOPortShape;
 class CFOToolBoxItem;
+class CFOBackShape;
+class CFOFormProperties;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -186,6 +188,64 @@ public:
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
     virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
+
+    // ---- Page background and the page settings it draws by
+    // The model's background, made with the model on first use and owned
+    // by it; SetBackDrawComp deletes the old one and attaches the new one.
+    CFOBackShape* GetBackDrawComp();
+    void SetBackDrawComp(CFOBackShape* pBack);
+    // Attaches the background when it has no model, then draws it.
+    virtual void OnDrawBack(CDC* pDC, const CRect& rcClip);
+    // The form properties; made on first use.
+    virtual CFOFormProperties* GetDefaultProperty();
+    // Indices of the set's shapes and of the links among them.
+    virtual void ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex);
+    BOOL IsFormMode() const { return m_bFormMode; }
+    BOOL IsFormFreeSize() const { return m_bFormFreeSize; }
+    BOOL IsSelected() const { return m_bFormSelected; }
+    BOOL IsBorderShow() const { return m_bBorderShow; }
+    BOOL IsGridPrintable() const { return m_bGridPrintable; }
+    BOOL IsFontPropShow() const { return m_bFontPropShow; }
+    BOOL IsLockWithPages() const { return m_bLockWithPages; }
+    int GetUIUnit() const { return m_nUIUnit; }
+    // Unit 8 is points; any other unit is taken as logical units here.
+    virtual void ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const;
+    double GetGridX2() const { return m_dGridX2; }
+    double GetGridY2() const { return m_dGridY2; }
+    int GetGridY() const { return int(m_dGridY2); }
+    FOPRect GetPrintPosition() const { return m_rcPrintPage; }
+    int GetPageWidthWithPrintPages() const { return m_nPagesAcross; }
+    int GetPageHeightWithPrintPages() const { return m_nPagesDown; }
+    CRect GetCurPhyMargin() const { return m_rcPhyMargin; }
+    int m_nHitSize = 8;
+    BOOL m_bFormMode = FALSE;
+    BOOL m_bFormFreeSize = FALSE;
+    BOOL m_bFormSelected = FALSE;
+    BOOL m_bBorderShow = TRUE;
+    BOOL m_bGridPrintable = FALSE;
+    BOOL m_bFontPropShow = TRUE;
+    BOOL m_bLockWithPages = FALSE;
+    int m_nUIUnit = 0;
+    double m_dGridX2 = 10.0;
+    double m_dGridY2 = 10.0;
+    FOPRect m_rcPrintPage = FOPRect(0, 0, 800, 1100);
+    int m_nPagesAcross = 1;
+    int m_nPagesDown = 1;
+    CRect m_rcPhyMargin = CRect(20, 20, 20, 20);
+    // Logical units; the canvas stores it before it draws.
+    FOPRect m_rcVisible = FOPRect(0, 0, 0, 0);
+    BOOL m_bDragSnapshot = FALSE;
+
+    struct MVX_API BackParts
+    {
+        BackParts() = default;
+        ~BackParts();
+        CFOBackShape* pBack = nullptr;
+        CFOFormProperties* pForm = nullptr;
+        BackParts(const BackParts&) = delete;
+        BackParts& operator=(const BackParts&) = delete;
+    };
+    BackParts m_BackParts;
 
 protected:
     // The default rectangle of a type for a click at pt.

@@ -364,6 +364,14 @@ public:
     // ---- Switches without a setter
     BOOL m_bRunMode = FALSE;
     BOOL m_bWithLinkIndex = TRUE;
+    // Page background drawing: no clipping to the visible area, shadow or
+    // grid; keep the DC as the caller set it up; grid, form frame and
+    // margins drawn; the renderer may use its smooth primitives.
+    BOOL m_bPlainDrawing = FALSE;
+    BOOL m_bKeepDCSetup = FALSE;
+    BOOL m_bDetailedDraw = TRUE;
+    BOOL m_bSmoothDraw = FALSE;
+    COLORREF m_crPageShadow = 0xF9F9F9;
     BOOL m_bAutoAnimation = FALSE;
     BOOL m_bSVGScript = FALSE;
     // Inverts every shape's SVG-export flag.
