@@ -408,7 +408,8 @@ int main(int argc, char** argv)
                             {"render", RenderFuzzReaders()},
                             {"shapes", ShapeFuzzReaders()},
                             {"ports", PortFuzzReaders()},
-                            {"composite", CompositeFuzzReaders()}};
+                            {"composite", CompositeFuzzReaders()},
+                            {"back", BackFuzzReaders()}};
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

@@ -36,3 +36,4 @@ FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
 FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
+FuzzReaderTable BackFuzzReaders();
