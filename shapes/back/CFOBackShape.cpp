@@ -192,7 +192,7 @@ namespace {
 
 // The shared steps of the list additions; bHead puts each at the front.
 template <class Visit>
-void AddEach(CFOBackShape& back, CFODrawShapeSet& list, CFODataModel* pModel, BOOL bHead, Visit visit)
+void AddEach(CFODrawShapeSet& list, CFODataModel* pModel, BOOL bHead, Visit visit)
 {
     CFOPCanvasCore* pCanvas = pModel ? dynamic_cast<CFOPCanvasCore*>(pModel->GetFirstObserver()) : nullptr;
     MarkShapesChanged(pModel);
@@ -211,7 +211,6 @@ void AddEach(CFOBackShape& back, CFODrawShapeSet& list, CFODataModel* pModel, BO
         if (pModel)
             pModel->DoAfterAdd(pShape);
     });
-    (void)back;
 }
 
 } // namespace
@@ -220,7 +219,7 @@ void CFOBackShape::AddShapes(CFODrawShapeSet& shapes)
 {
     if (shapes.IsEmpty())
         return;
-    AddEach(*this, m_CompList, m_pModel, FALSE, [&](auto add) {
+    AddEach(m_CompList, m_pModel, FALSE, [&](auto add) {
         for (long i = 0; i < shapes.GetCount(); i++)
             add(ShapeAt(shapes, i));
     });
@@ -230,7 +229,7 @@ void CFOBackShape::AddShapes(CFOTypedShapeObList<CFODrawShape*>& list)
 {
     if (list.IsEmpty())
         return;
-    AddEach(*this, m_CompList, m_pModel, FALSE, [&](auto add) {
+    AddEach(m_CompList, m_pModel, FALSE, [&](auto add) {
         for (POSITION pos = list.GetHeadPosition(); pos;)
             add(list.GetNext(pos));
     });
@@ -240,14 +239,14 @@ void CFOBackShape::AddShapeAtHeader(CFODrawShape* pShape)
 {
     if (!pShape)
         return;
-    AddEach(*this, m_CompList, m_pModel, TRUE, [&](auto add) { add(pShape); });
+    AddEach(m_CompList, m_pModel, TRUE, [&](auto add) { add(pShape); });
 }
 
 void CFOBackShape::AddShapesAtHeader(CFODrawShapeSet& shapes)
 {
     if (shapes.IsEmpty())
         return;
-    AddEach(*this, m_CompList, m_pModel, TRUE, [&](auto add) {
+    AddEach(m_CompList, m_pModel, TRUE, [&](auto add) {
         for (long i = 0; i < shapes.GetCount(); i++)
             add(ShapeAt(shapes, i));
     });
@@ -281,19 +280,19 @@ void CFOBackShape::RemoveAllShapes()
     m_CompList.RemoveAll();
 }
 
-long CFOBackShape::GetFirstChildShape() const
+LONG_PTR CFOBackShape::GetFirstChildShape() const
 {
-    return long(reinterpret_cast<INT_PTR>(ShapeAt(m_CompList, 0)));
+    return reinterpret_cast<LONG_PTR>(ShapeAt(m_CompList, 0));
 }
 
-long CFOBackShape::GetNextChild(const long& nIndex) const
+LONG_PTR CFOBackShape::GetNextChild(const long& nIndex) const
 {
     const long n = m_CompList.GetCount();
     if (n == 0)
         return 0;
     const long nNext = nIndex + 1;
     CFODrawShape* p = (nNext >= 0 && nNext < n) ? ShapeAt(m_CompList, nNext) : ShapeAt(m_CompList, 0);
-    return long(reinterpret_cast<INT_PTR>(p));
+    return reinterpret_cast<LONG_PTR>(p);
 }
 
 CFODrawShape* CFOBackShape::FindShapeWithName(const CString& strName)

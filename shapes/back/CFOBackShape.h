@@ -103,10 +103,10 @@ public:
     BOOL IsEditing() const { return m_bEditing; }
     void SetEditing(const int& bEditing) { m_bEditing = bEditing; }
     CFODrawShapeSet* GetCompList() { return &m_CompList; }
-    // As a long value; 0 when empty.
-    long GetFirstChildShape() const;
+    // As a pointer-sized value; 0 when empty.
+    LONG_PTR GetFirstChildShape() const;
     // The shape after nIndex, wrapping to the first; 0 when empty.
-    long GetNextChild(const long& nIndex) const;
+    LONG_PTR GetNextChild(const long& nIndex) const;
     CFODrawShape* FindShapeWithName(const CString& strName);
     CFODrawShape* FindShapeWithCaption(const CString& strCaption);
     void OffsetCanvas(const CPoint& ptOffset);

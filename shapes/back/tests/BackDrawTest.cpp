@@ -461,3 +461,49 @@ TEST(BackDraw, NoFormPropertiesDrawsWithoutFailing)
     EXPECT_EQ(canvas.At(40, 100), RGB(255, 255, 255)) << "the paper still shows";
     EXPECT_EQ(canvas.At(150, 120), kCanvas) << "no fill";
 }
+
+TEST(BackDraw, ClipToCanvasTable)
+{
+    struct Case
+    {
+        const char* what;
+        CRect in;
+        BOOL bBorder, bPrinting;
+        CRect visible;
+        CRect want;
+    };
+    const Case cases[] = {
+        {"inside the page", CRect(60, 60, 100, 100), FALSE, FALSE, CRect(0, 0, 400, 300), CRect(60, 60, 100, 100)},
+        {"cut to the page", CRect(0, 0, 100, 100), FALSE, FALSE, CRect(0, 0, 400, 300), CRect(50, 50, 100, 100)},
+        {"cut to the surround", CRect(0, 0, 100, 100), TRUE, FALSE, CRect(0, 0, 400, 300), CRect(30, 30, 100, 100)},
+        {"off the page", CRect(300, 250, 350, 290), FALSE, FALSE, CRect(0, 0, 400, 300), CRect(0, 0, 0, 0)},
+        {"cut to the visible area", CRect(0, 0, 400, 300), FALSE, FALSE, CRect(0, 0, 120, 90), CRect(50, 50, 120, 90)},
+        {"visible area elsewhere", CRect(60, 60, 100, 100), FALSE, FALSE, CRect(300, 250, 390, 290),
+         CRect(60, 60, 100, 100)},
+        {"printing gives the page", CRect(0, 0, 10, 10), TRUE, TRUE, CRect(0, 0, 400, 300), CRect(50, 50, 250, 200)},
+    };
+    for (const Case& c : cases) {
+        Page p;
+        p.model.m_rcVisible = FOPRect(c.visible);
+        p.back->m_bPrinting = c.bPrinting;
+        CRect rc(c.in);
+        p.back->ClipToCanvas(rc, p.canvas.dc(), c.bBorder);
+        EXPECT_EQ(rc, c.want) << c.what;
+    }
+}
+
+TEST(BackDraw, GridWhenPrintingOnlyIfPrintable)
+{
+    for (BOOL bPrintable : {FALSE, TRUE}) {
+        Page p;
+        p.model.m_bGridPrintable = bPrintable;
+        p.canvas.dc()->m_bPrinting = TRUE;
+        p.Draw();
+        p.canvas.dc()->m_bPrinting = FALSE;
+        EXPECT_EQ(p.At(60, 60) == kGrid, bool(bPrintable)) << bPrintable;
+    }
+    Page d;
+    d.model.m_bDragSnapshot = TRUE;
+    d.Draw();
+    EXPECT_EQ(d.At(60, 60), kFill) << "no grid in the drag snapshot";
+}

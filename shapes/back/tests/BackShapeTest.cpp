@@ -299,9 +299,9 @@ TEST(BackShapeLayer, RemoveAndLookups)
     EXPECT_EQ(back.FindShapeWithName("A"), a);
     EXPECT_EQ(back.FindShapeWithName("zz"), nullptr);
 
-    EXPECT_EQ(back.GetFirstChildShape(), long(reinterpret_cast<INT_PTR>(a)));
-    EXPECT_EQ(back.GetNextChild(0), long(reinterpret_cast<INT_PTR>(b)));
-    EXPECT_EQ(back.GetNextChild(1), long(reinterpret_cast<INT_PTR>(a))) << "wraps to the first";
+    EXPECT_EQ(back.GetFirstChildShape(), reinterpret_cast<LONG_PTR>(a));
+    EXPECT_EQ(back.GetNextChild(0), reinterpret_cast<LONG_PTR>(b));
+    EXPECT_EQ(back.GetNextChild(1), reinterpret_cast<LONG_PTR>(a)) << "wraps to the first";
 
     CFOTypedShapeObList<CFODrawShape*> list;
     list.AddTail(a);
