@@ -215,7 +215,7 @@ void RunModel(int n)
     g_seed = 777;
     const long page = long(2000 * std::sqrt(n / 1000.0));
     CFODataModel model;
-    model.SetPagePosition(FOPRect(0, 0, page, page));
+    model.SetPagePositionNew(CRect(0, 0, page, page));
     auto t0 = Clock::now();
     for (int i = 0; i < n; ++i) {
         CFODrawShape* p = new CFODrawShape;

@@ -49,6 +49,8 @@ public:
     virtual void DoEventDoubleClickOnShape(CFODrawShape* pShape) {}
     virtual void DoEventRButtonClickOnShape(CFODrawShape* pShape) {}
     virtual void DoEventRButtonUpOnShape(CFODrawShape* pShape) {}
+    // A composite button or switch was clicked; 0 or 1 for its new status.
+    virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
 
     // Repaints that part of the canvas.
     virtual void InvalidateRectExtend(const CRect& rc) {}

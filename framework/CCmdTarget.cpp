@@ -6,7 +6,10 @@
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 CCmdTarget::CCmdTarget() : m_dwRef(1) {}
-CCmdTarget::~CCmdTarget() = default;
+CCmdTarget::~CCmdTarget()
+{
+    ReleaseDispatchPart();
+}
 
 void CCmdTarget::OnFinalRelease()
 {
@@ -39,7 +42,7 @@ LPUNKNOWN CCmdTarget::GetInterface(const void* iid)
                 return e->pfnGetPart(this);
         }
     }
-    return nullptr;
+    return GetDispatchInterface(wanted);
 }
 
 DWORD CCmdTarget::InternalAddRef()

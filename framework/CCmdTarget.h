@@ -12,6 +12,7 @@
 #include "framework/FrameworkMessages.h"
 
 #include <unknwn.h>
+#include <oaidl.h>
 
 // The shell's handle of dropped files, without the shell's header (whose
 // names would rename members such as ExtractIcon).
@@ -163,6 +164,9 @@ struct AFX_MSGMAP_ENTRY
     AFX_PMSG_ANY pfn;
 };
 
+struct AFX_DISPMAP_ENTRY;
+struct AFX_DISPMAP;
+
 struct AFX_MSGMAP
 {
     const AFX_MSGMAP* (PASCAL* pfnGetBaseMap)();
@@ -226,6 +230,33 @@ public:
     DWORD ExternalRelease();
     HRESULT ExternalQueryInterface(const void* iid, LPVOID* ppvObj);
 
+    // Automation (CCmdTarget_Dispatch.cpp). After EnableAutomation the
+    // object answers IDispatch (and its primary dispatch interface) with
+    // the members of its dispatch map.
+    void EnableAutomation();
+    BOOL IsAutomationEnabled() const { return m_pDispatchPart != nullptr; }
+    // The object's IDispatch, or null before EnableAutomation.
+    LPDISPATCH GetIDispatch(BOOL bAddRef);
+    // The type library of the object's class (DECLARE_OLETYPELIB), its
+    // primary dispatch interface, and type information of one of its ids.
+    virtual HRESULT GetTypeLib(LCID lcid, LPTYPELIB* ppTypeLib);
+    virtual BOOL GetDispatchIID(IID* pIID);
+    virtual HRESULT GetTypeInfoOfGuid(LCID lcid, REFGUID guid, LPTYPEINFO* ppTypeInfo);
+    // The put of a property that has none: raises the automation error
+    // "set not supported" (0x800A017F) for the caller.
+    void SetNotSupported();
+    // The dispatch entry of an id, or null; the id of a name (any case), or
+    // DISPID_UNKNOWN.
+    const AFX_DISPMAP_ENTRY* GetDispEntry(LONG dispid) const;
+    LONG GetDispIDOfName(LPCOLESTR name) const;
+    // One IDispatch::Invoke on this object.
+    HRESULT InvokeDispatch(DISPID dispid, WORD wFlags, DISPPARAMS* pParams, VARIANT* pResult, EXCEPINFO* pExcepInfo,
+                           UINT* puArgErr);
+
+protected:
+    static const AFX_DISPMAP* PASCAL GetThisDispatchMap();
+    virtual const AFX_DISPMAP* GetDispatchMap() const;
+
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
@@ -235,6 +266,11 @@ protected:
     LONG m_dwRef;
 
 private:
+    friend class CCmdTargetDispatchPart;
+    LPUNKNOWN GetDispatchInterface(const IID& iid);
+    void ReleaseDispatchPart();
+    class CCmdTargetDispatchPart* m_pDispatchPart = nullptr;
+
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
 };
@@ -245,3 +281,4 @@ MVX_API BOOL PASCAL AfxDispatchCmdMsg(CCmdTarget* pTarget, UINT nID, int nCode, 
 
 #include "framework/MessageMap.h"
 #include "framework/InterfaceMap.h"
+#include "framework/DispatchMap.h"

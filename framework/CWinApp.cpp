@@ -1,5 +1,6 @@
 #include "framework/CWinApp.h"
 
+#include "framework/AfxModuleState.h"
 #include "framework/CDocManager.h"
 #include "framework/CWnd.h"
 #include "resources/FrameworkRes.h"
@@ -11,6 +12,21 @@
 namespace {
 
 CWinApp* g_app = nullptr;
+
+// A static application object of a module other than the framework's and
+// the program's own (a control module) belongs to that module; any other
+// belongs to the framework module, as before.
+HINSTANCE DllOf(const CWinApp* app)
+{
+    HINSTANCE own = mvx::ModuleOfAddress(app);
+    return own != ::GetModuleHandleA(nullptr) ? own : nullptr;
+}
+
+HINSTANCE AppInstanceOf(const CWinApp* app)
+{
+    HINSTANCE dll = DllOf(app);
+    return dll ? dll : AfxGetInstanceHandle();
+}
 
 char* Dup(LPCSTR s)
 {
@@ -58,12 +74,19 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr),
-      m_pszRegistryKey(nullptr), m_hInstance(AfxGetInstanceHandle()), m_hDevMode(nullptr),
+      m_pszRegistryKey(nullptr), m_hInstance(AppInstanceOf(this)), m_hDevMode(nullptr),
       m_hDevNames(nullptr), m_nNumPreviewPages(0), m_pDocManager(nullptr), m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr)
 {
-    ASSERT(g_app == nullptr);
-    g_app = this;
+    // A control module's application object belongs to its module's state
+    // and answers AfxGetApp only while that state is managed; the
+    // process-wide one is the first made by the program or the framework's
+    // own module.
+    HINSTANCE dll = DllOf(this);
+    if (dll)
+        AfxGetModuleStateOf(dll)->m_pCurrentWinApp = this;
+    if (g_app == nullptr && (!dll || dll == AfxGetInstanceHandle()))
+        g_app = this;
     // Templates made from now on belong to the application, not to the
     // static list.
     CDocManager::bStaticInit = FALSE;
@@ -104,6 +127,11 @@ CWinApp::~CWinApp()
     SelectPrinter(nullptr, nullptr);
     if (g_app == this)
         g_app = nullptr;
+    if (HINSTANCE dll = DllOf(this)) {
+        AFX_MODULE_STATE* state = AfxGetModuleStateOf(dll);
+        if (state->m_pCurrentWinApp == this)
+            state->m_pCurrentWinApp = nullptr;
+    }
 }
 
 BOOL CWinApp::InitInstance()
@@ -273,12 +301,16 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt)
 
 CWinApp* AfxGetApp()
 {
+    if (AFX_MODULE_STATE* managed = mvx::ManagedModuleState())
+        if (managed->m_pCurrentWinApp)
+            return managed->m_pCurrentWinApp;
     return g_app;
 }
 
 LPCTSTR AfxGetAppName()
 {
-    return g_app ? g_app->m_pszAppName : "";
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pszAppName : "";
 }
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp)

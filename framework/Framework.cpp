@@ -1,5 +1,7 @@
 #include "framework/Framework.h"
 
+#include "framework/AfxModuleState.h"
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -29,6 +31,8 @@ HINSTANCE g_resourceHandle = nullptr;
 
 HINSTANCE AfxGetInstanceHandle()
 {
+    if (AFX_MODULE_STATE* managed = mvx::ManagedModuleState())
+        return managed->m_hCurrentInstanceHandle;
     static HINSTANCE self = [] {
         HMODULE mod = nullptr;
         GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
@@ -40,11 +44,17 @@ HINSTANCE AfxGetInstanceHandle()
 
 HINSTANCE AfxGetResourceHandle()
 {
+    if (AFX_MODULE_STATE* managed = mvx::ManagedModuleState())
+        return managed->m_hCurrentResourceHandle;
     return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle();
 }
 
 void AfxSetResourceHandle(HINSTANCE inst)
 {
+    if (AFX_MODULE_STATE* managed = mvx::ManagedModuleState()) {
+        managed->m_hCurrentResourceHandle = inst;
+        return;
+    }
     g_resourceHandle = inst;
 }
 

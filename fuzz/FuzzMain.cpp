@@ -409,7 +409,11 @@ int main(int argc, char** argv)
                             {"shapes", ShapeFuzzReaders()},
                             {"ports", PortFuzzReaders()},
                             {"composite", CompositeFuzzReaders()},
-                            {"back", BackFuzzReaders()}};
+                            {"composite_scripts", CompositeScriptFuzzReaders()},
+                            {"basic", BasicFuzzReaders()},
+                            {"model", ModelFuzzReaders()},
+                            {"back", BackFuzzReaders()},
+    };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
     {

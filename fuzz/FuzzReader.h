@@ -36,4 +36,7 @@ FuzzReaderTable RenderFuzzReaders();
 FuzzReaderTable ShapeFuzzReaders();
 FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
+FuzzReaderTable CompositeScriptFuzzReaders();
+FuzzReaderTable BasicFuzzReaders();
+FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();

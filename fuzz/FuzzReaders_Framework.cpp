@@ -12,12 +12,15 @@
 #include "framework/COleDateTime.h"
 #include "framework/CStdioFile.h"
 #include "framework/CToolBarResource.h"
+#include "framework/COleClientItem.h"
+#include "framework/COleControl.h"
 #include "geometry/CFOMatrix.h"
 #include "geometry/FOPLine.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPathPoint.h"
 #include "geometry/FOPRect.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -299,6 +302,92 @@ FuzzOutcome ToolBarRun(const FuzzBytes& input)
     return Took(res.Read(input.data(), static_cast<DWORD>(input.size())));
 }
 
+// ---- control state in a stream, and a stored client item
+
+class CFuzzControl : public COleControl
+{
+public:
+    void GetClassID(LPCLSID pclsid) override { *pclsid = CLSID_NULL; }
+    void DoPropExchange(CPropExchange* pPX) override
+    {
+        ExchangeVersion(pPX, 0x00010000);
+        COleControl::DoPropExchange(pPX);
+        PX_Long(pPX, "A", m_a, 3);
+        PX_Long(pPX, "B", m_b, -4);
+    }
+    long m_a = 0, m_b = 0;
+};
+
+IStream* MemoryStream(const FuzzBytes& bytes)
+{
+    IStream* stm = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stm)))
+        return nullptr;
+    ULONG put = 0;
+    if (!bytes.empty())
+        stm->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &put);
+    LARGE_INTEGER zero = {};
+    stm->Seek(zero, STREAM_SEEK_SET, nullptr);
+    return stm;
+}
+
+void ControlStreamSeeds(std::vector<FuzzBytes>& out)
+{
+    const long values[][4] = {{0x10000, 2540, 2540, 7}, {0x10000, 0, 0, -1}, {0x20000, 100, 50, 0x7fffffff}};
+    for (const auto& v : values) {
+        FuzzBytes b;
+        for (int i = 0; i < 5; ++i) {
+            long x = i < 4 ? v[i] : v[3] / 2;
+            for (int k = 0; k < 4; ++k)
+                b.push_back(static_cast<unsigned char>((x >> (8 * k)) & 0xff));
+        }
+        out.push_back(b);
+    }
+}
+
+FuzzOutcome ControlStreamRun(const FuzzBytes& input)
+{
+    CFuzzControl* ctl = new CFuzzControl;
+    auto* ps = static_cast<IPersistStreamInit*>(ctl->GetInterface(&IID_IPersistStreamInit));
+    IStream* stm = MemoryStream(input);
+    HRESULT hr = stm ? ps->Load(stm) : E_OUTOFMEMORY;
+    if (stm)
+        stm->Release();
+    ctl->ExternalRelease();
+    return SUCCEEDED(hr) ? FuzzAccepted : FuzzRefused;
+}
+
+// An empty item, and one whose storage is only a compound file's header
+// (the storage bytes of a real object carry times, which seeds must not).
+void ClientItemSeeds(std::vector<FuzzBytes>& out)
+{
+    out.push_back(ArchiveBytes([](CArchive& ar) { ar << WORD(1) << WORD(2) << DWORD(1) << DWORD(0); }));
+    std::vector<unsigned char> raw(1024, 0);
+    const unsigned char magic[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::copy(magic, magic + 8, raw.begin());
+    raw[0x1A] = 0x3E;  // minor version, major version 3, little-endian, 512-byte sectors
+    raw[0x1C] = 0x03;
+    raw[0x1C + 2] = 0xFE;
+    raw[0x1C + 3] = 0xFF;
+    raw[0x1E] = 0x09;
+    out.push_back(ArchiveBytes([&](CArchive& ar) {
+        ar << WORD(1) << WORD(2) << DWORD(2) << DWORD(raw.size());
+        ar.Write(raw.data(), static_cast<UINT>(raw.size()));
+    }));
+}
+
+FuzzOutcome ClientItemRun(const FuzzBytes& input)
+{
+    COleClientItem item;
+    try {
+        return LoadArchive(input, [&](CArchive& ar) { item.Serialize(ar); });
+    } catch (COleException* e) {
+        // The stored class is not there to load the object: refused.
+        e->Delete();
+        return FuzzRefused;
+    }
+}
+
 const FuzzReader kReaders[] = {
     {"archive_values", ValueSeeds, ValueRun, nullptr},
     {"archive_objects", ObjectSeeds, ObjectRun, nullptr},
@@ -306,6 +395,8 @@ const FuzzReader kReaders[] = {
     {"stdio_text_lines", TextLineSeeds, TextLineRun, "\n|\r\n|\r|\x1a|\xff"},
     {"date_text", DateSeeds, DateRun, " |:|/|-|.|AM|PM|0|99999|-1|2147483648"},
     {"toolbar_resource", ToolBarSeeds, ToolBarRun, nullptr},
+    {"control_stream", ControlStreamSeeds, ControlStreamRun, nullptr},
+    {"client_item", ClientItemSeeds, ClientItemRun, nullptr},
 };
 
 } // namespace

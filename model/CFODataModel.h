@@ -1,12 +1,15 @@
 #pragma once
-// The document model that owns the shapes. Only what the shape base asks
-// of it is here: pick and handle sizes, the observer list whose first entry
-// is the canvas of its view, design mode, the spatial-index hooks and the
-// model's own default style. The data model completes the class.
+// The document model: the shapes of one drawing and every document-wide
+// setting (form and grid in the form properties, snapping, printing, page
+// setup), its observers, its spatial index and, through its second base,
+// the undo history.
 
+#include "framework/CGdiObject.h"
 #include "framework/CObList.h"
 #include "geometry/FOPFraction.h"
 #include "geometry/FOPRect.h"
+#include "init/FOVERSION.h"
+#include "model/CFOFormProperties.h"
 #include "model/CFOCustomDataModel.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
@@ -14,12 +17,18 @@
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
+#include <commdlg.h>
+
+class CDocument;
 class CFOObserver;
 class CFODrawShape;
 class CFOPortShape;
+class CFOLinkShape;
+class CFOCompositeShape;
+class CDC;
+class CBitmap;
 class CFOToolBoxItem;
 class CFOBackShape;
-class CFOFormProperties;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -46,11 +55,21 @@ public:
     // Refreshes the title of a document that shows one; nothing here.
     virtual void UpdateTitle() {}
 
-    BOOL IsDesignMode() const { return m_bDesignMode; }
-    void SetDesignMode(BOOL bDesign) { m_bDesignMode = bDesign; }
-    void EnableRebuild(const int& bRebuild) { m_bRebuild = bRebuild; }
-    BOOL IsRebuild() const { return m_bRebuild; }
-    virtual void SetRectsDirty() { m_bRectsDirty = TRUE; }
+    // The design-mode switch of the form properties.
+    BOOL IsDesignMode() const;
+    void SetDesignMode(BOOL bDesign);
+    void EnableRebuild(const int& bRebuild)
+    {
+        m_bEnableRebuild = bRebuild;
+        if (bRebuild)
+            m_bVisibleBoundDirty = TRUE;
+    }
+    BOOL IsRebuild() const { return m_bEnableRebuild; }
+    virtual void SetRectsDirty()
+    {
+        m_bRectsDirty = TRUE;
+        m_bVisibleBoundDirty = TRUE;
+    }
     // The spatial index: out with the old rectangles, in with the new.
     virtual void DoUnLogShapeInView(CFODrawShape* pShape);
     virtual void DoLogShapeInView(CFODrawShape* pShape);
@@ -58,15 +77,15 @@ public:
     // Ports: the model's port switch, their hit square, the hooks told of
     // each port a shape adds or removes, and the links that move together
     // with their shapes (ports leave those alone).
-    BOOL IsPortShow() const { return m_bPortShow; }
-    void SetPortShow(BOOL bShow) { m_bPortShow = bShow; }
+    virtual BOOL IsPortShow() const { return m_bPortShow; }
+    void ShowPort(const BOOL& bShow) { m_bPortShow = bShow; }
     virtual void DoAfterAddPort(CFOPortShape* pPort) {}
     virtual void DoAfterRemovePort(CFOPortShape* pPort) {}
     BOOL FindWithInTempList(CFODrawShape* pLink) const { return m_listTemp.Find(pLink) != nullptr; }
     CPtrList* GetTempList() { return &m_listTemp; }
-    // The page's rectangle in logical units.
-    virtual FOPRect GetPagePosition() const { return m_rcPage; }
-    void SetPagePosition(const FOPRect& rc) { m_rcPage = rc; }
+    // The page: its origin from m_rcPage, its size from the exact doubles,
+    // rounded.
+    virtual FOPRect GetPagePosition() const;
     int m_nPortHitSize = 8;
     // The spatial index over the shapes' rectangles.
     virtual CFOPHitHelper* GetHitTree() { return &m_HitHelper; }
@@ -118,6 +137,9 @@ public:
     void FOX_ZOrderSort(CFODrawShapeSet* pSet);
     void FOX_ZOrderSort(CFODrawShapeSet* pSet, int nFirst, int nLast);
     void FOX_ZOrderSortExt(CFOTypedShapeObList<CFODrawShape*>* pList);
+    // Gives every child of a composite, at every depth, a unique name of its
+    // type; anything else is left alone.
+    void DoGenNameOfGroup(CFODrawShape* pGroup);
     // With links ending on links: TRUE when a link drawn from pFrom to pTo
     // is to run the other way (pFrom takes links in only, pTo not).
     virtual int NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo);
@@ -189,51 +211,16 @@ public:
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
     virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
 
-    // ---- Page background and the page settings it draws by
+    // ---- Page background
     // The model's background, made with the model on first use and owned
     // by it; SetBackDrawComp deletes the old one and attaches the new one.
     CFOBackShape* GetBackDrawComp();
     void SetBackDrawComp(CFOBackShape* pBack);
-    // Attaches the background when it has no model, then draws it.
-    virtual void OnDrawBack(CDC* pDC, const CRect& rcClip);
-    // The form properties; made on first use.
-    virtual CFOFormProperties* GetDefaultProperty();
     // Indices of the set's shapes and of the links among them.
     virtual void ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex);
-    BOOL IsFormMode() const { return m_bFormMode; }
-    BOOL IsFormFreeSize() const { return m_bFormFreeSize; }
-    BOOL IsSelected() const { return m_bFormSelected; }
-    BOOL IsBorderShow() const { return m_bBorderShow; }
-    BOOL IsGridPrintable() const { return m_bGridPrintable; }
-    BOOL IsFontPropShow() const { return m_bFontPropShow; }
-    BOOL IsLockWithPages() const { return m_bLockWithPages; }
-    int GetUIUnit() const { return m_nUIUnit; }
     // Unit 8 is points; any other unit is taken as logical units here.
     virtual void ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const;
-    double GetGridX2() const { return m_dGridX2; }
-    double GetGridY2() const { return m_dGridY2; }
-    int GetGridY() const { return int(m_dGridY2); }
-    FOPRect GetPrintPosition() const { return m_rcPrintPage; }
-    int GetPageWidthWithPrintPages() const { return m_nPagesAcross; }
-    int GetPageHeightWithPrintPages() const { return m_nPagesDown; }
-    CRect GetCurPhyMargin() const { return m_rcPhyMargin; }
-    int m_nHitSize = 8;
-    BOOL m_bFormMode = FALSE;
-    BOOL m_bFormFreeSize = FALSE;
-    BOOL m_bFormSelected = FALSE;
-    BOOL m_bBorderShow = TRUE;
-    BOOL m_bGridPrintable = FALSE;
-    BOOL m_bFontPropShow = TRUE;
-    BOOL m_bLockWithPages = FALSE;
-    int m_nUIUnit = 0;
-    double m_dGridX2 = 10.0;
-    double m_dGridY2 = 10.0;
-    FOPRect m_rcPrintPage = FOPRect(0, 0, 800, 1100);
-    int m_nPagesAcross = 1;
-    int m_nPagesDown = 1;
-    CRect m_rcPhyMargin = CRect(20, 20, 20, 20);
-    // Logical units; the canvas stores it before it draws.
-    FOPRect m_rcVisible = FOPRect(0, 0, 0, 0);
+    // Set by the canvas while it draws the picture that a drag moves over.
     BOOL m_bDragSnapshot = FALSE;
 
     struct MVX_API BackParts
@@ -241,7 +228,6 @@ public:
         BackParts() = default;
         ~BackParts();
         CFOBackShape* pBack = nullptr;
-        CFOFormProperties* pForm = nullptr;
         BackParts(const BackParts&) = delete;
         BackParts& operator=(const BackParts&) = delete;
     };
@@ -261,6 +247,270 @@ protected:
     BOOL m_bUpdate = TRUE;
 
 public:
+    // ---- Core: initialisation, page geometry, bounds, modified flag, title
+    // The document defaults: grid, form or page size, caption, margins; the
+    // history is emptied.
+    virtual void Create() { DoInitData(); }
+    virtual void DoInitData();
+
+    CSize GetCanvasSize() const;
+    void SetCanvasSize(const CSize& size);
+    void GetPagePositionNew(double& dWidth, double& dHeight) const;
+    // The exact page size; nothing else changes.
+    virtual void SetPagePosition(const double& dWidth, const double& dHeight);
+    // The exact size and m_rcPage both; the index is rebuilt when the
+    // rectangle changed.
+    virtual void SetPagePositionNew(const CRect& rect);
+    // Left and top of m_rcPage; the index is rebuilt when they changed.
+    virtual void SetPageOrigin(int x, int y);
+    // Right and bottom of m_rcPage from its origin; the doubles stay.
+    virtual void SetPageSize(int cx, int cy);
+    // Moves every shape, the page and the index by the offset.
+    void OffsetCanvas(const CPoint& ptOffset);
+    void ChangeFormPos(CRect& rect);
+    void ChangeFormPosAndName(CRect& rect, CString& strCaption);
+
+    // Union of the normalised bounds of the visible shapes, recomputed
+    // while the rectangles are dirty.
+    const FOPRect& GetAllObjBoundRect() const;
+    virtual void RecalcRects();
+    CSize GetMostFormSize();
+
+    virtual CString GetDocTitle() const { return m_strDocTitle; }
+    virtual void SetDocTitle(const CString& strTitle) { m_strDocTitle = strTitle; }
+    // The stored title, with " *" while the history can undo; the frames
+    // are refreshed only when the document's title changes.
+    virtual void ModifyFrameTitle(CDocument* pDoc);
+    FOVERSION GetModelVersion() const { return m_Version; }
+
+    // ---- Document property objects (the form properties are id 5020)
+    virtual CFOBaseProperties* FindProperty(const int& nId) const;
+    // Stores a copy of the object and marks the document modified.
+    virtual void AddNewProperty(CFOBaseProperties* pProp);
+    CFOFormProperties* GetDefaultProperty() const;
+    // Deletes every property object, the form properties too.
+    void ClearAllProp();
+    // Told of every form setting changed through the model; nothing here.
+    virtual void OnModelPropertyChange(const int& nPropId, CFOBaseProperties* pProp) {}
+
+    // ---- Emptying
+    virtual void ResetContent();
+    // As ResetContent, the shared caches left alone.
+    virtual void ResetContent2();
+
+    // ---- Printing and page-setup values the core keeps
+    CRect GetPrintPosition() const { return m_rcPrintPosition; }
+    virtual void SetPrintPosition(const CRect& rc) { m_rcPrintPosition = rc; }
+    // The printable page of the current printer; without one, the stored
+    // print position.
+    virtual CRect GetPrintPageSize();
+    // FALSE when no printer could be set up.
+    virtual BOOL CreateDefaultPrinter();
+    PAGESETUPDLGA GetPageSetDlg() const { return m_PageSetup; }
+    CRect GetCurPhyMargin() const { return m_rcCurPhyMargin; }
+    CFODrawShape* GetSizeFormShape() const { return m_pSizeFormShape; }
+    CFODrawShapeSet* GetFormObjects() { return &m_Shapes; }
+    BOOL IsEmpty() const { return m_Shapes.GetCount() == 0; }
+    CString GetExpressValue(const CString& strText) { return strText; }
+
+    // ---- Plain settings: no notice, no modified flag
+    BOOL IsEnableSnapToControlHandle() const { return m_bEnableSnapToControlHandle; }
+    void EnableSnapToControlHandle(const BOOL& b) { m_bEnableSnapToControlHandle = b; }
+    BOOL IsEnableSnapToPort() const { return m_bEnableSnapToPort; }
+    void EnableSnapToPort(const BOOL& b) { m_bEnableSnapToPort = b; }
+    BOOL IsEnableSnapDynGrid() const { return m_bEnableSnapDynGrid; }
+    void EnableSnapDynGrid(const BOOL& b) { m_bEnableSnapDynGrid = b; }
+    BOOL IsEnableSnapToSpot() const { return m_bEnableSnapToSpot; }
+    void EnableSnapToSpot(const BOOL& b) { m_bEnableSnapToSpot = b; }
+    BOOL IsEnableSnapToIntersectPoint() const { return m_bEnableSnapToIntersectPoint; }
+    void EnableSnapToIntersectPoint(const BOOL& b) { m_bEnableSnapToIntersectPoint = b; }
+    BOOL IsEnableSnapToHelpLine() const { return m_bEnableSnapToHelpLine; }
+    void EnableSnapToHelpLine(const BOOL& b) { m_bEnableSnapToHelpLine = b; }
+    BOOL IsEnableSnapToPageBorder() const { return m_bEnableSnapToPageBorder; }
+    void EnableSnapToPageBoder(const BOOL& b) { m_bEnableSnapToPageBorder = b; }
+    BOOL IsEnableSnapAidLine() const { return m_bEnableSnapAidLine; }
+    void EnableSnapAidLine(const BOOL& b) { m_bEnableSnapAidLine = b; }
+    virtual BOOL IsLockWithPages() const { return m_bLockWithPages; }
+    virtual void SetLockWithPages(const BOOL& b) { m_bLockWithPages = b; }
+    BOOL IsBorderShow() const { return m_bBorderShow; }
+    void SetBorderShow(const BOOL& b) { m_bBorderShow = b; }
+    BOOL IsEnableUnqueCaption() const { return m_bEnableUniqueCaption; }
+    void EnableUniqueCaption(const BOOL& b) { m_bEnableUniqueCaption = b; }
+    virtual BOOL IsFormFreeSize() const { return m_bFormFreeSize; }
+    virtual void SetFormFreeSize(const BOOL& b) { m_bFormFreeSize = b; }
+    BOOL IsGridPrintable() const { return m_bGridPrintable; }
+    void SetGridPrintable(const BOOL& b) { m_bGridPrintable = b; }
+    BOOL IsLinePropShow() const { return m_bLinePropShow; }
+    void ShowLineProp(const BOOL& b) { m_bLinePropShow = b; }
+    BOOL IsFontPropShow() const { return m_bFontPropShow; }
+    void ShowFontProp(const BOOL& b) { m_bFontPropShow = b; }
+    int GetMapMode() const { return m_nMapMode; }
+    virtual void SetMapMode(const int& nMode) { m_nMapMode = nMode; }
+    BOOL IsHlpLineVisible() const { return m_bHlpLineVisible; }
+    void SetHlpLineVisible(const BOOL& b) { m_bHlpLineVisible = b; }
+    BOOL IsOwnDrag() const { return m_bOwnDrag; }
+    void SetOwnDrag(const BOOL& b) { m_bOwnDrag = b; }
+    BOOL IsEnableInsertPortWithin() const { return m_bEnableInsertPortWithin; }
+    void EnableInsertPortWithin(const BOOL& b) { m_bEnableInsertPortWithin = b; }
+    BOOL IsDisableDrag() const { return m_bDisableDrag; }
+    void DisableDrag(const BOOL& b) { m_bDisableDrag = b; }
+    BOOL IsSelected() const { return m_bFormSelected; }
+    void SelectForm(const BOOL& b) { m_bFormSelected = b; }
+    int GetTotalPrintPages() const { return m_nTotalPrintPages; }
+    virtual void SetTotalPrintPages(const int& n) { m_nTotalPrintPages = n; }
+    int GetCurrentPrintPages() const { return m_nCurrentPrintPage; }
+    virtual void SetCurrentPrintPages(const int& n) { m_nCurrentPrintPage = n; }
+    virtual int GetPageWidthWithPrintPages() const { return m_nPageWidthPages; }
+    virtual void SetPageWidthWithPrintPages(const int& n) { m_nPageWidthPages = n; }
+    virtual int GetPageHeightWithPrintPages() const { return m_nPageHeightPages; }
+    virtual void SetPageHeightWithPrintPages(const int& n) { m_nPageHeightPages = n; }
+    CString GetHeaderLeftText() const { return m_strHeaderLeft; }
+    void SetHeaderLeftText(const CString& s) { m_strHeaderLeft = s; }
+    CString GetHeaderCenterText() const { return m_strHeaderCenter; }
+    void SetHeaderCenterText(const CString& s) { m_strHeaderCenter = s; }
+    CString GetHeaderRightText() const { return m_strHeaderRight; }
+    void SetHeaderRightText(const CString& s) { m_strHeaderRight = s; }
+    CString GetFooterLeftText() const { return m_strFooterLeft; }
+    void SetFooterLeftText(const CString& s) { m_strFooterLeft = s; }
+    CString GetFooterCenterText() const { return m_strFooterCenter; }
+    void SetFooterCenterText(const CString& s) { m_strFooterCenter = s; }
+    CString GetFooterRightText() const { return m_strFooterRight; }
+    void SetFooterRightText(const CString& s) { m_strFooterRight = s; }
+    CString GetPrintFaceName() const { return m_strPrintFaceName; }
+    int GetPrintPointSize() const { return m_nPrintPointSize; }
+    BOOL GetPrintUnderline() const { return m_bPrintUnderline; }
+    void SetPrintUnderline(const BOOL& b) { m_bPrintUnderline = b; }
+    void SetPrintStrikeout(const BOOL& b) { m_bPrintStrikeout = b; }
+    virtual BOOL IsFormMode() const { return m_bFormMode; }
+    virtual void SetFormMode(const BOOL& b) { m_bFormMode = b; }
+    int GetUIUnit() const { return m_nUIUnit; }
+
+    // ---- Form settings, kept in the form properties; each setter calls
+    // OnModelPropertyChange with the property id. No action, no modified
+    // flag.
+    BOOL Has3DBorder() const;
+    void Set3DBorder(const BOOL& b);
+    BOOL HasCloseButton() const;
+    void SetCloseButton(const BOOL& b);
+    BOOL HasMinButton() const;
+    void SetMinButton(const BOOL& b);
+    BOOL HasMaxButton() const;
+    void SetMaxButton(const BOOL& b);
+    BOOL HasHelpButton() const;
+    void SetHelpButton(const BOOL& b);
+    BOOL HasIcon() const;
+    void ShowIcon(const BOOL& b);
+    BOOL HasTitleBar() const;
+    void ShowTitleBar(const BOOL& b);
+    BOOL HasMargin() const;
+    void ShowMargin(const BOOL& b);
+    double GetGridX2() const;
+    void SetGridX(const double& d);
+    double GetGridY2() const;
+    void SetGridY(const double& d);
+    COLORREF GetGridColor() const;
+    void SetGridColor(const COLORREF& cr);
+    BOOL IsGrid() const;
+    void ShowGrid(const BOOL& b);
+    BOOL IsSnapToGrid() const;
+    void SetSnapToGrid(const BOOL& b);
+    int GetGridLineType() const;
+    void SetGridLineType(const int& n);
+    void SetMarginXStart(const int& n);
+    void SetMarginYStart(const int& n);
+    void SetMarginXEnd(const int& n);
+    void SetMarginYEnd(const int& n);
+    CString GetObjectName() const;
+    void SetObjectName(const CString& s);
+    CString GetObjectCaption() const;
+    void SetObjectCaption(const CString& s);
+    UINT GetType() const;
+    void SetType(const UINT& n);
+    BOOL IsLock() const;
+    void LockComp(const BOOL& b);
+    BOOL IsAllowHoleLink() const;
+    void SetAllowHoleLink(const BOOL& b);
+    CString GetFaceName() const;
+    void SetFaceName(LPCTSTR lpszFaceName);
+    int GetPointSize() const;
+    void SetPointSize(const int& n, CDC* pDC);
+    int GetHeight() const;
+    void SetHeight(const int& n, CDC* pDC);
+    COLORREF GetFontColor() const;
+    void SetFontColor(const COLORREF& cr);
+    int GetWeight() const;
+    void SetWeight(const int& n);
+    BOOL GetItalic() const;
+    void SetItalic(const BOOL& b);
+    BOOL GetUnderline() const;
+    void SetUnderline(const BOOL& b);
+    BOOL GetStrikeout() const;
+    void SetStrikeout(const BOOL& b);
+    COLORREF GetBkColor() const;
+    void SetBkColor(const COLORREF& cr);
+    COLORREF GetPageBkColor() const;
+    void SetPageBkColor(const COLORREF& cr);
+    int GetBrushType() const;
+    void SetBrushType(const int& n);
+    COLORREF GetPatternColor() const;
+    void SetPatternColor(const COLORREF& cr);
+    float GetPrintXScale() const;
+    void SetPrintXScale(const float& f);
+    float GetPrintYScale() const;
+    void SetPrintYScale(const float& f);
+
+protected:
+    // ---- Core fields
+    int m_nReserved;
+    CBitmap m_bmpCache;
+    BOOL m_bSelectMode;
+    int m_nShapeFlag;
+    int m_nCacheState;
+    CString m_strCompFile1, m_strCompFile2, m_strCompFile3, m_strCompFile4;
+    int m_nLoadState;
+    CString m_strShapeTypeName;
+    BOOL m_bOldLinkLayout;
+    // A plain shape of four points that tracks resizing of the form; one
+    // reference held.
+    CFODrawShape* m_pSizeFormShape;
+    CString m_strFileName;
+    BOOL m_bEnableSnapToControlHandle, m_bEnableSnapToPort, m_bEnableSnapDynGrid, m_bEnableSnapToSpot;
+    BOOL m_bEnableSnapToIntersectPoint, m_bEnableSnapToHelpLine, m_bEnableSnapToPageBorder, m_bEnableSnapAidLine;
+    BOOL m_bLockWithPages, m_bBorderShow, m_bEnableUniqueCaption, m_bFormFreeSize, m_bGridPrintable;
+    int m_nTotalPrintPages;
+    int m_nCurrentPrintPage;
+    CString m_strDocTitle;
+    BOOL m_bFormSelected;
+    FOPRect m_rcPrintPosition;
+    BOOL m_bFormMode;
+    // Owned; the form properties among them under id 5020.
+    CFOTypedShapeObList<CFOBaseProperties*> m_listProperties;
+    PAGESETUPDLGA m_PageSetup;
+    CString m_strHeaderLeft, m_strHeaderCenter, m_strHeaderRight;
+    CString m_strFooterLeft, m_strFooterCenter, m_strFooterRight;
+    CString m_strPrintFaceName;
+    int m_nPrintPointSize;
+    int m_nPrintHeight;
+    COLORREF m_crPrintFont;
+    int m_nPrintWeight;
+    BOOL m_bPrintItalic, m_bPrintUnderline, m_bPrintStrikeout;
+    CFont* m_pPrintFont;
+    int m_nPageWidthPages, m_nPageHeightPages;
+    BOOL m_bLinePropShow, m_bFontPropShow;
+    int m_nMapMode;
+    FOVERSION m_Version;
+    BOOL m_bHlpLineVisible;
+    BOOL m_bOwnDrag;
+    int m_nUIUnit;
+    CSize m_szPrinterPaper;
+    BOOL m_bEnableInsertPortWithin;
+    CRect m_rcCurPhyMargin;
+    int m_nLinkState;
+    double m_dPageWidth, m_dPageHeight;
+    mutable FOPRect m_rcAllObjBound;
+    FOPRect m_rcFormChange;
+    int m_nFileVersion;
+    BOOL m_bDisableDrag;
 
 protected:
     CPtrList m_listObservers;
@@ -269,11 +519,102 @@ protected:
     // The top-level shapes in drawing order, one reference each.
     CFODrawShapeSet m_Shapes;
     CFOPHitHelper m_HitHelper;
-    BOOL m_bDesignMode;
-    BOOL m_bRebuild;
+    BOOL m_bEnableRebuild;
     BOOL m_bRectsDirty;
     BOOL m_bPortShow = TRUE;
     CPtrList m_listTemp;
+
+public:
+    // ---- Drawing, in-view lists, bounds and collections
+    virtual void OnDrawShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawShapeNormal(CDC* pDC);
+    virtual void OnPrintShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawPanShape(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawBack(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawTabOrder(CDC* pDC, const CRect& rcView);
+    virtual void OnDrawAllShapeDBName(CDC* pDC, const CRect& rcView);
+    // Fills the rectangle with the colour and shows the bitmap in it,
+    // centred, shrunk to fit keeping its aspect when it does not.
+    virtual void DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DWORD crBack);
+    virtual void DoUpdateFont(CDC* pDC);
+    virtual void ShowAllPorts(int bShow);
+    void NormalRect(CRect& rc);
+    // Called before and after each shape that whole-list drawing draws.
+    virtual void DoDrawPorts(CFODrawShape* pShape) {}
+
+    virtual void DoGenInViewLinks(const FOPRect& rcView);
+    virtual void DoGenInViewInvalid(const FOPRect& rcView, int nFlag = 0);
+    virtual void FOPGenInViewLinks(CFODrawShape* pShape, const FOPRect& rcView);
+    virtual void DoClearInViewLinks();
+    virtual void CheckAllWithinView();
+    CFODrawShapeSet* GetInViewShapes() { return &m_InViewShapes; }
+    CFODrawShapeSet* GetInViewLinks() { return &m_InViewLinks; }
+    // While on, the in-view list is kept and OnDrawShape draws nothing.
+    BOOL m_bDrawInView = FALSE;
+    // The logical area the canvas is about to draw.
+    FOPRect m_rcInvalid = FOPRect(0, 0, 0, 0);
+    // The visible logical area the view recorded when it last invalidated
+    // everything.
+    FOPRect m_rcVisibleBound = FOPRect(0, 0, 0, 0);
+
+    virtual CRect GetMaxBoundsRect(const CFOTypedShapeObList<CFODrawShape*>& list, const int& bFlag = 0);
+    virtual CRect GetMaxBoundsRect(const CFODrawShapeSet& set, const int& bFlag = 0);
+    CRect GetTotalSnapRect(const CFOTypedShapeObList<CFODrawShape*>& list);
+    CRect GetTotalSnapRect(const CFODrawShapeSet& set);
+    virtual CRect GetMaxLinksRect();
+    virtual int FindShapeWithIn(const CRect& rc);
+    void GetAllShapes(CFOTypedShapeObList<CFODrawShape*>& list);
+    void GetAllShapesInDepth(CFOTypedShapeObList<CFODrawShape*>& list, const int& bWithComposites);
+    int GetAllShapesCountInDepth();
+    int GetCompsCount() const { return int(m_Shapes.GetCount()); }
+    virtual void GetAllUpdateShape(CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual void GetAllLinkedShape(const CFOTypedShapeObList<CFODrawShape*>& listIn,
+                                   CFOTypedShapeObList<CFODrawShape*>& listOut);
+
+    // ---- Hit testing, through the spatial index in drawing order
+    // The pick distance: shapes are hit within a sixth of it and searched
+    // within a third. The shape base reads it as m_nPickDistance.
+    int& m_nPortRange = m_nPickDistance;
+    // While 0 the port tests find nothing.
+    int m_bKeepPorts = 1;
+    // The bounds of every visible shape; recomputed after the rectangles were
+    // marked dirty or a rebuild was asked for.
+    virtual FOPRect GetAllVisibleObjBoundRect();
+    virtual int DoAllowHitBorder(CFODrawShape* pShape);
+    virtual CFODrawShape* HitTest(const CPoint& pt);
+    virtual CFODrawShape* HitTestOnLink(const CPoint& pt, CFOLinkShape* pLink);
+    virtual CFODrawShape* HitTestRunTime(const CPoint& pt);
+    virtual CFODrawShape* HitTestComposite(const CPoint& pt);
+    virtual CFODrawShape* HitTestSimple(const CPoint& pt);
+    virtual CFODrawShape* HitTestOrder(const CPoint& pt);
+    virtual CFOPortShape* HitTestPort(const CPoint& pt, int nFlag, int nRadius);
+    virtual CFOPortShape* HitTestPortExt(const CPoint& pt, CFOTypedShapeObList<CFODrawShape*>& listOut, int nFlag);
+    virtual CFODrawShape* HitTest2(const CFOTypedShapeObList<CFODrawShape*>& list, const CPoint& pt);
+    CFOPortShape* PickNearestPort1(CFODrawShape* pShape, const CPoint& pt, CFOPortShape* pBest, float& fDist);
+    CFOPortShape* PickNearestPortHelper(CFODrawShape* pShape, const CPoint& pt, CFOPortShape* pBest, float& fDist);
+    CFODrawShape* ChangeTab(int nOrder, CFODrawShape* pShape);
+    virtual CFODrawShape* ChangeMainShape(const CFOTypedShapeObList<CFODrawShape*>& list, CFODrawShape* pShape);
+    void DoClearViewAll();
+
+    // ---- Primitives that the undo actions run: no action, no notice
+    virtual int AddShapes(const CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual int RemoveShapes(const CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual int RemoveShape(CFODrawShape* pShape);
+    void ReplaceShape(CFODrawShape* pOld, CFODrawShape* pNew);
+    virtual int MoveShape(CFODrawShape* pShape, CSize szOffset);
+    virtual int SizeShape(CFODrawShape* pShape, CRect rcNew, double dXScale, double dYScale);
+    virtual int RotateShape(CFODrawShape* pShape, double dCenterX, double dCenterY, int nAngle);
+    // Moves a shape not yet in the model as far inside the page as it can.
+    virtual void SetWithinBoundaries(CFODrawShape* pShape);
+
+protected:
+    virtual CFODrawShape* FODoHitComposite(CFOCompositeShape* pComp, const CPoint& pt, CRect rcHit);
+    // The shapes whose index rectangles touch the area drawn.
+    CFODrawShapeSet m_InViewShapes;
+    // Links in composites that need line jumps in the area drawn.
+    CFODrawShapeSet m_InViewLinks;
+    FOPRect m_rcVisibleObjBound = FOPRect(0, 0, 0, 0);
+    BOOL m_bVisibleBoundDirty = TRUE;
 
 private:
     CFODataModel(const CFODataModel&) = delete;

@@ -2,10 +2,12 @@
 // click, the UI scale, the page limit, the new shape's name and caption.
 #include "model/CFODataModel.h"
 
+#include "geometry/FOPSimplePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/factory/CFOShapeFactory.h"
+#include "shapes/lines/CFOPNewPathShape.h"
 
 FOPRect CFODataModel::DefaultCreateRect(UINT nType, const CPoint& pt)
 {
@@ -191,12 +193,26 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(UINT nType, CRect& rcCreate, CSt
     else if (EmptyCaption(nType))
         strCaption.Empty();
 
-    // The rich-text shape and the five-point star path are built by the
-    // model itself, from classes of the rich-text and path packages; until
-    // those classes exist the two types make nothing.
-    if (nType == 211 || nType == 362)
+    CFODrawShape* pShape = nullptr;
+    if (nType == 211) {
+        // The rich-text shape is built here from the rich-text package's
+        // class; until that class exists the type makes nothing.
         return nullptr;
-    CFODrawShape* pShape = CFOShapeFactory::MakeNewShape(rcShape, nType, rcCreate, strName, strCaption, strFile, pItem);
+    } else if (nType == 362) {
+        // A five-point star, for a model shown by a canvas.
+        if (!GetFirstObserver())
+            return nullptr;
+        FOPSimplePolygon poly(16, 16);
+        poly.RegularPolygon(rcShape, 5, TRUE, 0.5, 0.0, 0.0);
+        CFOPNewPathShape* pPath = new CFOPNewPathShape;
+        pPath->AddRef();
+        pPath->Create(poly);
+        pPath->SetObjectCaption(strCaption);
+        pPath->SetObjectName(strName);
+        pShape = pPath;
+    } else {
+        pShape = CFOShapeFactory::MakeNewShape(rcShape, nType, rcCreate, strName, strCaption, strFile, pItem);
+    }
     if (pShape)
         pShape->SetModel(this);
     return pShape;

@@ -122,21 +122,12 @@ int CFODataModel::FindCompName(const CString& strName)
 
 CFODrawShape* CFODataModel::FindCompWithCaption(const CString& strCaption)
 {
-    const CString strWant = FOTrimmed(strCaption);
-    if (strWant.IsEmpty())
-        return nullptr;
-    for (int i = 0; i < m_Shapes.GetCount(); ++i) {
-        CFODrawShape* pShape = ShapeAt(m_Shapes, i);
-        const CString str = FOTrimmed(pShape->GetObjectCaption());
-        if (!str.IsEmpty() && SameText(str, strWant))
-            return pShape;
-    }
-    return nullptr;
+    return FindShapeByCaption(strCaption);
 }
 
 CFODrawShape* CFODataModel::FindCompWithName(const CString& strName)
 {
-    return FindAtTop(m_Shapes, strName, kName);
+    return FindShapeByName(strName);
 }
 
 CFODrawShape* CFODataModel::FindShapeWithKey1(const CString& strKey)

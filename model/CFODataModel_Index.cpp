@@ -2,6 +2,7 @@
 // they are added, changed and taken out of the view.
 #include "model/CFODataModel.h"
 
+#include "shapes/core/CFOCompList.h"
 #include "shapes/core/CFODrawShape.h"
 
 void CFODataModel::DoCheckShapeIn(CFODrawShape* pShape)
@@ -12,18 +13,20 @@ void CFODataModel::DoCheckShapeIn(CFODrawShape* pShape)
 
 void CFODataModel::DoLogShapeInView(CFODrawShape* pShape)
 {
-    if (!pShape || pShape->GetMainShape())
+    if (!pShape || pShape->GetMainShape() || FOIsKindOfClassName(pShape, "CFOPRulerBar"))
         return;
     if (pShape->m_bInModel)
         m_HitHelper.insertLeaf(pShape);
-    m_bRebuild = TRUE;
+    pShape->SetViewStamp(m_rcInvalid);
+    EnableRebuild(TRUE);
 }
 
 void CFODataModel::DoUnLogShapeInView(CFODrawShape* pShape)
 {
-    if (!pShape)
+    if (!pShape || FOIsKindOfClassName(pShape, "CFOPRulerBar"))
         return;
     if (pShape->m_bInModel)
         m_HitHelper.removeLeaf(pShape);
-    m_bRebuild = TRUE;
+    pShape->SetViewStamp(m_rcInvalid);
+    EnableRebuild(TRUE);
 }

@@ -4,14 +4,6 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "shapes/core/CFODrawShape.h"
 
-CFODataModel::~CFODataModel()
-{
-    ResetHistory();
-    NotifyObserver(FOP_HINT_MODEL_CLOSING, nullptr);
-    m_listObservers.RemoveAll();
-    m_pActiveObserver = nullptr;
-}
-
 void CFODataModel::AttachObserver(CFOObserver* pObserver)
 {
     if (pObserver && !m_listObservers.Find(pObserver))

@@ -9,6 +9,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CException.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFODrawPortsShape.h"
@@ -80,6 +81,12 @@ int CFODataModel::AddShape(CFODrawShape* pShape)
     try {
         if (!pShape->IsTabOrderProtect())
             pShape->SetTabOrder(GetUniqueTabOrder());
+        if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape)) {
+            POSITION pos = pComp->GetCompList()->GetHeadPosition();
+            while (pos)
+                if (CFODrawShape* pChild = pComp->GetCompList()->GetNext(pos))
+                    pChild->SetMainShape(pShape);
+        }
         CFOObserver* pObserver = GetFirstObserver();
         pShape->SetModel(this);
         pShape->SetMainShape(nullptr);
@@ -332,4 +339,21 @@ int CFODataModel::NeedExchange(CFOPortShape* pFrom, CFOPortShape* pTo)
         return FALSE;
     // Connection types: 0 in and out, 1 in, 2 out.
     return pFrom->GetPortConnectType() == 1 && pTo->GetPortConnectType() != 1;
+}
+
+void CFODataModel::DoGenNameOfGroup(CFODrawShape* pGroup)
+{
+    CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pGroup);
+    if (!pComp || pComp->GetCompCount() < 1)
+        return;
+    POSITION pos = pComp->GetCompList()->GetHeadPosition();
+    while (pos) {
+        CFODrawShape* pChild = pComp->GetCompList()->GetNext(pos);
+        if (!pChild)
+            continue;
+        if (dynamic_cast<CFOCompositeShape*>(pChild))
+            DoGenNameOfGroup(pChild);
+        else
+            pChild->SetObjectName(GetUniqueName(pChild->GetType()));
+    }
 }

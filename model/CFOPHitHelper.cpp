@@ -247,7 +247,7 @@ BOOL ContainsPoint(const FOPRect& rc, const FOPPoint& pt)
     return pt.x >= rc.left && pt.x <= rc.right && pt.y >= rc.top && pt.y <= rc.bottom;
 }
 
-// A piece holding the point lies wholly on the point's side of every split
+// A fragment holding the point lies wholly on the point's side of every split
 // line above it, so the walk only follows the sides the point touches.
 void CollectAtPoint(const CFOPHitTreeNode* pNode, const FOPPoint& pt, Found& found)
 {
@@ -266,13 +266,13 @@ void CollectAtPoint(const CFOPHitTreeNode* pNode, const FOPPoint& pt, Found& fou
         CollectAtPoint(pNode->m_pHigh, pt, found);
 }
 
-// The test is on the shape's whole index rectangle; a piece that passes it
+// The test is on the shape's whole index rectangle; a fragment that passes it
 // already lets its shape pass, which spares most look-ups of the shape.
 template <class Test> void CollectInRect(const CFOPHitTreeNode* pNode, const FOPRect& rc, const Test& test, Found& found)
 {
     for (int i = 0; i < pNode->m_arItems.GetSize(); ++i) {
         const FOPHitTreeItem& item = pNode->m_arItems[i];
-        if (item.m_pShape && (test.piece(item.m_rect) || test(item.m_pShape->m_rcHitTree)))
+        if (item.m_pShape && (test.fragment(item.m_rect) || test(item.m_pShape->m_rcHitTree)))
             found.push_back(item.m_pShape);
     }
     if (!pNode->m_pLow && !pNode->m_pHigh)
@@ -373,7 +373,7 @@ void CFOPHitHelper::insertLeafs(CFODrawShapeSet* pShapes)
     if (!pShapes)
         return;
     // A shape still held under its old rectangle comes out first: its old
-    // pieces could not be found again once the rectangle is replaced. A
+    // fragments could not be found again once the rectangle is replaced. A
     // shape listed twice goes in once.
     Batch stale, batch;
     batch.reserve(size_t(pShapes->GetCount()));
@@ -458,8 +458,8 @@ void CFOPHitHelper::InRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
     struct Inside
     {
         const FOPRect& rc;
-        // A piece inside does not make the whole shape inside.
-        bool piece(const FOPRect&) const { return false; }
+        // A fragment inside does not make the whole shape inside.
+        bool fragment(const FOPRect&) const { return false; }
         bool operator()(const FOPRect& r) const
         {
             return r.left >= rc.left && r.left <= rc.right && r.top >= rc.top && r.top <= rc.bottom &&
@@ -478,7 +478,7 @@ void CFOPHitHelper::OutRectItems(CFODrawShapeSet* pResult, const FOPRect& rc)
     struct Touching
     {
         const FOPRect& rc;
-        bool piece(const FOPRect& r) const { return (*this)(r); }
+        bool fragment(const FOPRect& r) const { return (*this)(r); }
         bool operator()(const FOPRect& r) const
         {
             return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom && rc.top <= r.bottom;

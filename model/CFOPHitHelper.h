@@ -1,12 +1,12 @@
 #pragma once
 // The data model's spatial index: a tree over the page in which every node
 // halves its area across its longer side. A shape's rectangle is cut at the
-// split lines it crosses; each piece is stored at the node where it stops,
+// split lines it crosses; each fragment is stored at the node where it stops,
 // either on that node's split line (zero extent across it) or at a node
 // too small to split.
 //
-// Invariants: the pieces of one shape together cover exactly its index
-// rectangle (CFOBaseShape::m_rcHitTree, empty while the shape is not in the
+// Invariants: the fragments of one shape together cover exactly its index
+// rectangle (CFOBaseShape::m_rcHitTree, inverted while the shape is not in the
 // tree); a node has children only where something is stored below it.
 // Removal replays the classification of the rectangle that was inserted, so
 // a shape comes out under its old rectangle before it goes in under a new
@@ -21,7 +21,7 @@ class CDC;
 class CFOBaseShape;
 class CFODrawShapeSet;
 
-// One stored piece: the part of a shape's rectangle kept at one node. The
+// One stored fragment: the stretch of a shape's rectangle kept at one node. The
 // shape is not owned.
 struct MVX_API FOPHitTreeItem
 {

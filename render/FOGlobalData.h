@@ -256,6 +256,10 @@ public:
     BOOL m_bAllowHitChildren = TRUE;
     BOOL m_bPanningRunTime = FALSE;
     BOOL m_bAllowHitBorderOnly = TRUE;
+    // The model's editing hit test tries links after every other shape.
+    BOOL m_bHitLinksLast = TRUE;
+    // Half size of the squares the model's link and port pickers search.
+    int m_nHitMargin = 5;
     BOOL m_bOnlyAllowHitTopLabel = FALSE;
     BOOL m_bShowPinNumber = FALSE;
     BOOL m_bShowPinName = FALSE;
@@ -366,11 +370,10 @@ public:
     BOOL m_bWithLinkIndex = TRUE;
     // Page background drawing: no clipping to the visible area, shadow or
     // grid; keep the DC as the caller set it up; grid, form frame and
-    // margins drawn; the renderer may use its smooth primitives.
+    // margins drawn.
     BOOL m_bPlainDrawing = FALSE;
     BOOL m_bKeepDCSetup = FALSE;
     BOOL m_bDetailedDraw = TRUE;
-    BOOL m_bSmoothDraw = FALSE;
     COLORREF m_crPageShadow = 0xF9F9F9;
     BOOL m_bAutoAnimation = FALSE;
     BOOL m_bSVGScript = FALSE;
@@ -386,6 +389,9 @@ public:
     BOOL m_bCompositeArea = FALSE;
     BOOL m_bLabelPosition = TRUE;
     BOOL m_bDrawShadow = TRUE;
+    // Smooth drawing through GDI+; the model turns it off for big or
+    // dragged draws.
+    BOOL m_bSmoothDraw = TRUE;
     BOOL m_bCachedBitmap = FALSE;
     BOOL m_bHidePorts = FALSE;
     BOOL m_bChildValue = FALSE;

@@ -5,42 +5,9 @@
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
 #include "framework/CObject.h"
+#include "tests/ArchiveTestBytes.h"
 
 #include <vector>
-
-typedef std::vector<BYTE> Bytes;
-
-template<class Store>
-Bytes StoredBytes(Store store)
-{
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    store(ar);
-    ar.Close();
-    Bytes bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
-}
-
-// The cause of the archive exception the load raised, -1 for none.
-template<class Load>
-int LoadBytes(const Bytes& bytes, Load load)
-{
-    Bytes data(bytes);
-    CMemFile file(data.data(), (UINT)data.size());
-    CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        ar.Abort();
-        return cause;
-    }
-    ar.Close();
-    return -1;
-}
 
 class ArchivedItem : public CObject
 {

@@ -5,10 +5,12 @@
 #include <ostream>
 
 #include "model/CFODataModel.h"
+#include "model/tests/ModelTestSupport.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/factory/CFOShapeFactory.h"
+#include "shapes/lines/CFOPNewPathShape.h"
 
 inline void PrintTo(const FOPRect& r, std::ostream* os)
 {
@@ -196,7 +198,7 @@ TEST(CFODataModelCreate, UiScaleAndPageLimit)
         CFODataModel model;
         model.SetUIScale(c.scale);
         model.SetPointLimitWithPage(c.bLimit);
-        model.SetPagePosition(c.rcPage);
+        model.SetPagePositionNew(c.rcPage);
         model.SetDragLimitRect(c.rcDrag);
         CRect rc(c.pt.x, c.pt.y, c.pt.x, c.pt.y);
         CFODrawShape* p = CreateOf(model, 1, rc);
@@ -261,7 +263,7 @@ TEST(CFODataModelCreate, WhatMakesNothing)
         {25, true, ""},    // no branch in the factory
         {34, true, ""},    // composites are not made by type
         {211, true, ""},   // no rich-text class yet
-        {362, true, ""},   // no star path class yet
+        {362, true, ""},   // a star needs a model shown by a canvas
         {22, true, ""},    // image without a file
         {22, true, "x.bmp"}, // image that does not load
         {33, true, "x.wmf"},
@@ -300,4 +302,35 @@ TEST(CFODataModelCreate, ShapesTheLibraryHas)
     EXPECT_EQ(p->GetModel(), &model);
     EXPECT_EQ(p->GetRefCount(), 1u);
     p->Release();
+}
+
+TEST(CFODataModelCreate, FivePointStar)
+{
+    CFODataModel model;
+    RecordingObserver view;
+    model.AttachObserver(&view);
+    FOInsertShapeText(362, "Star", "star");
+    CRect rc(100, 100, 300, 300);
+    CFODrawShape* p = model.DoCreateShapeByType(362, rc, "", nullptr);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOPNewPathShape)));
+    EXPECT_EQ(p->GetType(), 360u);
+    EXPECT_EQ(p->GetRefCount(), 1u);
+    EXPECT_EQ(p->GetModel(), &model);
+    EXPECT_STREQ(p->GetObjectCaption(), "Star");
+    EXPECT_EQ(CString(p->GetObjectName()).Find("star"), 0);
+    // Ten corners and back to the first, every one inside the rectangle.
+    const FOPSimpleCompositePolygon& poly = static_cast<CFOPNewPathShape*>(p)->GetCompositePoly();
+    ASSERT_EQ(poly.Count(), 1);
+    ASSERT_EQ(poly[0].GetPointCount(), 11);
+    EXPECT_EQ(poly[0][10].x, poly[0][0].x);
+    EXPECT_EQ(poly[0][10].y, poly[0][0].y);
+    for (int i = 0; i < poly[0].GetPointCount(); ++i) {
+        EXPECT_GE(poly[0][i].x, 100);
+        EXPECT_LE(poly[0][i].x, 300);
+        EXPECT_GE(poly[0][i].y, 100);
+        EXPECT_LE(poly[0][i].y, 300);
+    }
+    p->Release();
+    model.DetachObserver(&view);
 }

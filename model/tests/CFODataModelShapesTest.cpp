@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "ModelTestSupport.h"
 #include "canvas/CFOPCanvasCore.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -340,4 +342,60 @@ TEST(CFODataModelShapesTest, LinkEndsExchangeOnlyWithLinksOnLinksFromAnInPort)
     FOEnableLinkOnLink(bWas);
     from->Release();
     to->Release();
+}
+
+namespace {
+
+class TypedShape : public CFODrawShape
+{
+public:
+    explicit TypedShape(UINT nType) { m_nType = nType; }
+};
+
+bool HasPrefix(const CString& s, const char* pszPrefix)
+{
+    return s.Left(int(strlen(pszPrefix))).CompareNoCase(pszPrefix) == 0;
+}
+
+} // namespace
+
+TEST(CFODataModelShapesTest, GroupChildrenGetUniqueNamesAtEveryDepth)
+{
+    CFODataModel model;
+    CFOCompositeShape* pOuter = new CFOCompositeShape;
+    CFOCompositeShape* pInner = new CFOCompositeShape;
+    TypedShape* a = new TypedShape(999);
+    TypedShape* b = new TypedShape(999);
+    TypedShape* c = new TypedShape(999);
+    pInner->AddShape(c);
+    pOuter->AddShape(a);
+    pOuter->AddShape(pInner);
+    pOuter->AddShape(b);
+    pInner->SetObjectName("inner");
+    pOuter->SetObjectName("outer");
+
+    model.DoGenNameOfGroup(pOuter);
+    for (CFODrawShape* p : {static_cast<CFODrawShape*>(a), static_cast<CFODrawShape*>(b),
+                            static_cast<CFODrawShape*>(c)})
+        EXPECT_TRUE(HasPrefix(p->GetObjectName(), "U999Custom")) << LPCSTR(p->GetObjectName());
+    EXPECT_NE(a->GetObjectName(), b->GetObjectName());
+    EXPECT_NE(a->GetObjectName(), c->GetObjectName());
+    EXPECT_NE(b->GetObjectName(), c->GetObjectName());
+    EXPECT_EQ(CString("inner"), pInner->GetObjectName()) << "composites keep their names";
+    EXPECT_EQ(CString("outer"), pOuter->GetObjectName());
+
+    // A plain shape and an empty group are left alone.
+    TypedShape* pPlain = new TypedShape(999);
+    pPlain->SetObjectName("plain");
+    model.DoGenNameOfGroup(pPlain);
+    EXPECT_EQ(CString("plain"), pPlain->GetObjectName());
+    model.DoGenNameOfGroup(nullptr);
+
+    // Added directly, the group's children take it as their main shape.
+    a->SetMainShape(nullptr);
+    EXPECT_TRUE(model.AddShape(pOuter));
+    EXPECT_EQ(pOuter, a->GetMainShape());
+    EXPECT_EQ(pOuter, pInner->GetMainShape());
+    EXPECT_EQ(nullptr, pOuter->GetMainShape());
+    model.AddShape(pPlain);
 }

@@ -1,4 +1,4 @@
-// The spatial index: cell sizes and bounds of a rebuild, where pieces are
+// The spatial index: cell sizes and bounds of a rebuild, where fragments are
 // stored, the three queries against a plain scan, removal, and moves kept
 // up to date without a rebuild.
 #include "model/CFOPHitHelper.h"
@@ -68,7 +68,7 @@ void Walk(const CFOPHitTreeNode* pNode, const std::function<void(const CFOPHitTr
     Walk(pNode->m_pHigh, f);
 }
 
-// The whole tree as text: bounds, stored pieces and children.
+// The whole tree as text: bounds, stored fragments and children.
 std::string Dump(const CFOPHitTreeNode* pNode)
 {
     if (!pNode)
@@ -79,12 +79,12 @@ std::string Dump(const CFOPHitTreeNode* pNode)
     return s + "](" + Dump(pNode->m_pLow) + "," + Dump(pNode->m_pHigh) + ")";
 }
 
-// Checks where each piece is stored and that the pieces of every indexed
+// Checks where each fragment is stored and that the fragments of every indexed
 // shape cover its index rectangle exactly.
 void CheckInvariants(const CFOPHitHelper& index, const Shapes& shapes)
 {
     const int m = index.GetMinCellSize();
-    std::vector<std::pair<CFOBaseShape*, FOPRect>> pieces;
+    std::vector<std::pair<CFOBaseShape*, FOPRect>> fragments;
     Walk(index.GetRoot(), [&](const CFOPHitTreeNode* pNode) {
         const FOPRect& b = pNode->m_rcBounds;
         const bool bSmall = b.right - b.left < m && b.bottom - b.top < m;
@@ -94,8 +94,8 @@ void CheckInvariants(const CFOPHitHelper& index, const Shapes& shapes)
             const FOPHitTreeItem& it = pNode->m_arItems[i];
             const bool bOnLine = bVertical ? it.m_rect.left == c && it.m_rect.right == c
                                            : it.m_rect.top == c && it.m_rect.bottom == c;
-            EXPECT_TRUE(bSmall || bOnLine) << "piece stored above its cell";
-            pieces.push_back({it.m_pShape, it.m_rect});
+            EXPECT_TRUE(bSmall || bOnLine) << "fragment stored above its cell";
+            fragments.push_back({it.m_pShape, it.m_rect});
         }
         if (pNode != index.GetRoot()) {
             EXPECT_TRUE(pNode->m_arItems.GetSize() > 0 || pNode->m_pLow || pNode->m_pHigh) << "bare node kept";
@@ -105,13 +105,13 @@ void CheckInvariants(const CFOPHitHelper& index, const Shapes& shapes)
         BoxShape* p = shapes.At(i);
         const FOPRect& rc = p->m_rcHitTree;
         if (rc.right < rc.left || rc.bottom < rc.top) {
-            for (auto& pc : pieces)
+            for (auto& pc : fragments)
                 EXPECT_NE(pc.first, p) << "shape out of the index still stored";
             continue;
         }
         double area = 0;
         int n = 0;
-        for (auto& pc : pieces) {
+        for (auto& pc : fragments) {
             if (pc.first != p)
                 continue;
             ++n;
@@ -273,7 +273,7 @@ TEST(CFOPHitHelperTest, RebuildFlagsEveryShapeAndRecordsItsRectangleAndTheExtent
     CheckInvariants(index, shapes);
 }
 
-TEST(CFOPHitHelperTest, PiecesStopOnSplitLinesOrInCellsTooSmallToSplit)
+TEST(CFOPHitHelperTest, FragmentsStopOnSplitLinesOrInCellsTooSmallToSplit)
 {
     // Root 1000 by 1000, cell 24: the root splits at x = 500, its halves at
     // y = 500, and so on.
@@ -329,7 +329,7 @@ TEST(CFOPHitHelperTest, EdgeRulesOfTheQueries)
         int radius;
         std::set<CFOBaseShape*> want;
     } cases[] = {
-        {"a search rectangle of no size on the root's line sees the root's own pieces", 2,
+        {"a search rectangle of no size on the root's line sees the root's own fragments", 2,
          FOPRect(500, 650, 500, 650), 0, {}},
         {"the same rectangle on the line shape finds it", 2, FOPRect(500, 200, 500, 200), 0, {pLine}},
         {"a rectangle equal to the index rectangle is inside it", 1, FOPRect(300, 600, 500, 700), 0, {pLeft}},
@@ -393,7 +393,7 @@ TEST(CFOPHitHelperTest, OnlyShapesInTheModelAreInsertedAndReported)
     CheckInvariants(index, shapes);
 }
 
-TEST(CFOPHitHelperTest, RemovalTakesEveryPieceAndPrunesEmptyBranches)
+TEST(CFOPHitHelperTest, RemovalTakesEveryFragmentAndPrunesEmptyBranches)
 {
     Shapes shapes;
     shapes.Add(100, 100, 900, 900);
@@ -427,7 +427,7 @@ TEST(CFOPHitHelperTest, RemovalTakesEveryPieceAndPrunesEmptyBranches)
 TEST(CFOPHitHelperTest, ShapesWithoutWidthOrHeightComeOutAgain)
 {
     // Lines on and off split lines, a point, and a rectangle given inside
-    // out: each must leave no piece behind, or the tree would keep a pointer
+    // out: each must leave no fragment behind, or the tree would keep a pointer
     // to a shape that may be gone.
     const FOPRect rects[] = {FOPRect(500, 100, 500, 300), FOPRect(100, 500, 900, 500), FOPRect(120, 130, 120, 800),
                              FOPRect(0, 0, 0, 0),         FOPRect(250, 250, 250, 250), FOPRect(700, 600, 300, 200)};
@@ -450,9 +450,9 @@ TEST(CFOPHitHelperTest, ShapesWithoutWidthOrHeightComeOutAgain)
     }
 }
 
-TEST(CFOPHitHelperTest, InsertingAShapeAgainReplacesItsOldPieces)
+TEST(CFOPHitHelperTest, InsertingAShapeAgainReplacesItsOldFragments)
 {
-    // Without this the old pieces would stay behind for good, pointing at
+    // Without this the old fragments would stay behind for good, pointing at
     // the shape after it is gone.
     Shapes shapes;
     BoxShape* p = shapes.Add(100, 100, 400, 300);
@@ -478,7 +478,7 @@ TEST(CFOPHitHelperTest, InsertingAShapeAgainReplacesItsOldPieces)
     EXPECT_EQ(0, index.GetRoot()->m_arItems.GetSize());
 }
 
-TEST(CFOPHitHelperTest, RemovalKeepsOtherShapesPiecesInOrder)
+TEST(CFOPHitHelperTest, RemovalKeepsOtherShapesFragmentsInOrder)
 {
     Shapes shapes;
     BoxShape* pA = shapes.Add(500, 10, 500, 20);
@@ -511,7 +511,7 @@ TEST(CFOPHitHelperTest, MovesKeepTheIndexCurrentWithoutARebuild)
     CheckInvariants(index, shapes);
     CheckQueries(index, shapes, page, 150);
 
-    // The same tree as a rebuild over the moved shapes, up to piece order.
+    // The same tree as a rebuild over the moved shapes, up to fragment order.
     CFOPHitHelper fresh;
     fresh.Create(FOPRect(0, 0, page, page), &shapes.set);
     std::multiset<std::string> a, b;

@@ -390,7 +390,7 @@ CFODrawShape* CFOBackShape::HitTestChild(const CPoint& point)
 {
     if (m_CompList.IsEmpty())
         return nullptr;
-    const int nTolerance = m_pModel ? m_pModel->m_nHitSize : 8;
+    const int nTolerance = m_pModel ? m_pModel->m_nPortHitSize : 8;
     for (long i = 0; i < m_CompList.GetCount(); i++) {
         CFODrawShape* p = ShapeAt(m_CompList, i);
         if (!p)

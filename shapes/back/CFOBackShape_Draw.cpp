@@ -8,10 +8,10 @@
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "model/CFODataModel.h"
+#include "model/CFOFormProperties.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
-#include "shapes/back/CFOFormProperties.h"
 #include "shapes/core/CFODrawShape.h"
 
 namespace {
@@ -203,7 +203,7 @@ void CFOBackShape::ClipToCanvas(CRect& rc, CDC*, const int& bWithBorder)
     else
         rc.SetRectEmpty();
     // A model whose canvas never stored a visible area is not clipped by it.
-    const CRect rcVisible(m_pModel->m_rcVisible);
+    const CRect rcVisible(m_pModel->m_rcVisibleBound);
     if (!gfxData.m_bPlainDrawing && !IsEmptyArea(rc) && !IsEmptyArea(rcVisible) && Meets(rc, rcVisible))
         rc = Common(rc, rcVisible);
     rc.NormalizeRect();

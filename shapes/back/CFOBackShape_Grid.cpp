@@ -8,10 +8,10 @@
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "model/CFODataModel.h"
+#include "model/CFOFormProperties.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
-#include "shapes/back/CFOFormProperties.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ void CFOBackShape::OnDrawGrid(CDC* pDC, CRect& rcGrid, const CRect& rcClip)
 int CFOBackShape::FindTotalGrid()
 {
     const int nLower = 21;
-    const int g = m_pModel ? m_pModel->GetGridY() : 0;
+    const int g = m_pModel ? int(m_pModel->GetGridY2()) : 0;
     if (g <= 1)
         return nLower;
     return (nLower + g - 1) / g * g;

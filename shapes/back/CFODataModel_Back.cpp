@@ -1,10 +1,9 @@
-// The data model's side of its page background: ownership, attaching and
-// the page settings that the background reads.
+// The data model's side of its page background: ownership, attaching,
+// drawing and the unit conversion that the background reads.
 #include "model/CFODataModel.h"
 
 #include "render/FOGlobalData.h"
 #include "shapes/back/CFOBackShape.h"
-#include "shapes/back/CFOFormProperties.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
@@ -12,7 +11,6 @@
 CFODataModel::BackParts::~BackParts()
 {
     delete pBack;
-    delete pForm;
 }
 
 CFOBackShape* CFODataModel::GetBackDrawComp()
@@ -37,13 +35,6 @@ void CFODataModel::OnDrawBack(CDC* pDC, const CRect& rcClip)
     if (!pBack->GetModel())
         pBack->SetModel(this);
     pBack->OnDraw(pDC, rcClip);
-}
-
-CFOFormProperties* CFODataModel::GetDefaultProperty()
-{
-    if (!m_BackParts.pForm)
-        m_BackParts.pForm = new CFOFormProperties;
-    return m_BackParts.pForm;
 }
 
 void CFODataModel::ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const

@@ -1060,20 +1060,6 @@ void CFOCompositeShape::DoSubMenuChange(const int&, const CString& strCaption)
 
 // ---- flags
 
-void CFOCompositeShape::DoAddCustProp()
-{
-    CFODrawPortsShape::DoAddCustProp();
-    const int ids[][2] = {{kPropAllowHitChild, TRUE},   {kPropModified, FALSE},       {kPropCenterLabel, FALSE},
-                          {kPropAllowLabelSelect, TRUE}, {kPropHitLabelVisible, TRUE}};
-    for (const auto& e : ids) {
-        FOP_CUST_PROP prop;
-        prop.m_nId = e[0];
-        prop.m_varValue.m_nValueType = FO_VALUE::FO_TYPE_BOOL;
-        prop.m_varValue.m_bValue = e[1];
-        m_arCustProp.Add(prop);
-    }
-}
-
 BOOL CFOCompositeShape::IsModified() const { return ReadBool(kPropModified, FALSE); }
 
 void CFOCompositeShape::SetModified()

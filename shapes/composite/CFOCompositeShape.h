@@ -181,6 +181,135 @@ public:
     virtual double GetSecondValue() const { return m_dSecondValue; }
     virtual void SetSecondValue(const double& dValue);
 
+    // ---- Values, states and group properties
+    void DoStateChange(const CString& strState) override;
+    void HandleValueChange(const CString& strCommand) override;
+    void SaveCurrentData() override;
+    // Reacts to the label position (1332) by moving the label centre.
+    void OnPropertyChange(const int& nId, CFOBaseProperties* pProp) override;
+    void SetCurrentValue(const double& dValue) override;
+    void DoCurrentValueChange(const double& dValue) override;
+    // Ports of the composite and of its children, in GetAllPorts order.
+    CFOPortShape* InPort(const int& nIndex) override;
+    CFOPortShape* OutPort(const int& nIndex) override;
+    int GetTotalIn() override;
+    int GetTotalOut() override;
+    double InValue(const int& nIndex) override;
+    void SetInText(const CString& strText) override;
+    void SetInText2(const int& nIndex, const CString& strText) override;
+    void SetOutText(const CString& strText) override;
+    void SetOutText2(const int& nIndex, const CString& strText) override;
+    BOOL IsAllPortsLinked();
+    // The clamped value without the equality test and the value-set flag.
+    void SetGroupCurValue(const double& dValue);
+    void SetGroupItemData(CObject* pData);
+    // Each puts one property into the composite and all its children.
+    void SetGroupMinValue(const double& dValue);
+    void SetGroupMaxValue(const double& dValue);
+    void SetGroupBulletedColor(const COLORREF& crColor);
+    void SetGroupBulletedType(const int& nType);
+    void SetGroupShadow(const BOOL& bShadow);
+    void SetGroupShadowColor(const COLORREF& crColor);
+    void SetGroupShadowPatternColor(const COLORREF& crColor);
+    void SetGroupShadowOffsetX(const int& nOffset);
+    void SetGroupShadowOffsetY(const int& nOffset);
+    void SetGroupShadowBrushType(const UINT& nType);
+    void SetGroupShadowBrushHatch(const int& nHatch);
+    void SetGroupPatternColor(const COLORREF& crColor);
+    void SetGroupBrushHatch(const int& nHatch);
+    void SetGroupNullPen(const BOOL& bNullPen);
+    void SetGroupPenStyle(const int& nStyle);
+    void SetGroupTransparent(const BOOL& bTransparent);
+    void SetGroupTextVertAlignment(const UINT& nAlign);
+    void SetGroupMultiLine(const BOOL& bMultiLine);
+    void SetGroupTextHorzAlignment(const UINT& nAlign);
+    void SetGroupObjectName(const CString& strName);
+    void SetGroupObjectCaption(const CString& strCaption);
+    void SetGroupVisible(const BOOL& bVisible);
+    void SetGroupTabOrderProtect(const BOOL& bProtect);
+    void SetGroupFlat(const BOOL& bFlat);
+    void LockGroupShape(const BOOL& bLock);
+    void SetGroupBkColor(const COLORREF& crColor);
+    void SetGroupBrushType(const int& nType);
+    void SetGroupLineWidth(const int& nWidth);
+    void SetGroupLineColor(const COLORREF& crColor);
+    void SetGroupFaceName(const char* lpszFace);
+    void SetGroupPointSize(const int& nSize, CDC* pDC);
+    void SetGroupHeight(const int& nHeight, CDC* pDC);
+    void SetGroupFontColor(const COLORREF& crColor);
+    void SetGroupWeight(const int& nWeight);
+    void SetGroupItalic(const BOOL& bItalic);
+    void SetGroupUnderline(const BOOL& bUnderline);
+    void SetGroupStrikeout(const BOOL& bStrikeout);
+
+    // ---- Mouse, keys and animation
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnCancelMode() override;
+    void OnTimer(UINT nIDEvent) override;
+    // Clamped to the range except while a value drag runs.
+    void SetSimpleValue(const double& dValue) override;
+    // Each TRUE when it dealt with the event.
+    BOOL HandleTwoButton(const CPoint& point);
+    BOOL HandleTwoStatus(const CPoint& point);
+    BOOL DoButtonMouseMove(const CPoint& point);
+    BOOL DoMMoveStatus(const CPoint& point);
+    BOOL DoButtonLButtonUp(const CPoint& point);
+    BOOL DoStatusLButtonUp(const CPoint& point);
+    BOOL HandleDragLButtonDown(const CPoint& point);
+    BOOL HandlDragMouseMove(const CPoint& point);
+    BOOL HandleDragLButtonUp(const CPoint& point);
+    void SetTimerSpeed(const int& nMilliseconds);
+    void DoStartTimer();
+    // The draw rectangle, less 1 on each side, is 20 wide or high.
+    BOOL PositionCorrect();
+    BOOL IsPointerInside() const { return m_bPointerInside; }
+    BOOL IsButtonHeld() const { return m_bButtonHeld; }
+    int GetTimerEventId() const { return m_nTimerEventId; }
+    int GetAnimateStep() const { return m_nAnimateStep; }
+
+protected:
+    int DoAnimate() override;
+
+private:
+    void SetShapeCursorNow();
+    void RedrawAround(const CRect& rcOld);
+    void ShowState(const CString& strState, double dValue);
+    void ButtonRelease();
+    BOOL StatusToggle();
+    BOOL DragValueTo(const CPoint& point);
+
+public:
+    // ---- Transforms and SVG: children first, then the composite
+    BOOL OffsetPoint(int nIndex, CPoint ptOffset) override;
+    BOOL TrackOffsetPoint(int nIndex, CPoint ptOffset) override;
+    void ApplyAbsMatrixData(const CFOMatrix& m) override;
+    void DoResizeAndMove(const FOPPoint& ptRef, double dXScale, double dYScale, const FOPPoint& ptMove) override;
+    void ScaleTrackShape(double sx, double sy, double rx, double ry) override;
+    void RotateTrackShape(int nAngle, double cx, double cy) override;
+    void SkewXShape(int nAngle, double cx, double cy) override;
+    void SkewTrackXShape(int nAngle, double cx, double cy) override;
+    void Mirror(const CPoint& pt1, const CPoint& pt2) override;
+    void MirrorTrack(const CPoint& pt1, const CPoint& pt2) override;
+    // Rescale by sizing handle 21..28 of a possibly rotated composite.
+    void ScaleVisioShape(const FOPRect& rc, CFOMatrix* pMatrix, const CPoint& pt, int nHandle) override;
+    void ScaleVisioTrackShape(const FOPRect& rc, CFOMatrix* pMatrix, const CPoint& pt, int nHandle) override;
+    void SetW(int w) override;
+    void SetH(int h) override;
+    void SetX(int x) override;
+    void SetY(int y) override;
+    void MoveCenterTo(int x, int y) override;
+    using CFODrawPortsShape::ExportToSVG;
+    // One group element holding the children's elements.
+    void ExportToSVG(CStdioFile* pFile) override;
+    void SVG_AddText(CString& strSvg) override;
+
     // ---- Plain members
     CFOShapeList* GetCompList() { return &m_listComp; }
     const CFOShapeList* GetCompList() const { return &m_listComp; }

@@ -138,17 +138,7 @@ void CFOCompositeShape::Serialize(CArchive& ar)
 void CFOCompositeShape::SerializeShareMode(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        CWnd* pEdit = m_pEditCtrl && m_pEditCtrl->IsKindOf(RUNTIME_CLASS(CWnd)) ? static_cast<CWnd*>(m_pEditCtrl)
-                                                                                : nullptr;
-        if (pEdit && ::IsWindow(pEdit->m_hWnd)) {
-            const int nLen = ::GetWindowTextLengthA(pEdit->m_hWnd);
-            CString strText;
-            if (nLen > 0) {
-                ::GetWindowTextA(pEdit->m_hWnd, strText.GetBuffer(nLen + 1), nLen + 1);
-                strText.ReleaseBuffer();
-            }
-            SetObjectCaption(strText);
-        }
+        TakeCaptionFromEditor();
         m_nShapeVersion = gfxShapeData.m_nShapeVersion;
         ar << m_nShapeVersion << int(GetType());
         const int nProps = int(m_listProp.Count());

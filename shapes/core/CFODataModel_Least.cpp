@@ -56,11 +56,3 @@ bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
            m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
            m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
 }
-
-CFODataModel::CFODataModel()
-    : m_nPickDistance(20), m_nHandleSize(8), m_pActiveObserver(nullptr), m_rcPage(0, 0, 1000, 1000),
-      m_Shapes(64, 64), m_bDesignMode(TRUE), m_bRebuild(FALSE), m_bRectsDirty(FALSE)
-{
-    m_HitHelper.Create(m_rcPage, &m_Shapes);
-}
-

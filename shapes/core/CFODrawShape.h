@@ -661,6 +661,11 @@ public:
     void SetShapeID(long nId) { m_nShapeID = nId; }
     CFODrawShape* GetMainShape() const { return m_pMainShape; }
     void SetMainShape(CFODrawShape* pShape) { m_pMainShape = pShape; }
+    // The rectangle in which the model last logged or drew the shape.
+    FOPRect GetViewStamp() const { return m_rcInvalid; }
+    void SetViewStamp(const FOPRect& rc) { m_rcInvalid = rc; }
+    // The in-place edit control, or null.
+    CObject* GetEditCtrl() const { return m_pEditCtrl; }
     UINT GetType() const { return m_nType; }
     void SetType(UINT nType) { m_nType = nType; }
     int GetTabOrder() const { return m_nTabOrder; }
@@ -1137,6 +1142,9 @@ protected:
     // and the additional values.
     void ReadPropObjects(CArchive& ar, int nVersion);
     void ReadAddiValues(CArchive& ar);
+    // An open in-place editor holds the caption the user sees: it becomes
+    // the shape's caption before the shape is stored.
+    void TakeCaptionFromEditor();
     // A count of the record held against what is left of the input; an
     // object that only this shape may own (one read before is refused).
     static int ReadArchiveCount(CArchive& ar, ULONGLONG nBytesEach);

@@ -131,22 +131,26 @@ void Skip32(CArchive& ar, int n)
 
 } // namespace
 
+void CFODrawShape::TakeCaptionFromEditor()
+{
+    CWnd* pEdit =
+        m_pEditCtrl && m_pEditCtrl->IsKindOf(RUNTIME_CLASS(CWnd)) ? static_cast<CWnd*>(m_pEditCtrl) : nullptr;
+    if (!pEdit || !::IsWindow(pEdit->m_hWnd))
+        return;
+    const int nLen = ::GetWindowTextLengthA(pEdit->m_hWnd);
+    CString strText;
+    if (nLen > 0) {
+        ::GetWindowTextA(pEdit->m_hWnd, strText.GetBuffer(nLen + 1), nLen + 1);
+        strText.ReleaseBuffer();
+    }
+    SetObjectCaption(strText);
+}
+
 void CFODrawShape::Serialize(CArchive& ar)
 {
     CFOBaseShape::Serialize(ar);
     if (ar.IsStoring()) {
-        // An open in-place editor holds the caption the user sees.
-        CWnd* pEdit = m_pEditCtrl && m_pEditCtrl->IsKindOf(RUNTIME_CLASS(CWnd)) ? static_cast<CWnd*>(m_pEditCtrl)
-                                                                                : nullptr;
-        if (pEdit && ::IsWindow(pEdit->m_hWnd)) {
-            const int nLen = ::GetWindowTextLengthA(pEdit->m_hWnd);
-            CString strText;
-            if (nLen > 0) {
-                ::GetWindowTextA(pEdit->m_hWnd, strText.GetBuffer(nLen + 1), nLen + 1);
-                strText.ReleaseBuffer();
-            }
-            SetObjectCaption(strText);
-        }
+        TakeCaptionFromEditor();
 
         m_nShapeVersion = gfxShapeData.m_nShapeVersion;
         ar << m_nShapeVersion << LONG(m_nShapeID) << m_nTabOrder;

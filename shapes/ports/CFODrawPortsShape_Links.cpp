@@ -22,6 +22,31 @@ CFODrawPortsShape* AsPortsShape(CFODrawShape* p)
     return p && p->IsKindOf(RUNTIME_CLASS(CFODrawPortsShape)) ? static_cast<CFODrawPortsShape*>(p) : nullptr;
 }
 
+// The sum of a count-and-fill query over every port of the shape.
+template <class Query> int SumOverPorts(CFODrawPortsShape* pShape, Query query)
+{
+    CFOShapeList ports;
+    pShape->GetAllPorts(ports);
+    int n = 0;
+    ForEachIn(ports, [&](CFODrawShape* p) { n += query(static_cast<CFOPortShape*>(p)); });
+    return n;
+}
+
+// The links of the list whose both ends are on shapes, added to pList;
+// their number.
+int AddLinksWithBothEnds(CFOShapeList& links, CFOShapeList* pList)
+{
+    int n = 0;
+    ForEachIn(links, [&](CFODrawShape* p) {
+        if (FOLinkOf(p)->FromNode() && FOLinkOf(p)->GetEndShape()) {
+            if (pList)
+                pList->AddTail(p);
+            n++;
+        }
+    });
+    return n;
+}
+
 } // namespace
 
 CFODrawShape* CFODrawPortsShape::Outermost(CFODrawShape* pShape)
@@ -48,20 +73,12 @@ int CFODrawPortsShape::GetAllLinks(CFOShapeList* pList)
 
 int CFODrawPortsShape::GetAllFromLinks(CFOShapeList* pList)
 {
-    CFOShapeList ports;
-    GetAllPorts(ports);
-    int n = 0;
-    ForEachIn(ports, [&](CFODrawShape* p) { n += static_cast<CFOPortShape*>(p)->GetAllFromLinks(pList); });
-    return n;
+    return SumOverPorts(this, [&](CFOPortShape* pPort) { return pPort->GetAllFromLinks(pList); });
 }
 
 int CFODrawPortsShape::GetAllToLinks(CFOShapeList* pList)
 {
-    CFOShapeList ports;
-    GetAllPorts(ports);
-    int n = 0;
-    ForEachIn(ports, [&](CFODrawShape* p) { n += static_cast<CFOPortShape*>(p)->GetAllToLinks(pList); });
-    return n;
+    return SumOverPorts(this, [&](CFOPortShape* pPort) { return pPort->GetAllToLinks(pList); });
 }
 
 BOOL CFODrawPortsShape::HasLink()
@@ -117,30 +134,14 @@ int CFODrawPortsShape::SourceLinksUnique(CFOShapeList* pList)
 {
     CFOShapeList links;
     GetAllToLinks(&links);
-    int n = 0;
-    ForEachIn(links, [&](CFODrawShape* p) {
-        if (FOLinkOf(p)->FromNode() && FOLinkOf(p)->GetEndShape()) {
-            if (pList)
-                pList->AddTail(p);
-            n++;
-        }
-    });
-    return n;
+    return AddLinksWithBothEnds(links, pList);
 }
 
 int CFODrawPortsShape::DestinationLinksUnique(CFOShapeList* pList)
 {
     CFOShapeList links;
     GetAllFromLinks(&links);
-    int n = 0;
-    ForEachIn(links, [&](CFODrawShape* p) {
-        if (FOLinkOf(p)->FromNode() && FOLinkOf(p)->GetEndShape()) {
-            if (pList)
-                pList->AddTail(p);
-            n++;
-        }
-    });
-    return n;
+    return AddLinksWithBothEnds(links, pList);
 }
 
 CFOPortShape* CFODrawPortsShape::GetPortOnLink(CFOLinkShape* pLink)
@@ -220,30 +221,17 @@ BOOL CFODrawPortsShape::IsShapeLinked(CFODrawPortsShape* pOther)
 
 int CFODrawPortsShape::GetAllLinkShapes(CFOShapeList* pList)
 {
-    CFOShapeList ports;
-    GetAllPorts(ports);
-    int n = 0;
-    ForEachIn(ports, [&](CFODrawShape* p) { n += static_cast<CFOPortShape*>(p)->GetLinkShapes(pList); });
-    return n;
+    return SumOverPorts(this, [&](CFOPortShape* pPort) { return pPort->GetLinkShapes(pList); });
 }
 
 int CFODrawPortsShape::GetAllLinkToShapes(CFOShapeList* pList)
 {
-    CFOShapeList ports;
-    GetAllPorts(ports);
-    int n = 0;
-    ForEachIn(ports, [&](CFODrawShape* p) { n += static_cast<CFOPortShape*>(p)->GetLinkToThisPortShapes(pList); });
-    return n;
+    return SumOverPorts(this, [&](CFOPortShape* pPort) { return pPort->GetLinkToThisPortShapes(pList); });
 }
 
 int CFODrawPortsShape::GetAllLinkFromShapes(CFOShapeList* pList)
 {
-    CFOShapeList ports;
-    GetAllPorts(ports);
-    int n = 0;
-    ForEachIn(ports,
-              [&](CFODrawShape* p) { n += static_cast<CFOPortShape*>(p)->GetLinkFromThisPortShapes(pList); });
-    return n;
+    return SumOverPorts(this, [&](CFOPortShape* pPort) { return pPort->GetLinkFromThisPortShapes(pList); });
 }
 
 int CFODrawPortsShape::DestinationCount()

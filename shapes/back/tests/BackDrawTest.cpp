@@ -4,10 +4,10 @@
 #include "shapes/composite/tests/CompositeTestSupport.h"
 
 #include "model/CFODataModel.h"
+#include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 #include "render/tests/DibCanvas.h"
 #include "shapes/back/CFOBackShape.h"
-#include "shapes/back/CFOFormProperties.h"
 
 namespace {
 
@@ -16,14 +16,26 @@ const COLORREF kFill = RGB(200, 220, 240);
 const COLORREF kOutline = 0xB8B0A9;
 const COLORREF kBreak = 0xC47246;
 const COLORREF kShadow = 0xF9F9F9;
-const COLORREF kGrid = 0x4F4F4F;
+const COLORREF kGrid = 0x656565;
 const COLORREF kNavy = 0x800000;
+
+// A model with 20-unit physical margins and a 10-unit grid.
+class BackModel : public CFODataModel
+{
+public:
+    BackModel()
+    {
+        m_rcCurPhyMargin = CRect(20, 20, 20, 20);
+        SetGridX(10);
+        SetGridY(10);
+    }
+};
 
 // Page (50, 50, 250, 200) on one printed page with 20-unit physical
 // margins, so the paper surround reaches (30, 30, 270, 220).
 struct Page
 {
-    CFODataModel model;
+    BackModel model;
     CFOBackShape* back;
     CFOFormProperties* form;
     DibCanvas canvas{400, 300, kCanvas};
@@ -31,12 +43,12 @@ struct Page
 
     Page()
     {
-        model.SetPagePosition(FOPRect(50, 50, 250, 200));
-        model.m_rcVisible = FOPRect(0, 0, 400, 300);
+        model.SetPagePositionNew(CRect(50, 50, 250, 200));
+        model.m_rcVisibleBound = FOPRect(0, 0, 400, 300);
         back = model.GetBackDrawComp();
         form = model.GetDefaultProperty();
-        form->m_crBack = kFill;
-        form->m_bMargin = FALSE;
+        form->SetBkColor(kFill);
+        form->ShowMargin(FALSE);
     }
     void Draw() { model.OnDrawBack(canvas.dc(), clip); }
     COLORREF At(int x, int y) const { return canvas.At(x, y); }
@@ -86,7 +98,7 @@ private:
 TEST(BackDraw, PaperShadowSurroundOutlineAndFill)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
+    p.form->ShowGrid(FALSE);
     p.Draw();
     // The shadow strips are clipped to the surround, whose bands cover them.
     EXPECT_EQ(p.At(274, 100), kCanvas) << "nothing beyond the surround";
@@ -120,9 +132,9 @@ TEST(BackDraw, SwitchesChangeThePaper)
         gfxData.m_bCADDrawing = c.bCad;
         gfxData.m_bPlainDrawing = c.bPlain;
         Page p;
-        p.form->m_bGrid = FALSE;
-        p.model.m_bFormMode = c.bForm;
-        p.model.m_bBorderShow = c.bBorder;
+        p.form->ShowGrid(FALSE);
+        p.model.SetFormMode(c.bForm);
+        p.model.SetBorderShow(c.bBorder);
         p.Draw();
         EXPECT_EQ(p.At(40, 100), c.bandLeft) << c.what;
         EXPECT_EQ(p.At(30, 100), c.outline) << c.what;
@@ -134,7 +146,7 @@ TEST(BackDraw, SwitchesChangeThePaper)
         Keep k(gfxData.m_bCADDrawing);
         gfxData.m_bCADDrawing = TRUE;
         Page p;
-        p.form->m_bGrid = FALSE;
+        p.form->ShowGrid(FALSE);
         p.Draw();
         EXPECT_EQ(p.At(251, 100), kCanvas) << "nothing outside the page";
         EXPECT_EQ(p.At(249, 100), kFill) << "the fill covers the strips inside the page";
@@ -145,8 +157,8 @@ TEST(BackDraw, SwitchesChangeThePaper)
 TEST(BackDraw, SurroundIs35WithMoreThanOnePrintedPage)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
-    p.model.m_nPagesAcross = 2;
+    p.form->ShowGrid(FALSE);
+    p.model.SetPageWidthWithPrintPages(2);
     p.Draw();
     EXPECT_EQ(p.At(15, 100), kOutline) << "outline at 50 - 35";
     EXPECT_EQ(p.At(25, 100), RGB(255, 255, 255));
@@ -155,8 +167,8 @@ TEST(BackDraw, SurroundIs35WithMoreThanOnePrintedPage)
 TEST(BackDraw, FillOnlyInsideClipAndVisibleArea)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
-    p.model.m_rcVisible = FOPRect(0, 0, 120, 300);
+    p.form->ShowGrid(FALSE);
+    p.model.m_rcVisibleBound = FOPRect(0, 0, 120, 300);
     p.clip = CRect(0, 0, 400, 150);
     p.Draw();
     EXPECT_EQ(p.At(100, 120), kFill);
@@ -167,10 +179,10 @@ TEST(BackDraw, FillOnlyInsideClipAndVisibleArea)
 TEST(BackDraw, GradientFillCoversThePage)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
-    p.form->m_nBrushType = 42;
-    p.form->m_crBack = RGB(255, 0, 0);
-    p.form->m_crPattern = RGB(0, 0, 255);
+    p.form->ShowGrid(FALSE);
+    p.form->SetBrushType(42);
+    p.form->SetBkColor(RGB(255, 0, 0));
+    p.form->SetPatternColor(RGB(0, 0, 255));
     p.Draw();
     const COLORREF left = p.At(52, 120), right = p.At(247, 120);
     const COLORREF top = p.At(150, 52), bottom = p.At(150, 197);
@@ -195,11 +207,11 @@ TEST(BackDraw, MarginsAndPageBreaks)
     };
     for (const Case& c : cases) {
         Page p;
-        p.form->m_bGrid = FALSE;
-        p.form->m_bMargin = c.bMargin;
-        p.model.m_bFormMode = c.bForm;
-        p.model.m_bLockWithPages = c.bLock;
-        p.model.m_rcPrintPage = FOPRect(0, 0, c.printW, c.printW);
+        p.form->ShowGrid(FALSE);
+        p.form->ShowMargin(c.bMargin);
+        p.model.SetFormMode(c.bForm);
+        p.model.SetLockWithPages(c.bLock);
+        p.model.SetPrintPosition(CRect(0, 0, c.printW, c.printW));
         p.Draw();
         // Lines at 50 + 60 = 110 and 170 across and down, never on 50.
         const int nBreak = p.Count(kBreak, CRect(110, 72, 111, 100));
@@ -229,7 +241,7 @@ TEST(BackDraw, GridStylesAndOrigin)
     };
     for (const Case& c : cases) {
         Page p;
-        p.form->m_nGridLineType = c.style;
+        p.form->SetGridLineType(c.style);
         p.Draw();
         for (CPoint pt : c.on)
             EXPECT_EQ(p.At(pt.x, pt.y), kGrid) << "style " << c.style << " at " << pt.x << "," << pt.y;
@@ -240,7 +252,7 @@ TEST(BackDraw, GridStylesAndOrigin)
         // Style 3: no dots on the rows and columns of the major lines (80 is
         // the 8th position), which are drawn lighter.
         Page p;
-        p.form->m_nGridLineType = 3;
+        p.form->SetGridLineType(3);
         p.Draw();
         const COLORREF major = p.At(80, 75);
         EXPECT_NE(major, kFill);
@@ -251,7 +263,7 @@ TEST(BackDraw, GridStylesAndOrigin)
         // Style 2: solid major lines at multiples of 8 steps, dotted minor
         // lines at even steps, nothing at odd ones.
         Page p;
-        p.form->m_nGridLineType = 2;
+        p.form->SetGridLineType(2);
         p.Draw();
         // Between the rows 80 and 100 no horizontal line crosses.
         EXPECT_NE(p.At(160, 85), kFill) << "x = 160: major";
@@ -264,7 +276,7 @@ TEST(BackDraw, GridStylesAndOrigin)
     {
         // An origin off the clip still aligns the first point.
         Page p;
-        p.form->m_nGridLineType = 1;
+        p.form->SetGridLineType(1);
         p.clip = CRect(63, 63, 100, 100);
         p.Draw();
         EXPECT_EQ(p.At(70, 70), kGrid);
@@ -282,8 +294,9 @@ TEST(BackDraw, GridLimitsInDeviceUnits)
     const Case cases[] = {{5, FALSE}, {6, TRUE}, {520, TRUE}, {521, FALSE}};
     for (const Case& c : cases) {
         Page p;
-        p.model.SetPagePosition(FOPRect(0, 0, 390, 290));
-        p.model.m_dGridX2 = p.model.m_dGridY2 = c.spacing;
+        p.model.SetPagePositionNew(CRect(0, 0, 390, 290));
+        p.model.SetGridX(c.spacing);
+        p.model.SetGridY(c.spacing);
         p.Draw();
         const int s = int(c.spacing);
         if (s < 290) {
@@ -300,7 +313,7 @@ TEST(BackDraw, GridLimitsInDeviceUnits)
     }
     {
         Page p;
-        p.form->m_bDesignMode = FALSE;
+        p.form->SetDesignMode(FALSE);
         p.Draw();
         EXPECT_EQ(p.At(60, 60), kFill) << "run mode shows no grid";
     }
@@ -315,7 +328,7 @@ TEST(BackDraw, FindTotalGridRoundsUpTo21)
     } cases[] = {{7, 21}, {8, 24}, {0, 21}, {1, 21}, {21, 21}, {30, 30}};
     for (const auto& c : cases) {
         CFODataModel model;
-        model.m_dGridY2 = c.step;
+        model.SetGridY(c.step);
         BackProbe probe(&model);
         EXPECT_EQ(probe.FindTotalGrid(), c.want) << c.step;
     }
@@ -337,14 +350,14 @@ TEST(BackDraw, FormFrameTitleBarAndButtons)
     for (BOOL b3d : {FALSE, TRUE})
         for (const Case& c : cases) {
             Page p;
-            p.form->m_bGrid = FALSE;
-            p.model.m_bFormMode = TRUE;
-            p.form->m_bTitleBar = TRUE;
-            p.form->m_b3DBorder = b3d;
-            p.form->m_bCloseButton = c.bClose;
-            p.form->m_bMaxButton = c.bMax;
-            p.form->m_bMinButton = c.bMin;
-            p.form->m_bHelpButton = c.bHelp;
+            p.form->ShowGrid(FALSE);
+            p.model.SetFormMode(TRUE);
+            p.form->ShowTitleBar(TRUE);
+            p.form->Set3DBorder(b3d);
+            p.form->SetCloseButton(c.bClose);
+            p.form->SetMaxButton(c.bMax);
+            p.form->SetMinButton(c.bMin);
+            p.form->SetHelpButton(c.bHelp);
             p.Draw();
             const int in = b3d ? 2 : 0;
             // Title bar (P.left + 1, P.top + 1, P.right - 1, P.top + 19).
@@ -366,10 +379,10 @@ TEST(BackDraw, FormFrameTitleBarAndButtons)
 TEST(BackDraw, ResizeFrameOfSelectedFreeForm)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
-    p.model.m_bFormMode = TRUE;
-    p.model.m_bFormFreeSize = TRUE;
-    p.model.m_bFormSelected = TRUE;
+    p.form->ShowGrid(FALSE);
+    p.model.SetFormMode(TRUE);
+    p.model.SetFormFreeSize(TRUE);
+    p.model.SelectForm(TRUE);
     p.Draw();
     // Band from 44 to 256 across and 44 to 206 down.
     EXPECT_EQ(p.At(253, 125), kNavy) << "right handle";
@@ -378,8 +391,8 @@ TEST(BackDraw, ResizeFrameOfSelectedFreeForm)
     EXPECT_EQ(p.At(47, 45), RGB(255, 255, 255)) << "band between handles";
     EXPECT_EQ(p.At(50, 46), kNavy) << "hatch dot";
     Page q;
-    q.model.m_bFormMode = TRUE;
-    q.model.m_bFormFreeSize = TRUE;
+    q.model.SetFormMode(TRUE);
+    q.model.SetFormFreeSize(TRUE);
     q.Draw();
     EXPECT_EQ(q.At(253, 125), kCanvas) << "an unselected form has none";
 }
@@ -387,7 +400,7 @@ TEST(BackDraw, ResizeFrameOfSelectedFreeForm)
 TEST(BackDraw, PassesAndBackgroundShapes)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
+    p.form->ShowGrid(FALSE);
     CFODrawShape* box = new RedBox(CRect(120, 100, 160, 140));
     p.back->AddShape(box);
     p.Draw();
@@ -396,7 +409,7 @@ TEST(BackDraw, PassesAndBackgroundShapes)
     EXPECT_GT(nDrawn, 0);
 
     Page s;
-    s.form->m_bGrid = FALSE;
+    s.form->ShowGrid(FALSE);
     s.back->AddShape(new RedBox(CRect(120, 100, 160, 140)));
     s.back->OnDrawSimple(s.canvas.dc(), s.clip);
     EXPECT_EQ(s.At(140, 120), kCanvas) << "no fill and no shapes";
@@ -415,7 +428,7 @@ TEST(BackDraw, PassesAndBackgroundShapes)
 TEST(BackDraw, PrintingSkipsFrameAndProtectedShapes)
 {
     Page p;
-    p.form->m_bGrid = FALSE;
+    p.form->ShowGrid(FALSE);
     CFODrawShape* kept = new RedBox(CRect(60, 60, 100, 100));
     CFODrawShape* guarded = new RedBox(CRect(150, 60, 190, 100));
     guarded->SetPrintProtect(TRUE);
@@ -432,8 +445,8 @@ TEST(BackDraw, PrintingSkipsFrameAndProtectedShapes)
 TEST(BackDraw, PassLeavesTheDeviceContextAsFound)
 {
     Page p;
-    p.model.m_bFormMode = TRUE;
-    p.form->m_bTitleBar = TRUE;
+    p.model.SetFormMode(TRUE);
+    p.form->ShowTitleBar(TRUE);
     HDC h = p.canvas.dc()->m_hDC;
     const HGDIOBJ pen = ::GetCurrentObject(h, OBJ_PEN), brush = ::GetCurrentObject(h, OBJ_BRUSH);
     const HGDIOBJ font = ::GetCurrentObject(h, OBJ_FONT);
@@ -449,13 +462,9 @@ TEST(BackDraw, PassLeavesTheDeviceContextAsFound)
 
 TEST(BackDraw, NoFormPropertiesDrawsWithoutFailing)
 {
-    class Bare : public CFODataModel
-    {
-    public:
-        CFOFormProperties* GetDefaultProperty() override { return nullptr; }
-    };
-    Bare model;
-    model.SetPagePosition(FOPRect(50, 50, 250, 200));
+    BackModel model;
+    model.ClearAllProp();
+    model.SetPagePositionNew(CRect(50, 50, 250, 200));
     DibCanvas canvas(400, 300, kCanvas);
     model.OnDrawBack(canvas.dc(), CRect(0, 0, 400, 300));
     EXPECT_EQ(canvas.At(40, 100), RGB(255, 255, 255)) << "the paper still shows";
@@ -484,7 +493,7 @@ TEST(BackDraw, ClipToCanvasTable)
     };
     for (const Case& c : cases) {
         Page p;
-        p.model.m_rcVisible = FOPRect(c.visible);
+        p.model.m_rcVisibleBound = FOPRect(c.visible);
         p.back->m_bPrinting = c.bPrinting;
         CRect rc(c.in);
         p.back->ClipToCanvas(rc, p.canvas.dc(), c.bBorder);
@@ -496,7 +505,7 @@ TEST(BackDraw, GridWhenPrintingOnlyIfPrintable)
 {
     for (BOOL bPrintable : {FALSE, TRUE}) {
         Page p;
-        p.model.m_bGridPrintable = bPrintable;
+        p.model.SetGridPrintable(bPrintable);
         p.canvas.dc()->m_bPrinting = TRUE;
         p.Draw();
         p.canvas.dc()->m_bPrinting = FALSE;

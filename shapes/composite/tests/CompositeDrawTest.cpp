@@ -1,6 +1,7 @@
 // Drawing of the composite's children, label and ports on small DIB
 // sections; its outlines, rectangles and label places.
 #include "CompositeTestSupport.h"
+#include "tests/DibSurface.h"
 
 #include "canvas/CFOPHandle.h"
 #include "framework/CDC.h"
@@ -15,57 +16,7 @@
 
 namespace {
 
-// A white 64 by 64 32-bit section in a memory DC.
-class Canvas
-{
-public:
-    Canvas()
-    {
-        BITMAPINFO bi = TopDownDib32(64, 64);
-        m_hdc = ::CreateCompatibleDC(nullptr);
-        m_bmp = ::CreateDIBSection(m_hdc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        m_old = ::SelectObject(m_hdc, m_bmp);
-        for (int i = 0; i < 64 * 64; i++)
-            m_bits[i] = 0xFFFFFF;
-        dc.Attach(m_hdc);
-    }
-    ~Canvas()
-    {
-        dc.Detach();
-        ::SelectObject(m_hdc, m_old);
-        ::DeleteObject(m_bmp);
-        ::DeleteDC(m_hdc);
-    }
-    COLORREF At(int x, int y) const
-    {
-        const DWORD v = m_bits[y * 64 + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    // Pixels in the rectangle that are not white.
-    int Inked(const CRect& rc) const
-    {
-        int n = 0;
-        for (int y = rc.top; y < rc.bottom; y++)
-            for (int x = rc.left; x < rc.right; x++)
-                n += At(x, y) != RGB(255, 255, 255);
-        return n;
-    }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 64; y++)
-            for (int x = 0; x < 64; x++)
-                n += At(x, y) == c;
-        return n;
-    }
-    CDC dc;
-
-private:
-    HDC m_hdc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_old;
-    DWORD* m_bits = nullptr;
-};
+using Canvas = DibSurface;
 
 // A child that paints its snap rectangle in its fill colour, grey while
 // it is drawn disabled.

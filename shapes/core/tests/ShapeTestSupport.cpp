@@ -60,22 +60,3 @@ void PutClass(Bytes& b, const char* name)
     Append(b, Bytes{0xFF, 0xFF, 0x01, 0x00, BYTE(strlen(name)), 0x00});
     PutBytes(b, name, strlen(name));
 }
-
-int LoadBytesWith(const Bytes& bytes, const std::function<void(CArchive&)>& load, UINT* pConsumed)
-{
-    Bytes data(bytes);
-    CMemFile file(data.empty() ? nullptr : data.data(), (UINT)data.size());
-    CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        ar.Abort();
-        return cause;
-    }
-    if (pConsumed)
-        *pConsumed = UINT(file.GetPosition() - (ar.m_lpBufMax - ar.m_lpBufCur));
-    ar.Close();
-    return -1;
-}

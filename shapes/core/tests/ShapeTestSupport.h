@@ -10,6 +10,7 @@
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
 #include "shapes/core/CFOFillProperties.h"
+#include "tests/ArchiveTestBytes.h"
 
 #include <windows.h>
 
@@ -17,34 +18,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-typedef std::vector<BYTE> Bytes;
-
-template <class Store> Bytes StoredBytes(Store store)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    Bytes bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
-}
-
-// The cause of the archive exception the load raised, -1 for none; with
-// pConsumed, the number of bytes the load took.
-// The load runs over a private copy of the bytes. Out of line: inlined
-// into each test, the copy's release is misread by the compiler's
-// allocation checks.
-int LoadBytesWith(const Bytes& bytes, const std::function<void(CArchive&)>& load, UINT* pConsumed);
-template <class Load> int LoadBytes(const Bytes& bytes, Load load, UINT* pConsumed = nullptr)
-{
-    return LoadBytesWith(bytes, std::function<void(CArchive&)>(load), pConsumed);
-}
 
 // Little-endian pieces of expected records. Out of line: the compiler's
 // bounds checks misread these vector appends when they are inlined.

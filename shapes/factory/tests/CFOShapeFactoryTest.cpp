@@ -6,7 +6,10 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/lines/CFOPathShape.h"
+#include "shapes/lines/CFOPNewPathShape.h"
+#include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOStaticShape.h"
 
 #include <set>
 #include <string>
@@ -466,11 +469,47 @@ TEST(CFOShapeFactory, ClassesRegisteredSoFar)
     EXPECT_STRNE(p->GetObjectName(), "P");
     p->Release();
 
-    p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 20, 20), 83, rc, "path1", "Path", "", nullptr);
+    struct
+    {
+        UINT nType;
+        CRuntimeClass* pClass;
+        UINT nReported;
+    } cases[] = {{2, RUNTIME_CLASS(CFOStaticShape), 2},       {83, RUNTIME_CLASS(CFOPathShape), 83},
+                 {91, RUNTIME_CLASS(CFOLinkShape), 91},       {361, RUNTIME_CLASS(CFOPNewPathShape), 360},
+                 {362, RUNTIME_CLASS(CFOPNewPathShape), 360}};
+    for (const auto& c : cases) {
+        p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 200, 20), c.nType, rc, "made1", "Made", "", nullptr);
+        ASSERT_NE(p, nullptr) << c.nType;
+        EXPECT_TRUE(p->IsKindOf(c.pClass)) << c.nType;
+        EXPECT_EQ(p->GetType(), c.nReported);
+        EXPECT_EQ(p->GetRefCount(), 1u);
+        EXPECT_STREQ(p->GetObjectName(), "made1");
+        EXPECT_STREQ(p->GetObjectCaption(), "Made");
+        p->Release();
+    }
+    // The path of 360 runs through the four corners, with neither caption
+    // nor name.
+    p = CFOShapeFactory::MakeNewShape(FOPRect(10, 20, 110, 80), 360, rc, "n", "c", "", nullptr);
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOPathShape)));
-    EXPECT_EQ(p->GetType(), 83u);
-    EXPECT_STREQ(p->GetObjectName(), "path1");
-    EXPECT_STREQ(p->GetObjectCaption(), "Path");
+    EXPECT_EQ(p->GetType(), 360u);
+    EXPECT_STREQ(p->GetObjectCaption(), "");
+    EXPECT_STRNE(p->GetObjectName(), "n");
+    {
+        const FOPSimpleCompositePolygon& poly = static_cast<CFOPNewPathShape*>(p)->GetCompositePoly();
+        ASSERT_EQ(poly.Count(), 1);
+        ASSERT_EQ(poly[0].GetPointCount(), 4);
+        const FOPPoint corners[] = {FOPPoint(10, 20), FOPPoint(110, 20), FOPPoint(110, 80), FOPPoint(10, 80)};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(poly[0][i].x, corners[i].x) << i;
+            EXPECT_EQ(poly[0][i].y, corners[i].y) << i;
+        }
+    }
+    p->Release();
+
+    // The text shape is placed at most 500 wide.
+    p = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 800, 20), 2, rc, "t", "T", "", nullptr);
+    ASSERT_NE(p, nullptr);
+    const FOPRect rcSnap = p->GetSnapRect();
+    EXPECT_EQ(rcSnap.right - rcSnap.left, 500);
     p->Release();
 }

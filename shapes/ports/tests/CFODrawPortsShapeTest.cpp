@@ -144,7 +144,7 @@ TEST(CFODrawPortsShape, HitTests)
 
     CFODataModel model;
     node->SetModel(&model);
-    model.SetPortShow(FALSE);
+    model.ShowPort(FALSE);
     EXPECT_EQ(node->HitTest(CPoint(50, 1), 0), nullptr);
     EXPECT_EQ(node->HitTestPortExt(CPoint(50, 1), 0), nullptr);
     node->SetModel(nullptr);
@@ -200,11 +200,11 @@ TEST(CFODrawPortsShape, RecordKeepsPortsAndDropsUnusedAutoPorts)
     Connect(autoLinked, b->CreatePortWithClass(nullptr, 1, 0.5));
     kept->SetObjectName("kept");
     a->Collapse();
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { a->Serialize(ar); });
 
     Hold<Node> back;
     back->CreatePortWithClass(nullptr, 0.5, 0.5);
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
     ASSERT_EQ(back->GetPortCount(), 2);
     EXPECT_EQ(back->GetPortAt(0)->GetObjectName(), "kept");
     EXPECT_TRUE(back->GetPortAt(1)->IsPickingExcluded());
@@ -220,18 +220,18 @@ TEST(CFODrawPortsShape, RecordKeepsPortsAndDropsUnusedAutoPorts)
 TEST(CFODrawPortsShape, EmptyPortCountClearsThePorts)
 {
     Hold<Node> empty;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { empty->Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { empty->Serialize(ar); });
     Hold<Node> back;
     back->CreatePortWithClass(nullptr, 0.5, 0.5);
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
     EXPECT_EQ(back->GetPortCount(), 0);
     // A record cut inside its ports is refused.
     Hold<Node> one;
     one->CreatePortWithClass(nullptr, 0.5, 0.5);
-    const Bytes full = StoreBytes([&](CArchive& ar) { one->Serialize(ar); });
+    const Bytes full = StoredBytes([&](CArchive& ar) { one->Serialize(ar); });
     const Bytes cut(full.begin(), full.end() - 10);
     Hold<Node> other;
-    EXPECT_EQ(LoadFrom(cut, [&](CArchive& ar) { other->Serialize(ar); }), CArchiveException::endOfFile);
+    EXPECT_EQ(LoadBytes(cut, [&](CArchive& ar) { other->Serialize(ar); }), CArchiveException::endOfFile);
 }
 
 TEST(CFODrawPortsShape, SingleShapeFile)

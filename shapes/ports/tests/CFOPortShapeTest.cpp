@@ -217,7 +217,7 @@ namespace {
 
 Bytes PortRecord(CFOPortShape* p)
 {
-    return StoreBytes([&](CArchive& ar) { p->Serialize(ar); });
+    return StoredBytes([&](CArchive& ar) { p->Serialize(ar); });
 }
 
 int Int32At(const Bytes& b, size_t at)
@@ -251,7 +251,7 @@ TEST(CFOPortShape, RecordRoundTrip)
     EXPECT_EQ(Int32At(bytes, 4), 1234);
 
     Hold<CFOPortShape> back;
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
     EXPECT_EQ(back->GetLinkPoint(), CPoint(30, 40));
     EXPECT_DOUBLE_EQ(back->GetXScale(), 0.25);
     EXPECT_DOUBLE_EQ(back->GetYScale(), 0.75);
@@ -294,7 +294,7 @@ TEST(CFOPortShape, OlderRecordsGetTheDefaultSquare)
     putDouble(1.0);
     putDouble(0.5);
     Hold<CFOPortShape> port;
-    ASSERT_EQ(LoadFrom(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
     EXPECT_EQ(port->GetLinkPoint(), CPoint(50, 60));
     EXPECT_EQ(CRect(port->GetSnapRect()), CRect(46, 56, 54, 64));
     EXPECT_EQ(CRect(port->GetSaveRect()), CRect(46, 56, 54, 64));
@@ -303,7 +303,7 @@ TEST(CFOPortShape, OlderRecordsGetTheDefaultSquare)
     // A truncated record is refused.
     Bytes cut(b.begin(), b.end() - 4);
     Hold<CFOPortShape> other;
-    EXPECT_EQ(LoadFrom(cut, [&](CArchive& ar) { other->Serialize(ar); }), CArchiveException::endOfFile);
+    EXPECT_EQ(LoadBytes(cut, [&](CArchive& ar) { other->Serialize(ar); }), CArchiveException::endOfFile);
 }
 
 TEST(CFOPortShape, SingleObjectFile)
@@ -342,9 +342,9 @@ TEST(CFODotPortShape, OwnClassThroughItsRuntimeClass)
     a->CreatePortWithClass(dot, 0.5, 0);
     dot->SetPortType(2);
     dot->SetPortWidth(6);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { a->Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { a->Serialize(ar); });
     Hold<Node> back;
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back->Serialize(ar); }), -1);
     ASSERT_EQ(back->GetPortCount(), 1);
     CFOPortShape* p = back->GetPortAt(0);
     EXPECT_STREQ(p->GetRuntimeClass()->m_lpszClassName, "CFODotPortShape");
@@ -393,7 +393,7 @@ TEST(CFOPortShape, OldLayoutRecord)
     put32(0);
     CFOMatrix m;
     m.Move(100.0, 0.0);
-    const Bytes matrix = StoreBytes([&](CArchive& ar) { m.Serialize(ar); });
+    const Bytes matrix = StoredBytes([&](CArchive& ar) { m.Serialize(ar); });
     b.insert(b.end(), matrix.begin(), matrix.end());
     b.push_back(0);
     b.push_back(0);
@@ -418,7 +418,7 @@ TEST(CFOPortShape, OldLayoutRecord)
     put32(1);
     put32(PortDiamond);
     Hold<CFOPortShape> port;
-    ASSERT_EQ(LoadFrom(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(b, [&](CArchive& ar) { port->Serialize(ar); }), -1);
     EXPECT_EQ(port->GetTabOrder(), 4);
     EXPECT_EQ(port->GetIndexForLink(), 2);
     EXPECT_TRUE(port->GetShowLabelAtFirst());
@@ -432,7 +432,7 @@ TEST(CFOPortShape, OldLayoutRecord)
     // Cut short anywhere, the record is refused.
     for (size_t n : {size_t(8), b.size() / 2, b.size() - 1}) {
         Hold<CFOPortShape> other;
-        EXPECT_NE(LoadFrom(Bytes(b.begin(), b.begin() + n), [&](CArchive& ar) { other->Serialize(ar); }), -1) << n;
+        EXPECT_NE(LoadBytes(Bytes(b.begin(), b.begin() + n), [&](CArchive& ar) { other->Serialize(ar); }), -1) << n;
     }
 }
 

@@ -1,6 +1,7 @@
 // Ports with their own pen and brush, the labels beside ports, the flat
 // figures, and the state a drawing leaves the DC in.
 #include "shapes/ports/tests/PortTestSupport.h"
+#include "tests/DibSurface.h"
 
 #include "framework/CDC.h"
 #include "render/FOGlobalData.h"
@@ -8,45 +9,7 @@
 
 namespace {
 
-struct Surface
-{
-    HDC hdc;
-    HBITMAP bmp;
-    HGDIOBJ old;
-    DWORD* bits = nullptr;
-    CDC dc;
-    Surface()
-    {
-        BITMAPINFO bi = TopDownDib32(64, 64);
-        hdc = ::CreateCompatibleDC(nullptr);
-        bmp = ::CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-        old = ::SelectObject(hdc, bmp);
-        for (int i = 0; i < 64 * 64; i++)
-            bits[i] = 0xFFFFFF;
-        dc.Attach(hdc);
-    }
-    ~Surface()
-    {
-        dc.Detach();
-        ::SelectObject(hdc, old);
-        ::DeleteObject(bmp);
-        ::DeleteDC(hdc);
-    }
-    // The pixel as a Windows colour value.
-    COLORREF At(int x, int y) const
-    {
-        const DWORD v = bits[y * 64 + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 64; y++)
-            for (int x = 0; x < 64; x++)
-                n += At(x, y) == c;
-        return n;
-    }
-};
+using Surface = DibSurface;
 
 // Keeps a gfxData switch for the length of a test.
 struct Switch
@@ -68,13 +31,13 @@ TEST(PortDrawModes, OwnPenAndBrush)
     port->SetLineColor(RGB(0, 128, 0));
     port->SetBkColor(RGB(255, 255, 0));
     Surface s;
-    HGDIOBJ hPen = ::GetCurrentObject(s.hdc, OBJ_PEN), hBrush = ::GetCurrentObject(s.hdc, OBJ_BRUSH);
+    HGDIOBJ hPen = ::GetCurrentObject(s.dc.m_hDC, OBJ_PEN), hBrush = ::GetCurrentObject(s.dc.m_hDC, OBJ_BRUSH);
     port->OnDraw(&s.dc);
     EXPECT_EQ(s.At(30, 30), RGB(255, 255, 0));
     EXPECT_EQ(s.At(26, 30), RGB(0, 128, 0));
     EXPECT_EQ(s.Count(0xFF0000), 0);
-    EXPECT_EQ(::GetCurrentObject(s.hdc, OBJ_PEN), hPen);
-    EXPECT_EQ(::GetCurrentObject(s.hdc, OBJ_BRUSH), hBrush);
+    EXPECT_EQ(::GetCurrentObject(s.dc.m_hDC, OBJ_PEN), hPen);
+    EXPECT_EQ(::GetCurrentObject(s.dc.m_hDC, OBJ_BRUSH), hBrush);
 }
 
 TEST(PortDrawModes, LibraryPenWithTheDCsBrush)
@@ -86,11 +49,11 @@ TEST(PortDrawModes, LibraryPenWithTheDCsBrush)
     CBrush grey;
     grey.CreateSolidBrush(RGB(128, 128, 128));
     CBrush* pOld = s.dc.SelectObject(&grey);
-    HGDIOBJ hPen = ::GetCurrentObject(s.hdc, OBJ_PEN);
+    HGDIOBJ hPen = ::GetCurrentObject(s.dc.m_hDC, OBJ_PEN);
     port->OnDraw(&s.dc);
     EXPECT_EQ(s.At(30, 30), RGB(128, 128, 128));
     EXPECT_EQ(s.At(26, 30), COLORREF(0xFF0000));
-    EXPECT_EQ(::GetCurrentObject(s.hdc, OBJ_PEN), hPen);
+    EXPECT_EQ(::GetCurrentObject(s.dc.m_hDC, OBJ_PEN), hPen);
     s.dc.SelectObject(pOld);
 }
 
@@ -136,7 +99,7 @@ TEST(PortDrawModes, IndexAndKeyLabels)
             port->OnDraw3d(&s.dc);
         EXPECT_EQ(s.Count(kRed) > 0, c.bRed) << (&c - cases);
         EXPECT_EQ(s.Count(kKey) > 0, c.bKey) << (&c - cases);
-        EXPECT_EQ(::GetTextColor(s.hdc), RGB(0, 0, 0)) << (&c - cases);
+        EXPECT_EQ(::GetTextColor(s.dc.m_hDC), RGB(0, 0, 0)) << (&c - cases);
     }
 }
 

@@ -1,6 +1,7 @@
 // Port figures in device pixels at any zoom, figures that give way to
 // links, the switches that hide ports, and the SVG elements.
 #include "shapes/ports/tests/PortTestSupport.h"
+#include "tests/DibSurface.h"
 
 #include "framework/CDC.h"
 #include "render/FOGlobalData.h"
@@ -9,56 +10,10 @@
 
 namespace {
 
-// A white 64 by 64 32-bit section in a memory DC, zoomed by a factor.
-class Canvas
+// Every canvas maps logical units to pixels by its zoom.
+struct Canvas : DibSurface
 {
-public:
-    explicit Canvas(int nZoom = 1)
-    {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = 64;
-        bi.bmiHeader.biHeight = -64;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_hdc = ::CreateCompatibleDC(nullptr);
-        m_bmp = ::CreateDIBSection(m_hdc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        m_old = ::SelectObject(m_hdc, m_bmp);
-        for (int i = 0; i < 64 * 64; i++)
-            m_bits[i] = 0xFFFFFF;
-        dc.Attach(m_hdc);
-        ::SetMapMode(m_hdc, MM_ANISOTROPIC);
-        ::SetWindowExtEx(m_hdc, 1, 1, nullptr);
-        ::SetViewportExtEx(m_hdc, nZoom, nZoom, nullptr);
-    }
-    ~Canvas()
-    {
-        dc.Detach();
-        ::SelectObject(m_hdc, m_old);
-        ::DeleteObject(m_bmp);
-        ::DeleteDC(m_hdc);
-    }
-    // RGB of the pixel as a Windows colour value.
-    COLORREF At(int x, int y) const
-    {
-        const DWORD v = m_bits[y * 64 + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    int Count(COLORREF c) const
-    {
-        int n = 0;
-        for (int y = 0; y < 64; y++)
-            for (int x = 0; x < 64; x++)
-                n += At(x, y) == c;
-        return n;
-    }
-    CDC dc;
-
-private:
-    HDC m_hdc;
-    HBITMAP m_bmp;
-    HGDIOBJ m_old;
-    DWORD* m_bits;
+    explicit Canvas(int nZoom = 1) : DibSurface(nZoom, true) {}
 };
 
 const COLORREF kBlue = 0xFF0000;

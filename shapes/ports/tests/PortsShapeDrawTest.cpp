@@ -1,6 +1,7 @@
 // Default ports from the renderer, the ports drawn after their shape, and
 // the shape's port geometry.
 #include "shapes/ports/tests/PortTestSupport.h"
+#include "tests/DibSurface.h"
 
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
@@ -16,40 +17,13 @@ public:
     void Build() { BuildAllDefaultPorts(); }
 };
 
-// A white 64 by 64 section to draw into at one unit per pixel.
-struct Surface
+using Surface = DibSurface;
+
+// Blue pixels inside the rectangle.
+int Blue(const Surface& s, const CRect& rc)
 {
-    HDC hdc;
-    HBITMAP bmp;
-    HGDIOBJ old;
-    DWORD* bits = nullptr;
-    CDC dc;
-    Surface()
-    {
-        BITMAPINFO bi = TopDownDib32(64, 64);
-        hdc = ::CreateCompatibleDC(nullptr);
-        bmp = ::CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-        old = ::SelectObject(hdc, bmp);
-        for (int i = 0; i < 64 * 64; i++)
-            bits[i] = 0xFFFFFF;
-        dc.Attach(hdc);
-    }
-    ~Surface()
-    {
-        dc.Detach();
-        ::SelectObject(hdc, old);
-        ::DeleteObject(bmp);
-        ::DeleteDC(hdc);
-    }
-    int Blue(const CRect& rc) const
-    {
-        int n = 0;
-        for (int y = std::max<LONG>(rc.top, 0); y < std::min<LONG>(rc.bottom, 64); y++)
-            for (int x = std::max<LONG>(rc.left, 0); x < std::min<LONG>(rc.right, 64); x++)
-                n += bits[y * 64 + x] == 0x0000FF;
-        return n;
-    }
-};
+    return s.Count(RGB(0, 0, 255), rc);
+}
 
 } // namespace
 
@@ -98,29 +72,29 @@ TEST(PortsShapeDraw, PortsAfterTheShape)
     {
         Surface s;
         node->OnDraw(&s.dc);
-        EXPECT_GT(s.Blue(rcTop), 0);
+        EXPECT_GT(Blue(s, rcTop), 0);
         // The centre port is not drawn.
-        EXPECT_EQ(s.Blue(rcCentre), 0);
+        EXPECT_EQ(Blue(s, rcCentre), 0);
     }
     CFODataModel model;
     node->SetModel(&model);
-    model.SetPortShow(FALSE);
+    model.ShowPort(FALSE);
     {
         Surface s;
         node->OnDrawPorts(&s.dc, TRUE);
-        EXPECT_EQ(s.Blue(rcTop), 0);
+        EXPECT_EQ(Blue(s, rcTop), 0);
     }
-    model.SetPortShow(TRUE);
+    model.ShowPort(TRUE);
     {
         Surface s;
         node->OnDrawPorts(&s.dc, FALSE);
-        EXPECT_EQ(s.Blue(rcTop), 0);
+        EXPECT_EQ(Blue(s, rcTop), 0);
         node->GetPortAt(0)->SetPickingExcluded(TRUE);
         node->OnDrawPorts(&s.dc, TRUE);
-        EXPECT_EQ(s.Blue(rcTop), 0);
+        EXPECT_EQ(Blue(s, rcTop), 0);
         node->GetPortAt(0)->SetPickingExcluded(FALSE);
         node->OnDrawPorts(&s.dc, TRUE);
-        EXPECT_GT(s.Blue(rcTop), 0);
+        EXPECT_GT(Blue(s, rcTop), 0);
     }
     node->SetModel(nullptr);
 }

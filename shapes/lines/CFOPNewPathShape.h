@@ -1,0 +1,23 @@
+#pragma once
+// The newer path shape, type id 360 (least form: made from a curve
+// polygon). The line shapes complete it.
+
+#include "shapes/lines/CFOPathShape.h"
+
+// Shape type id of the newer path shape.
+constexpr UINT FO_COMP_NEWPATH = 360;
+
+class MVX_API CFOPNewPathShape : public CFOPathShape
+{
+    DECLARE_DYNCREATE(CFOPNewPathShape)
+
+public:
+    CFOPNewPathShape();
+    CFOPNewPathShape(const CFOPNewPathShape& source);
+    virtual ~CFOPNewPathShape();
+
+    CFODrawShape* Copy() const override;
+    using CFODrawShape::Create;
+    // A closed path through the polygon's points; the caption is set.
+    void Create(const FOPSimplePolygon& poly, const CString& strCaption = CString()) override;
+};

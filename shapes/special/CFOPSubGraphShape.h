@@ -1,0 +1,28 @@
+#pragma once
+// The sub-graph: a composite whose children and ports are shown only while
+// it is expanded. Least form for the newer sub-graph; the special shapes
+// complete it (its record and its own drawing).
+
+#include "shapes/composite/CFOCompositeShape.h"
+
+// Shape type id of the sub-graph.
+constexpr UINT FO_COMP_SUBGRAPH = 220;
+
+class MVX_API CFOPSubGraphShape : public CFOCompositeShape
+{
+    DECLARE_SERIAL(CFOPSubGraphShape)
+
+public:
+    CFOPSubGraphShape();
+    CFOPSubGraphShape(const CFOPSubGraphShape& source);
+    virtual ~CFOPSubGraphShape();
+    CFOPSubGraphShape& operator=(const CFOPSubGraphShape& source);
+
+    CFODrawShape* Copy() const override;
+
+    BOOL GetExpand() const { return m_bExpand; }
+    void SetExpand(const BOOL& bExpand) { m_bExpand = bExpand; }
+
+protected:
+    BOOL m_bExpand;
+};
