@@ -412,6 +412,7 @@ int main(int argc, char** argv)
                             {"composite_scripts", CompositeScriptFuzzReaders()},
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
+                            {"back", BackFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

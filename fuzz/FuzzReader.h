@@ -39,3 +39,4 @@ FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
+FuzzReaderTable BackFuzzReaders();

@@ -28,6 +28,7 @@ class CFOCompositeShape;
 class CDC;
 class CBitmap;
 class CFOToolBoxItem;
+class CFOBackShape;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -209,6 +210,28 @@ public:
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
     virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
+
+    // ---- Page background
+    // The model's background, made with the model on first use and owned
+    // by it; SetBackDrawComp deletes the old one and attaches the new one.
+    CFOBackShape* GetBackDrawComp();
+    void SetBackDrawComp(CFOBackShape* pBack);
+    // Indices of the set's shapes and of the links among them.
+    virtual void ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex);
+    // Unit 8 is points; any other unit is taken as logical units here.
+    virtual void ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const;
+    // Set by the canvas while it draws the picture that a drag moves over.
+    BOOL m_bDragSnapshot = FALSE;
+
+    struct MVX_API BackParts
+    {
+        BackParts() = default;
+        ~BackParts();
+        CFOBackShape* pBack = nullptr;
+        BackParts(const BackParts&) = delete;
+        BackParts& operator=(const BackParts&) = delete;
+    };
+    BackParts m_BackParts;
 
 protected:
     // The default rectangle of a type for a click at pt.

@@ -138,9 +138,6 @@ void CFODataModel::OnDrawPanShape(CDC* pDC, const CRect&)
     pDC->SelectObject(pOldPen);
 }
 
-// No page background shape yet: the canvas's own background shows.
-void CFODataModel::OnDrawBack(CDC*, const CRect&) {}
-
 void CFODataModel::OnDrawTabOrder(CDC* pDC, const CRect&)
 {
     if (pDC->IsPrinting())

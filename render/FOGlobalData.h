@@ -368,6 +368,13 @@ public:
     // ---- Switches without a setter
     BOOL m_bRunMode = FALSE;
     BOOL m_bWithLinkIndex = TRUE;
+    // Page background drawing: no clipping to the visible area, shadow or
+    // grid; keep the DC as the caller set it up; grid, form frame and
+    // margins drawn.
+    BOOL m_bPlainDrawing = FALSE;
+    BOOL m_bKeepDCSetup = FALSE;
+    BOOL m_bDetailedDraw = TRUE;
+    COLORREF m_crPageShadow = 0xF9F9F9;
     BOOL m_bAutoAnimation = FALSE;
     BOOL m_bSVGScript = FALSE;
     // Inverts every shape's SVG-export flag.
