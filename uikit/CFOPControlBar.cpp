@@ -8,8 +8,8 @@
 #include "resources/UiKitRes.h"
 #include "uikit/CFOPDockBar.h"
 #include "uikit/CFOPDockContext.h"
+#include "uikit/FOPClassName.h"
 
-#include <cstring>
 #include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CFOPControlBar, CControlBar)
@@ -26,18 +26,6 @@ BEGIN_MESSAGE_MAP(CFOPControlBar, CControlBar)
 END_MESSAGE_MAP()
 
 int CFOPControlBar::m_bValue1 = 1;
-
-namespace {
-
-BOOL IsKindOfName(const CObject* p, const char* name)
-{
-    for (CRuntimeClass* c = p ? p->GetRuntimeClass() : nullptr; c; c = c->m_pBaseClass)
-        if (std::strcmp(c->m_lpszClassName, name) == 0)
-            return TRUE;
-    return FALSE;
-}
-
-} // namespace
 
 FOPControlBarState::FOPControlBarState()
     : m_rcClose{0, 0, 0, 0}, m_bClosePressed(FALSE), m_rcExpand{0, 0, 0, 0}, m_bExpandPressed(FALSE),
@@ -413,7 +401,7 @@ void CFOPControlBar::OnDestroy()
 {
     CWnd* parent = GetParent();
     CFrameWnd* frame = GetDockingFrame();
-    const BOOL delay = !(parent && (parent->IsKindOf(RUNTIME_CLASS(CDialog)) || IsKindOfName(parent, "COleControl")));
+    const BOOL delay = !(parent && (parent->IsKindOf(RUNTIME_CLASS(CDialog)) || FOPIsKindOfName(parent, "COleControl")));
     MethodTempx2();
     DoMethod2();
     CControlBar::OnDestroy();

@@ -1,11 +1,31 @@
 #include "uikit/CFOPDockBar.h"
 
+#include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
+#include "framework/CMenu.h"
+#include "framework/CStatusBar.h"
+#include "framework/CWinThread.h"
+#include "render/FOGlobalData.h"
+#include "resources/UiKitRes.h"
 #include "uikit/CFOPControlBar.h"
+#include "uikit/CFOPMenuTheme.h"
+#include "uikit/FOPClassName.h"
+
 
 IMPLEMENT_DYNCREATE(CFOPDockBar, CDockBar)
 
+namespace {
+constexpr UINT kFirstMenuBar = 57345, kLastMenuBar = 57599;
+} // namespace
+
 BEGIN_MESSAGE_MAP(CFOPDockBar, CDockBar)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_CONTEXTMENU()
+    ON_WM_ERASEBKGND()
+    ON_MESSAGE(WM_SIZEPARENT, &CFOPDockBar::OnSizeParent)
+    ON_COMMAND_RANGE(kFirstMenuBar, kLastMenuBar, &CFOPDockBar::OnCtrlRightMenuAction)
 END_MESSAGE_MAP()
 
 namespace {
@@ -30,11 +50,274 @@ BOOL IsShown(CControlBar* bar)
 } // namespace
 
 CFOPDockBar::CFOPDockBar(BOOL bFloating)
-    : CDockBar(bFloating), m_pInsertBar(nullptr), m_bRepainting(FALSE), m_bDeferRedraw(FALSE), m_dMinRatio(kNewShare)
+    : CDockBar(bFloating), m_pMenuTheme(nullptr), m_dwDockExStyle(0), m_pInsertBar(nullptr), m_bRepainting(FALSE),
+      m_bDeferRedraw(FALSE), m_dMinRatio(kNewShare), m_mapMenuBars(10)
 {
+    m_mapMenuBars.InitHashTable(17);
 }
 
-CFOPDockBar::~CFOPDockBar() = default;
+CFOPDockBar::~CFOPDockBar()
+{
+    delete m_pMenuTheme;
+    m_pMenuTheme = nullptr;
+    for (int i = int(m_arrEdges.GetSize()) - 1; i >= 0; --i)
+        delete m_arrEdges[i];
+    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i)
+        delete m_arrBorders[i];
+}
+
+BOOL CFOPDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return CDockBar::Create(pParentWnd, dwStyle, nID);
+}
+
+BOOL CFOPDockBar::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle, UINT nID)
+{
+    if (!pParentWnd || !pParentWnd->m_hWnd || m_hWnd)
+        return FALSE;
+    if (!RegisterBarClass())
+        return FALSE;
+    m_dwDockExStyle = dwExStyle;
+    m_dwStyle = dwStyle & CBRS_ALL;
+    return CWnd::Create(AFX_WNDCONTROLBAR, nullptr, dwStyle, CRect(0, 0, 0, 0), pParentWnd, nID);
+}
+
+int CFOPDockBar::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CControlBar::OnCreate(lpcs) == -1)
+        return -1;
+    m_pMenuTheme = new CFOPMenuTheme(0);
+    m_pMenuTheme->InstallWnd(this);
+    // The splitter cursors are shared by every dock bar and kept; the
+    // system's sizing cursors stand in where the module has none.
+    auto load = [](HCURSOR& slot, UINT nID, LPCSTR fallback) {
+        if (slot)
+            return;
+        if (HINSTANCE inst = AfxFindResourceHandle(MAKEINTRESOURCEA(nID), MAKEINTRESOURCEA(12)))
+            slot = ::LoadCursorA(inst, MAKEINTRESOURCEA(nID));
+        if (!slot)
+            slot = ::LoadCursorA(nullptr, fallback);
+    };
+    load(gfxData.m_hcurDockHorz, 29166, IDC_SIZEWE);
+    load(gfxData.m_hcurDockVert, 29167, IDC_SIZENS);
+    return 0;
+}
+
+void CFOPDockBar::OnClose()
+{
+    delete m_pMenuTheme;
+    m_pMenuTheme = nullptr;
+}
+
+void CFOPDockBar::OnDestroy()
+{
+    for (int i = int(m_arrEdges.GetSize()) - 1; i >= 0; --i)
+        delete m_arrEdges[i];
+    m_arrEdges.RemoveAll();
+    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i)
+        delete m_arrBorders[i];
+    m_arrBorders.RemoveAll();
+    CControlBar::OnDestroy();
+}
+
+BOOL CFOPDockBar::SetMenuImageRes(UINT nID)
+{
+    // The theme lives from creation to WM_CLOSE.
+    return m_pMenuTheme ? m_pMenuTheme->InsertToolBarRes(nID, TRUE) : FALSE;
+}
+
+LRESULT CFOPDockBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CFOPDockBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_SYSKEYDOWN)
+        if (CFrameWnd* frame = GetDockingFrame())
+            frame->PostMessage(WM_SYSCOMMAND, SC_KEYMENU, pMsg->wParam);
+    return CDockBar::PreTranslateMessage(pMsg);
+}
+
+BOOL CFOPDockBar::OnEraseBkgnd(CDC* pDC)
+{
+    if (!gfxData.m_bXPStyle)
+        return BOOL(Default());
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, gfxData.m_clrThemeBarFace);
+    return TRUE;
+}
+
+void CFOPDockBar::DoMethod13(foRowState nRowState, foBarLayout nLayout, int left, int top, int right, int bottom,
+                             int nPos)
+{
+    const CRect rect(left, top, right, bottom);
+    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i) {
+        auto* border = static_cast<CFOPClientBorder*>(m_arrBorders[i]);
+        if (CRect(border->m_pData->m_rect) == rect) {
+            border->m_pData->m_nPos = nPos;
+            border->m_pData->m_nRowState = nRowState;
+            border->m_pData->m_nLayout = nLayout;
+            border->m_pData->m_bInUse = TRUE;
+            return;
+        }
+    }
+    auto* border = new CFOPClientBorder(nRowState, nLayout, rect);
+    border->m_pData->m_nPos = nPos;
+    border->m_pData->m_bInUse = TRUE;
+    m_arrBorders.Add(border);
+}
+
+void CFOPDockBar::DoMethod12(foBarLayout nLayout, int left, int top, int right, int bottom)
+{
+    const CRect rect(left, top, right, bottom);
+    for (int i = int(m_arrEdges.GetSize()) - 1; i >= 0; --i) {
+        auto* edge = static_cast<CFOPClientEdge*>(m_arrEdges[i]);
+        if (CRect(edge->m_pData->m_rect) == rect) {
+            edge->m_pData->m_nLayout = nLayout;
+            edge->m_pData->m_bInUse = TRUE;
+            return;
+        }
+    }
+    auto* edge = new CFOPClientEdge(nLayout, rect);
+    edge->m_pData->m_bInUse = TRUE;
+    m_arrEdges.Add(edge);
+}
+
+void CFOPDockBar::DoMethod18(CDC* pDC)
+{
+    for (int i = int(m_arrEdges.GetSize()) - 1; i >= 0; --i)
+        static_cast<CFOPClientEdge*>(m_arrEdges[i])->Draw(pDC);
+    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i)
+        static_cast<CFOPClientBorder*>(m_arrBorders[i])->Draw(pDC);
+}
+
+void CFOPDockBar::DoMethod15()
+{
+    m_bRepainting = TRUE;
+    if (m_arrRepaint.GetSize() > 0 && m_hWnd)
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    m_bRepainting = FALSE;
+}
+
+void CFOPDockBar::DoPaint(CDC* pDC)
+{
+    DoMethod18(pDC);
+    if (m_bRepainting) {
+        for (int i = 0; i < m_arrRepaint.GetSize(); ++i) {
+            auto* bar = static_cast<CControlBar*>(m_arrRepaint[i]);
+            if (bar && ::IsWindow(bar->m_hWnd))
+                ::RedrawWindow(bar->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+        }
+        m_arrRepaint.RemoveAll();
+        m_bDeferRedraw = FALSE;
+    }
+    CDockBar::DoPaint(pDC);
+}
+
+void CFOPDockBar::DoMethod20(CDC* pDC, CRect& rect)
+{
+    if (!(m_dwStyle & CBRS_BORDER_ANY))
+        return;
+    const COLORREF dark = gfxData.m_bXPStyle ? gfxData.m_clrBtnFace : gfxData.m_clrBtnShadow;
+    const COLORREF light = gfxData.m_bXPStyle ? gfxData.m_clrBtnFace : gfxData.m_clrBtnHilite;
+    const int cx2 = gfxData.m_nDockBorderWidth, cy2 = gfxData.m_nDockBorderHeight;
+    CRect r1 = rect, r2 = rect;
+    if (m_dwStyle & CBRS_BORDER_3D) {
+        r1.right -= 1;
+        r1.bottom -= 1;
+    }
+    if (m_dwStyle & CBRS_BORDER_TOP)
+        r2.top += cy2;
+    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+        r2.bottom -= cy2;
+    if (m_dwStyle & CBRS_BORDER_LEFT)
+        pDC->FillSolidRect(0, r2.top, 1, r2.Height(), dark);
+    if (m_dwStyle & CBRS_BORDER_TOP)
+        pDC->FillSolidRect(0, 0, rect.right, 1, dark);
+    if (m_dwStyle & CBRS_BORDER_RIGHT)
+        pDC->FillSolidRect(r1.right - 1, r2.top, 1, r2.Height(), dark);
+    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+        pDC->FillSolidRect(0, r1.bottom - 1, rect.right, 1, dark);
+    if (m_dwStyle & CBRS_BORDER_3D) {
+        if (m_dwStyle & CBRS_BORDER_LEFT)
+            pDC->FillSolidRect(1, r2.top, 1, r2.Height(), light);
+        if (m_dwStyle & CBRS_BORDER_TOP)
+            pDC->FillSolidRect(0, 1, rect.right, 1, light);
+        if (m_dwStyle & CBRS_BORDER_RIGHT)
+            pDC->FillSolidRect(rect.right - 1, r2.top, 1, r2.Height(), light);
+        if (m_dwStyle & CBRS_BORDER_BOTTOM)
+            pDC->FillSolidRect(0, rect.bottom - 1, rect.right, 1, light);
+    }
+    if (m_dwStyle & CBRS_BORDER_LEFT)
+        rect.left += cx2;
+    if (m_dwStyle & CBRS_BORDER_RIGHT)
+        rect.right -= cx2;
+    if (m_dwStyle & CBRS_BORDER_TOP)
+        rect.top += cy2;
+    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+        rect.bottom -= cy2;
+}
+
+void CFOPDockBar::BuildBarMenu(CMenu& menu)
+{
+    m_mapMenuBars.RemoveAll();
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_SEPARATOR);
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        return;
+    CPtrList& bars = static_cast<CFrameWnd*>(main)->m_listControlBars;
+    UINT nextId = kFirstMenuBar;
+    int inserted = 0;
+    for (POSITION p = bars.GetHeadPosition(); p && nextId <= kLastMenuBar;) {
+        auto* bar = static_cast<CControlBar*>(bars.GetNext(p));
+        if (!bar || !bar->m_hWnd || bar->IsKindOf(RUNTIME_CLASS(CFOPDockBar)))
+            continue;
+        CString title;
+        if (bar->IsKindOf(RUNTIME_CLASS(CStatusBar))) {
+            title.LoadString(29197);
+        } else {
+            bar->GetWindowText(title);
+            if (title.IsEmpty())
+                title.LoadString(29198);
+        }
+        const UINT flags = MF_STRING | (bar->IsWindowVisible() ? MF_CHECKED : MF_UNCHECKED);
+        const UINT id = nextId++;
+        m_mapMenuBars.SetAt(id, bar);
+        // Toolbars go after the separator, the other bars before it.
+        if (FOPIsKindOfName(bar, "CFOPToolBar"))
+            menu.AppendMenu(flags, id, title);
+        else
+            menu.InsertMenu(UINT(inserted++), MF_BYPOSITION | flags, id, title);
+    }
+    const UINT count = menu.GetMenuItemCount();
+    if (count > 0 && menu.GetMenuItemID(int(count - 1)) == 0)
+        menu.RemoveMenu(count - 1, MF_BYPOSITION);
+    if (menu.GetMenuItemCount() > 0 && menu.GetMenuItemID(0) == 0)
+        menu.RemoveMenu(0, MF_BYPOSITION);
+}
+
+void CFOPDockBar::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    BuildBarMenu(menu);
+    if (menu.GetMenuItemCount() > 0)
+        menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+    menu.DestroyMenu();
+}
+
+void CFOPDockBar::OnCtrlRightMenuAction(UINT nID)
+{
+    CControlBar* bar = nullptr;
+    if (!m_mapMenuBars.Lookup(nID, bar) || !bar)
+        return;
+    CWnd* main = AfxGetMainWnd();
+    if (main && main->IsKindOf(RUNTIME_CLASS(CFrameWnd)) && ::IsWindow(bar->m_hWnd))
+        static_cast<CFrameWnd*>(main)->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE);
+    m_mapMenuBars.RemoveAll();
+}
 
 int CFOPDockBar::RowStart(int nPos) const
 {
