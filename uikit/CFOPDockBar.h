@@ -7,6 +7,7 @@
 #include "framework/CMap.h"
 #include "framework/CObList.h"
 #include "uikit/CFOPClientBorder.h"
+#include "uikit/CFOPDockData.h"
 
 class CFOPControlBar;
 class CFOPMenuTheme;
@@ -30,6 +31,11 @@ public:
     // The docked bars of pBar's row: the ones before it nearest first,
     // pBar, then the ones after it.
     virtual BOOL DoMethod22(CPtrList& list, CFOPControlBar* pBar);
+    // Docks pBar by row and position; its row's shares are normalised.
+    virtual void DockControlBar(CControlBar* pBar, const CFOPDockData& data);
+    virtual void DockControlBar(CControlBar* pBar, int nRow, int nPos);
+    // Docks pBar at the screen rectangle lpRect, or on a new last row.
+    void DockControlBar(CControlBar* pBar, LPCRECT lpRect = nullptr);
     // nMode 1 maximises pBar in its row; any other mode shares it equally.
     virtual void DoMethod21(CFOPControlBar* pBar, WORD nMode);
     // Draws every edge, then every splitter.
@@ -41,9 +47,26 @@ public:
     virtual void DoMethod13(foRowState nRowState, foBarLayout nLayout, int left, int top, int right, int bottom,
                             int nPos);
     virtual void DoMethod12(foBarLayout nLayout, int left, int top, int right, int bottom);
+    // Takes a bar out of the layout before it moves.
+    virtual void DoMethod16(CControlBar* pBar);
     // Normalises the shares of the row starting at nStart; pNewBar enters
     // with a small share. Counts the row's stretched and fixed-length bars.
     virtual void DoMethod7(int nStart, CControlBar* pNewBar, int& nStretched, int& nFixed);
+    // Insertion into m_arrBars; each returns the bar's index.
+    virtual int Insert(CControlBar* pBar, CRect rect, CPoint point);
+    virtual int Insert(CControlBar* pBar, const CFOPDockData& data);
+    virtual int Insert(CControlBar* pBar, int nRow, int nPos);
+    // pBar as a new first row.
+    virtual int DoMethod5(CControlBar* pBar);
+    // pBar at nPos, in a row of its own where it or a neighbour asks for one.
+    virtual int DoMethod4(int nPos, CControlBar* pBar);
+    // Leaves a place holder (the bar's id) where the bar was.
+    virtual BOOL RemoveControlBar(CControlBar* pBar, int nPosExclude = -1, int nAddPlaceHolder = 0);
+    // Docks pBar at its place holder when there is one.
+    virtual void ReDockControlBar(CControlBar* pBar, LPCRECT lpRect = nullptr);
+    // The drop feedback for a bar dragged over this dock bar.
+    virtual CRect CalcDockingLayout(CControlBar* pBar, CRect& rectDrag, CPoint point, int& nRowCache,
+                                    CRect& rectCache, CPoint& pointCache);
 
     int GetDockedVisibleCount() const override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
@@ -56,6 +79,18 @@ public:
     // Draws the borders of m_dwStyle and deflates rect past them.
     void DoMethod20(CDC* pDC, CRect& rect);
     BOOL SetMenuImageRes(UINT nID);
+
+    // The insertion index for rect and point (client coordinates).
+    int DoMethod6(CControlBar* pBar, CRect rect, CPoint point);
+    // Index of the nRow-th NULL entry, 0 when there is none.
+    int DoMethod8(int nRow) const;
+    // The nearest docked bar before / visible bar after / bar after nPos in
+    // its row.
+    CControlBar* DoMethod9(int nPos);
+    CControlBar* DoMethod10(int nPos);
+    CControlBar* DoMethod11(int nPos);
+    // Row, column and row thickness of a visible bar docked here.
+    BOOL DoMethod23(CControlBar* pBar, int& nRow, int& nCol, int& nHeight);
 
     // The thickest docked bar of the row from nPos on; 0 beyond the array.
     int GetRowHeight(int nPos) const;
@@ -84,6 +119,9 @@ public:
     afx_msg void OnCtrlRightMenuAction(UINT nID);
 
 protected:
+    // The docking steps before and after the insertion.
+    void PrepareKitDock(CControlBar* pBar);
+    void FinishKitDock(CControlBar* pBar, int nIndex);
     // Fills menu with the main frame's bars for the bar list menu.
     void BuildBarMenu(CMenu& menu);
     // Moves a placed bar; remembers the first bar whose thickness changed.
