@@ -1,0 +1,61 @@
+#pragma once
+// The lines between docked bars: a draggable splitter between two bars of
+// a row or between a row and the view, and an etched edge closing a row
+// towards the frame's edge. The dock bar's layout registers them.
+
+#include "framework/CObject.h"
+#include "framework/CRect.h"
+
+class CDC;
+
+// A splitter between rows (changes the row's thickness) or between two
+// bars of a row (changes their lengths).
+enum foRowState { foRowSplitter = 0, foBarSplitter = 1 };
+// A horizontal line that moves up and down, or a vertical one that moves
+// left and right.
+enum foBarLayout { foLayoutHorz = 0, foLayoutVert = 1 };
+
+struct FOPClientBorderData
+{
+    RECT m_rcLastDrag;
+    SIZE m_sizeLastDrag;
+    BOOL m_bEraseOnly;
+    BOOL m_bFinished;
+    foBarLayout m_nLayout;
+    foRowState m_nRowState;
+    RECT m_rect;
+    int m_nMin, m_nMax;
+    int m_nPos;
+    BOOL m_bInUse;
+};
+
+class MVX_API CFOPClientBorder : public CObject
+{
+public:
+    CFOPClientBorder(foRowState nRowState, foBarLayout nLayout, const RECT& rect);
+    ~CFOPClientBorder() override;
+    virtual void Draw(CDC* pDC);
+
+    FOPClientBorderData* m_pData;
+    static const int cx;
+    static const int cy;
+};
+
+struct FOPClientEdgeData
+{
+    foBarLayout m_nLayout;
+    RECT m_rect;
+    BOOL m_bInUse;
+};
+
+class MVX_API CFOPClientEdge : public CObject
+{
+public:
+    CFOPClientEdge(foBarLayout nLayout, const RECT& rect);
+    ~CFOPClientEdge() override;
+    virtual void Draw(CDC* pDC);
+
+    FOPClientEdgeData* m_pData;
+    static const int cx;
+    static const int cy;
+};

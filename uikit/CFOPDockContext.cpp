@@ -1,0 +1,5 @@
+#include "uikit/CFOPDockContext.h"
+
+CFOPDockContext::CFOPDockContext(CControlBar* pBar) : CDockContext(pBar) {}
+
+CFOPDockContext::~CFOPDockContext() = default;

@@ -1,0 +1,7 @@
+#include "uikit/CFOPMiniDockFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CFOPMiniDockFrameWnd, CMiniDockFrameWnd)
+
+CFOPMiniDockFrameWnd::CFOPMiniDockFrameWnd() = default;
+
+CFOPMiniDockFrameWnd::~CFOPMiniDockFrameWnd() = default;
