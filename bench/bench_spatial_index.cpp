@@ -209,8 +209,11 @@ Figures Run(int n)
 
 // The same pick through a model of drawing shapes: ShapesAtPt with the
 // hit-testing radius gives the candidates in drawing order, against a scan
-// of the model's list that tests the same square.
-void RunModel(int n)
+// of the model's list that tests the same square. Then the whole pick,
+// HitTest, against a scan from the top of the list that makes each shape's
+// own exact test where its bounds meet the hit square; both must find the
+// same shape.
+double RunModel(int n)
 {
     g_seed = 777;
     const long page = long(2000 * std::sqrt(n / 1000.0));
@@ -250,9 +253,37 @@ void RunModel(int n)
             ++bad;
     }
     const double scanUs = Micro(Clock::now() - t0) / kScans;
-    std::printf("%8d | %10.0f | %10.0f | %9.2f %9.1f %7.0f | %ld\n", n, addUs, buildUs, pickUs, scanUs,
-                scanUs / pickUs, bad);
+
+    std::vector<CFODrawShape*> hits;
+    t0 = Clock::now();
+    for (const CPoint& p : points)
+        hits.push_back(model.HitTest(p));
+    const double hitUs = Micro(Clock::now() - t0) / kQueries;
+    const int t = model.m_nPortRange / 6;
+    t0 = Clock::now();
+    for (int i = 0; i < kScans; ++i) {
+        const CPoint& pt = points[size_t(i)];
+        const CRect rcHit(pt.x - t, pt.y - t, pt.x + t, pt.y + t);
+        CFODrawShape* pFound = nullptr;
+        for (long k = pAll->GetCount() - 1; k >= 0 && !pFound; --k) {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(pAll->GetAt(k));
+            if (!pShape->IsVisible() || pShape->IsSelectProtect())
+                continue;
+            CRect rc(pShape->GetBoundRect());
+            rc.NormalizeRect();
+            if (rc.left > rcHit.right || rcHit.left > rc.right || rc.top > rcHit.bottom || rcHit.top > rc.bottom)
+                continue;
+            if (pShape->HitOnIt(pt, t))
+                pFound = pShape;
+        }
+        if (pFound != hits[size_t(i)])
+            ++bad;
+    }
+    const double hitScanUs = Micro(Clock::now() - t0) / kScans;
+    std::printf("%8d | %10.0f | %10.0f | %9.2f %9.1f %7.0f | %9.2f %9.1f %7.0f | %ld\n", n, addUs, buildUs, pickUs,
+                scanUs, scanUs / pickUs, hitUs, hitScanUs, hitScanUs / hitUs, bad);
     g_modelMismatches += bad;
+    return hitUs;
 }
 
 } // namespace
@@ -287,11 +318,15 @@ int main()
                 "build %.3f s (goal below 0.5)\n",
                 big.n, big.pickUs, big.pickScanUs / big.pickUs, big.buildUs / 1e6);
 
-    std::printf("\nThrough a model of drawing shapes (pick: ShapesAtPt, radius 6, sorted into drawing order)\n");
-    std::printf("%8s | %10s | %10s | %9s %9s %7s | %s\n", "shapes", "add all", "rebuild", "pick", "scan", "x",
-                "differ");
+    std::printf("\nThrough a model of drawing shapes (pick: ShapesAtPt, radius 6, sorted into drawing order;\n"
+                "hit: HitTest, the topmost shape under the point)\n");
+    std::printf("%8s | %10s | %10s | %9s %9s %7s | %9s %9s %7s | %s\n", "shapes", "add all", "rebuild", "pick",
+                "scan", "x", "hit", "scan", "x", "differ");
+    std::vector<double> hitUs;
     for (int n : {1000, 10000, 100000})
-        RunModel(n);
+        hitUs.push_back(RunModel(n));
+    std::printf("\nHitTest growth from 1000 shapes: %.2f at 10000, %.2f at 100000\n", hitUs[1] / hitUs[0],
+                hitUs[2] / hitUs[0]);
     bad += g_modelMismatches;
     std::printf("\nAnswers that differ from the scan: %ld\n", bad);
     return bad == 0 ? 0 : 1;

@@ -604,6 +604,11 @@ public:
     virtual int MoveShape(CFODrawShape* pShape, CSize szOffset);
     virtual int SizeShape(CFODrawShape* pShape, CRect rcNew, double dXScale, double dYScale);
     virtual int RotateShape(CFODrawShape* pShape, double dCenterX, double dCenterY, int nAngle);
+    // The page colours, and the page rectangle with or without a new
+    // caption; the size-form shape follows the page corners.
+    virtual int FormColorChange(CFODrawShape* pShape, unsigned long crBack, unsigned long crFont);
+    virtual int FormNameSizeChange(CFODrawShape* pShape, CString strCaption, CRect rcNew);
+    virtual int FormSizeChange(CRect rcNew);
     // Moves a shape not yet in the model as far inside the page as it can.
     virtual void SetWithinBoundaries(CFODrawShape* pShape);
 
@@ -617,6 +622,9 @@ protected:
     BOOL m_bVisibleBoundDirty = TRUE;
 
 private:
+    // Puts the size-form shape's points on the page corners, clockwise
+    // from the top-left.
+    void FitSizeFormShape();
     CFODataModel(const CFODataModel&) = delete;
     CFODataModel& operator=(const CFODataModel&) = delete;
 };

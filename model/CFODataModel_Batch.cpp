@@ -1,6 +1,7 @@
 // The editing primitives that undo actions run: shapes in and out of the
-// list, and one shape moved, sized or turned. They log nothing and notify
-// no one; the history reports the action that called them.
+// list, one shape moved, sized or turned, and the page recoloured or
+// resized. They log nothing and notify no one; the history reports the
+// action that called them.
 #include "model/CFODataModel.h"
 
 #include <algorithm>
@@ -158,6 +159,48 @@ int CFODataModel::RotateShape(CFODrawShape* pShape, double dCenterX, double dCen
     pShape->RotateShape(nAngle, dCenterX, dCenterY);
     pShape->UpdateMainArea();
     pShape->m_bChangeMark = TRUE;
+    SetModifiedFlag(TRUE);
+    return 1;
+}
+
+int CFODataModel::FormColorChange(CFODrawShape* pShape, unsigned long crBack, unsigned long crFont)
+{
+    pShape->SetFontColor(COLORREF(crFont));
+    pShape->SetBkColor(COLORREF(crBack));
+    if (CFOFormProperties* fp = GetDefaultProperty()) {
+        fp->SetFontColor(COLORREF(crFont));
+        fp->ReleaseBrushObject();
+        fp->SetBkColor(COLORREF(crBack));
+    }
+    SetModifiedFlag(TRUE);
+    return 1;
+}
+
+void CFODataModel::FitSizeFormShape()
+{
+    if (!m_pSizeFormShape)
+        return;
+    const FOPRect rc = GetPagePosition();
+    m_pSizeFormShape->SetPointAt(0, CPoint(rc.left, rc.top));
+    m_pSizeFormShape->SetPointAt(1, CPoint(rc.right, rc.top));
+    m_pSizeFormShape->SetPointAt(2, CPoint(rc.right, rc.bottom));
+    m_pSizeFormShape->SetPointAt(3, CPoint(rc.left, rc.bottom));
+    m_pSizeFormShape->UpdateComp();
+}
+
+int CFODataModel::FormNameSizeChange(CFODrawShape* pShape, CString strCaption, CRect rcNew)
+{
+    pShape->SetPrevRect(pShape->GetBoundRect());
+    ChangeFormPosAndName(rcNew, strCaption);
+    FitSizeFormShape();
+    SetModifiedFlag(TRUE);
+    return 1;
+}
+
+int CFODataModel::FormSizeChange(CRect rcNew)
+{
+    ChangeFormPos(rcNew);
+    FitSizeFormShape();
     SetModifiedFlag(TRUE);
     return 1;
 }

@@ -393,3 +393,142 @@ TEST(CFODataModelBatchTest, SetWithinBoundariesMovesAShapeOntoThePage)
         p->Release();
     }
 }
+
+namespace {
+
+class FormProbeModel : public ProbeModel
+{
+public:
+    int nPropChanges = 0;
+    void OnModelPropertyChange(const int&, CFOBaseProperties*) override { ++nPropChanges; }
+};
+
+COLORREF BrushColor(CFOFormProperties* fp)
+{
+    CBrush* pBrush = fp->GetBrush(nullptr);
+    LOGBRUSH lb = {};
+    if (!pBrush || !pBrush->GetLogBrush(&lb))
+        return CLR_INVALID;
+    return lb.lbColor;
+}
+
+std::vector<CPoint> SizeFormPoints(CFODataModel& model)
+{
+    std::vector<CPoint> v;
+    for (int i = 0; i < 4; ++i)
+        v.push_back(model.GetSizeFormShape()->GetPointAt(i));
+    return v;
+}
+
+std::vector<CPoint> Corners(const CRect& rc)
+{
+    return {CPoint(rc.left, rc.top), CPoint(rc.right, rc.top), CPoint(rc.right, rc.bottom),
+            CPoint(rc.left, rc.bottom)};
+}
+
+void ExpectOnlyModified(FormProbeModel& model, CountingCanvas& canvas, const char* what)
+{
+    EXPECT_TRUE(model.IsModified()) << what;
+    EXPECT_FALSE(model.m_bNeedRedraw || model.m_bNeedRebuild || model.IsRebuild() || model.m_bRectsDirty) << what;
+    EXPECT_EQ(0, canvas.nNotices) << what;
+    EXPECT_EQ(0, model.nPropChanges) << what << ": the form is changed directly, not through the setters";
+}
+
+} // namespace
+
+TEST(CFODataModelBatchTest, FormColorChangeColoursTheShapeAndTheFormAndDropsTheFormBrush)
+{
+    struct Case
+    {
+        const char* what;
+        COLORREF crBack, crFont;
+    } cases[] = {
+        {"red page, blue text", RGB(255, 0, 0), RGB(0, 0, 255)},
+        {"black page, white text", RGB(0, 0, 0), RGB(255, 255, 255)},
+        {"same colour for both", RGB(12, 34, 56), RGB(12, 34, 56)},
+    };
+    for (const Case& c : cases) {
+        CountingCanvas canvas;
+        FormProbeModel model;
+        model.AttachObserver(&canvas);
+        std::vector<CFODrawShape*> v = AddRow(model, 1);
+        CFOFormProperties* fp = model.GetDefaultProperty();
+        ASSERT_NE(nullptr, fp);
+        fp->SetBrushType(1);
+        fp->SetBkColor(RGB(200, 200, 200));
+        ASSERT_EQ(RGB(200, 200, 200), BrushColor(fp)) << "the form caches its brush";
+        model.ClearFlags();
+        canvas.nNotices = 0;
+
+        EXPECT_EQ(1, model.FormColorChange(v[0], c.crBack, c.crFont)) << c.what;
+        EXPECT_EQ(c.crBack, v[0]->GetBkColor()) << c.what;
+        EXPECT_EQ(c.crFont, v[0]->GetFontColor()) << c.what;
+        EXPECT_EQ(c.crBack, fp->GetBkColor()) << c.what;
+        EXPECT_EQ(c.crFont, fp->GetFontColor()) << c.what;
+        EXPECT_EQ(c.crBack, BrushColor(fp)) << c.what << ": the old brush is not drawn with again";
+        ExpectOnlyModified(model, canvas, c.what);
+        model.DetachObserver(&canvas);
+    }
+}
+
+TEST(CFODataModelBatchTest, FormNameSizeChangeMovesThePageRenamesTheFormAndFitsTheSizeFormShape)
+{
+    struct Case
+    {
+        const char* what;
+        CRect page;
+        const char* caption;
+    } cases[] = {
+        {"smaller page at the origin", CRect(0, 0, 500, 400), "Plan"},
+        {"page away from the origin", CRect(100, 50, 900, 650), "Second floor"},
+        {"empty caption", CRect(0, 0, 2000, 1500), ""},
+    };
+    for (const Case& c : cases) {
+        CountingCanvas canvas;
+        FormProbeModel model;
+        model.AttachObserver(&canvas);
+        std::vector<CFODrawShape*> v = AddRow(model, 3);
+        v[1]->SetPrevRect(FOPRect(-5, -5, -1, -1));
+        model.ClearFlags();
+        canvas.nNotices = 0;
+
+        EXPECT_EQ(1, model.FormNameSizeChange(v[1], c.caption, c.page)) << c.what;
+        EXPECT_EQ(c.page, CRect(model.GetPagePosition())) << c.what;
+        EXPECT_EQ(CString(c.caption), model.GetDefaultProperty()->GetObjectCaption()) << c.what;
+        EXPECT_EQ(Corners(c.page), SizeFormPoints(model)) << c.what << ": clockwise from the top-left";
+        EXPECT_EQ(CRect(v[1]->GetBoundRect()), CRect(v[1]->GetPrevRect())) << c.what;
+        EXPECT_EQ((std::vector<CFODrawShape*>{v[2]}), At(model, 225, 25)) << c.what << ": shapes stay findable";
+        ExpectOnlyModified(model, canvas, c.what);
+        model.DetachObserver(&canvas);
+    }
+}
+
+TEST(CFODataModelBatchTest, FormSizeChangeMovesThePageKeepsTheCaptionAndFitsTheSizeFormShape)
+{
+    struct Case
+    {
+        const char* what;
+        CRect page;
+    } cases[] = {
+        {"the page it already has", CRect(0, 0, 1000, 1000)},
+        {"wider page", CRect(0, 0, 3000, 1000)},
+        {"page with a negative origin", CRect(-200, -100, 300, 400)},
+    };
+    for (const Case& c : cases) {
+        CountingCanvas canvas;
+        FormProbeModel model;
+        model.AttachObserver(&canvas);
+        std::vector<CFODrawShape*> v = AddRow(model, 2);
+        model.GetDefaultProperty()->SetObjectCaption("Kept");
+        model.ClearFlags();
+        canvas.nNotices = 0;
+
+        EXPECT_EQ(1, model.FormSizeChange(c.page)) << c.what;
+        EXPECT_EQ(c.page, CRect(model.GetPagePosition())) << c.what;
+        EXPECT_EQ(CString("Kept"), model.GetDefaultProperty()->GetObjectCaption()) << c.what;
+        EXPECT_EQ(Corners(c.page), SizeFormPoints(model)) << c.what << ": clockwise from the top-left";
+        EXPECT_EQ((std::vector<CFODrawShape*>{v[1]}), At(model, 125, 25)) << c.what << ": shapes stay findable";
+        ExpectOnlyModified(model, canvas, c.what);
+        model.DetachObserver(&canvas);
+    }
+}
