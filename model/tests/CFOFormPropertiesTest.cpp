@@ -430,11 +430,11 @@ TEST(CFOFormPropertiesTest, RecordGoldenBytesAndRoundTrip)
 {
     FormHolder fp = SampleForm();
     const ModelBytes want = SampleRecord(7);
-    EXPECT_EQ(StoreToBytes([&](CArchive& ar) { fp->Serialize(ar); }), want);
+    EXPECT_EQ(StoredBytes([&](CArchive& ar) { fp->Serialize(ar); }), want);
 
     FormHolder back = NewForm();
     UINT used = 0;
-    ASSERT_EQ(LoadFromBytes(want, [&](CArchive& ar) { back->Serialize(ar); }, &used), -1);
+    ASSERT_EQ(LoadBytes(want, [&](CArchive& ar) { back->Serialize(ar); }, &used), -1);
     EXPECT_EQ(used, UINT(want.size()));
     EXPECT_TRUE(*back == *fp);
     EXPECT_STREQ(LPCSTR(back->GetPropName()), "F");
@@ -443,7 +443,7 @@ TEST(CFOFormPropertiesTest, RecordGoldenBytesAndRoundTrip)
     for (size_t n = 0; n < want.size(); n += 7) {
         ModelBytes cut(want.begin(), want.begin() + ptrdiff_t(n));
         FormHolder victim = NewForm();
-        EXPECT_EQ(LoadFromBytes(cut, [&](CArchive& ar) { victim->Serialize(ar); }), CArchiveException::endOfFile)
+        EXPECT_EQ(LoadBytes(cut, [&](CArchive& ar) { victim->Serialize(ar); }), CArchiveException::endOfFile)
             << n;
     }
 }
@@ -459,7 +459,7 @@ TEST(CFOFormPropertiesTest, OlderRecordsLoadByTheirVersion)
         fp->SetCloseButton(FALSE);
         const ModelBytes rec = SampleRecord(nVersion);
         UINT used = 0;
-        ASSERT_EQ(LoadFromBytes(rec, [&](CArchive& ar) { fp->Serialize(ar); }, &used), -1) << nVersion;
+        ASSERT_EQ(LoadBytes(rec, [&](CArchive& ar) { fp->Serialize(ar); }, &used), -1) << nVersion;
         EXPECT_EQ(used, UINT(rec.size())) << nVersion;
         EXPECT_TRUE(fp->GetPropName().IsEmpty()) << "no name before version 7";
         EXPECT_EQ(fp->GetGridLineType(), 2);
@@ -494,9 +494,9 @@ TEST(CFOFormPropertiesTest, PageBackColourZeroLoadsAsTheLibraryColour)
 {
     FormHolder fp = SampleForm();
     fp->SetPageBkColor(0);
-    const ModelBytes rec = StoreToBytes([&](CArchive& ar) { fp->Serialize(ar); });
+    const ModelBytes rec = StoredBytes([&](CArchive& ar) { fp->Serialize(ar); });
     FormHolder back = NewForm();
-    ASSERT_EQ(LoadFromBytes(rec, [&](CArchive& ar) { back->Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(rec, [&](CArchive& ar) { back->Serialize(ar); }), -1);
     EXPECT_EQ(back->GetPageBkColor(), COLORREF(0xAE9990));
 }
 

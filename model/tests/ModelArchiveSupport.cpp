@@ -5,40 +5,6 @@
 
 #include <cstring>
 
-ModelBytes StoreToBytes(const std::function<void(CArchive&)>& store)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    ModelBytes bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
-}
-
-int LoadFromBytes(const ModelBytes& bytes, const std::function<void(CArchive&)>& load, UINT* pConsumed)
-{
-    ModelBytes data(bytes);
-    CMemFile file(data.empty() ? nullptr : data.data(), (UINT)data.size());
-    CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        ar.Abort();
-        return cause;
-    }
-    if (pConsumed)
-        *pConsumed = UINT(file.GetPosition() - (ar.m_lpBufMax - ar.m_lpBufCur));
-    ar.Close();
-    return -1;
-}
-
 static void PutRaw(ModelBytes& b, const void* p, size_t n)
 {
     const BYTE* q = static_cast<const BYTE*>(p);

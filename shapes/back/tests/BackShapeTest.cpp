@@ -62,13 +62,13 @@ public:
 TEST(BackShapeRecord, EmptyBackgroundStoresVersionAndZeroCount)
 {
     CFOBackShape back;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { back.Serialize(ar); });
     EXPECT_EQ(bytes, Le32({3, 0}));
 
     CFOBackShape loaded;
     loaded.SetEditing(TRUE);
     loaded.AddShape(NewBox(CRect(0, 0, 10, 10)));
-    EXPECT_EQ(LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
     EXPECT_EQ(loaded.GetCompCount(), 0);
     EXPECT_FALSE(loaded.IsEditing());
 }
@@ -77,9 +77,9 @@ TEST(BackShapeRecord, OtherStoredVersionIsKeptAndRestReadAlike)
 {
     for (int nVersion : {0, 2, 3, 7}) {
         CFOBackShape back;
-        EXPECT_EQ(LoadFrom(Le32({nVersion, 0}), [&](CArchive& ar) { back.Serialize(ar); }), -1) << nVersion;
+        EXPECT_EQ(LoadBytes(Le32({nVersion, 0}), [&](CArchive& ar) { back.Serialize(ar); }), -1) << nVersion;
         EXPECT_EQ(back.GetVersion(), nVersion);
-        const Bytes again = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+        const Bytes again = StoredBytes([&](CArchive& ar) { back.Serialize(ar); });
         EXPECT_EQ(again, Le32({3, 0})) << "storing always writes 3";
     }
 }
@@ -89,12 +89,12 @@ TEST(BackShapeRecord, ShapesRoundTripInOrder)
     CFOBackShape back;
     back.AddShape(NewBox(CRect(0, 0, 40, 30), "first"));
     back.AddShape(NewBox(CRect(50, 50, 90, 80), "second"));
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { back.Serialize(ar); });
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), Le32({3, 2}));
 
     CFOBackShape loaded;
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
     EXPECT_EQ(ListNames(loaded), (std::vector<CString>{"first", "second"}));
     EXPECT_EQ(CRect(static_cast<CFODrawShape*>(loaded.GetCompList()->GetAt(1))->GetSnapRect()),
               CRect(50, 50, 90, 80));
@@ -105,7 +105,7 @@ TEST(BackShapeRecord, DamagedInputFailsAndKeepsWhatWasRead)
     CFOBackShape back;
     back.AddShape(NewBox(CRect(0, 0, 40, 30), "first"));
     back.AddShape(NewBox(CRect(50, 50, 90, 80), "second"));
-    const Bytes good = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+    const Bytes good = StoredBytes([&](CArchive& ar) { back.Serialize(ar); });
 
     struct Case
     {
@@ -117,14 +117,14 @@ TEST(BackShapeRecord, DamagedInputFailsAndKeepsWhatWasRead)
     Bytes wrongClass = Le32({3, 1});
     {
         // An object of another class in place of a shape.
-        Bytes inner = StoreBytes([&](CArchive& ar) { ar.WriteObject(&back); });
+        Bytes inner = StoredBytes([&](CArchive& ar) { ar.WriteObject(&back); });
         wrongClass.insert(wrongClass.end(), inner.begin(), inner.end());
     }
     const Case cases[] = {{"cut short", cut}, {"count beyond the data", huge}, {"not a shape", wrongClass},
                           {"version only", Le32({3})}};
     for (const Case& c : cases) {
         CFOBackShape loaded;
-        EXPECT_NE(LoadFrom(c.bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1) << c.what;
+        EXPECT_NE(LoadBytes(c.bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1) << c.what;
         EXPECT_LE(loaded.GetCompCount(), 1) << c.what;
     }
 }
@@ -136,10 +136,10 @@ TEST(BackShapeRecord, NullReferenceIsSkipped)
     bytes.push_back(0);   // a null object reference
     CFOBackShape one;
     one.AddShape(NewBox(CRect(0, 0, 10, 10), "only"));
-    const Bytes stored = StoreBytes([&](CArchive& ar) { one.Serialize(ar); });
+    const Bytes stored = StoredBytes([&](CArchive& ar) { one.Serialize(ar); });
     bytes.insert(bytes.end(), stored.begin() + 8, stored.end());
     CFOBackShape loaded;
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
     EXPECT_EQ(ListNames(loaded), (std::vector<CString>{"only"}));
 }
 
@@ -156,13 +156,13 @@ TEST(BackShapeRecord, LinksAreReconnectedAfterLoad)
     back.AddShape(a);
     back.AddShape(b);
     back.AddShape(link);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { back.Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { back.Serialize(ar); });
 
     for (BOOL bRebuild : {TRUE, FALSE}) {
         const BOOL bSaved = gfxData.m_bWithLinkIndex;
         gfxData.m_bWithLinkIndex = bRebuild;
         CFOBackShape loaded;
-        ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
+        ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), -1);
         gfxData.m_bWithLinkIndex = bSaved;
         ASSERT_EQ(loaded.GetCompCount(), 3);
         CFOLinkShape* l = static_cast<CFOLinkShape*>(loaded.FindShapeWithName("link"));
@@ -185,9 +185,9 @@ TEST(BackShapeRecord, ModelReadsBackgroundAsObjectReference)
 {
     CFOBackShape back;
     back.AddShape(NewBox(CRect(0, 0, 10, 10), "x"));
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &back; });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { ar << &back; });
     CFOBackShape* pLoaded = nullptr;
-    ASSERT_EQ(LoadFrom(bytes, [&](CArchive& ar) { ar >> pLoaded; }), -1);
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { ar >> pLoaded; }), -1);
     ASSERT_NE(pLoaded, nullptr);
     EXPECT_EQ(pLoaded->GetModel(), nullptr);
     EXPECT_EQ(ListNames(*pLoaded), (std::vector<CString>{"x"}));

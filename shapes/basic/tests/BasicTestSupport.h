@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CArchive.h"
+#include "tests/ArchiveTestBytes.h"
 #include "framework/CDC.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
@@ -14,8 +15,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-typedef std::vector<BYTE> Bytes;
 
 template <class T> struct Hold
 {
@@ -27,24 +26,9 @@ template <class T> struct Hold
     Hold& operator=(const Hold&) = delete;
 };
 
-template <class Store> Bytes StoreBytes(Store store)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    Bytes bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
-}
-
 inline Bytes ShapeBytes(CFODrawShape& shape)
 {
-    return StoreBytes([&](CArchive& ar) { shape.Serialize(ar); });
+    return StoredBytes([&](CArchive& ar) { shape.Serialize(ar); });
 }
 
 // Loads the bytes into the shape; the archive exception's cause, or -1.

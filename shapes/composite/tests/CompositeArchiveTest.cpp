@@ -115,9 +115,9 @@ TEST(CompositeArchive, DocumentRoundTripKeepsTreeAndLinkNumbers)
 {
     Hold<CFOCompositeShape> c(Sample());
     c->ResetChildLinkNames();
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
     CFOCompositeShape* back = nullptr;
-    ASSERT_EQ(-1, LoadFrom(bytes, [&](CArchive& ar) { ar >> back; }));
+    ASSERT_EQ(-1, LoadBytes(bytes, [&](CArchive& ar) { ar >> back; }));
     ASSERT_NE(nullptr, back);
     Hold<CFOCompositeShape> hold(back);
     FOPContainer prepared(16);
@@ -143,7 +143,7 @@ TEST(CompositeArchive, DocumentTailGoldenBytes)
     c->SetTimerSpeedValue(0x1234);
     c->SetType(0x56);
     c->RemoveShape(child.p);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { c->Serialize(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { c->Serialize(ar); });
     // ... child count 0, label point (50, 76) 16 below the bottom centre
     // as doubles, timer speed, type.
     double x = 50.0, y = 76.0;
@@ -162,10 +162,10 @@ TEST(CompositeArchive, DocumentRefusesChildReadTwice)
     Hold<CFODrawShape> a(NewBox(CRect(0, 0, 10, 10)));
     c->GetCompList()->AddTail(a.p);
     c->GetCompList()->AddTail(a.p);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
     c->GetCompList()->RemoveAll();
     CFOCompositeShape* back = nullptr;
-    EXPECT_NE(-1, LoadFrom(bytes, [&](CArchive& ar) { ar >> back; }));
+    EXPECT_NE(-1, LoadBytes(bytes, [&](CArchive& ar) { ar >> back; }));
 }
 
 TEST(CompositeArchive, ShareModeKeepsOwnRecordOnly)
@@ -174,9 +174,9 @@ TEST(CompositeArchive, ShareModeKeepsOwnRecordOnly)
     c->SetType(777);
     c->SetKeyId1("key");
     gfxCompData.m_bShareMode = TRUE;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(c.p); });
     CFOCompositeShape* back = nullptr;
-    const int cause = LoadFrom(bytes, [&](CArchive& ar) { ar >> back; });
+    const int cause = LoadBytes(bytes, [&](CArchive& ar) { ar >> back; });
     gfxCompData.m_bShareMode = FALSE;
     ASSERT_EQ(-1, cause);
     Hold<CFOCompositeShape> hold(back);
@@ -204,7 +204,7 @@ TEST(CompositeArchive, SidGoldenBytesOfEmptyComposite)
     c->SetKeyId2("k2");
     c->SetKeyId3("");
     gfxCache.ClearAll();
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { c->SerializeSidData(ar); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { c->SerializeSidData(ar); });
     const Bytes golden = Int32(0) + Str("s") + Str("k1") + Str("k2") + Str("") + Int32(0) + Int32(0);
     EXPECT_EQ(golden, bytes);
 }
@@ -302,7 +302,7 @@ TEST(CompositeArchive, TemplateFileSkipsPreview)
         body.resize(size_t(f.GetLength()));
         f.Read(body.data(), UINT(body.size()));
     }
-    const Bytes preview = StoreBytes([](CArchive& ar) {
+    const Bytes preview = StoredBytes([](CArchive& ar) {
         CFOBitmap bmp;
         bmp.Serialize(ar);
     });
@@ -351,15 +351,15 @@ TEST(CompositeArchive, SubShapesAndDragRecordsRoundTrip)
 {
     Hold<CFOCompositeShape> c(Sample());
     const int nFlag = 5;
-    const Bytes sub = StoreBytes([&](CArchive& ar) { c->SerializeSubShapes(ar, nFlag); });
+    const Bytes sub = StoredBytes([&](CArchive& ar) { c->SerializeSubShapes(ar, nFlag); });
     Hold<CFOCompositeShape> back(new CFOCompositeShape);
-    ASSERT_EQ(-1, LoadFrom(sub, [&](CArchive& ar) { back->SerializeSubShapes(ar, nFlag); }));
+    ASSERT_EQ(-1, LoadBytes(sub, [&](CArchive& ar) { back->SerializeSubShapes(ar, nFlag); }));
     EXPECT_EQ(ChildTree(c), ChildTree(back));
     EXPECT_EQ(CString("top"), back->GetObjectName());
 
-    const Bytes drag = StoreBytes([&](CArchive& ar) { c->SerializeOleDragData(ar); });
+    const Bytes drag = StoredBytes([&](CArchive& ar) { c->SerializeOleDragData(ar); });
     Hold<CFOCompositeShape> dropped(new CFOCompositeShape);
-    ASSERT_EQ(-1, LoadFrom(drag, [&](CArchive& ar) { dropped->SerializeOleDragData(ar); }));
+    ASSERT_EQ(-1, LoadBytes(drag, [&](CArchive& ar) { dropped->SerializeOleDragData(ar); }));
     EXPECT_EQ(ChildTree(c), ChildTree(dropped));
     // Dropped children get no main shape.
     for (CFODrawShape* p : Children(dropped))
@@ -388,10 +388,10 @@ TEST(CompositeArchive, SharedPropertiesOutliveTheTable)
     Hold<CFOCompositeShape> c(NewComposite({a}));
     const BOOL bOld = gfxData.m_bShareProperties;
     gfxData.m_bShareProperties = TRUE;
-    const Bytes drag = StoreBytes([&](CArchive& ar) { c->SerializeOleDragData(ar); });
+    const Bytes drag = StoredBytes([&](CArchive& ar) { c->SerializeOleDragData(ar); });
     gfxData.m_bShareProperties = bOld;
     Hold<CFOCompositeShape> back(new CFOCompositeShape);
-    ASSERT_EQ(-1, LoadFrom(drag, [&](CArchive& ar) { back->SerializeOleDragData(ar); }));
+    ASSERT_EQ(-1, LoadBytes(drag, [&](CArchive& ar) { back->SerializeOleDragData(ar); }));
     EXPECT_EQ(0, gfxCache.GetPropSet()->GetCount());
     ASSERT_EQ(1, back->GetCompCount());
     CFODrawShape* a2 = back->GetShapeAt(0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CArchive.h"
+#include "tests/ArchiveTestBytes.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
 #include "geometry/FOPSimplePolygon.h"
@@ -16,8 +17,6 @@
 
 #include <ostream>
 #include <vector>
-
-typedef std::vector<BYTE> Bytes;
 
 inline void PrintTo(const CRect& r, std::ostream* os)
 {
@@ -99,39 +98,6 @@ inline CFOLinkShape* Connect(CFOPortShape* pFrom, CFOPortShape* pTo)
     pLink->SetToPort(pTo);
     pLink->Release();
     return pLink;
-}
-
-template <class Store> Bytes StoreBytes(Store store)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        store(ar);
-        ar.Close();
-    }
-    Bytes bytes((size_t)file.GetLength());
-    file.SeekToBegin();
-    if (!bytes.empty())
-        file.Read(bytes.data(), (UINT)bytes.size());
-    return bytes;
-}
-
-// The archive exception's cause, -1 when the load went through.
-template <class Load> int LoadFrom(const Bytes& bytes, Load load)
-{
-    Bytes data(bytes);
-    CMemFile file(data.empty() ? nullptr : data.data(), (UINT)data.size());
-    CArchive ar(&file, CArchive::load);
-    try {
-        load(ar);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        ar.Abort();
-        return cause;
-    }
-    ar.Close();
-    return -1;
 }
 
 inline std::vector<CFODrawShape*> Children(const CFOCompositeShape* p)

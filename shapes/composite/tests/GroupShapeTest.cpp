@@ -90,9 +90,9 @@ TEST(GroupShape, RecordRoundTripAndOldVersion)
     Hold<CFOGroupShape> g(NewGroup({NewBox(CRect(10, 10, 30, 30), "a"), NewBox(CRect(40, 10, 60, 30), "b")}));
     g->SetTimerSpeedValue(77);
     g->SetType(1234);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << static_cast<CObject*>(g.p); });
+    const Bytes bytes = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(g.p); });
     CFOGroupShape* back = nullptr;
-    ASSERT_EQ(-1, LoadFrom(bytes, [&](CArchive& ar) { ar >> back; }));
+    ASSERT_EQ(-1, LoadBytes(bytes, [&](CArchive& ar) { ar >> back; }));
     Hold<CFOGroupShape> hold(back);
     EXPECT_EQ(77, back->GetTimerSpeed());
     EXPECT_EQ(1234u, back->GetType());
@@ -111,7 +111,7 @@ TEST(GroupShape, RecordRoundTripAndOldVersion)
     ASSERT_NE(old.end(), it);
     *it = 60;
     CFOGroupShape* back60 = nullptr;
-    ASSERT_EQ(-1, LoadFrom(old, [&](CArchive& ar) { ar >> back60; }));
+    ASSERT_EQ(-1, LoadBytes(old, [&](CArchive& ar) { ar >> back60; }));
     Hold<CFOGroupShape> hold60(back60);
     EXPECT_EQ(100, back60->GetTimerSpeed());
     const CRect h(back60->GetVisioHandleRect());
