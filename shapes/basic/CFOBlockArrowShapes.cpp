@@ -120,39 +120,9 @@ const FOBlockArrowAnchor& CFOUpDownArrowShape::AnchorSpec()
         CFODrawPortsShape::operator=(source);                                                                        \
     }                                                                                                                \
     Class::~Class() {}                                                                                               \
-    BOOL Class::SaveDocument(LPCSTR lpszPathName) { return FOSerializeDocument(*this, lpszPathName, FALSE); }        \
-    BOOL Class::OpenDocument(LPCSTR lpszPathName) { return FOSerializeDocument(*this, lpszPathName, TRUE); }         \
-    CFODrawShape* Class::Copy() const { return new Class(*this); }                                                   \
-    void Class::GeometryUpdated(CFOArea* pArea)                                                                      \
-    {                                                                                                                \
-        FOPRect rc;                                                                                                  \
-        if (FOBasicGroupAwareGeometry(this, pArea, m_lpShapePoints, m_nPointCount, rc)) {                            \
-            m_rcPosition = rc;                                                                                       \
-            m_bRectsDirty = TRUE;                                                                                    \
-        }                                                                                                            \
-    }                                                                                                                \
-    void Class::RotateShape(int nAngle, double cx, double cy) { CFODrawPortsShape::RotateShape(nAngle, cx, cy); }    \
-    void Class::RotateTrackShape(int nAngle, double cx, double cy)                                                   \
-    {                                                                                                                \
-        CFODrawPortsShape::RotateTrackShape(nAngle, cx, cy);                                                         \
-    }                                                                                                                \
-    void Class::OnDrawTrackCustom(CDC* pDC) { CFODrawPortsShape::OnDrawTrackCustom(pDC); }                           \
-    void Class::PrepareDC(CDC* pDC) { CFODrawShape::PrepareDC(pDC); }                                                \
-    void Class::ClearDC(CDC* pDC) { CFODrawShape::ClearDC(pDC); }                                                    \
-    void Class::OnDrawFlat(CDC* pDC)                                                                                 \
-    {                                                                                                                \
-        FillPoly(pDC, m_lpShapePoints, m_nPointCount, m_crCacheBkColor, m_crCachePatternColor,                       \
-                 UINT(m_nCacheBrushType));                                                                           \
-    }                                                                                                                \
-    void Class::OnDraw3d(CDC* pDC)                                                                                   \
-    {                                                                                                                \
-        FillPoly(pDC, m_lpShapePoints, m_nPointCount, m_crCacheBkColor, m_crCachePatternColor,                       \
-                 UINT(m_nCacheBrushType));                                                                           \
-    }                                                                                                                \
-    void Class::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const                                          \
-    {                                                                                                                \
-        FOBasicOutlinePath(poly, m_lpShapePoints, m_nPointCount);                                                    \
-    }
+    FO_BASIC_FILE_BODIES(Class)                                                                                      \
+    FO_BASIC_GROUP_GEOMETRY_BODY(Class)                                                                              \
+    FO_BASIC_FILL_DRAW_BODIES(Class)
 
 #define FO_ARROW_ANCHOR_BODIES(Class)                                                                                \
     void Class::Serialize(CArchive& ar)                                                                              \

@@ -74,3 +74,44 @@ BOOL FOBasicPolygonGeometry(CFODrawShape* pShape, CFOArea* pArea, LPPOINT pts, i
 // Empties the composite polygon and appends the outline as one closed,
 // non-Bezier polygon.
 void FOBasicOutlinePath(FOPSimpleCompositePolygon& poly, LPPOINT pts, int nCount);
+
+// Bodies the polygon families share: their own files, the group-aware
+// geometry, and the plain fill drawing through the ports shape.
+#define FO_BASIC_FILE_BODIES(Class)                                                                                  \
+    BOOL Class::SaveDocument(LPCSTR lpszPathName) { return FOSerializeDocument(*this, lpszPathName, FALSE); }        \
+    BOOL Class::OpenDocument(LPCSTR lpszPathName) { return FOSerializeDocument(*this, lpszPathName, TRUE); }         \
+    CFODrawShape* Class::Copy() const { return new Class(*this); }
+
+#define FO_BASIC_GROUP_GEOMETRY_BODY(Class)                                                                          \
+    void Class::GeometryUpdated(CFOArea* pArea)                                                                      \
+    {                                                                                                                \
+        FOPRect rc;                                                                                                  \
+        if (FOBasicGroupAwareGeometry(this, pArea, m_lpShapePoints, m_nPointCount, rc)) {                            \
+            m_rcPosition = rc;                                                                                       \
+            m_bRectsDirty = TRUE;                                                                                    \
+        }                                                                                                            \
+    }
+
+#define FO_BASIC_FILL_DRAW_BODIES(Class)                                                                             \
+    void Class::RotateShape(int nAngle, double cx, double cy) { CFODrawPortsShape::RotateShape(nAngle, cx, cy); }    \
+    void Class::RotateTrackShape(int nAngle, double cx, double cy)                                                   \
+    {                                                                                                                \
+        CFODrawPortsShape::RotateTrackShape(nAngle, cx, cy);                                                         \
+    }                                                                                                                \
+    void Class::OnDrawTrackCustom(CDC* pDC) { CFODrawPortsShape::OnDrawTrackCustom(pDC); }                           \
+    void Class::PrepareDC(CDC* pDC) { CFODrawShape::PrepareDC(pDC); }                                                \
+    void Class::ClearDC(CDC* pDC) { CFODrawShape::ClearDC(pDC); }                                                    \
+    void Class::OnDrawFlat(CDC* pDC)                                                                                 \
+    {                                                                                                                \
+        FillPoly(pDC, m_lpShapePoints, m_nPointCount, m_crCacheBkColor, m_crCachePatternColor,                       \
+                 UINT(m_nCacheBrushType));                                                                           \
+    }                                                                                                                \
+    void Class::OnDraw3d(CDC* pDC)                                                                                   \
+    {                                                                                                                \
+        FillPoly(pDC, m_lpShapePoints, m_nPointCount, m_crCacheBkColor, m_crCachePatternColor,                       \
+                 UINT(m_nCacheBrushType));                                                                           \
+    }                                                                                                                \
+    void Class::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const                                          \
+    {                                                                                                                \
+        FOBasicOutlinePath(poly, m_lpShapePoints, m_nPointCount);                                                    \
+    }
