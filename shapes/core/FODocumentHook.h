@@ -1,8 +1,7 @@
 #pragma once
 // What a drawing shape needs of the application's document templates to
-// bring an open document forward or open a new one. Least form: the
-// document layer installs its services here; until it does, no document
-// opens.
+// bring an open document forward or open a new one: the framework's own
+// templates and views unless a hook is installed in their place.
 
 #include "framework/CString.h"
 
@@ -25,6 +24,6 @@ public:
     virtual CDocument* OpenDocumentFile(CDocTemplate* pTemplate, LPCSTR lpszPath) = 0;
 };
 
-// The hook stays the caller's; null removes it.
+// The hook stays the caller's; null goes back to the framework's templates.
 MVX_API void FOSetDocumentHook(CFODocumentHook* pHook);
 MVX_API CFODocumentHook* FOGetDocumentHook();

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "canvas/CFOPCanvasCore.h"
+#include "framework/CDocTemplate.h"
+#include "framework/CDocument.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CView.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FODocumentHook.h"
 #include "shapes/core/FOShapeGlobals.h"
@@ -275,8 +279,7 @@ TEST(DrawShapeEvents, OpenDocumentFileRefusals)
     FakeDocuments fake;
     {
         ShellMode safe(FO_SHELL_ACTIONS_SAFE);
-        // No template, or no document layer to open through.
-        EXPECT_FALSE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", ""));
+        // No template to open through.
         HookGuard hook(&fake);
         EXPECT_FALSE(s.OpenDocumentFile(nullptr, "plan.vxg", ""));
         EXPECT_TRUE(fake.log.empty());
@@ -288,4 +291,48 @@ TEST(DrawShapeEvents, OpenDocumentFileRefusals)
     EXPECT_FALSE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", ""));
     EXPECT_TRUE(s.OpenDocumentFile(FakeDocuments::Template(), "plan.vxg", "plan"));
     EXPECT_EQ(fake.log, (std::vector<std::string>{"activate 0"}));
+}
+
+namespace {
+
+class PlanDocument : public CDocument
+{
+    DECLARE_DYNCREATE(PlanDocument)
+};
+IMPLEMENT_DYNCREATE(PlanDocument, CDocument)
+
+class PlanView : public CView
+{
+    DECLARE_DYNCREATE(PlanView)
+protected:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(PlanView, CView)
+
+} // namespace
+
+TEST(DrawShapeEvents, OpenDocumentFileThroughTheFrameworksTemplates)
+{
+    // Without a hook the application's own templates serve: an open
+    // document of the title comes forward with the focus in its view.
+    CSingleDocTemplate* pTemplate =
+        new CSingleDocTemplate(0, RUNTIME_CLASS(PlanDocument), RUNTIME_CLASS(CFrameWnd), RUNTIME_CLASS(PlanView));
+    CDocument* pDoc = pTemplate->OpenDocumentFile(nullptr);
+    ASSERT_NE(pDoc, nullptr);
+    pDoc->SetTitle("Plan");
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
+    ASSERT_NE(pView, nullptr);
+
+    ShellMode safe(FO_SHELL_ACTIONS_SAFE);
+    CFODrawShape s;
+    ::SetFocus(nullptr);
+    EXPECT_TRUE(s.OpenDocumentFile(pTemplate, "plan.vxg", " plan "));
+    EXPECT_EQ(::GetFocus(), pView->m_hWnd);
+    // A program is still no document.
+    EXPECT_FALSE(s.OpenDocumentFile(pTemplate, "setup.exe", ""));
+
+    if (CFrameWnd* pFrame = pView->GetParentFrame())
+        pFrame->DestroyWindow();
+    delete pTemplate;
 }
