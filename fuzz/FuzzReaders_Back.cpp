@@ -12,17 +12,6 @@
 
 namespace {
 
-FOPSimplePolygon Frame(const CRect& rc)
-{
-    FOPSimplePolygon poly;
-    poly.SetPointCount(4);
-    poly[0] = FOPPoint(rc.left, rc.top);
-    poly[1] = FOPPoint(rc.right, rc.top);
-    poly[2] = FOPPoint(rc.right, rc.bottom);
-    poly[3] = FOPPoint(rc.left, rc.bottom);
-    return poly;
-}
-
 // Two nodes with a port each, a link between them and a plain shape.
 void FillSample(CFOBackShape& back)
 {

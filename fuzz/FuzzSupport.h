@@ -8,6 +8,7 @@
 #include "framework/CArchive.h"
 #include "framework/CDC.h"
 #include "framework/CMemFile.h"
+#include "geometry/FOPSimplePolygon.h"
 #include "tests/TopDownDib.h"
 
 #include <string>
@@ -82,3 +83,16 @@ private:
     HBITMAP m_bmp;
     HGDIOBJ m_old;
 };
+
+// The four corners of the rectangle as an outline, clockwise from the
+// top-left.
+inline FOPSimplePolygon Frame(const CRect& rc)
+{
+    FOPSimplePolygon poly;
+    poly.SetPointCount(4);
+    poly[0] = FOPPoint(rc.left, rc.top);
+    poly[1] = FOPPoint(rc.right, rc.top);
+    poly[2] = FOPPoint(rc.right, rc.bottom);
+    poly[3] = FOPPoint(rc.left, rc.bottom);
+    return poly;
+}
