@@ -516,6 +516,9 @@ BOOL CFOBaseEndObject::OpenDocument(LPCTSTR lpszPathName)
 int CFOBaseEndObject::MoreNear(float fValue)
 {
     const float fAbs = fValue < 0.0f ? -fValue : fValue;
+    // Beyond the int range (or not a number) the coordinate saturates.
+    if (!(fAbs < 2147483520.0f))
+        return fValue < 0.0f ? -2147483647 : 2147483647;
     int n = int(fAbs);
     if (fAbs - float(n) >= 0.5f)
         n++;

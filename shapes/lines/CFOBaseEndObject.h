@@ -232,6 +232,7 @@ protected:
 public:                                                                                                              \
     Class();                                                                                                         \
     Class(const Class& source);                                                                                      \
+    Class& operator=(const Class& source);                                                                           \
     ~Class() override;                                                                                               \
     CFOBaseEndObject* Copy() const override;                                                                         \
     void BuildLineEnd() override;                                                                                    \
@@ -239,7 +240,7 @@ public:                                                                         
     void OnDrawTrack(CDC* pDC) override;
 
 // Their bodies: the runtime class (schema 1, versionable), the constructor
-// that sets the kind's length and width, the copy and the destructor.
+// that sets the kind's length and width, the copies and the destructor.
 #define FO_END_OBJECT_BODIES(Class, nLength, nWidth)                                                                 \
     IMPLEMENT_SERIAL(Class, CFOBaseEndObject, VERSIONABLE_SCHEMA | 1)                                                \
     Class::Class()                                                                                                   \
@@ -248,6 +249,11 @@ public:                                                                         
         m_nArrowWidth = nWidth;                                                                                      \
     }                                                                                                                \
     Class::Class(const Class& source) : CFOBaseEndObject(source) {}                                                  \
+    Class& Class::operator=(const Class& source)                                                                     \
+    {                                                                                                                \
+        CFOBaseEndObject::operator=(source);                                                                         \
+        return *this;                                                                                                \
+    }                                                                                                                \
     Class::~Class() {}                                                                                               \
     CFOBaseEndObject* Class::Copy() const { return new Class(*this); }
 

@@ -4,6 +4,11 @@
 
 #include "framework/CArchive.h"
 #include "framework/CDC.h"
+#include "geometry/CFOMatrix.h"
+#include "geometry/FOPFloat.h"
+#include "geometry/FOPLine.h"
+#include "geometry/FOPRect.h"
+#include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 
 #include <cmath>
@@ -129,8 +134,93 @@ void CFOSolidRectArrowObject::GetArrowPts(CPoint* pPoints)
     }
 }
 
+// The band-end outline is laid out along +x and turned about its pivot by
+// the direction from the tip to a point behind it, so that it runs back
+// along the line.
 void CFOSolidRectArrowObject::BuildBandEnd()
 {
+    const int L = m_nArrowLength;
+    double c = 1.0, s = 0.0;
+    GetDirection(c, s);
+    const FOPPoint P(m_ptTip.x, m_ptTip.y);
+    auto Behind = [&](double d) {
+        return FOPPoint(CFODrawHelper::RoundValue(P.x - d * c), CFODrawHelper::RoundValue(P.y - d * s));
+    };
+    auto Turn = [&](FOPPoint* pts, int n, const FOPPoint& pivot, const FOPPoint& ptBehind) {
+        CFOMatrix m;
+        m.Move(-double(pivot.x), -double(pivot.y));
+        m.Rotate(CFODrawHelper::XAngleFromPoint(FOPFloat(P.x, P.y), FOPFloat(ptBehind.x, ptBehind.y)));
+        m.Move(double(pivot.x), double(pivot.y));
+        for (int i = 0; i < n; i++) {
+            CPoint pt(pts[i].x, pts[i].y);
+            m.ChangeValue(pt);
+            pts[i] = FOPPoint(pt.x, pt.y);
+        }
+    };
+    auto Store = [&](const FOPPoint* pts, int n) {
+        AllocMemory(n);
+        for (int i = 0; i < n; i++) {
+            m_pPoints[i].x = pts[i].x;
+            m_pPoints[i].y = pts[i].y;
+        }
+    };
+
+    if (m_nBandEndKind == 1) {
+        const int w = 3 * (L + 1);
+        const FOPPoint R = Behind(w);
+        const FOPPoint C = CFODrawHelper::GetCenterPoint(P, R);
+        const FOPRect rc = FOPRect::CreateFromCenter(C, FOPSize(w, L));
+        FOPPoint pts[5] = {FOPPoint(rc.left, (rc.top + rc.bottom) / 2), FOPPoint(rc.left + L / 2, rc.top),
+                           FOPPoint(rc.right, rc.top), FOPPoint(rc.right, rc.bottom),
+                           FOPPoint(rc.left + L / 2, rc.bottom)};
+        Turn(pts, 5, C, R);
+        Store(pts, 5);
+        return;
+    }
+    if (m_nBandEndKind != 2 && m_nBandEndKind != 3)
+        return;
+    if (m_nPointed == 0) {
+        const double G = GetOutLen(m_nEndAngle);
+        // An end angle of 0 or 180 has no cut.
+        if (!std::isfinite(G) || std::fabs(G) > 1.0e7)
+            return;
+        const int g = int(G);
+        const FOPPoint R = Behind(G);
+        const FOPRect rc = FOPRect::CreateFromCenter(P, FOPSize(g, L));
+        const long xFar = MoreNear2(float(rc.right + G));
+        FOPPoint pts[4];
+        if (m_nBandEndKind == 2) {
+            pts[0] = FOPPoint(rc.left, rc.top);
+            pts[1] = FOPPoint(xFar, rc.top);
+            pts[2] = FOPPoint(xFar, rc.bottom);
+            pts[3] = FOPPoint(rc.left + g, rc.bottom);
+        } else {
+            pts[0] = FOPPoint(rc.left, rc.bottom);
+            pts[1] = FOPPoint(rc.left + g, rc.top);
+            pts[2] = FOPPoint(xFar, rc.top);
+            pts[3] = FOPPoint(xFar, rc.bottom);
+        }
+        Turn(pts, 4, P, R);
+        Store(pts, 4);
+        return;
+    }
+    const FOPPoint R = Behind(3.0 * L);
+    const FOPRect rc = FOPRect::CreateFromPt(P, FOPSize(3 * L, L));
+    FOPPoint pts[4] = {FOPPoint(rc.left, rc.bottom), FOPPoint(rc.left, rc.top), FOPPoint(rc.right, rc.top),
+                       FOPPoint(rc.right, rc.bottom)};
+    Turn(pts, 4, P, R);
+    // The cut keeps its angle in the drawing's axes.
+    const FOPPoint M = CFODrawHelper::GetCenterPoint(pts[0], pts[1]);
+    FOPLine cut;
+    cut.CreateWithAngle(M, m_nBandEndKind == 2 ? m_nEndAngle : m_nEndAngle + 90);
+    FOPPoint ptFirst, ptSecond;
+    if (cut.IntersectionWithOut(FOPLine(pts[0], pts[3]), ptFirst) &&
+        cut.IntersectionWithOut(FOPLine(pts[1], pts[2]), ptSecond)) {
+        const FOPPoint outline[4] = {ptFirst, ptSecond, pts[2], pts[3]};
+        Store(outline, 4);
+        return;
+    }
+    Store(pts, 4);
 }
 
 // ---- 10 and 11: ring and disc of radius L

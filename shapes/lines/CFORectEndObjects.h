@@ -12,16 +12,14 @@ class MVX_API CFOEmptyRectArrowObject : public CFOBaseEndObject
 };
 
 // 9: the rectangle filled without an outline; with the band-end switch on,
-// the pointed or cut end of a band instead.
+// the pointed or cut end of a band instead. Copies keep the band-end values;
+// they are not stored.
 class MVX_API CFOSolidRectArrowObject : public CFOBaseEndObject
 {
     DECLARE_SERIAL(CFOSolidRectArrowObject)
     FO_END_OBJECT_KIND(CFOSolidRectArrowObject)
 
 public:
-    // Settings and points with the four band-end values.
-    CFOSolidRectArrowObject& operator=(const CFOSolidRectArrowObject& source);
-
     // L / tan(angle), the angle in degrees.
     double GetOutLen(const int& nAngle);
     // Three outline points by band-end kind: 1 the shoulders and the tip,
@@ -50,15 +48,11 @@ protected:
     int m_nPointed = 1;
 };
 
-// 10: a ring of radius L about the tip.
+// 10: a ring of radius L about the tip; a copy draws with the hollow brush.
 class MVX_API CFOEmptyRoundArrowObject : public CFOBaseEndObject
 {
     DECLARE_SERIAL(CFOEmptyRoundArrowObject)
     FO_END_OBJECT_KIND(CFOEmptyRoundArrowObject)
-
-public:
-    // A copy draws with the hollow brush.
-    CFOEmptyRoundArrowObject& operator=(const CFOEmptyRoundArrowObject& source);
 };
 
 // 11: the disc of radius L about the tip.
