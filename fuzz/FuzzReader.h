@@ -38,5 +38,6 @@ FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
+FuzzReaderTable LineFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
