@@ -365,7 +365,8 @@ void CFOFreeLineShape::PrepareShadowDC(CDC* pDC)
         return;
     if (CBrush* pBrush = GetShadowBrush(pDC))
         pDC->SelectObject(pBrush);
-    if (CPen* pPen = GetShadowPen(pDC))
+    // A line strokes its shadow: a pen of the shadow colour, not a null pen.
+    if (CPen* pPen = FOLineShadowPen(GetLineWidth(), m_crCacheShadowColor))
         pDC->SelectObject(pPen);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetBkColor(GetShadowColor());

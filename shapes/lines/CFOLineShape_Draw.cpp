@@ -29,8 +29,8 @@ void CFOLineShape::PrepareShadowDC(CDC* pDC)
         return;
     if (CBrush* pBrush = GetShadowBrush(pDC))
         pDC->SelectObject(pBrush);
-    // A line strokes its shadow: the shadow pen, not a null pen.
-    if (CPen* pPen = GetShadowPen(pDC))
+    // A line strokes its shadow: a pen of the shadow colour, not a null pen.
+    if (CPen* pPen = FOLineShadowPen(GetLineWidth(), m_crCacheShadowColor))
         pDC->SelectObject(pPen);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetBkColor(m_crCacheShadowColor);

@@ -6,6 +6,8 @@
 #include "geometry/FOPAryPoints.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
+#include "render/FOPGdiObjectCache.h"
+#include "shapes/core/CFOSmartPtr.h"
 #include "shapes/core/DrawShapeMapping.h"
 #include "shapes/lines/CFOBaseEndObject.h"
 
@@ -379,6 +381,17 @@ void FODrawLineShadow(CFODrawShape& shape, CDC* pDC)
     }
     // The marks sit on the shape's own ends again for hit tests and drawing.
     FOPlaceLineEnds(shape, pts, n);
+}
+
+CPen* FOLineShadowPen(int nWidth, COLORREF crShadow)
+{
+    FOPenInfo info;
+    info.m_nPenStyle = PS_SOLID;
+    info.m_nPenWidth = nWidth;
+    info.m_crPen = crShadow;
+    CFOSmartPtr<CFOPenObject> sp(new CFOPenObject);
+    sp->SetPenInfo(info);
+    return CFOPenCache::GetInstance()->FindPen(sp)->GetPen();
 }
 
 void FODrawLineTrack(CFODrawShape& shape, CDC* pDC)

@@ -84,6 +84,11 @@ MVX_API void FODrawLineBody(CFODrawShape& shape, CDC* pDC, BOOL b3d);
 // shape's points are not touched.
 MVX_API void FODrawLineShadow(CFODrawShape& shape, CDC* pDC);
 
+// The solid pen a line strokes its shadow with, shared through the pen
+// cache (the drawing shape's own shadow pen draws nothing: area shapes fill
+// their shadows without an outline).
+MVX_API CPen* FOLineShadowPen(int nWidth, COLORREF crShadow);
+
 // The tracking polyline and the marks placed on it, as outlines.
 MVX_API void FODrawLineTrack(CFODrawShape& shape, CDC* pDC);
 

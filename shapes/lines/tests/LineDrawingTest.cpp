@@ -91,9 +91,10 @@ TEST(LineDrawing, MarksAreDrawnOverTheStroke)
     line->GetLineEndObject()->SetArrowLength(16);
     Surface surface(kSide, kSide);
     line->OnDraw(surface.DC());
-    // The square around the tip, in the line colour.
-    EXPECT_FALSE(surface.IsWhite(60, 31));
-    EXPECT_FALSE(surface.IsWhite(59, 29));
+    // The square's outline around the tip, past the end of the stroke.
+    EXPECT_FALSE(surface.IsWhite(58, 31));
+    EXPECT_FALSE(surface.IsWhite(60, 28));
+    EXPECT_FALSE(surface.IsWhite(62, 32));
     EXPECT_TRUE(surface.IsWhite(52, 30));
 }
 
@@ -166,9 +167,8 @@ TEST(PipeShape, DefaultsAndWidth)
 {
     Hold<CFOPipeShape> pipe;
     EXPECT_EQ(267u, pipe->GetType());
-    FO_VALUE v;
-    ASSERT_TRUE(pipe->GetPropValueExt(v, 1712));
-    EXPECT_EQ(RGB(255, 255, 255), COLORREF(v.m_crValue));
+    // White centre colour (the bag keeps no value equal to the default).
+    EXPECT_EQ(RGB(255, 255, 255), pipe->GetBkColor());
     EXPECT_EQ(8, pipe->GetPipeLineWidth());
     pipe->SetPipeLineWidth(3);
     EXPECT_EQ(3, pipe->GetPipeLineWidth());

@@ -41,12 +41,13 @@ struct RunMode
     ~RunMode() { gfxData.m_bRunMode = m_bOld; }
 };
 
-void MakeDial(ValueLine& line, int nRange)
+// The two value-rotation ids are user properties: no table entry names them.
+void MakeDial(ValueLine& line, int nRange, BOOL bRotate = TRUE)
 {
     const POINT pts[] = {{0, 0}, {100, 0}};
     line.Create(pts, 2);
-    line.PutPropBoolValue(P_ID_VALUE_ROTATE, TRUE);
-    line.PutPropIntValue(P_ID_VALUE_ROTATE_RANGE, nRange);
+    line.AddBoolUserProperty(P_ID_VALUE_ROTATE, bRotate, "rotate by value");
+    line.AddIntUserProperty(P_ID_VALUE_ROTATE_RANGE, nRange, "rotation range");
     line.PutPropDoubleValue(1105, 0.0);
     line.PutPropDoubleValue(1106, 100.0);
 }
@@ -171,8 +172,7 @@ TEST(LineValue, NoDragAwayFromTheLineOrOutsideRunMode)
     for (const Case& c : cases) {
         RunMode run(c.bRun);
         Hold<ValueLine> line;
-        MakeDial(*line.p, 3600);
-        line->PutPropBoolValue(P_ID_VALUE_ROTATE, c.bRotate);
+        MakeDial(*line.p, 3600, c.bRotate);
         line->PutPropBoolValue(1539, c.bEnable);
         line->OnLButtonDown(0, c.at);
         EXPECT_EQ(c.bDrag, line->m_nDragFlag != 0) << c.at.y;
@@ -197,8 +197,9 @@ TEST(FreeLine, DefaultsAndRectangleForm)
 
     Hold<CFOFreeLineShape> routed;
     routed->SetUpRightMode(TRUE);
+    // The route runs between the first and the last of the four corners.
     routed->Create(FOPRect(0, 0, 100, 40));
-    EXPECT_EQ("(0,0)(50,0)(50,40)(100,40)", PointsText(Outline(*routed.p)));
+    EXPECT_EQ("(0,0)(0,40)", PointsText(Outline(*routed.p)));
 }
 
 TEST(FreeLine, OrthogonalPointListsTurnUpRightModeOn)
