@@ -13,6 +13,7 @@
 #include "shapes/lines/FOLineSupport.h"
 
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -629,4 +630,19 @@ TEST(LineShape, FactoryMakesTheLineClasses)
         EXPECT_EQ(c.nType, p->GetType());
         p->Release();
     }
+}
+
+TEST(LineShape, SvgArtifactForTheIndependentCheck)
+{
+    // An L-shaped line: its element start, a stroke the caller chooses, and
+    // the line's own attributes and end, which keep it unfilled.
+    Hold<CFOLineShape> line;
+    MakeLine(*line.p, Pts({CPoint(10, 10), CPoint(70, 10), CPoint(70, 70)}));
+    CString strTail;
+    line->SVG_Gen(strTail, 0);
+    CreateDirectoryA("artifacts", nullptr);
+    std::ofstream out("artifacts/lines_polyline.svg");
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"80\">\n"
+        << (LPCSTR)line->ShapeToSVGString() << " stroke=\"#ff0000\" stroke-width=\"4\"" << (LPCSTR)strTail
+        << "\n</svg>\n";
 }
