@@ -414,6 +414,7 @@ int main(int argc, char** argv)
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
                             {"line_ends", LineEndFuzzReaders()},
+                            {"lines", LineFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

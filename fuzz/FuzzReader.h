@@ -38,6 +38,7 @@ FuzzReaderTable PortFuzzReaders();
 FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
+FuzzReaderTable LineFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();
