@@ -112,6 +112,25 @@ public:
     virtual void DoAfterRemove(CFODrawShape* pShape);
     virtual void DoWhenRemoved(CFODrawShape* pShape) {}
     virtual void UpdateProgress(const int& nStep) {}
+    // Readies a new shape before it is inserted: model, a random id, fonts,
+    // no ports while the model or the library keeps none, port defaults.
+    virtual void DoInitCreateShape(CFODrawShape* pShape);
+    // FALSE for picture, rich-text and composite shapes, which take no
+    // shape effects.
+    virtual int IsShapeEffect(CFODrawShape* pShape);
+    // The sub-graph that shapes dropped over the rectangle would go into;
+    // null when there is none or it holds one of them already.
+    virtual CFOCompositeShape* GetContainSubGraphShape(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                       const CRect& rect);
+    // Grow the page by whole pages (300 units, or the printed page) until
+    // the index extent fits; TRUE when the page count changed.
+    virtual int DoResizeNormal();
+    virtual int DoResizeForm();
+protected:
+    // Both with the unit of one page.
+    int DoResizePages(const CSize& szUnit);
+
+public:
 
     virtual int FindShape(CFODrawShape* pShape);
     virtual CFODrawShape* FindShapeByID(const long& nId);
@@ -165,6 +184,30 @@ public:
     // the image and metafile types.
     virtual CFODrawShape* DoCreateShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
                                               CFOToolBoxItem* pItem = nullptr);
+    // One of the 41 built-in path figures, types 399 to 439; NULL for other
+    // types. Not attached to the model.
+    virtual CFODrawShape* DoCreatePathShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
+                                                  CFOToolBoxItem* pItem = nullptr);
+    // Made by type and put into the list directly, without undo; the list
+    // holds the only reference.
+    virtual CFODrawShape* CreateShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made by type and inserted as one undoable step; the caller releases
+    // the reference it gets.
+    virtual CFODrawShape* AddShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made and inserted; the model holds it. 92365 makes the selected
+    // toolbox item, 347 a group from the model's group template, centred on
+    // the rectangle.
+    virtual CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString());
+
+    // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
+    // Inserts a new shape as one undoable step (least form: directly, as
+    // AddShape does, and marks the document modified).
+    virtual void InsertShape(CFODrawShape* pShape);
+    // The toolbox item selected now; none in the base model.
+    virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
+    // A new shape from a toolbox item, holding one reference for the
+    // caller (least form: none).
+    virtual CFODrawShape* CreateShapeFromToolboxItem(CFOToolBoxItem* pItem);
 
     // Texts compare trimmed and without regard to case; the top-level
     // lookups walk the shape list, the in-depth ones also every composite,
@@ -236,6 +279,8 @@ public:
 protected:
     // The default rectangle of a type for a click at pt.
     static FOPRect DefaultCreateRect(UINT nType, const CPoint& pt);
+    // Readies a created shape and appends it to the list and the index.
+    void AppendCreatedShape(CFODrawShape* pShape);
     // Shapes of the tab-order list, in list order.
     void GetTabOrderShapes(CPtrList& list);
 
@@ -536,6 +581,9 @@ public:
     // Fills the rectangle with the colour and shows the bitmap in it,
     // centred, shrunk to fit keeping its aspect when it does not.
     virtual void DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DWORD crBack);
+    // Draws the page, background and visible shapes, into the bitmap, which
+    // is made anew at the page's size.
+    virtual void GetPreviewBitmap(CBitmap* pBitmap);
     virtual void DoUpdateFont(CDC* pDC);
     virtual void ShowAllPorts(int bShow);
     void NormalRect(CRect& rc);

@@ -56,3 +56,18 @@ bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
            m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
            m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
 }
+
+// No add action yet: the shape goes straight into the list.
+void CFODataModel::InsertShape(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return;
+    AddShape(pShape);
+    SetModifiedFlag(TRUE);
+}
+
+// No toolbox items yet.
+CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
+{
+    return nullptr;
+}
