@@ -49,25 +49,6 @@ void FreePageSetupHandles(PAGESETUPDLGA& ps)
     ps.hDevMode = nullptr;
 }
 
-void WriteRect(CArchive& ar, const RECT& rc)
-{
-    ar << LONG(rc.left) << LONG(rc.top) << LONG(rc.right) << LONG(rc.bottom);
-}
-
-void ReadRect(CArchive& ar, RECT& rc)
-{
-    LONG l = 0, t = 0, r = 0, b = 0;
-    ar >> l >> t >> r >> b;
-    rc = {l, t, r, b};
-}
-
-void ReadRect(CArchive& ar, FOPRect& rc)
-{
-    RECT r;
-    ReadRect(ar, r);
-    rc = FOPRect(r.left, r.top, r.right, r.bottom);
-}
-
 // Empties the shared property cache when a load that read it ends, read
 // through or not.
 class CacheLoadScope
@@ -125,6 +106,25 @@ int ReadCount(CArchive& ar, UINT nMinBytesEach)
 CObject* ReadOwned(CArchive& ar, const CRuntimeClass* pClass)
 {
     return ModelShapeReader::ReadOwnedArchiveObject(ar, pClass);
+}
+
+void WriteRect(CArchive& ar, const RECT& rc)
+{
+    ar << LONG(rc.left) << LONG(rc.top) << LONG(rc.right) << LONG(rc.bottom);
+}
+
+void ReadRect(CArchive& ar, RECT& rc)
+{
+    LONG l = 0, t = 0, r = 0, b = 0;
+    ar >> l >> t >> r >> b;
+    rc = {l, t, r, b};
+}
+
+void ReadRect(CArchive& ar, FOPRect& rc)
+{
+    RECT r;
+    ReadRect(ar, r);
+    rc = FOPRect(r.left, r.top, r.right, r.bottom);
 }
 
 void CheckVersion(int nVersion)

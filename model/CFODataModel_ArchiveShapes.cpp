@@ -42,18 +42,6 @@ public:
     ~CacheLoadEnd() { gfxCache.ClearAndClean(); }
 };
 
-void WriteRect(CArchive& ar, const RECT& rc)
-{
-    ar << LONG(rc.left) << LONG(rc.top) << LONG(rc.right) << LONG(rc.bottom);
-}
-
-void ReadRect(CArchive& ar, FOPRect& rc)
-{
-    LONG l = 0, t = 0, r = 0, b = 0;
-    ar >> l >> t >> r >> b;
-    rc = FOPRect(l, t, r, b);
-}
-
 void WriteShapes(CArchive& ar, const CFODrawShapeSet& set)
 {
     ar << int(set.GetCount());
@@ -74,7 +62,7 @@ void CollectLinks(CFODrawShape* p, CFODrawShapeSet& links)
     }
 }
 
-CFODrawShape* ShapeAt(const CFODrawShapeSet& set, long i)
+CFODrawShape* StagedShape(const CFODrawShapeSet& set, long i)
 {
     return static_cast<CFODrawShape*>(set.GetAt(i));
 }
@@ -155,7 +143,7 @@ void CFODataModel::SerializeVxgShapes(CArchive& ar, CFODrawShapeSet* pShapes, in
     const BOOL bOwnList = pShapes == &m_Shapes;
     const long nFirst = pShapes->GetCount();
     for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = ShapeAt(st.shapes, i);
+        CFODrawShape* p = StagedShape(st.shapes, i);
         p->SetModel(this);
         p->SetParentWnd(pCanvas);
         pShapes->AddTail(p);
@@ -216,7 +204,7 @@ void CFODataModel::SerializeS2(CArchive& ar, int& nExtra)
     CFODrawShapeSet links;
     const long nFirst = m_Shapes.GetCount();
     for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = ShapeAt(st.shapes, i);
+        CFODrawShape* p = StagedShape(st.shapes, i);
         p->SetModel(this);
         p->SetParentWnd(pCanvas);
         m_Shapes.AddTail(p);
@@ -380,7 +368,7 @@ void CFODataModel::FOSerializeCaches(CArchive& ar)
     CFODrawShapeSet links;
     const long nFirst = m_Shapes.GetCount();
     for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = ShapeAt(st.shapes, i);
+        CFODrawShape* p = StagedShape(st.shapes, i);
         p->SetModel(this);
         p->SetParentWnd(pCanvas);
         p->SetMainShape(nullptr);
@@ -440,7 +428,7 @@ void CFODataModel::SerializeSidShapes(CArchive& ar, CFODrawShapeSet* pShapes)
     CFODrawShapeSet links;
     FOPContainer prepared(1024, 64, 64);
     for (long i = 0; i < read.GetCount(); i++) {
-        CFODrawShape* p = ShapeAt(read, i);
+        CFODrawShape* p = StagedShape(read, i);
         pShapes->AddTail(p);
         if (gfxData.m_bWithLinkIndex) {
             CollectLinks(p, links);
@@ -486,7 +474,7 @@ void CFODataModel::SerializeSid(CArchive& ar)
     CFODrawShapeSet links;
     const long nFirst = m_Shapes.GetCount();
     for (long i = 0; i < read.GetCount(); i++) {
-        CFODrawShape* p = ShapeAt(read, i);
+        CFODrawShape* p = StagedShape(read, i);
         p->SetModel(this);
         p->SetParentWnd(pCanvas);
         m_Shapes.AddTail(p);

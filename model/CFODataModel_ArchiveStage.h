@@ -77,6 +77,10 @@ int ReadCount(CArchive& ar, UINT nMinBytesEach);
 // An object of the class that nothing read before owns (a reference back
 // to one raises badIndex); null for the null tag.
 CObject* ReadOwned(CArchive& ar, const CRuntimeClass* pClass);
+// A rectangle as four 32-bit ints: left, top, right, bottom.
+void WriteRect(CArchive& ar, const RECT& rc);
+void ReadRect(CArchive& ar, RECT& rc);
+void ReadRect(CArchive& ar, FOPRect& rc);
 // A version from the file that this build cannot read raises badSchema.
 void CheckVersion(int nVersion);
 

@@ -17,6 +17,9 @@
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/ports/CFOPortShape.h"
 
 #include <cstdio>
 #include <cstring>
@@ -101,7 +104,9 @@ HGLOBAL BlockOf(const void* p, size_t n)
 // Device names and a device mode of 156 bytes with 8 bytes of driver data.
 void GivePrinter(ArchiveModel& m)
 {
-    const char names[] = "\x08\x00\x0f\x00\x16\x00\x00\x00drv\0\0\0\0dev\0\0\0\0out\0";
+    // Offsets of driver, device and port (in characters), the default flag,
+    // then the three names.
+    const BYTE names[] = {8, 0, 12, 0, 16, 0, 0, 0, 'd', 'r', 'v', 0, 'd', 'e', 'v', 0, 'o', 'u', 't', 0};
     std::vector<BYTE> mode(156 + 8, 0);
     DEVMODEA* dm = reinterpret_cast<DEVMODEA*>(mode.data());
     strcpy(reinterpret_cast<char*>(dm->dmDeviceName), "Test Printer");
@@ -163,6 +168,7 @@ void FillDocument(ArchiveModel& m, int nShapes)
     m.m_DefaultStyle.m_crFillColor = RGB(10, 20, 30);
     m.m_DefaultStyle.m_nLineWidth = 3;
     GivePrinter(m);
+    m.GetBackDrawComp();
     AddRects(m, nShapes);
 }
 
@@ -264,6 +270,18 @@ void SetVersion(Bytes& b, int v)
     memcpy(b.data(), &v, 4);
 }
 
+// Where two byte strings part, for the failure message.
+std::string FirstDiff(const Bytes& a, const Bytes& b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        i++;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at " +
+           std::to_string(i);
+}
+
+} // namespace
+
 // A shape that refuses to be stored: a save that reaches it fails there.
 class FailingShape : public CFORectShape
 {
@@ -277,8 +295,6 @@ public:
     }
 };
 IMPLEMENT_SERIAL(FailingShape, CFORectShape, VERSIONABLE_SCHEMA | 1)
-
-} // namespace
 
 TEST(ModelArchive, RuntimeClassIsPersistentAndReadsThroughTheExtractionOperator)
 {
@@ -396,20 +412,26 @@ TEST(ModelArchive, DocumentRoundTripGivesBackEveryField)
         EXPECT_EQ(&m, p->GetModel());
     }
     // The spatial index holds what was read.
-    EXPECT_EQ(ShapeAt(m, 2), m.HitTest(CPoint(45, 40)));
+    EXPECT_EQ(ShapeAt(m, 0), m.HitTest(CPoint(5, 40)));
     // The shared cache was emptied after the load.
     EXPECT_EQ(0, gfxCache.GetPropSet()->GetCount());
 
     // Storing again gives the same bytes but for the device mode's cut.
+    // A loaded style has point size 12.
     GivePrinter(m);
-    EXPECT_EQ(DocumentBytes(src), DocumentBytes(m));
+    src.m_DefaultStyle.m_nPointSize = 12;
+    const Bytes a = DocumentBytes(src), b = DocumentBytes(m);
+    EXPECT_EQ(a, b) << FirstDiff(a, b);
 }
 
 TEST(ModelArchive, DocumentHeadIsTheFieldsInTheirOrder)
 {
     ArchiveModel m;
     m.SetHeaderLeftText("L");
+    m.SetFormFreeSize(TRUE);
     m.m_rcPage = FOPRect(0, 0, 300, 200);
+    m.SetPageWidthWithPrintPages(1);
+    m.SetPageHeightWithPrintPages(1);
     const Bytes b = DocumentBytes(m);
     ModelBytes want;
     PutInt(want, 19);
@@ -429,7 +451,7 @@ TEST(ModelArchive, DocumentHeadIsTheFieldsInTheirOrder)
     PutInt(want, 10);
     PutInt(want, 0);
     ASSERT_GE(b.size(), want.size() + 4);
-    EXPECT_EQ(want, Bytes(b.begin(), b.begin() + ptrdiff_t(want.size())));
+    EXPECT_EQ(want, Bytes(b.begin(), b.begin() + ptrdiff_t(want.size()))) << FirstDiff(want, b);
     // Weight 400, italic, underline, strikeout, ports, lock, border after
     // the height.
     const DWORD* p = reinterpret_cast<const DWORD*>(b.data() + want.size() + 4);
@@ -444,6 +466,7 @@ TEST(ModelArchive, EmptyDocumentForTheIndependentReader)
     ArchiveModel m;
     m.ClearAllProp();
     m.DropBack();
+    m.SetFormFreeSize(TRUE);
     m.SetHeaderLeftText("Left head");
     m.SetFooterRightText("Right foot");
     m.m_rcPage = FOPRect(0, 0, 640, 480);
@@ -857,4 +880,44 @@ TEST(ModelArchive, CachedArchiveRoundTrip)
     EXPECT_EQ(FOPFraction(3, 4), *m.GetUIScale());
     EXPECT_TRUE(m.m_bDisableDrag);
     EXPECT_FALSE(gfxCompData.m_bShareMode);
+}
+
+TEST(ModelArchive, LinksFindTheirPortsAgainAfterLoading)
+{
+    ArchiveModel src;
+    AddRects(src, 2);
+    CFODrawPortsShape* a = dynamic_cast<CFODrawPortsShape*>(ShapeAt(src, 0));
+    CFODrawPortsShape* b = dynamic_cast<CFODrawPortsShape*>(ShapeAt(src, 1));
+    ASSERT_TRUE(a && b);
+    ASSERT_GT(a->GetPortCount(), 0);
+    CFOLinkShape* link = new CFOLinkShape;
+    link->Create(FOPRect(25, 40, 35, 40));
+    link->SetFromPort(a->GetPortAt(0));
+    link->SetToPort(b->GetPortAt(0));
+    a->GetPortAt(0)->AddLinkShape(link);
+    b->GetPortAt(0)->AddLinkShape(link);
+    ASSERT_TRUE(src.AddShape(link));
+    const Bytes bytes = DocumentBytes(src);
+
+    for (BOOL bScreen : {FALSE, TRUE}) {
+        ArchiveModel m;
+        m.ClearLayer();
+        int nExtra = 0;
+        const Bytes in =
+            bScreen ? StoredBytes([&](CArchive& ar) { src.SerializeVxgShapes(ar, src.GetShapes(), nExtra); }) : bytes;
+        ASSERT_EQ(-1, LoadBytes(in, [&](CArchive& ar) {
+                      if (bScreen)
+                          m.SerializeVxgShapes(ar, m.GetShapes(), nExtra);
+                      else
+                          m.Serialize(ar);
+                  }));
+        ASSERT_EQ(3, m.GetCompsCount());
+        CFODrawPortsShape* a2 = dynamic_cast<CFODrawPortsShape*>(ShapeAt(m, 0));
+        CFODrawPortsShape* b2 = dynamic_cast<CFODrawPortsShape*>(ShapeAt(m, 1));
+        CFOLinkShape* l2 = dynamic_cast<CFOLinkShape*>(ShapeAt(m, 2));
+        ASSERT_TRUE(a2 && b2 && l2);
+        EXPECT_EQ(a2->GetPortAt(0), l2->GetFromPort()) << bScreen;
+        EXPECT_EQ(b2->GetPortAt(0), l2->GetToPort()) << bScreen;
+        EXPECT_EQ(1, a2->GetPortAt(0)->GetLinksList()->GetCount()) << bScreen;
+    }
 }

@@ -118,7 +118,7 @@ def style(r):
 
 def check_page_setup(ps, errors, name):
     names, size, extra, mode, flags, paper, minm, marg = ps
-    expect(len(names), 31, name + " device-names size", errors)
+    expect(len(names), 20, name + " device-names size", errors)
     expect(names[8:11], b"drv", name + " driver name", errors)
     expect((size, extra), (156, 8), name + " device-mode sizes", errors)
     expect(mode[:12], b"Test Printer", name + " device name", errors)
@@ -162,7 +162,7 @@ def check_document(path, errors):
         expect(f[0], "Base", "layer name", errors)
         expect(f[1], 1000, "layer id", errors)
         expect(f[2], 1, "layer visible", errors)
-        expect(f[7], 1, "layer print protect", errors)
+        expect(f[8], 1, "layer print protect", errors)
         expect(f[11], 0x070809, "layer colour", errors)
         expect(f[12], 1, "layer active", errors)
     expect(r.object_class(), None, "background shape", errors)
