@@ -415,6 +415,7 @@ int main(int argc, char** argv)
                             {"back", BackFuzzReaders()},
                             {"line_ends", LineEndFuzzReaders()},
                             {"lines", LineFuzzReaders()},
+                            {"model_archive", ModelArchiveFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

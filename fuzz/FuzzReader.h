@@ -42,3 +42,4 @@ FuzzReaderTable LineFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();
+FuzzReaderTable ModelArchiveFuzzReaders();

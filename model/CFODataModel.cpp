@@ -91,6 +91,8 @@ CFODataModel::~CFODataModel()
     m_pSizeFormShape = nullptr;
     m_bmpCache.DeleteObject();
     ClearAllProp();
+    ClearAllHelpLines();
+    ClearLayer();
     if (m_PageSetup.hDevNames)
         ::GlobalFree(m_PageSetup.hDevNames);
     if (m_PageSetup.hDevMode)

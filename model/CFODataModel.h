@@ -11,6 +11,7 @@
 #include "init/FOVERSION.h"
 #include "model/CFOFormProperties.h"
 #include "model/CFOCustomDataModel.h"
+#include "model/CFOPHelpLine.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
 #include "model/FOModelHints.h"
@@ -29,9 +30,15 @@ class CDC;
 class CBitmap;
 class CFOToolBoxItem;
 class CFOBackShape;
+class CFOPLayer;
+class CArchive;
+class CFile;
+class CFileException;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
+    DECLARE_SERIAL(CFODataModel)
+
 public:
     CFODataModel();
     virtual ~CFODataModel();
@@ -668,6 +675,70 @@ protected:
     CFODrawShapeSet m_InViewLinks;
     FOPRect m_rcVisibleObjBound = FOPRect(0, 0, 0, 0);
     BOOL m_bVisibleBoundDirty = TRUE;
+
+
+public:
+    // ---- Archives. Serialize is the document archive; the screen file and
+    // the shape-set file work over a given set; the cached archive backs
+    // OpenDocument2 and SaveDocument2. A load reads into staging first: a
+    // damaged archive raises CArchiveException and leaves the model as it
+    // was. Loads append shapes: callers load into an empty model.
+    void Serialize(CArchive& ar) override;
+    // The extra value is the caller's, stored beside the version.
+    virtual void SerializeVxgShapes(CArchive& ar, CFODrawShapeSet* pShapes, int& nExtra);
+    virtual void SerializeS2(CArchive& ar, int& nExtra);
+    // Loading reads the head of a screen file only; storing writes nothing.
+    virtual void SerializeSimple(CArchive& ar);
+    void FOSerializeCaches(CArchive& ar);
+    virtual void SerializePageSetup(CArchive& ar);
+    virtual void SerializeSidShapes(CArchive& ar, CFODrawShapeSet* pShapes);
+    virtual void SerializeSid(CArchive& ar);
+    // Whether the shared property caches go into the document archive.
+    virtual BOOL DoSavePropNow() { return TRUE; }
+    // A mirror file open with the flags, or null (the reason in pError).
+    CFile* GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
+    // Closes (or with bAbort aborts) and deletes the file.
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+    // FALSE without a message when the file cannot be opened or the
+    // transfer fails; a failed save leaves the old file as it was.
+    virtual BOOL OpenDocument(LPCTSTR lpszPathName);
+    virtual BOOL SaveDocument(LPCTSTR lpszPathName);
+    virtual BOOL OpenDocument2(LPCTSTR lpszPathName);
+    virtual BOOL SaveDocument2(LPCTSTR lpszPathName);
+    CString GetFileName() const { return m_strFileName; }
+    int GetFileVersion() const { return m_nFileVersion; }
+
+    // ---- Declared for the archives; their owners complete them
+    // (help lines, layers, back editing, link numbering and rebuilding).
+    // Owned help lines in insertion order.
+    CFOPHelpLineSet m_HelpLines;
+    virtual void ClearAllHelpLines();
+    // Owned layers in order; positions are 16-bit, 0xFFFF appends.
+    FOPContainer m_Layers{64, 8, 8};
+    unsigned short GetLayerCount() const { return (unsigned short)m_Layers.Count(); }
+    CFOPLayer* GetLayerAt(unsigned short nPos) const { return static_cast<CFOPLayer*>(m_Layers.GetAt(nPos)); }
+    virtual void ClearLayer();
+    // Makes the inserted layer the active one.
+    virtual void InsertLayer(CFOPLayer* pLayer, unsigned short nPos);
+    // Nothing while back editing is off.
+    virtual void EndEditingBack(const int& bNotify);
+    void ResetAllPropIndex(const CFODrawShapeSet& shapes);
+    void ResetCacheShapes(const CFODrawShapeSet& shapes, const int& bFull);
+    // Links read from a file find their ports again by the stored indices.
+    void RebuildLinkForModel(const CFODrawShapeSet& links);
+    void RebuildFullLink(const FOPContainer& prepared, const CFODrawShapeSet& links);
+
+private:
+    // The fields of a load on their way into the model.
+    struct ArchiveStage;
+    void ReadDocumentFields(CArchive& ar, ArchiveStage& st);
+    void ReadScreenFields(CArchive& ar, ArchiveStage& st, BOOL bWithProps);
+    void CommitStage(ArchiveStage& st);
+    void ReadPageSetup(CArchive& ar, PAGESETUPDLGA& ps);
+    void WritePageSetup(CArchive& ar);
+    void ReadShapes(CArchive& ar, CFODrawShapeSet& out);
+    void ReadProperties(CArchive& ar, ArchiveStage& st);
+    BOOL TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached);
 
 private:
     // Puts the size-form shape's points on the page corners, clockwise

@@ -6,6 +6,8 @@
 
 #include "framework/CString.h"
 
+class CArchive;
+
 class MVX_API CFOPShapeDefaultStyle
 {
 public:
@@ -15,6 +17,9 @@ public:
 
     bool operator==(const CFOPShapeDefaultStyle& other) const;
     bool operator!=(const CFOPShapeDefaultStyle& other) const { return !(*this == other); }
+    // The style's archive record, 18 fields; a loaded style has point size
+    // 12 whatever was stored.
+    void Serialize(CArchive& ar);
 
     int m_nStartArrow;
     int m_nEndArrow;

@@ -286,6 +286,11 @@ private:
     BOOL DragValueTo(const CPoint& point);
 
 public:
+    // How many shapes of a cached document use this composite as their
+    // template; the cached archive stores the templates counted above 0.
+    int m_nCompCacheCount = 0;
+
+public:
     // ---- Transforms and SVG: children first, then the composite
     BOOL OffsetPoint(int nIndex, CPoint ptOffset) override;
     BOOL TrackOffsetPoint(int nIndex, CPoint ptOffset) override;
