@@ -413,6 +413,7 @@ int main(int argc, char** argv)
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
+                            {"xml", XmlFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
