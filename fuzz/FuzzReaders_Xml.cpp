@@ -40,19 +40,23 @@ void XmlSeeds(std::vector<FuzzBytes>& out)
     out.push_back(StyleFileBytes(2));
 }
 
-// Every element visited through the cursor and the look-ups, and the tree
-// written out again.
+// Every element visited, its values looked up as the style reader does,
+// and its children walked through the cursor.
 void Walk(const CFOPXMLObj& e, int nDepth)
 {
     if (nDepth > CFOPXMLObj::MaxReadDepth + 2)
         throw "tree deeper than the reader allows";
-    CFOPXMLObj* p = nullptr;
-    const CString name = e.GetName();
-    while (e.GetChild(name, p)) {
+    for (const CFOPXMLObj* p = e.GetFirstChild(); p; p = p->GetNext()) {
         e.GetInteger(e.GetName(), p->GetName());
         e.GetDouble(e.GetName(), p->GetName());
         p->GetAttr("version");
         Walk(*p, nDepth + 1);
+    }
+    if (const CFOPXMLObj* pFirst = e.GetFirstChild()) {
+        CFOPXMLObj* pCursor = nullptr;
+        const CString name = pFirst->GetName();
+        while (e.GetChild(name, pCursor))
+            ;
     }
 }
 

@@ -279,10 +279,11 @@ TEST(CFODataModelPropsTest, ModelChangeUndoesAndRedoes)
     EXPECT_EQ(n, 9);
 
     // A form setting through the same road.
-    ASSERT_NE(m.ChangeModelDoubleProp(0.5, 2009), nullptr);
-    EXPECT_DOUBLE_EQ(m.GetGridX2(), 0.5);
+    const double dGrid = m.GetGridX2();
+    ASSERT_NE(m.ChangeModelDoubleProp(dGrid + 0.5, 2009), nullptr);
+    EXPECT_DOUBLE_EQ(m.GetGridX2(), dGrid + 0.5);
     m.Undo();
-    EXPECT_DOUBLE_EQ(m.GetGridX2(), 0.1);
+    EXPECT_DOUBLE_EQ(m.GetGridX2(), dGrid);
 }
 
 TEST(CFODataModelPropsTest, EveryTypeBuildsItsOwnModelAction)

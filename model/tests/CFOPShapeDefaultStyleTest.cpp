@@ -479,14 +479,19 @@ TEST_F(StyleSetTest, FileWithoutStylesEmptiesTheListAndKeepsTheCurrentStyle)
 
 TEST_F(StyleSetTest, FailedSaveLeavesTheOldFile)
 {
-    const std::string path = Folder() + "locked.xml";
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    const std::string path = Folder() + "kept.xml";
     WriteText(path, "old contents");
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    // The file is written beside its place first: where that cannot be
+    // written, the old file stays as it was.
+    char temp[MAX_PATH];
+    wsprintfA(temp, "%s.%lu.tmp", path.c_str(), ::GetCurrentProcessId());
+    ASSERT_TRUE(::CreateDirectoryA(temp, nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
     data.AddNewDefStyle("New");
     EXPECT_FALSE(data.SaveData(CString(path.c_str())));
     EXPECT_EQ(ReadText(path), "old contents");
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::RemoveDirectoryA(temp);
+    EXPECT_TRUE(data.SaveData(CString(path.c_str())));
+    EXPECT_NE(ReadText(path).find("<itemcaption>New</itemcaption>"), std::string::npos);
 
     EXPECT_FALSE(data.SaveData(CString((Folder() + "no such folder\\fostyle.xml").c_str())));
     // No temporary file stays behind.
