@@ -416,6 +416,7 @@ int main(int argc, char** argv)
                             {"line_ends", LineEndFuzzReaders()},
                             {"lines", LineFuzzReaders()},
                             {"model_archive", ModelArchiveFuzzReaders()},
+                            {"xml", XmlFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

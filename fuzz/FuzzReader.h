@@ -43,3 +43,4 @@ FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();
 FuzzReaderTable ModelArchiveFuzzReaders();
+FuzzReaderTable XmlFuzzReaders();

@@ -48,12 +48,14 @@ CFODataModel::CFODataModel()
     m_UIScale = FOPFraction(1, 1);
     m_rcDragLimit = FOPRect(0, 0, 0, 0);
     m_bModified = FALSE;
+    // The library's current default style, as it is now.
+    m_DefaultStyle = *gfxDefStyleData.GetCurDefStyle();
 
     // The form properties: AddNewProperty keeps a copy and marks the
     // document modified.
     {
         CFOFormProperties form(FO_PROP_FORM);
-        AddNewProperty(&form);
+        AddNewProperty(form);
     }
 
     m_pSizeFormShape = new CFODrawShape;
@@ -309,29 +311,6 @@ void CFODataModel::ModifyFrameTitle(CDocument* pDoc)
 }
 
 // ---- Property objects
-
-CFOBaseProperties* CFODataModel::FindProperty(const int& nId) const
-{
-    POSITION pos = m_listProperties.GetHeadPosition();
-    while (pos)
-        if (CFOBaseProperties* pProp = m_listProperties.GetNext(pos))
-            if (pProp->GetPropId() == nId)
-                return pProp;
-    return nullptr;
-}
-
-void CFODataModel::AddNewProperty(CFOBaseProperties* pProp)
-{
-    if (!pProp)
-        return;
-    CFOBaseProperties* pCopy = pProp->Copy();
-    if (!pCopy)
-        return;
-    m_listProperties.AddTail(pCopy);
-    // The list holds its own reference now.
-    pCopy->Release();
-    SetModifiedFlag(TRUE);
-}
 
 CFOFormProperties* CFODataModel::GetDefaultProperty() const
 {

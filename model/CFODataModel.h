@@ -34,6 +34,8 @@ class CFOPLayer;
 class CArchive;
 class CFile;
 class CFileException;
+class CFOMultiModelPropAction;
+class CFOMultiShapePropAction;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -335,10 +337,113 @@ public:
     virtual void ModifyFrameTitle(CDocument* pDoc);
     FOVERSION GetModelVersion() const { return m_Version; }
 
-    // ---- Document property objects (the form properties are id 5020)
+    // ---- Document property objects (the form properties are id 5020) and
+    // typed user properties
+    // The first object of that property id, else null.
     virtual CFOBaseProperties* FindProperty(const int& nId) const;
-    // Stores a copy of the object and marks the document modified.
-    virtual void AddNewProperty(CFOBaseProperties* pProp);
+    // The first object of exactly that name, else null.
+    virtual CFOBaseProperties* FindProperty2(const CString& strName) const;
+    // Stores a copy of the object and marks the document modified; FALSE,
+    // changing nothing, when an object of its id is there already.
+    virtual BOOL AddNewProperty(CFOBaseProperties& prop);
+    // The same for an object the model takes over: it is deleted in either
+    // case, and the modified flag is left alone.
+    virtual BOOL AddNewPropertyPtr(CFOBaseProperties* pProp);
+    // Deletes the last object of that id; FALSE when there is none.
+    virtual BOOL RemoveProperty(const int& nId);
+    // A user property of its type; FALSE when some object answers the id.
+    BOOL AddBoolUserProperty(long nId, int bValue, const CString& strName);
+    BOOL AddStringUserProperty(long nId, const char* lpszValue, const CString& strName);
+    BOOL AddIntUserProperty(long nId, long nValue, const CString& strName);
+    BOOL AddFloatUserProperty(long nId, float fValue, const CString& strName);
+    BOOL AddDoubleUserProperty(long nId, double dValue, const CString& strName);
+    // The double is an OLE date.
+    BOOL AddDateUserProperty(long nId, double dValue, const CString& strName);
+    BOOL AddColorUserProperty(long nId, unsigned long crValue, const CString& strName);
+    BOOL AddDWordUserProperty(long nId, unsigned long dwValue, const CString& strName);
+    // The value of the first object, in list order, that answers the id.
+    virtual BOOL GetPropValueExt(FO_VALUE& value, const int& nId) const;
+    // Each copies its own field of the answer, whatever its tag; the output
+    // is left alone when nobody answers.
+    virtual BOOL GetPropBoolValue(int& bValue, const int& nId) const;
+    virtual BOOL GetPropStringValue(CString& strValue, const int& nId) const;
+    virtual BOOL GetPropIntValue(int& nValue, const int& nId) const;
+    virtual BOOL GetPropFloatValue(float& fValue, const int& nId) const;
+    virtual BOOL GetPropDoubleValue(double& dValue, const int& nId) const;
+    virtual BOOL GetPropDateValue(COleDateTime& dtValue, const int& nId) const;
+    virtual BOOL GetPropColorValue(unsigned long& crValue, const int& nId) const;
+    virtual BOOL GetPropDWordValue(long& nValue, const int& nId) const;
+    // The ids every object answers for, and the display name of one.
+    virtual void TakeModelValue(CArray<int, int>& arIds);
+    virtual void TakePropertyItemName(int nId, CString& strName);
+
+    // Direct writes, not undoable: the first object that takes the id keeps
+    // the value and OnModelPropertyChange is told.
+    virtual BOOL PutModelPropValue(const int& nId, const FO_VALUE& value);
+    virtual BOOL PutPropBoolValue(const int& nId, const int& bValue);
+    virtual BOOL PutPropStringValue(const int& nId, const char* const& lpszValue);
+    virtual BOOL PutPropIntValue(const int& nId, const int& nValue);
+    virtual BOOL PutPropFloatValue(const int& nId, const float& fValue);
+    virtual BOOL PutPropDoubleValue(const int& nId, const double& dValue);
+    virtual BOOL PutPropDateValue(const int& nId, const COleDateTime& dtValue);
+    virtual BOOL PutPropColorValue(const int& nId, const unsigned long& crValue);
+    virtual BOOL PutPropDWordValue(const int& nId, const int& nValue);
+    // A shape property; switching tab-order protection keeps the tab orders
+    // of the other shapes without gaps.
+    virtual void PutShapePropValue(CFODrawShape* pShape, const int& nId, const FO_VALUE& value);
+    virtual FO_VALUE GetShapePropValue(CFODrawShape* pShape, const int& nId);
+
+    // Undoable changes: a multi-property action run through the history.
+    // The document is marked modified in any case; the action is returned
+    // when the history took it, else null (and it is gone).
+    virtual CFOMultiModelPropAction* DoMultiModelPropAction(const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                            const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFODrawShapeSet* pShapes, const FO_VALUE& value,
+                                                            const int& nId);
+    // New, empty actions bound to the model, for callers that fill them.
+    virtual CFOMultiModelPropAction* GetModelPropAction();
+    virtual CFOMultiShapePropAction* GetShapesPropAction();
+    CFOMultiModelPropAction* ChangeModelBoolProp(const int& bValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelStringProp(const CString& strValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelIntProp(const int& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelUINTProp(const unsigned& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelFloatProp(const float& fValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDoubleProp(const double& dValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDateTimeProp(const COleDateTime& dtValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelColorProp(const unsigned long& crValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDWordProp(const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& bValue,
+                                                  const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const CString& strValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& nValue,
+                                                 const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                  const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const float& fValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                      const COleDateTime& dtValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& crValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFODrawShapeSet* pShapes, const int& bValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFODrawShapeSet* pShapes, const CString& strValue,
+                                                    const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFODrawShapeSet* pShapes, const int& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFODrawShapeSet* pShapes, const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFODrawShapeSet* pShapes, const float& fValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFODrawShapeSet* pShapes, const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFODrawShapeSet* pShapes, const COleDateTime& dtValue,
+                                                      const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFODrawShapeSet* pShapes, const unsigned long& crValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFODrawShapeSet* pShapes, const unsigned long& dwValue,
+                                                   const int& nId);
     CFOFormProperties* GetDefaultProperty() const;
     // Deletes every property object, the form properties too.
     void ClearAllProp();
