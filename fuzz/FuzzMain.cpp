@@ -413,6 +413,7 @@ int main(int argc, char** argv)
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
+                            {"page", PageFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
