@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "render/FOGlobalData.h"
+#include "tests/ArchiveTestBytes.h"
 #include "tests/DibSurface.h"
 
 namespace {
@@ -201,4 +202,32 @@ TEST(CFODataModelHelpLines, DrawnOnlyWhileVisible)
             nBlue += surface.At(10, y) == RGB(0, 0, 255);
         EXPECT_EQ(nBlue > 0, bVisible != FALSE) << bVisible;
     }
+}
+
+TEST(CFODataModelHelpLines, StoredWithTheirKindAndPlace)
+{
+    struct Case
+    {
+        FOP_LINEKIND kind;
+        CPoint pos;
+    };
+    const Case cases[] = {{FOP_GUIDE_POINT, CPoint(-3, 7)}, {FOP_VERT_LINE, CPoint(120, 0)},
+                          {FOP_HORZ_LINE, CPoint(0, 99999)}};
+    for (const Case& c : cases) {
+        CFOPHelpLine line(c.kind, c.pos);
+        const Bytes bytes = StoredBytes([&](CArchive& ar) { line.Serialize(ar); });
+        EXPECT_EQ(bytes.size(), 12u);
+        CFOPHelpLine back;
+        EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+        EXPECT_EQ(back.GetKind(), c.kind);
+        EXPECT_EQ(back.GetPos(), c.pos);
+    }
+    // A damaged kind reads as a vertical line; a short record is an
+    // archive error.
+    Bytes bad = StoredBytes([](CArchive& ar) { ar << int(7) << LONG(5) << LONG(6); });
+    CFOPHelpLine back(FOP_HORZ_LINE, CPoint(0, 0));
+    EXPECT_EQ(LoadBytes(bad, [&](CArchive& ar) { back.Serialize(ar); }), -1);
+    EXPECT_EQ(back.GetKind(), FOP_VERT_LINE);
+    bad.resize(6);
+    EXPECT_NE(LoadBytes(bad, [&](CArchive& ar) { back.Serialize(ar); }), -1);
 }

@@ -495,3 +495,23 @@ TEST_F(WithPrinter, PhysicalMargins)
     EXPECT_EQ(m.GetPrinterPhysicalMargin(TRUE), CRect(600, 600, 400, 500)) << "too small a sheet stays in units";
     EXPECT_EQ(printer.LiveContexts(), 0);
 }
+
+TEST_F(WithPrinter, PageMarginsMoveThePrintPosition)
+{
+    CFODataModel m;
+    m.SetMapMode(MM_LOENGLISH);
+    SetPaper(m, 4, {8500, 11000}, {500, 500, 500, 500});
+    m.ReCalPrintPosition();
+    EXPECT_EQ(m.GetPrintPosition(), CRect(0, 0, 730, 950));
+    m.SetPrinterPageMargin(CRect(1000, 1000, 1000, 1000));
+    EXPECT_EQ(m.GetPrinterMargin(), CRect(1000, 1000, 1000, 1000));
+    // Less the unprintable 100 + 100 across and 200 + 300 down.
+    EXPECT_EQ(m.GetPrintPosition(), CRect(0, 0, 630, 850));
+    CRect rcMin(1, 1, 1, 1);
+    m.GetPrinterMinMargin(rcMin);
+    EXPECT_EQ(rcMin, CRect(m.GetPageSetDlg().rtMinMargin));
+
+    char sz[4] = {};
+    ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, sz, 4);
+    EXPECT_EQ(m.IsMarginsMeasureInches(), sz[0] != '0');
+}
