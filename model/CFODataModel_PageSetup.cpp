@@ -101,14 +101,17 @@ void CFODataModel::ReCalPrintPosition()
     const BOOL bPrinter = pApp && pApp->CreatePrinterDC(dc);
     if (bPrinter)
         mvx::Spooler().DeleteDC(dc.Detach());
-    // A document keeps its own printer and paper while no printer is at
-    // hand; only a record without one is made afresh.
+    // A document keeps its own printer, paper and margins while no printer
+    // is at hand; only a record without a printer is made afresh, and only
+    // a record without margins gets the default ones.
     if (!bPrinter && !m_PageSetup.hDevNames) {
+        const RECT rcMargin = m_PageSetup.rtMargin;
         if (m_PageSetup.hDevMode && m_PageSetup.hDevMode != INVALID_HANDLE_VALUE)
             ::GlobalFree(m_PageSetup.hDevMode);
         memset(&m_PageSetup, 0, sizeof m_PageSetup);
         CreateDefaultPrinter();
-        m_PageSetup.rtMargin = {500, 500, 500, 500};
+        const BOOL bNoMargins = !rcMargin.left && !rcMargin.top && !rcMargin.right && !rcMargin.bottom;
+        m_PageSetup.rtMargin = bNoMargins ? RECT{500, 500, 500, 500} : rcMargin;
     }
     SetPrintPosition(GetPrintPageSize());
     if (!IsFormMode() && m_bLockWithPages)

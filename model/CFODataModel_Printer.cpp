@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -284,9 +285,12 @@ void CFODataModel::UpdatePrinter()
 BOOL CFODataModel::CreateDefaultPrinter()
 {
     const DWORD dwOldFlags = m_PageSetup.Flags;
+    // The margins are the document's, not the printer's: they stay.
+    const RECT rcMargin = m_PageSetup.rtMargin;
     FreeHandles(m_PageSetup);
     CPageSetupDialog fresh(PSD_MARGINS);
     m_PageSetup = fresh.m_psd;
+    m_PageSetup.rtMargin = rcMargin;
 
     CWinApp* pApp = AfxGetApp();
     PRINTDLGA pd = {};

@@ -134,6 +134,12 @@ TEST(CFODataModelPageSetup, WithoutAPrinterTheDefaultPage)
         m.ReCalPrintPosition();
         EXPECT_EQ(m.GetPrintPosition(), CRect(0, 0, 767, 1059));
         EXPECT_EQ(m.GetPageSetDlg().rtMargin.left, 500);
+        // The document's margins survive the repairs that follow.
+        m.SetPrinterPageMargin(CRect(700, 600, 500, 400));
+        m.SetPrintOrientation(DMORIENT_LANDSCAPE);
+        m.SetPrintNumCopies(2);
+        m.ReCalPrintPosition();
+        EXPECT_EQ(m.GetPrinterMargin(), CRect(700, 600, 500, 400));
         delete pApp;
     }
 }
