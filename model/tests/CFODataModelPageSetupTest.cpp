@@ -100,6 +100,18 @@ TEST(CFODataModelPageSetup, HeaderAndFooterFields)
     EXPECT_EQ(Str(m.ComputeType("&D")).size(), Str(m.ComputeType("&d")).size());
 }
 
+TEST(CFODataModelPageSetup, ADocumentThatKnowsItsFileNamesIt)
+{
+    class FileModel : public CFODataModel
+    {
+    public:
+        CString ComputeFileName() override { return "plan"; }
+        CString ComputeFileExtension() override { return "vxg"; }
+    };
+    FileModel m;
+    EXPECT_EQ(Str(m.ComputeType("&f.&e, &&f")), "plan.vxg, &f");
+}
+
 TEST(CFODataModelPageSetup, PrintPositionIsScaled)
 {
     CFODataModel m;
@@ -163,9 +175,23 @@ TEST(CFODataModelPageSetup, PrintableAreaOfThePrinter)
     EXPECT_EQ(m.GetCurPhyMargin(), CRect(60, 70, 60, 80));
     EXPECT_EQ(m.GetPrinterPaperSize(), CSize(12240, 15840)) << "the sheet in twips";
 
+    // The same printer in hundredths of a millimetre.
+    psd = m.GetPageSetDlg();
+    m.GetPageSetupDlg(psd);
+    psd.Flags = (psd.Flags & ~DWORD(PSD_INTHOUSANDTHSOFINCHES)) | PSD_INHUNDREDTHSOFMILLIMETERS;
+    psd.ptPaperSize = {21000, 29700};
+    psd.rtMargin = {1000, 1000, 1000, 1000};
+    m.SetPageSetupDlg(psd);
+    ::GlobalFree(psd.hDevNames);
+    ::GlobalFree(psd.hDevMode);
+    EXPECT_EQ(m.GetPrintPageSize(), CRect(0, 0, 728, 1041));
+    EXPECT_EQ(m.GetCurPhyMargin(), CRect(49, 59, 49, 69));
+
     // Margins that eat the sheet.
     psd = m.GetPageSetDlg();
     m.GetPageSetupDlg(psd);
+    psd.Flags = (psd.Flags & ~DWORD(PSD_INHUNDREDTHSOFMILLIMETERS)) | PSD_INTHOUSANDTHSOFINCHES;
+    psd.ptPaperSize = {8500, 11000};
     psd.rtMargin = {5000, 500, 5000, 500};
     m.SetPageSetupDlg(psd);
     ::GlobalFree(psd.hDevNames);

@@ -308,6 +308,40 @@ TEST_F(WithPrinter, PaperFormsOfThePrinter)
     forms.RemoveAll();
     EXPECT_EQ(m.GetAllPaperForms2(forms), 0);
     EXPECT_EQ(forms.GetSize(), 0) << "a printer without forms";
+
+    printer.forms.push_back({"Kept", {1000, 2000}, {0, 0, 1000, 2000}});
+    printer.enumError = ERROR_ACCESS_DENIED;
+    EXPECT_EQ(m.GetAllPaperForms2(forms), 0);
+    EXPECT_EQ(forms.GetSize(), 0) << "a refused enumeration ends it";
+    EXPECT_EQ(printer.openPrinters, 0);
+}
+
+TEST_F(WithPrinter, TheRecordsPlainFieldsAreCopied)
+{
+    CFODataModel m;
+    PAGESETUPDLGA psd = m.GetPageSetDlg();
+    m.GetPageSetupDlg(psd);
+    psd.Flags = PSD_INHUNDREDTHSOFMILLIMETERS | PSD_MARGINS;
+    psd.ptPaperSize = {21000, 29700};
+    psd.rtMinMargin = {1, 2, 3, 4};
+    psd.rtMargin = {5, 6, 7, 8};
+    psd.lCustData = 42;
+    psd.hwndOwner = HWND(1);
+    m.SetPageSetupDlg(psd);
+    ::GlobalFree(psd.hDevNames);
+    ::GlobalFree(psd.hDevMode);
+
+    PAGESETUPDLGA out = {};
+    m.GetPageSetupDlg(out);
+    EXPECT_EQ(out.Flags, DWORD(PSD_INHUNDREDTHSOFMILLIMETERS | PSD_MARGINS));
+    EXPECT_EQ(out.ptPaperSize.y, 29700);
+    EXPECT_EQ(CRect(out.rtMinMargin), CRect(1, 2, 3, 4));
+    EXPECT_EQ(CRect(out.rtMargin), CRect(5, 6, 7, 8));
+    EXPECT_EQ(out.lCustData, 42);
+    EXPECT_EQ(out.hwndOwner, HWND(nullptr)) << "only the page-setup fields";
+    EXPECT_EQ(m.GetUnit(), 8u);
+    ::GlobalFree(out.hDevNames);
+    ::GlobalFree(out.hDevMode);
 }
 
 TEST_F(WithPrinter, CustomFormsOnlyOnRequest)

@@ -194,3 +194,44 @@ TEST(CFOScaleUint, MetricUnitsAndTheirTexts)
     CFOScaleUint::TakeUnitStr(FUNIT_NONE, str);
     EXPECT_EQ(str, CString(""));
 }
+
+TEST(CFOScaleUint, EveryCellOfTheFactorTable)
+{
+    // From each unit, one of it in inch, foot, mm, cm, m, km, yard, mile,
+    // point and twip, as the factors are written down.
+    struct Row
+    {
+        const char* what;
+        Factor f;
+        double to[10];
+    };
+    const Row rows[] = {
+        {"inch", CFOScaleUint::ConvertInchsTo,
+         {1, 0.0833333, 25.4, 2.54, 0.0254, 2.54e-5, 0.0277777, 1.5782829e-5, 72, 1440}},
+        {"foot", CFOScaleUint::ConvertFeetTo,
+         {12, 1, 304.8, 30.48, 0.3048, 0.0003048, 0.3333333, 0.00018939393, 864, 17280}},
+        {"yard", CFOScaleUint::ConvertYardsTo,
+         {36, 3, 914.4, 91.44, 0.9144, 0.0009144, 1, 0.000568181, 2592, 51840}},
+        {"mile", CFOScaleUint::ConvertMilesTo,
+         {63360, 5280, 1609344, 160934.4, 1609.344, 1.609344, 1760, 1, 4561920, 91238400}},
+        {"mm", CFOScaleUint::ConvertMMTo,
+         {0.03937008, 0.0032808399, 1, 0.1, 0.001, 1e-6, 0.0010936133, 6.213712e-7, 2.8346457, 56.692914962768555}},
+        {"cm", CFOScaleUint::ConvertCMTo,
+         {0.39370078, 0.0328084, 10, 1, 0.01, 1e-5, 0.010936133, 6.213712e-6, 28.346457, 566.9291305541992}},
+        {"m", CFOScaleUint::ConvertMetersTo,
+         {39.37008, 3.28084, 1000, 100, 1, 0.001, 1.0936133, 0.0006213712, 2834.6458, 56692.9150390625}},
+        {"km", CFOScaleUint::ConvertKMTo,
+         {39370.08, 3280.8398, 1e6, 1e5, 1000, 1, 1093.6133, 0.6213712, 2834645.8, 56692915}},
+        {"point", CFOScaleUint::ConvertPointsTo,
+         {0.013888889, 0.0011574074, 0.35277778, 0.035277776, 0.00035277777, 3.527778e-7, 0.00038580247,
+          2.1920594e-7, 1, 20}},
+    };
+    const FieldUnit columns[10] = {FUNIT_INCH, FUNIT_FOOT, FUNIT_MM,   FUNIT_CM,    FUNIT_M,
+                                   FUNIT_KM,   FUNIT_YARD, FUNIT_MILE, FUNIT_POINT, FUNIT_TWIP};
+    for (const Row& r : rows)
+        for (int i = 0; i < 10; i++) {
+            // Single precision except the twips, which are points times 20.
+            const double expected = i < 9 ? double(float(r.to[i])) : r.to[i];
+            EXPECT_DOUBLE_EQ(r.f(columns[i], 1.0), expected) << r.what << " column " << i;
+        }
+}

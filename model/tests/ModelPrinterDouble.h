@@ -29,6 +29,8 @@ public:
     std::string port = "LPT1:";
     std::string defaultPrinter;
     int openPrinters = 0;
+    // An error EnumForms answers in place of the forms (0: none).
+    DWORD enumError = 0;
     // Paper names are answered for this device only.
     std::string capsDevice = "Test Printer";
 
@@ -113,8 +115,8 @@ public:
             size += DWORD(f.name.size() + 1);
         *needed = size;
         *returned = 0;
-        if (h != Handle() || level != 1) {
-            ::SetLastError(ERROR_INVALID_HANDLE);
+        if (h != Handle() || level != 1 || enumError) {
+            ::SetLastError(enumError ? enumError : ERROR_INVALID_HANDLE);
             return FALSE;
         }
         if (!p || cb < size) {
