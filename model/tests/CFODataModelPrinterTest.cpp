@@ -396,6 +396,8 @@ TEST_F(WithPrinter, CustomFormsOnlyOnRequest)
 
 TEST_F(WithPrinter, TheDefaultPrinterChangesOnlyOnRequest)
 {
+    char szBefore[512] = {};
+    ::GetProfileStringA("windows", "device", "(none)", szBefore, sizeof szBefore);
     CFODataModel m;
     EXPECT_FALSE(m.SetDefaultPrinter2(nullptr));
     EXPECT_EQ(printer.Count("SetDefaultPrinter"), 0);
@@ -404,6 +406,10 @@ TEST_F(WithPrinter, TheDefaultPrinterChangesOnlyOnRequest)
     EXPECT_EQ(printer.defaultPrinter, "Test Printer");
     char other[] = "Elsewhere";
     EXPECT_FALSE(m.SetDefaultPrinter2(other));
+    // Through the spooler alone: the user's profile entry stays as it was.
+    char szAfter[512] = {};
+    ::GetProfileStringA("windows", "device", "(none)", szAfter, sizeof szAfter);
+    EXPECT_STREQ(szAfter, szBefore);
 }
 
 TEST_F(WithPrinter, AGonePrinterIsReplacedKeepingThePaper)
