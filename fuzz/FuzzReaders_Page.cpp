@@ -112,8 +112,30 @@ FuzzOutcome PageRun(const FuzzBytes& input)
     return outcome;
 }
 
+void FieldSeeds(std::vector<FuzzBytes>& out)
+{
+    for (const char* text : {"Page &p of &P", "&n - &t, &d (&D)", "&f.&e &&x &", "plain"})
+        out.emplace_back(text, text + std::strlen(text));
+}
+
+// Header and footer texts come with the document; every field code and
+// any bytes around them expand.
+FuzzOutcome FieldRun(const FuzzBytes& input)
+{
+    CFODataModel model;
+    model.SetCurrentPrintPages(3);
+    model.SetTotalPrintPages(7);
+    const CString text(reinterpret_cast<const char*>(input.data()), int(input.size()));
+    const CString result = model.ComputeType(text);
+    // Each code gives at most the longest field, "File Extension".
+    if (result.GetLength() > text.GetLength() * 15 + 1)
+        throw "field expansion out of bounds";
+    return FuzzAccepted;
+}
+
 const FuzzReader kReaders[] = {
     {"page_setup_handles", PageSeeds, PageRun, nullptr},
+    {"header_footer_fields", FieldSeeds, FieldRun, "&p|&P|&n|&t|&d|&D|&f|&e|&&|&"},
 };
 
 } // namespace
