@@ -44,3 +44,4 @@ FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();
 FuzzReaderTable ModelArchiveFuzzReaders();
 FuzzReaderTable XmlFuzzReaders();
+FuzzReaderTable PageFuzzReaders();

@@ -25,13 +25,6 @@ CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 
-void CFODataModel::ClearAllHelpLines()
-{
-    for (INT_PTR i = 0; i < m_HelpLines.GetCount(); i++)
-        delete m_HelpLines.GetAt(i);
-    m_HelpLines.RemoveAll();
-}
-
 void CFODataModel::ClearLayer()
 {
     for (long i = 0; i < m_Layers.Count(); i++)
