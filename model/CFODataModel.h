@@ -4,6 +4,8 @@
 // setup), its observers, its spatial index and, through its second base,
 // the undo history.
 
+#include "canvas/CFOPHelpLine.h"
+#include "framework/CArray.h"
 #include "framework/CGdiObject.h"
 #include "framework/CObList.h"
 #include "geometry/FOPFraction.h"
@@ -13,8 +15,6 @@
 #include "model/CFOCustomDataModel.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
-#include "canvas/CFOPHelpLine.h"
-#include "framework/CArray.h"
 #include "model/FOModelHints.h"
 #include "render/FieldUnit.h"
 #include "shapes/core/CFODrawShapeSet.h"
@@ -32,8 +32,6 @@ class CDC;
 class CBitmap;
 class CFOToolBoxItem;
 class CFOBackShape;
-class CFOPHelpLine;
-class CFOPHelpLineSet;
 class CPrintInfo;
 class CWinApp;
 class CStringArray;
