@@ -555,3 +555,23 @@ TEST_F(WithPrinter, PageMarginsMoveThePrintPosition)
     ::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, sz, 4);
     EXPECT_EQ(m.IsMarginsMeasureInches(), sz[0] != '0');
 }
+
+TEST(CFODataModelPrinter, OnAMachineWithoutPrintersTheDocumentKeepsItsOwn)
+{
+    ModelPrinterDouble printer;
+    printer.hasPrinter = false;
+    CWinApp app("PrinterTest");
+    OpenModel m;
+    PAGESETUPDLGA& rec = m.Record();
+    rec.hDevNames = FakeSpooler::MakeDevNames();
+    rec.hDevMode = MakeMode(DM_PAPERSIZE | DM_ORIENTATION, 9, DMORIENT_LANDSCAPE);
+    EXPECT_EQ(m.ValidatePrinter(), 1) << "nothing to move to";
+    m.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(m.SetPrinterCopies(4));
+    EXPECT_FALSE(m.IsModified());
+    EXPECT_EQ(Take(m.GetPrintDeviceName()), "Test Printer");
+    EXPECT_EQ(m.GetPrintOrientation(), DMORIENT_LANDSCAPE);
+    EXPECT_EQ(m.GetPrintNumCopies(), 4);
+    m.ReCalPrintPosition();
+    EXPECT_EQ(ModeOf(m).dmPaperSize, 9) << "the paper stays the document's";
+}
