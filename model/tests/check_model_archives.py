@@ -172,7 +172,7 @@ def check_document(path, errors):
     expect((r.f64(), r.f64()), (640.5, 480.25), "page size", errors)
     expect((r.i32(), r.i32(), r.i32()), (0, 1, 1), "drag disabled, keep ports, moving", errors)
     s = style(r)
-    expect(s["caption"], "", "style caption", errors)
+    expect(s["caption"], "Basic Style", "style caption", errors)
     expect(s["fill"], 0xFFFFFF, "style fill", errors)
     r.end()
 
