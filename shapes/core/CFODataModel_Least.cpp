@@ -56,3 +56,39 @@ bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
            m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
            m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
 }
+
+// ---- Least bodies for the model's help lines and page border, and for its
+// port-to-port link creation, until their owners build them.
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFOPortShape.h"
+
+// No help lines are kept yet.
+BOOL CFODataModel::SnapToHelpLines(CPoint&) const
+{
+    return FALSE;
+}
+
+BOOL CFODataModel::SnapPageBorder(CPoint&) const
+{
+    return FALSE;
+}
+
+// A straight link between the two ports' link points, attached at both
+// ends and appended to the model without undo; no port rules yet.
+CFODrawShape* CFODataModel::CreateLink(UINT, CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    if (!pFrom || !pTo || pFrom == pTo)
+        return nullptr;
+    const CPoint a = pFrom->GetLinkPoint(), b = pTo->GetLinkPoint();
+    CFOLinkShape* pLink = new CFOLinkShape;
+    pLink->AddRef();
+    pLink->Create(FOPRect(a.x, a.y, b.x, b.y));
+    pLink->SetFromPort(pFrom);
+    pLink->SetToPort(pTo);
+    pFrom->AddLinkShape(pLink);
+    pTo->AddLinkShape(pLink);
+    pLink->SetObjectName(GetUniqueName(pLink->GetType()));
+    AddShape(pLink);
+    pLink->Release();
+    return pLink;
+}
