@@ -17,7 +17,7 @@
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/special/CFOStaticShape.h"
-#include "uikit/FOPClassName.h"
+#include "shapes/core/CFOCompList.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ typedef CArray<FOP_LineObject, FOP_LineObject> LineArray;
 // The outline a link end may land on; false for shapes that offer none.
 bool OutlineOf(CFODrawShape* p, FOPSimpleCompositePolygon& poly)
 {
-    if (FOPIsKindOfName(p, "FOXNewTableShape"))
+    if (FOIsKindOfClassName(p, "FOXNewTableShape"))
         return false;
     if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(p))
         pComp->GetPathSimplePolygon2(poly);

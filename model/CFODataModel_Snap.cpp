@@ -19,7 +19,7 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
-#include "uikit/FOPClassName.h"
+#include "shapes/core/CFOCompList.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool IsLink(CFODrawShape* p)
 
 bool IsLine(CFODrawShape* p)
 {
-    return FOPIsKindOfName(p, "CFOLineShape");
+    return FOIsKindOfClassName(p, "CFOLineShape");
 }
 
 // A best offset along one axis: the first within reach is taken, a later one
@@ -519,7 +519,7 @@ CFODrawShape* CFODataModel::GetNearestPtShape(const CPoint& pt, CFODrawShape* pE
     ShapesAtPt(&found, pt, m_nPortRange / 3);
     for (long i = found.GetCount() - 1; i >= 0; --i) {
         CFODrawShape* p = fo_edit::ShapeAt(found, i);
-        if (!p || IsLink(p) || FOPIsKindOfName(p, "CFOPAdvAnchorShape"))
+        if (!p || IsLink(p) || FOIsKindOfClassName(p, "CFOPAdvAnchorShape"))
             continue;
         p->GetNearestPtShape(snapSet, pt, pExclude);
     }
@@ -537,7 +537,7 @@ CFODrawShape* CFODataModel::GetNearestPtShapeExt(const CPoint& pt, int& nIndex, 
     ShapesAtPt(&found, pt, m_nPortRange / 6);
     for (long i = found.GetCount() - 1; i >= 0; --i) {
         CFODrawShape* p = fo_edit::ShapeAt(found, i);
-        if (!p || IsLink(p) || FOPIsKindOfName(p, "CFOPAdvAnchorShape"))
+        if (!p || IsLink(p) || FOIsKindOfClassName(p, "CFOPAdvAnchorShape"))
             continue;
         p->GetNearestPtShapeExt(snapSet, pt, nIndex, pExclude);
     }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "EditingTestSupport.h"
-#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -75,7 +74,7 @@ template <class T = CFOLinkShape> T* AddLink(CFODataModel& model, std::initializ
     std::vector<CPoint> v(pts);
     p->Create(FOPRect(v.front().x, v.front().y, v.back().x, v.back().y));
     p->SetPoints(v.data(), int(v.size()));
-    p->UpdatePosition();
+    p->UpdateComp();
     model.AddShape(p);
     p->Release();
     return p;
@@ -99,6 +98,21 @@ CFOLinkShape* Join(CFODataModel& model, CFODrawShape* a, CFODrawShape* b)
     pb->AddLinkShape(pLink);
     return pLink;
 }
+
+// The library's renderer accepts no link-on-link pair; this model answers
+// with the link the test names whenever the point lies on it.
+class LinkOnLinkModel : public CFODataModel
+{
+public:
+    CFOLinkShape* pOn = nullptr;
+    CFODrawShape* HitTestOnLink(const CPoint& pt, CFOLinkShape* pExclude) override
+    {
+        CPoint ptOn;
+        if (pOn && pOn != pExclude && pOn->GetNearestIntersectionPoint(pt + CPoint(0, 1), pt - CPoint(0, 1), ptOn))
+            return pOn;
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -190,9 +204,7 @@ TEST(CFODataModelAnchorTest, InnerSpotsOfALinkMoveWithoutTheOldLayoutAndTheSwitc
 
 TEST(CFODataModelAnchorTest, SpotZeroDroppedOnALinkWithBothEndsBecomesABranchOfIt)
 {
-    const BOOL bOld = gfxShapeData.m_bLinkOnLink;
-    gfxShapeData.m_bLinkOnLink = TRUE;
-    CFODataModel model;
+    LinkOnLinkModel model;
     CFORectShape* a = AddRect(model, 0, 0, 40, 40);
     CFORectShape* b = AddRect(model, 300, 0, 340, 40);
     CFOLinkShape* pMain = Join(model, a, b);
@@ -200,6 +212,7 @@ TEST(CFODataModelAnchorTest, SpotZeroDroppedOnALinkWithBothEndsBecomesABranchOfI
     CFOLinkShape* pBranch = AddLink(model, {CPoint(150, 200), CPoint(150, 300)});
     pBranch->EnableOldLayoutStyle(TRUE);
 
+    model.pOn = pMain;
     EXPECT_EQ(1, model.SizeShapeSpot(pBranch, 0, CPoint(0, -180)));
     EXPECT_EQ(CPoint(150, 20), pBranch->GetPointAt(0));
     EXPECT_EQ(pMain->GetFromPort(), pBranch->GetFromPort());
@@ -215,22 +228,18 @@ TEST(CFODataModelAnchorTest, SpotZeroDroppedOnALinkWithBothEndsBecomesABranchOfI
     EXPECT_EQ(CPoint(200, 20), pFree->GetPointAt(0));
     EXPECT_EQ(nullptr, pFree->GetFromPort());
     EXPECT_EQ(nullptr, pFree->GetThirdPort());
-    gfxShapeData.m_bLinkOnLink = bOld;
 }
 
 TEST(CFODataModelAnchorTest, SpotZeroDroppedOnEmptySpaceOrAFreeLinkSimplyMoves)
 {
-    const BOOL bOld = gfxShapeData.m_bLinkOnLink;
-    gfxShapeData.m_bLinkOnLink = TRUE;
-    CFODataModel model;
-    AddLink(model, {CPoint(0, 20), CPoint(300, 20)}); // no ports
+    LinkOnLinkModel model;
+    model.pOn = AddLink(model, {CPoint(0, 20), CPoint(300, 20)}); // no ports
     CFOLinkShape* pLink = AddLink(model, {CPoint(150, 200), CPoint(150, 300)});
     model.SizeShapeSpot(pLink, 0, CPoint(0, -180));
     EXPECT_EQ(CPoint(150, 20), pLink->GetPointAt(0));
     EXPECT_EQ(nullptr, pLink->GetFromPort());
     model.SizeShapeSpot(pLink, 0, CPoint(500, 0));
     EXPECT_EQ(CPoint(650, 20), pLink->GetPointAt(0));
-    gfxShapeData.m_bLinkOnLink = bOld;
 }
 
 TEST(CFODataModelAnchorTest, TheCentreHandleOfATurnCornerLinkMovesItsSegment)

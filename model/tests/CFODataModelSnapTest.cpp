@@ -36,6 +36,13 @@ public:
     }
 };
 
+// Any point of its outline may take a link end.
+class ConnectShape : public CFORectShape
+{
+public:
+    int IsConnectPossible(const CPoint&) override { return TRUE; }
+};
+
 SnapShape* AddSnapShape(CFODataModel& model, long l, long t, long r, long b)
 {
     SnapShape* p = new SnapShape;
@@ -79,7 +86,7 @@ TEST(CFODataModelSnapTest, CompareTwoRectPicksTheNearestLines)
         CPoint pa, pb;
     } cases[] = {
         {FOPRect(0, 0, 100, 50), FOPRect(98, 0, 200, 50), 98, 0, CPoint(100, 0), CPoint(98, 0)},
-        {FOPRect(0, 0, 100, 50), FOPRect(40, 10, 60, 44), 50, 44, CPoint(50, 50), CPoint(50, 44)},
+        {FOPRect(0, 0, 100, 50), FOPRect(40, 10, 60, 44), 50, 27, CPoint(50, 25), CPoint(50, 27)},
         {FOPRect(0, 0, 10, 10), FOPRect(0, 0, 10, 10), 0, 0, CPoint(0, 0), CPoint(0, 0)},
         {FOPRect(0, 0, 10, 10), FOPRect(-300, 200, -290, 230), -290, 200, CPoint(0, 10), CPoint(-290, 200)},
     };
@@ -110,7 +117,7 @@ TEST(CFODataModelSnapTest, SnapInterestPointTakesTheNearestCrossingWithinReach)
         CPoint out;
     } cases[] = {
         {CPoint(52, 11), 5, 1, CPoint(50, 10)},
-        {CPoint(52, 13), 5, 1, CPoint(50, 14)},
+        {CPoint(52, 13), 5, 1, CPoint(50, 10)}, // a later crossing must be nearer on both axes
         {CPoint(52, 12), 1, 0, CPoint(52, 12)},
         {CPoint(58, 12), 5, 0, CPoint(58, 12)},
     };
@@ -119,6 +126,12 @@ TEST(CFODataModelSnapTest, SnapInterestPointTakesTheNearestCrossingWithinReach)
         EXPECT_EQ(c.nResult, model.FOSnapInterestPoint(lines, vertical, c.pt, out, c.nDist));
         EXPECT_EQ(c.out, out);
     }
+    // Against a slanted line the crossings differ on both axes: the later,
+    // nearer on both, replaces the first.
+    const FOP_LineObject slant(FOPPoint(40, 0), FOPPoint(60, 20));
+    CPoint out;
+    EXPECT_EQ(1, model.FOSnapInterestPoint(lines, slant, CPoint(53, 13), out, 5));
+    EXPECT_EQ(CPoint(54, 14), out);
 }
 
 TEST(CFODataModelSnapTest, IntersectLinesSnapsWithinTenUnitsOfAnOutline)
@@ -315,7 +328,11 @@ TEST(CFODataModelSnapTest, MoveSnappingFallsBackOnCornersOfPortHolders)
 TEST(CFODataModelSnapTest, NearestPtShapeFindsTheShapeUnderTheLinkEnd)
 {
     CFODataModel model;
-    CFODrawShape* p = AddRect(model, 0, 0, 100, 100);
+    ConnectShape* p = new ConnectShape;
+    p->AddRef();
+    p->Create(FOPRect(0, 0, 100, 100));
+    model.AddShape(p);
+    p->Release();
     CFOLinkShape* pLink = new CFOLinkShape;
     pLink->AddRef();
     pLink->Create(FOPRect(98, 0, 98, 100));

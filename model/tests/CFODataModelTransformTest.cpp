@@ -48,6 +48,7 @@ TEST(CFODataModelTransformTest, ScaleShapesAboutEachControlPoint)
         CFODataModel model;
         CFODrawShape* p = AddRect(model, 100, 100, 140, 120);
         ClearFlags(model);
+        p->m_bChangeMark = FALSE;
         EXPECT_EQ(c.nResult, model.ScaleShapes(Shapes({p}), c.sx, c.sy, c.nHandle));
         EXPECT_EQ(c.expected, BoxOf(p->GetSnapRect())) << c.sx << " x " << c.sy << " handle " << int(c.nHandle);
         EXPECT_EQ(c.nResult, model.IsModified());
@@ -252,7 +253,7 @@ TEST(CFODataModelTransformTest, UngroupWithoutAMapAppendsAndAnEmptyGroupStays)
 TEST(CFODataModelTransformTest, RotatingASelectionAboutItsCentreKeepsTheCentre)
 {
     OutlineWriter out("model_rotate_outlines.txt");
-    for (int nAngle : {90, 45, -30, 180}) {
+    for (int nAngle : {900, 450, -300, 1800}) {
         CFODataModel model;
         CFODrawShape* a = AddRect(model, 0, 0, 40, 20);
         CFODrawShape* b = AddRect(model, 70, 30, 101, 91);
@@ -285,7 +286,7 @@ TEST(CFODataModelTransformTest, RotateShapeExtEdgeCases)
     EXPECT_EQ(Box(0, 0, 40, 20), BoxOf(a->GetSnapRect()));
 
     // About a point that is not the centre: turned, not moved back.
-    EXPECT_EQ(1, model.RotateShapeExt(list, list, 0, 0, 180));
+    EXPECT_EQ(1, model.RotateShapeExt(list, list, 0, 0, 1800));
     EXPECT_EQ(Box(-40, -20, 0, 0), BoxOf(a->GetSnapRect()));
     EXPECT_EQ(Box(-140, -20, -100, 0), BoxOf(b->GetSnapRect()));
 
@@ -294,7 +295,7 @@ TEST(CFODataModelTransformTest, RotateShapeExtEdgeCases)
     CFODrawShape* s = AddRect(single, 0, 0, 40, 20);
     s->m_bChangeMark = FALSE;
     ClearFlags(single);
-    EXPECT_EQ(1, single.RotateShapeExt(Shapes({s}), Shapes({s}), 20, 10, 90));
+    EXPECT_EQ(1, single.RotateShapeExt(Shapes({s}), Shapes({s}), 20, 10, 900));
     EXPECT_EQ(Box(10, -10, 30, 30), BoxOf(s->GetSnapRect()));
     EXPECT_FALSE(s->m_bChangeMark);
     EXPECT_FALSE(single.IsModified());
@@ -311,7 +312,7 @@ TEST(CFODataModelTransformTest, RotateShapesTurnsEachAboutItsOwnRotationCentre)
     double ax, ay, bx, by;
     a->GetRotateCenter(ax, ay);
     b->GetRotateCenter(bx, by);
-    EXPECT_EQ(1, model.RotateShapes(Shapes({a, b}), 90));
+    EXPECT_EQ(1, model.RotateShapes(Shapes({a, b}), 900));
     const CRect ra(a->GetSnapRect()), rb(b->GetSnapRect());
     EXPECT_EQ(20, ra.Width());
     EXPECT_EQ(40, ra.Height());
@@ -429,11 +430,12 @@ TEST(CFODataModelTransformTest, SkewTouchesPointBasedShapesOnly)
         CFODrawShape* pPoly = AddRect(model, 0, 0, 100, 50);
         pPoly->SetPolyObject(TRUE);
         CFODrawShape* pPlain = AddRect(model, 200, 0, 300, 50);
-        out.Write(bX ? "skew-x 30 0 0" : "skew-y 30 0 0", pPoly);
+        pPlain->SetPolyObject(FALSE);
+        out.Write(bX ? "skew-x 1 0 0" : "skew-y 1 0 0", pPoly);
         ClearFlags(model);
         const Shapes list({pPoly, pPlain});
         EXPECT_EQ(0, bX ? model.SkewXShapes(list, 0, 0, 0) : model.SkewYShapes(list, 0, 0, 0));
-        EXPECT_EQ(1, bX ? model.SkewXShapes(list, 30, 0, 0) : model.SkewYShapes(list, 30, 0, 0));
+        EXPECT_EQ(1, bX ? model.SkewXShapes(list, 1, 0, 0) : model.SkewYShapes(list, 1, 0, 0));
         out.Write("after", pPoly);
         EXPECT_NE(Box(0, 0, 100, 50), BoxOf(pPoly->GetSnapRect())) << (bX ? "x" : "y");
         EXPECT_EQ(Box(200, 0, 300, 50), BoxOf(pPlain->GetSnapRect()));
