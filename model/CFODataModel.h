@@ -660,6 +660,7 @@ public:
     int ScaleAllShapesWith(CFODrawShapeSet* pShapes, const FOPPoint& ptOffset, const double& dXFactor,
                            const double& dYFactor);
     // Negative components keep the old ones; 0 when the size is unchanged.
+    // An axis of no old extent is not scaled.
     int ScaleCanvasAndScaleAllShapes(const CSize& szNew);
     int ScaleShapes(const CFOTypedShapeObList<CFODrawShape*>& list, const FOPPoint& ptRef, const FOPFraction& fx,
                     const FOPFraction& fy);
@@ -671,7 +672,8 @@ public:
     virtual int ScaleShapeExt(const CFOTypedShapeObList<CFODrawShape*>& list, const double& dRefX,
                               const double& dRefY, double dXFactor, double dYFactor);
     // Moves the shapes into the group, in drawing order, and puts the group
-    // at nPosition (appended when negative); 0 for an empty list.
+    // at nPosition (appended when negative); 0 for an empty list. Duplicates
+    // and the group itself are left out.
     virtual int Group(const CFOTypedShapeObList<CFODrawShape*>& list, CFOCompositeShape* pGroup, int nPosition);
     // Children go back at the positions of the map, the others on top.
     virtual int Ungroup(CFOCompositeShape* pGroup, CMap<CFODrawShape*, CFODrawShape*, int, int>* pOrderMap);
@@ -765,7 +767,8 @@ public:
     virtual CFODrawShape* CreateLink(UINT nType, CFOPortShape* pFrom, CFOPortShape* pTo);
 
 protected:
-    // Nearest-first picks of shape centres and of points (30 kept).
+    // Nearest-first picks of shape centres and of points (30 kept). The
+    // shape taken has lost the set's reference: the caller keeps another.
     CFODrawShape* FOPTakeNearestShape(const CPoint& pt, CFODrawShapeSet& set);
     void FOPSortNearestShapes(const CPoint& pt, CFODrawShapeSet& set);
     int FOPTakeNearestPoint(const CPoint& pt, CArray<CPoint, CPoint>& points, CPoint& ptOut);

@@ -51,7 +51,10 @@ int CFODataModel::ScaleCanvasAndScaleAllShapes(const CSize& szNewIn)
         return 0;
     CSize szNew(szNewIn.cx < 0 ? szOld.cx : szNewIn.cx, szNewIn.cy < 0 ? szOld.cy : szNewIn.cy);
     SetCanvasSize(szNew);
-    const FOPFraction fx(szNew.cx, szOld.cx), fy(szNew.cy, szOld.cy);
+    // An axis the old canvas had no extent on gives no proportion: it is left
+    // unscaled instead of every shape collapsing onto the origin.
+    const FOPFraction fx = szOld.cx > 0 ? FOPFraction(szNew.cx, szOld.cx) : FOPFraction(1, 1);
+    const FOPFraction fy = szOld.cy > 0 ? FOPFraction(szNew.cy, szOld.cy) : FOPFraction(1, 1);
     const double dx = double(fx), dy = double(fy);
     for (long i = 0; i < m_Shapes.GetCount(); ++i) {
         CFODrawShape* p = dynamic_cast<CFODrawShape*>(m_Shapes.GetAt(i));
@@ -62,7 +65,7 @@ int CFODataModel::ScaleCanvasAndScaleAllShapes(const CSize& szNewIn)
         p->ScaleShape(tl, fx, fy);
         const CSize d(long(dx * tl.x) - tl.x, long(dy * tl.y) - tl.y);
         if (d.cx != 0 || d.cy != 0)
-            MoveShape(p, d);
+            p->MoveShape(CPoint(d.cx, d.cy));
     }
     return 1;
 }
@@ -134,8 +137,14 @@ int CFODataModel::Group(const ShapeList& list, CFOCompositeShape* pGroup, int nP
 {
     if (list.IsEmpty() || !pGroup)
         return 0;
+    // A shape listed twice goes in once, and the group never into itself.
     CFODrawShapeSet sorted(1024, 16);
-    ForEach(list, [&](CFODrawShape* p) { sorted.AddTail(p); });
+    ForEach(list, [&](CFODrawShape* p) {
+        if (p != pGroup && sorted.FindIndex(p) < 0)
+            sorted.AddTail(p);
+    });
+    if (sorted.IsEmpty())
+        return 0;
     FOX_ZOrderSort(&sorted);
     for (long i = 0; i < sorted.GetCount(); ++i) {
         CFODrawShape* p = dynamic_cast<CFODrawShape*>(sorted.GetAt(i));

@@ -106,23 +106,27 @@ TEST(CFODataModelTransformTest, ScaleCanvasScalesEveryShapeAboutTheCanvasOrigin)
 {
     struct Case
     {
+        CRect rcOld;
         CSize szNew;
         int nResult;
         Box expected;
         CSize szAfter;
     } cases[] = {
-        {CSize(2000, 1000), 1, Box(200, 50, 240, 70), CSize(2000, 1000)},
-        {CSize(-1, 500), 1, Box(100, 25, 120, 35), CSize(1000, 500)},
-        {CSize(1000, 1000), 0, Box(100, 50, 120, 70), CSize(1000, 1000)},
+        {CRect(0, 0, 1000, 1000), CSize(2000, 1000), 1, Box(200, 50, 240, 70), CSize(2000, 1000)},
+        {CRect(0, 0, 1000, 1000), CSize(-1, 500), 1, Box(100, 25, 120, 35), CSize(1000, 500)},
+        {CRect(0, 0, 1000, 1000), CSize(1000, 1000), 0, Box(100, 50, 120, 70), CSize(1000, 1000)},
+        // A page of no height gives no vertical proportion: that axis stays.
+        {CRect(0, 0, 1000, 0), CSize(2000, 500), 1, Box(200, 50, 240, 70), CSize(2000, 500)},
     };
     for (const Case& c : cases) {
         CFODataModel model;
-        model.SetPagePositionNew(CRect(0, 0, 1000, 1000));
+        model.SetPagePositionNew(c.rcOld);
         CFODrawShape* p = AddRect(model, 100, 50, 120, 70);
         ClearFlags(model);
         EXPECT_EQ(c.nResult, model.ScaleCanvasAndScaleAllShapes(c.szNew));
         EXPECT_EQ(c.expected, BoxOf(p->GetSnapRect())) << c.szNew.cx << " x " << c.szNew.cy;
         EXPECT_EQ(c.szAfter, model.GetCanvasSize());
+        EXPECT_FALSE(model.IsModified()) << "no flag of the model changes";
     }
 }
 
@@ -176,6 +180,25 @@ TEST(CFODataModelTransformTest, GroupTakesTheShapesInDrawingOrderAndPutsTheGroup
         EXPECT_EQ(static_cast<FOIUnknown*>(pGroup), hit.GetAt(0));
         pGroup->Release();
     }
+}
+
+TEST(CFODataModelTransformTest, GroupTakesADuplicateOnceAndNeverTheGroupItself)
+{
+    CFODataModel model;
+    CFODrawShape* a = AddRect(model, 0, 0, 10, 10);
+    CFODrawShape* b = AddRect(model, 20, 0, 30, 10);
+    CFOGroupShape* pGroup = new CFOGroupShape;
+    pGroup->AddRef();
+    EXPECT_EQ(1, model.Group(Shapes({a, b, a}), pGroup, -1));
+    EXPECT_EQ(2, pGroup->GetCompCount());
+    CFOGroupShape* pOuter = new CFOGroupShape;
+    pOuter->AddRef();
+    EXPECT_EQ(0, model.Group(Shapes({pOuter}), pOuter, -1)) << "nothing left to group";
+    EXPECT_EQ(1, model.Group(Shapes({pGroup, pOuter}), pOuter, -1));
+    EXPECT_EQ(1, pOuter->GetCompCount());
+    EXPECT_EQ(pGroup, pOuter->GetCompList()->GetHead());
+    pOuter->Release();
+    pGroup->Release();
 }
 
 TEST(CFODataModelTransformTest, GroupOfAnEmptyListChangesNothing)
