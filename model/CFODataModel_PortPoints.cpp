@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/composite/CFOCompositeShape.h"
