@@ -366,3 +366,27 @@ TEST(CFODataModelAnchorTest, ALinkMovesWholeOnlyWhenItAndAllItsEndsMove)
     EXPECT_EQ(CPoint(20, 120), pLink->GetPointAt(0));
     EXPECT_EQ(CPoint(320, 120), pLink->GetPointAt(pLink->GetPointCount() - 1));
 }
+
+TEST(CFODataModelAnchorTest, LayingABranchDetachesItFromItsFormerPorts)
+{
+    LinkOnLinkModel model;
+    CFORectShape* a = AddRect(model, 0, 0, 40, 40);
+    CFORectShape* b = AddRect(model, 300, 0, 340, 40);
+    CFORectShape* c = AddRect(model, 140, 400, 180, 440);
+    CFORectShape* d = AddRect(model, 500, 400, 540, 440);
+    CFOLinkShape* pMain = Join(model, a, b);
+    CFOLinkShape* pOther = Join(model, c, d);
+    // The branch starts on c's port and lies on the link from c to d.
+    CFOLinkShape* pBranch = AddLink(model, {CPoint(160, 200), CPoint(160, 300)});
+    CFOPortShape* pOld = FirstPort(c);
+    pBranch->SetFromPort(pOld);
+    pOld->AddLinkShape(pBranch);
+    pBranch->SetThirdPort(FirstPort(d), pOther);
+    FirstPort(d)->AddLayLinkShape(pBranch);
+    model.pOn = pMain;
+    model.SizeShapeSpot(pBranch, 0, CPoint(0, -180));
+    EXPECT_EQ(pMain->GetFromPort(), pBranch->GetFromPort());
+    EXPECT_FALSE(pOld->GetLinksList()->Find(pBranch)) << "detached from the old start";
+    EXPECT_EQ(pMain->GetToPort(), pBranch->GetThirdPort());
+    EXPECT_EQ(pMain, pBranch->GetThirdLink());
+}

@@ -8,6 +8,7 @@
 #include "render/FOGlobalData.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
 
 using namespace editing_test;
 
@@ -100,6 +101,25 @@ TEST(CFODataModelPortPointsTest, ALinkEndNearAnOutlineLandsOnIt)
     ASSERT_EQ(1, found.GetCount());
     EXPECT_EQ(p, found.GetHead());
     EXPECT_EQ(0, model.GetBestPortPt(out, CPoint(150, 101), found)) << "on the body";
+}
+
+TEST(CFODataModelPortPointsTest, ASubGraphCreditsItsChildOrItselfForTheBestPoint)
+{
+    CFODataModel model;
+    CFOPSubGraphShape* pSub = new CFOPSubGraphShape;
+    pSub->AddRef();
+    CFORectShape* pChild = new CFORectShape;
+    pChild->Create(FOPRect(100, 100, 200, 200));
+    pSub->AddShape(pChild);
+    model.AddShape(pSub);
+    pSub->Release();
+    CPoint out(-1, -1);
+    EXPECT_EQ(pChild, model.GetLinkPortPt(out, CPoint(150, 97), FALSE));
+    EXPECT_EQ(CPoint(150, 100), out);
+    ShapeList found;
+    EXPECT_EQ(1, model.GetBestPortPt(out, CPoint(150, 97), found));
+    ASSERT_EQ(1, found.GetCount());
+    EXPECT_EQ(static_cast<CFODrawShape*>(pSub), found.GetHead());
 }
 
 TEST(CFODataModelPortPointsTest, CrowdedEndsAndEmptyModelsFindNothing)

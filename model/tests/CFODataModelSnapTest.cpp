@@ -194,6 +194,18 @@ TEST(CFODataModelSnapTest, DoSnapTriesSpotsThenHandlesByTheSwitches)
     }
 }
 
+TEST(CFODataModelSnapTest, DoSnapAsksTheTopShapeFirst)
+{
+    CFODataModel model;
+    OnlySwitches(model, false, true, false, false);
+    CFODrawShapeSet set;
+    set.AddTail(AddSnapShape(model, 10, 10, 50, 50));
+    set.AddTail(AddSnapShape(model, 14, 14, 60, 60)); // on top
+    CPoint pt(12, 12);
+    EXPECT_EQ(1, model.DoSnap(set, pt, CPoint(12, 12)));
+    EXPECT_EQ(CPoint(14, 14), pt);
+}
+
 TEST(CFODataModelSnapTest, PickNearestPointAlignsCentresWithinAThirdOfThePortRange)
 {
     struct Case

@@ -313,6 +313,15 @@ TEST(CFODataModelTransformTest, RotateShapeExtEdgeCases)
     EXPECT_EQ(Box(-40, -20, 0, 0), BoxOf(a->GetSnapRect()));
     EXPECT_EQ(Box(-140, -20, -100, 0), BoxOf(b->GetSnapRect()));
 
+    // A reference list of another size: nothing is moved back.
+    CFODataModel pair;
+    CFODrawShape* p = AddRect(pair, 0, 0, 40, 20);
+    CFODrawShape* q = AddRect(pair, 100, 0, 140, 20);
+    EXPECT_EQ(1, pair.RotateShapeExt(Shapes({p, q}), Shapes({p}), 20, 10, 450));
+    const CRect rcTurned(p->GetSnapRect());
+    EXPECT_NEAR(20, (rcTurned.left + rcTurned.right) / 2, 1) << "turned about its own centre, not moved";
+    EXPECT_NEAR(10, (rcTurned.top + rcTurned.bottom) / 2, 1);
+
     // A single shape: turned, no change mark, nothing moved back.
     CFODataModel single;
     CFODrawShape* s = AddRect(single, 0, 0, 40, 20);
