@@ -34,7 +34,7 @@ void AddMovingShape(CPtrList& listTemp, CFODrawShape* pShape)
 class LayoutStyleKeeper
 {
 public:
-    LayoutStyleKeeper(CFODrawShape* pShape) : m_pLink(dynamic_cast<CFOLinkShape*>(pShape))
+    explicit LayoutStyleKeeper(CFODrawShape* pShape) : m_pLink(dynamic_cast<CFOLinkShape*>(pShape))
     {
         if (m_pLink)
             m_bOld = m_pLink->IsOldLayoutStyle();
