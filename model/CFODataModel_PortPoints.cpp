@@ -316,7 +316,7 @@ int CFODataModel::DFOXCompare(CFODrawPortsShape* pHolder, CFOPortShape* pPort, i
         const int bSingle = gfxData.m_bSingleLink;
         if (nSide == 0)
             gfxData.m_bSingleLink = TRUE;
-        CFODrawShape* pLink = CreateLink(gfxData.CurrentLinkType, pPort, pMine);
+        CFODrawShape* pLink = CreateLink(UINT(gfxData.m_nDefLinkType), pPort, pMine);
         if (nSide == 0)
             gfxData.m_bSingleLink = bSingle;
         if (pLink)
