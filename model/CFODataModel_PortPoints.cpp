@@ -44,8 +44,8 @@ bool TryLines(const LineArray& lines, const CPoint& pt, CPoint& ptOut)
 {
     for (int i = 0; i < lines.GetSize(); ++i) {
         CPoint ptNear;
-        const int bOn = CFODrawHelper::GetNearestPointOnLine(fo_edit::ToPoint(lines[i].ptStart), fo_edit::ToPoint(lines[i].ptEnd), pt,
-                                                             ptNear);
+        const int bOn = CFODrawHelper::GetNearestPointOnLine(fo_edit::ToPoint(lines[i].ptStart),
+                                                             fo_edit::ToPoint(lines[i].ptEnd), pt, ptNear);
         ptOut = ptNear;
         if (bOn)
             return true;

@@ -287,8 +287,8 @@ int CFODataModel::FOSnapInterestPoint(const LineArray& lines, const FOP_LineObje
             l.ptEnd.y == line.ptEnd.y)
             continue;
         CPoint ptCross;
-        if (!CFODrawHelper::IntersectionLine(fo_edit::ToPoint(l.ptStart), fo_edit::ToPoint(l.ptEnd), fo_edit::ToPoint(line.ptStart),
-                                             fo_edit::ToPoint(line.ptEnd), ptCross))
+        if (!CFODrawHelper::IntersectionLine(fo_edit::ToPoint(l.ptStart), fo_edit::ToPoint(l.ptEnd),
+                                             fo_edit::ToPoint(line.ptStart), fo_edit::ToPoint(line.ptEnd), ptCross))
             continue;
         const long dx = std::labs(long(pt.x - ptCross.x)), dy = std::labs(long(pt.y - ptCross.y));
         if (dx > nDist || dy > nDist)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "EditingTestSupport.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -389,4 +390,45 @@ TEST(CFODataModelAnchorTest, LayingABranchDetachesItFromItsFormerPorts)
     EXPECT_FALSE(pOld->GetLinksList()->Find(pBranch)) << "detached from the old start";
     EXPECT_EQ(pMain->GetToPort(), pBranch->GetThirdPort());
     EXPECT_EQ(pMain, pBranch->GetThirdLink());
+}
+
+TEST(CFODataModelAnchorTest, ACompositeBringsItsChildrenAndInnerLinksIntoTheTempList)
+{
+    CFODataModel model;
+    CFOCompositeShape* pComp = new CFOCompositeShape;
+    pComp->AddRef();
+    CFORectShape* a = new CFORectShape;
+    a->Create(FOPRect(0, 0, 40, 40));
+    CFORectShape* b = new CFORectShape;
+    b->Create(FOPRect(100, 0, 140, 40));
+    pComp->AddShape(a);
+    pComp->AddShape(b);
+    CFOLinkShape* pInner = new CFOLinkShape;
+    pInner->Create(FOPRect(20, 20, 120, 20));
+    pInner->SetFromPort(FirstPort(a));
+    pInner->SetToPort(FirstPort(b));
+    FirstPort(a)->AddLinkShape(pInner);
+    FirstPort(b)->AddLinkShape(pInner);
+    pComp->AddShape(pInner);
+    model.AddShape(pComp);
+    pComp->Release();
+    CFORectShape* pOutside = AddRect(model, 300, 0, 340, 40);
+    CFOLinkShape* pOuter = Join(model, a, pOutside);
+
+    ShapeList moving;
+    moving.AddTail(pComp);
+    model.DoAddTempLink(&moving);
+    EXPECT_EQ(4, model.GetTempList()->GetCount())
+        << "the composite, its two shapes and its link, kept until the next move";
+    EXPECT_TRUE(model.FindWithInTempList(pInner)) << "the inner link moves whole";
+    EXPECT_FALSE(model.FindWithInTempList(pOuter)) << "the outer link is not brought in";
+
+    // Plain shapes bring nothing else.
+    ShapeList plain;
+    plain.AddTail(pOutside);
+    model.DoAddTempLink(&plain);
+    EXPECT_EQ(1, model.GetTempList()->GetCount());
+    model.MoveShapes(plain, CSize(0, 10));
+    EXPECT_EQ(0, model.GetTempList()->GetCount());
+    EXPECT_EQ(CPoint(320, 30), pOuter->GetPointAt(pOuter->GetPointCount() - 1)) << "the end follows its port";
 }
