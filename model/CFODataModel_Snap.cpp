@@ -329,11 +329,10 @@ int CFODataModel::PickNearestPoint(const ShapeList& listMoving, CPoint& ptOut, c
         CFODrawShape* p = fo_edit::ShapeAt(found, i);
         if (!p || !p->IsVisible())
             continue;
-        if (!bFlag) {
-            if (InList(listMoving, p))
-                continue;
-            aligners.push_back(p);
-        }
+        // With the flag the moving shapes are targets like any other.
+        if (!bFlag && InList(listMoving, p))
+            continue;
+        aligners.push_back(p);
         p->PickNearestPoint(snapSet, pt, t);
     }
     if (DoSnap(snapSet, ptOut, pt))

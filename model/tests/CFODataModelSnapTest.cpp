@@ -241,6 +241,8 @@ TEST(CFODataModelSnapTest, PickNearestPointPrefersTheTopShapeAmongEqualsAndSkips
     EXPECT_EQ(1, model.PickNearestPoint(Shapes({b}), out, CPoint(13, 70), FALSE));
     EXPECT_EQ(CPoint(10, 70), out) << "the moving shape is no target";
     EXPECT_EQ(0, model.PickNearestPoint(Shapes({a, b}), out, CPoint(13, 70), FALSE));
+    EXPECT_EQ(1, model.PickNearestPoint(Shapes({a, b}), out, CPoint(13, 70), TRUE));
+    EXPECT_EQ(CPoint(16, 70), out) << "with the flag the moving shapes are targets too";
 
     const int bSnap = gfxData.m_bSnap;
     gfxData.m_bSnap = FALSE;
@@ -315,6 +317,28 @@ TEST(CFODataModelSnapTest, MoveSnappingAlignsCentresAndReportsGuides)
         }
         if (c.nResult) {
             EXPECT_EQ(c.pt + c.offset, snap);
+        }
+    }
+}
+
+TEST(CFODataModelSnapTest, MoveSnappingPullsTheNearestCornerOfTheMovedRectangleOntoASpot)
+{
+    for (bool bSpot : {true, false}) {
+        CFODataModel model;
+        model.SetPagePositionNew(CRect(0, 0, 1000, 1000));
+        OnlySwitches(model, true, bSpot, false, false);
+        CFODrawShape* pMoving = AddRect(model, 600, 600, 620, 620);
+        AddSnapShape(model, 200, 100, 240, 140);
+        CPoint offset(-1, -1), snap(-1, -1), gx, gy;
+        int fx = FALSE, fy = FALSE;
+        // The moving shape lands at (195, 95)-(215, 115): its top-left corner
+        // lies 5 from the spot at (200, 100).
+        EXPECT_EQ(bSpot ? 1 : 0,
+                  model.PickNearestPointOnlyForMove(Shapes({pMoving}), FOPPoint(0, 0), FOPPoint(-405, -505),
+                                                    FOPRect(600, 600, 620, 620), offset, snap, gx, gy, fx, fy, FALSE));
+        if (bSpot) {
+            EXPECT_EQ(CPoint(200, 100), snap);
+            EXPECT_EQ(CPoint(5, 5), offset);
         }
     }
 }
