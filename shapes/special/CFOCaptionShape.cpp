@@ -52,7 +52,7 @@ void FOPCaptionParam::DoCalcAttachPoint(FOPPoint& ptEscape, FOPEscDir& nSide, co
     const BOOL bVert = m_nEscapeMode == 2 || (m_nEscapeMode == 1 && !bType0) || (m_nEscapeMode == 0 && bType0);
     if (bHorz) {
         const FOPPoint left(rcBox.left - m_nBoxGap, ey), right(rcBox.right + m_nBoxGap, ey);
-        if (ptTail.x - left.x < right.x - ptTail.x) {
+        if ((long long)ptTail.x - left.x < (long long)right.x - ptTail.x) {
             best = left;
             nBest = FOP_ESC_LEFT;
         } else {
@@ -64,7 +64,7 @@ void FOPCaptionParam::DoCalcAttachPoint(FOPPoint& ptEscape, FOPEscDir& nSide, co
         const FOPPoint top(ex, rcBox.top - m_nBoxGap), bottom(ex, rcBox.bottom + m_nBoxGap);
         FOPPoint cand = bottom;
         FOPEscDir nCand = FOP_ESC_BOTTOM;
-        if (ptTail.y - top.y < bottom.y - ptTail.y) {
+        if ((long long)ptTail.y - top.y < (long long)bottom.y - ptTail.y) {
             cand = top;
             nCand = FOP_ESC_TOP;
         }
@@ -416,8 +416,10 @@ void CFOCaptionShape::ValidatePoints()
         m_TailPoly.SetPointAt(0, FOPPoint(m_lpShapePoints[0].x, m_lpShapePoints[0].y));
 }
 
-void CFOCaptionShape::FollowTransform()
+void CFOCaptionShape::FollowTransform(double dHalfWidth, double dHalfHeight)
 {
+    m_dHalfWidth = m_dTrackHalfWidth = dHalfWidth;
+    m_dHalfHeight = m_dTrackHalfHeight = dHalfHeight;
     if (!m_lpShapePoints || m_nPointCount < 2)
         return;
     m_TailPoly.SetPointAt(0, FOPPoint(m_lpShapePoints[0].x, m_lpShapePoints[0].y));
@@ -434,26 +436,30 @@ void CFOCaptionShape::FollowTransform()
 
 void CFOCaptionShape::ScaleShape(CSize& size, FO_CONTROL_HANDLE nHandle)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::ScaleShape(size, nHandle);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::ScaleShape(double sx, double sy, double rx, double ry)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::ScaleShape(sx, sy, rx, ry);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::RotateShape(int nAngle, double cx, double cy)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::RotateShape(nAngle, cx, cy);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::Mirror(const CPoint& pt1, const CPoint& pt2)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::Mirror(pt1, pt2);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::DoResizeAndMove(const FOPPoint& ptRef, double dXScale, double dYScale, const FOPPoint& ptMove)
@@ -462,8 +468,9 @@ void CFOCaptionShape::DoResizeAndMove(const FOPPoint& ptRef, double dXScale, dou
         dXScale = 1.0;
     if (ReadBool(1315, FALSE))
         dYScale = 1.0;
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::DoResizeAndMove(ptRef, dXScale, dYScale, ptMove);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::OffsetAllPoints(int dx, int dy)
