@@ -414,6 +414,7 @@ int main(int argc, char** argv)
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
                             {"lines", LineFuzzReaders()},
+                            {"special", SpecialFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

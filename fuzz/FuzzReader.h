@@ -39,5 +39,6 @@ FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
 FuzzReaderTable LineFuzzReaders();
+FuzzReaderTable SpecialFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
