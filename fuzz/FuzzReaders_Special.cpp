@@ -4,12 +4,24 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "geometry/FOPSimpleCompositePolygon.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/lines/CFOBaseEndObject.h"
 #include "shapes/special/CFOCaptionShape.h"
 
 #include <string>
 
 namespace {
+
+// The property objects a load lists for its model are dropped after each
+// input, as the model does after a load: growth left then is a leak.
+struct DropLoaded
+{
+    ~DropLoaded()
+    {
+        if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+            pExt->ClearLoad();
+    }
+};
 
 struct HeldCaption
 {
@@ -48,6 +60,7 @@ void CaptionSeeds(std::vector<FuzzBytes>& out)
 // text. Not drawn: stored coordinates may lie anywhere.
 FuzzOutcome CaptionRun(const FuzzBytes& input)
 {
+    DropLoaded drop;
     HeldCaption shape;
     LoadArchive(input, [&](CArchive& ar) { shape.p->Serialize(ar); });
     shape.p->UpdateComp();
@@ -73,6 +86,7 @@ void CaptionFileSeeds(std::vector<FuzzBytes>& out)
 
 FuzzOutcome CaptionFileRun(const FuzzBytes& input)
 {
+    DropLoaded drop;
     HeldCaption shape;
     return Took(shape.p->OpenDocument(FuzzInputFile(input, ".fos").c_str()));
 }
