@@ -5,6 +5,7 @@
 #include "canvas/CFOPHandle.h"
 #include "framework/CArchive.h"
 #include "geometry/CFOArea.h"
+#include "geometry/FOPLongInt.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/core/DrawShapeMapping.h"
@@ -23,6 +24,18 @@ const double kHalfWidth = 50.0;
 const double kHalfHeight = 25.0;
 // The smallest half size the box handles leave.
 const double kMinHalf = 20.0;
+
+FOPLongInt SquaredDistance(const FOPPoint& a, const FOPPoint& b)
+{
+    FOPLongInt dx(long(a.x)), dy(long(a.y));
+    dx -= FOPLongInt(long(b.x));
+    dy -= FOPLongInt(long(b.y));
+    FOPLongInt sx(dx), sy(dy);
+    sx *= dx;
+    sy *= dy;
+    sx += sy;
+    return sx;
+}
 
 void ThreePointsAt(FOPSimplePolygon& poly, const FOPPoint& pt)
 {
@@ -70,11 +83,9 @@ void FOPCaptionParam::DoCalcAttachPoint(FOPPoint& ptEscape, FOPEscDir& nSide, co
         }
         BOOL bTake = TRUE;
         if (m_nEscapeMode == 2) {
-            // Squares of 33-bit differences: wider than 64 bits.
-            const auto sq = [](long long d) { return __int128(d) * d; };
-            const __int128 h = sq((long long)best.x - ptTail.x) + sq((long long)best.y - ptTail.y);
-            const __int128 v = sq((long long)cand.x - ptTail.x) + sq((long long)cand.y - ptTail.y);
-            bTake = bType0 ? v >= h : v < h;
+            // Sums of squares of 33-bit differences exceed 64 bits.
+            const FOPLongInt h = SquaredDistance(best, ptTail), v = SquaredDistance(cand, ptTail);
+            bTake = bType0 ? !(v < h) : v < h;
         }
         if (bTake) {
             best = cand;

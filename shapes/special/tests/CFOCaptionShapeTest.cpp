@@ -143,6 +143,22 @@ TEST(CaptionShape, TailRules)
     }
 }
 
+TEST(CaptionShape, EscapeModeTwoComparesDistancesBeyondSixtyFourBits)
+{
+    FOPCaptionParam p;
+    p.m_nEscapeMode = 2;
+    p.m_nTailType = 1;
+    p.m_bEscapeByRatio = FALSE;
+    FOPPoint e;
+    FOPEscDir side = FOP_ESC_LEFT;
+    // The top candidate lies about 4.6e9 away (its square wraps a 64-bit
+    // value below the right one's), the right side about 2.1e9.
+    const FOPRect box(-2000000000, 0, 2000000000, 10);
+    p.DoCalcAttachPoint(e, side, FOPPoint(2100000000, -2100000000), box);
+    EXPECT_EQ(FOP_ESC_RIGHT, side);
+    EXPECT_EQ(2000000000, e.x);
+}
+
 TEST(CaptionShape, BoxHandlesResizeAndStopAtTheMinimum)
 {
     struct Case
