@@ -71,3 +71,7 @@ protected:
     CPoint m_ptFrom;
     BYTE m_nTransparentValue = 255;
 };
+
+// A new end object of the arrow style with its kind's default size and no
+// points; null for a style outside 1 to 39 or when it cannot be made.
+MVX_API CFOBaseEndObject* FOCreateEndObject(int nStyle);

@@ -14,6 +14,34 @@
 
 IMPLEMENT_SERIAL(CFOBaseEndObject, CObject, VERSIONABLE_SCHEMA | 1)
 
+namespace {
+// The kinds by arrow style, found by their runtime class: a kind that is not
+// in the library is not made.
+const char* const kEndKinds[40] = {
+    nullptr,
+    "CFONormalArrowObject", "CFOEmptyArrowObject", "CFOSolidArrowObject", "CFOEmptyTriArrowObject",
+    "CFOSolidTriArrowObject", "CFOEmptyRTriArrowObject", "CFOSolidRTriArrowObject", "CFOEmptyRectArrowObject",
+    "CFOSolidRectArrowObject", "CFOEmptyRoundArrowObject", "CFOSolidRoundArrowObject", "CFOEmptyFlagArrowObject",
+    "CFOSolidFlagArrowObject", "CFOCrossArrowObject", "CFOXArrowObject", "CFOBiCrossArrowObject",
+    "CFOTriCrossArrowObject", "CFOAntennaArrowObject", "CFOXAntennaArrowObject", "CFOAntennaRoundArrowObject",
+    "CFOTRoundArrowObject", "CFORoundCrossArrowObject", "CFORoundBiCrossArrowObject", "CFORounTriCrossArrowObject",
+    "CFORoundFlagArrowObject", "CFOSRoundCrossObject", "CFOSRoundBiCrossArrowObject", "CFOSRoundTriCrossObject",
+    "CFOSRoundFlagArrowObject", "CFOBiTriArrowObject", "CFOSBiTriArrowObject", "CFONormalCrossArrowObject",
+    "CFOBiNormalCrossArrowObject", "CFORounTriArrowObject", "CFOSRoundTriArrowObject", "CFORoundRTriArrowObject",
+    "CFOSRoundRTriArrowObject", "CFOEArrowObject", "CFOTArrowObject",
+};
+} // namespace
+
+CFOBaseEndObject* FOCreateEndObject(int nStyle)
+{
+    if (nStyle < 1 || nStyle > 39)
+        return nullptr;
+    CRuntimeClass* pClass = CRuntimeClass::FromName(kEndKinds[nStyle]);
+    if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CFOBaseEndObject)))
+        return nullptr;
+    return static_cast<CFOBaseEndObject*>(pClass->CreateObject());
+}
+
 CFOBaseEndObject::CFOBaseEndObject(const CFOBaseEndObject& source) : CObject()
 {
     *this = source;

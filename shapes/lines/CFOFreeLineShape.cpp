@@ -188,7 +188,7 @@ void CFOFreeLineShape::BuildLineStartObject(const int& nType)
     RemoveLineStartObject();
     PutPropIntValue(1400, n);
     if (n >= 1 && n <= 39)
-        SetLineStartObject(FONewLineEndObject(n));
+        SetLineStartObject(FOCreateEndObject(n));
 }
 
 void CFOFreeLineShape::BuildLineEndObject(const int& nType)
@@ -197,7 +197,7 @@ void CFOFreeLineShape::BuildLineEndObject(const int& nType)
     RemoveLineEndObject();
     PutPropIntValue(1401, n);
     if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
+        SetLineEndObject(FOCreateEndObject(n));
 }
 
 // ---- Properties

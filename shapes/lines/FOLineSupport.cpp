@@ -21,34 +21,6 @@ static_assert(sizeof(FOPPoint) == sizeof(POINT), "FOPPoint arrays pass as POINT 
 
 // ---- End objects
 
-namespace {
-// The kind classes by arrow style; they are found by their runtime class so
-// that every owner reaches them through one table.
-const char* const kEndKinds[40] = {
-    nullptr,
-    "CFONormalArrowObject", "CFOEmptyArrowObject", "CFOSolidArrowObject", "CFOEmptyTriArrowObject",
-    "CFOSolidTriArrowObject", "CFOEmptyRTriArrowObject", "CFOSolidRTriArrowObject", "CFOEmptyRectArrowObject",
-    "CFOSolidRectArrowObject", "CFOEmptyRoundArrowObject", "CFOSolidRoundArrowObject", "CFOEmptyFlagArrowObject",
-    "CFOSolidFlagArrowObject", "CFOCrossArrowObject", "CFOXArrowObject", "CFOBiCrossArrowObject",
-    "CFOTriCrossArrowObject", "CFOAntennaArrowObject", "CFOXAntennaArrowObject", "CFOAntennaRoundArrowObject",
-    "CFOTRoundArrowObject", "CFORoundCrossArrowObject", "CFORoundBiCrossArrowObject", "CFORounTriCrossArrowObject",
-    "CFORoundFlagArrowObject", "CFOSRoundCrossObject", "CFOSRoundBiCrossArrowObject", "CFOSRoundTriCrossObject",
-    "CFOSRoundFlagArrowObject", "CFOBiTriArrowObject", "CFOSBiTriArrowObject", "CFONormalCrossArrowObject",
-    "CFOBiNormalCrossArrowObject", "CFORounTriArrowObject", "CFOSRoundTriArrowObject", "CFORoundRTriArrowObject",
-    "CFOSRoundRTriArrowObject", "CFOEArrowObject", "CFOTArrowObject",
-};
-} // namespace
-
-CFOBaseEndObject* FONewLineEndObject(int nStyle)
-{
-    if (nStyle < 1 || nStyle > 39)
-        return nullptr;
-    CRuntimeClass* pClass = CRuntimeClass::FromName(kEndKinds[nStyle]);
-    if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CFOBaseEndObject)))
-        return nullptr;
-    return static_cast<CFOBaseEndObject*>(pClass->CreateObject());
-}
-
 void FOSizeLineEnd(CFOBaseEndObject* pObj, int nArrowWidth, int nArrowLength, const CFODrawShape& shape)
 {
     if (!pObj)

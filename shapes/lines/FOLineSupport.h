@@ -37,10 +37,6 @@ constexpr int P_ID_VALUE_ROTATE_RANGE = 2183;
 // Margin of the route around the rectangle of its ends.
 constexpr int kUpRightMargin = 50;
 
-// A new end object of an arrow style from 1 to 39 (the caller owns it);
-// null for any other style, or when the kind is not in the library.
-MVX_API CFOBaseEndObject* FONewLineEndObject(int nStyle);
-
 // Sizes and colours a new end object from its owner's line settings.
 MVX_API void FOSizeLineEnd(CFOBaseEndObject* pObj, int nArrowWidth, int nArrowLength, const CFODrawShape& shape);
 

@@ -375,7 +375,7 @@ void CFOCaptionShape::BuildLineEndObject(const int& nType)
     RemoveLineEndObject();
     PutPropIntValue(1401, n);
     if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
+        SetLineEndObject(FOCreateEndObject(n));
 }
 
 void CFOCaptionShape::DoEndPropChange()
