@@ -418,6 +418,7 @@ int main(int argc, char** argv)
                             {"model_archive", ModelArchiveFuzzReaders()},
                             {"xml", XmlFuzzReaders()},
                             {"page", PageFuzzReaders()},
+                            {"special", SpecialFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

@@ -39,6 +39,7 @@ FuzzReaderTable CompositeFuzzReaders();
 FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
 FuzzReaderTable LineFuzzReaders();
+FuzzReaderTable SpecialFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();

@@ -6,13 +6,9 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "render/FOGlobalData.h"
-#include "shapes/core/DrawShapeMapping.h"
 #include "shapes/core/FOIUnknown.h"
 #include "shapes/lines/CFOBaseEndObject.h"
 #include "shapes/lines/FOLineSupport.h"
-#include "shapes/special/CFOPSubGraphShape.h"
-
-using namespace DrawShapeMapping;
 
 IMPLEMENT_SERIAL(CFOFreeLineShape, CFODrawShape, VERSIONABLE_SCHEMA | 1)
 
@@ -188,7 +184,7 @@ void CFOFreeLineShape::BuildLineStartObject(const int& nType)
     RemoveLineStartObject();
     PutPropIntValue(1400, n);
     if (n >= 1 && n <= 39)
-        SetLineStartObject(FONewLineEndObject(n));
+        SetLineStartObject(FOCreateEndObject(n));
 }
 
 void CFOFreeLineShape::BuildLineEndObject(const int& nType)
@@ -197,7 +193,7 @@ void CFOFreeLineShape::BuildLineEndObject(const int& nType)
     RemoveLineEndObject();
     PutPropIntValue(1401, n);
     if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
+        SetLineEndObject(FOCreateEndObject(n));
 }
 
 // ---- Properties
@@ -252,17 +248,9 @@ CPoint CFOFreeLineShape::GetCurrentPoint(const CRect& rc, FO_CONTROL_HANDLE nHan
 
 void CFOFreeLineShape::CreateUpRightModeLine()
 {
-    if (!m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    CArray<CPoint, CPoint> arRoute;
-    FOUpRightRoute(m_lpShapePoints[0], m_lpShapePoints[m_nPointCount - 1],
-                   [this](const CRect& rc, int nHandle) { return GetCurrentPoint(rc, FO_CONTROL_HANDLE(nHandle)); },
-                   arRoute);
-    const int n = int(arRoute.GetSize());
-    AllocMemory(n);
-    for (int i = 0; i < n; i++)
-        m_lpShapePoints[i] = arRoute[i];
-    UpdateDataManager();
+    FOLineRouteShape(*this, [this](const CRect& rc, int nHandle) {
+        return GetCurrentPoint(rc, FO_CONTROL_HANDLE(nHandle));
+    });
 }
 
 BOOL CFOFreeLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
@@ -270,16 +258,8 @@ BOOL CFOFreeLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
     if (nIndex < 0 || nIndex >= m_nPointCount)
         return FALSE;
     const CRect rcOld(GetSnapRect());
-    const CFOMatrix& m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev) {
-        m_lpShapePoints[nIndex - 1] = mv.ptPrev;
-        m_lpShapeFloatPoints[nIndex - 1] = FOPFloat(ToLocal(m, mv.ptPrev));
-    }
-    m_lpShapeFloatPoints[nIndex] = FOPFloat(ToLocal(m, mv.ptVertex));
-    for (int i = 0; i < m_nPointCount; i++)
-        m_lpShapePoints[i] = ToCanvas(m, m_lpShapeFloatPoints[i]);
+    FOLineOffsetVertex(*GetValidateMatrix(), m_lpShapeFloatPoints, m_lpShapePoints, m_nPointCount, nIndex, ptOffset,
+                       IsUpRightMode());
     UpdateHardWay();
     RepositionPortsNew(rcOld, CRect(GetSnapRect()));
     return TRUE;
@@ -289,12 +269,9 @@ BOOL CFOFreeLineShape::TrackOffsetPoint(int nIndex, CPoint ptOffset)
 {
     if (nIndex < 0 || nIndex >= m_nTrackPointCount || nIndex >= m_nPointCount)
         return FALSE;
+    // The offset counts from the points as they were when the drag began.
     const CFOMatrix m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev)
-        m_lpTrackPoints[nIndex - 1] = mv.ptPrev;
-    m_lpTrackPoints[nIndex] = mv.ptVertex;
+    FOLineTrackVertex(m, m_lpShapeFloatPoints, m_nPointCount, m_lpTrackPoints, nIndex, ptOffset, IsUpRightMode());
     return TRUE;
 }
 
@@ -305,25 +282,9 @@ BOOL CFOFreeLineShape::GetRotateSpotLocation(CPoint& pt)
 
 void CFOFreeLineShape::GeometryUpdated(CFOArea* pArea)
 {
-    const CFODrawShape* pMain = GetMainShape();
-    if (pMain && !pMain->IsKindOf(RUNTIME_CLASS(CFOPSubGraphShape))) {
-        if (!pArea)
-            return;
-        FOPRect rc = GetSimpleDrawRect();
-        pArea->BuildRect(rc);
-        rc.right += 1;
-        rc.bottom += 1;
-        m_rcPosition = rc;
-        CalcExtendBoundRect(m_rcPosition);
-        m_bRectsDirty = TRUE;
+    FOPRect rc;
+    if (!FOLineGeometry(*this, pArea, TRUE, rc))
         return;
-    }
-    if (!pArea || !m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    FOBuildLineArea(*this, pArea);
-    FOPRect rc = pArea->GetBoundingRect();
-    rc.right += 1;
-    rc.bottom += 1;
     m_rcPosition = rc;
     CalcExtendBoundRect(m_rcPosition);
     m_bRectsDirty = TRUE;
@@ -331,11 +292,7 @@ void CFOFreeLineShape::GeometryUpdated(CFOArea* pArea)
 
 void CFOFreeLineShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
 {
-    poly.Clear();
-    FOPSimplePolygon line(16, 16);
-    for (int i = 0; i < m_nPointCount; i++)
-        line.Insert(i, FOPPoint(m_lpShapePoints[i].x, m_lpShapePoints[i].y));
-    poly.Insert(line, 65535);
+    FOLinePathPolygon(m_lpShapePoints, m_nPointCount, poly);
 }
 
 CFODrawShape* CFOFreeLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)

@@ -178,7 +178,7 @@ void CFOLineShape::BuildLineStartObject(const int& nType)
     RemoveLineStartObject();
     PutPropIntValue(1400, n);
     if (n >= 1 && n <= 39)
-        SetLineStartObject(FONewLineEndObject(n));
+        SetLineStartObject(FOCreateEndObject(n));
 }
 
 void CFOLineShape::BuildLineEndObject(const int& nType)
@@ -187,7 +187,7 @@ void CFOLineShape::BuildLineEndObject(const int& nType)
     RemoveLineEndObject();
     PutPropIntValue(1401, n);
     if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
+        SetLineEndObject(FOCreateEndObject(n));
 }
 
 // ---- Properties

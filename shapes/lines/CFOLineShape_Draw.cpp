@@ -101,11 +101,7 @@ CString CFOLineShape::ShapeToSVGString()
 
 void CFOLineShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
 {
-    poly.Clear();
-    FOPSimplePolygon line(16, 16);
-    for (int i = 0; i < m_nPointCount; i++)
-        line.Insert(i, FOPPoint(m_lpShapePoints[i].x, m_lpShapePoints[i].y));
-    poly.Insert(line, 65535);
+    FOLinePathPolygon(m_lpShapePoints, m_nPointCount, poly);
 }
 
 CFODrawShape* CFOLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)
