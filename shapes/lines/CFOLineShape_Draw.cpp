@@ -11,16 +11,6 @@
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/lines/FOLineSupport.h"
 
-void CFOLineShape::PrepareDC(CDC* pDC)
-{
-    CFODrawShape::PrepareDC(pDC);
-}
-
-void CFOLineShape::ClearDC(CDC* pDC)
-{
-    CFODrawShape::ClearDC(pDC);
-}
-
 void CFOLineShape::PrepareShadowDC(CDC* pDC)
 {
     DoPreProp();
@@ -45,16 +35,6 @@ void CFOLineShape::OnDrawFlat(CDC* pDC)
 void CFOLineShape::OnDraw3d(CDC* pDC)
 {
     FODrawLineBody(*this, pDC, TRUE);
-}
-
-void CFOLineShape::OnDrawShadow(CDC* pDC)
-{
-    FODrawLineShadow(*this, pDC);
-}
-
-void CFOLineShape::OnDrawTrackCustom(CDC* pDC)
-{
-    FODrawLineTrack(*this, pDC);
 }
 
 void CFOLineShape::DoDrawVisioOrderLine(CDC* pDC)
@@ -97,11 +77,6 @@ CString CFOLineShape::ShapeToSVGString()
     }
     str += "\"";
     return str;
-}
-
-void CFOLineShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
-{
-    FOLinePathPolygon(m_lpShapePoints, m_nPointCount, poly);
 }
 
 CFODrawShape* CFOLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)

@@ -9,23 +9,6 @@
 
 #include <cstdlib>
 
-BOOL CFOLineShape::IsZhiLine()
-{
-    return FOIsZhiLine(m_lpShapePoints, m_nPointCount);
-}
-
-CPoint CFOLineShape::GetCurrentPoint(const CRect& rc, FO_CONTROL_HANDLE nHandle)
-{
-    return FOLineHandlePoint(rc, int(nHandle));
-}
-
-void CFOLineShape::CreateUpRightModeLine()
-{
-    FOLineRouteShape(*this, [this](const CRect& rc, int nHandle) {
-        return GetCurrentPoint(rc, FO_CONTROL_HANDLE(nHandle));
-    });
-}
-
 BOOL CFOLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
 {
     if (nIndex < 0 || nIndex >= m_nPointCount)
@@ -35,16 +18,6 @@ BOOL CFOLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
                        IsUpRightMode());
     LayoutChildren(0);
     RepositionPortsNew(rcOld, CRect(GetSnapRect()));
-    return TRUE;
-}
-
-BOOL CFOLineShape::TrackOffsetPoint(int nIndex, CPoint ptOffset)
-{
-    if (nIndex < 0 || nIndex >= m_nTrackPointCount || nIndex >= m_nPointCount)
-        return FALSE;
-    // The offset counts from the points as they were when the drag began.
-    const CFOMatrix m = *GetValidateMatrix();
-    FOLineTrackVertex(m, m_lpShapeFloatPoints, m_nPointCount, m_lpTrackPoints, nIndex, ptOffset, IsUpRightMode());
     return TRUE;
 }
 
