@@ -5,8 +5,6 @@
 #include "render/FOGlobalData.h"
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/links/CFOLinkShape.h"
-#include "shapes/ports/CFODrawPortsShape.h"
 
 CFODataModel::BackParts::~BackParts()
 {
@@ -42,32 +40,4 @@ void CFODataModel::ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) co
     const int kPoints = 8;
     if (nUnit == kPoints)
         dValue = dValue * (bVertical ? gfxData.m_nLogPixelsY : gfxData.m_nLogPixelsX) / 72.0;
-}
-
-void CFODataModel::ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex)
-{
-    if (shapes.IsEmpty())
-        return;
-    CFOShapeList links;
-    int nIndex = 0;
-    for (long i = 0; i < shapes.GetCount(); i++) {
-        CFODrawShape* p = static_cast<CFODrawShape*>(shapes.GetAt(i));
-        if (!p)
-            continue;
-        if (bReIndex)
-            p->BuildIndexForProp();
-        p->SetIndexForLink(nIndex++);
-        if (p->IsKindOf(RUNTIME_CLASS(CFODrawPortsShape))) {
-            CFODrawPortsShape* pPorts = static_cast<CFODrawPortsShape*>(p);
-            pPorts->GenPortsIndexs();
-            pPorts->AddToLinks(&links);
-        }
-        if (p->IsKindOf(RUNTIME_CLASS(CFOLinkShape)))
-            links.AddTailNoBackup(p);
-    }
-    for (POSITION pos = links.GetHeadPosition(); pos;) {
-        CFODrawShape* p = links.GetNext(pos);
-        if (p && p->IsKindOf(RUNTIME_CLASS(CFOLinkShape)))
-            static_cast<CFOLinkShape*>(p)->ResetAllIndex();
-    }
 }
