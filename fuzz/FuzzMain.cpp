@@ -413,6 +413,7 @@ int main(int argc, char** argv)
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
+                            {"model_links", LinkFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

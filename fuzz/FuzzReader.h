@@ -40,3 +40,4 @@ FuzzReaderTable CompositeScriptFuzzReaders();
 FuzzReaderTable BasicFuzzReaders();
 FuzzReaderTable ModelFuzzReaders();
 FuzzReaderTable BackFuzzReaders();
+FuzzReaderTable LinkFuzzReaders();

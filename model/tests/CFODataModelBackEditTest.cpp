@@ -227,7 +227,7 @@ TEST(OrderNumbers, MovingOneShapeOnThePreparedList)
     EXPECT_EQ(5, s[5]->GetOrdNumDirect());
     EXPECT_EQ(s[4], model.ChangeShapeOrderNumber(4, 1));
     EXPECT_EQ(1, s[4]->GetOrdNumDirect());
-    EXPECT_EQ(s[2], model.ChangeShapeOrderNumber(2, 2)) << "the same number changes nothing";
+    EXPECT_EQ(s[1], model.ChangeShapeOrderNumber(2, 2)) << "the same number changes nothing";
     EXPECT_EQ(nullptr, model.ChangeShapeOrderNumber(9, 0));
     model.EndList();
     const std::vector<CFODrawShape*> expected = {s[0], s[4], s[1], s[2], s[3], s[5]};

@@ -76,7 +76,8 @@ TEST(ModelCopy, ACopyLinksTheCopiedShapes)
         EXPECT_EQ(copy.get(), p->GetModel()) << i;
         EXPECT_EQ(1, p->m_bInModel) << i;
         EXPECT_EQ(i, p->m_nOrderIndex) << i;
-        EXPECT_EQ(1u, p->GetRefCount()) << "only the copy's list holds it";
+        // The copy's list, and for a link the two ports it ends on.
+        EXPECT_EQ(dynamic_cast<CFOLinkShape*>(p) ? 3u : 1u, p->GetRefCount()) << i;
     }
     EXPECT_EQ(CString(""), At<CFODrawPortsShape>(*copy, 0)->GetObjectName()) << "copies lose their names";
     EXPECT_EQ(CRect(0, 0, 2000, 1500), CRect(copy->GetPagePosition()));

@@ -7,6 +7,7 @@
 
 #include "ModelLinkFixtures.h"
 #include "framework/CArchive.h"
+#include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 #include "tests/ArchiveTestBytes.h"
@@ -99,11 +100,17 @@ TEST_F(PortsModelTest, NearestPortAmongEqualDistancesIsTheLastMet)
     CFOPortShape* left = node->GetPortAt(0);
     CFOPortShape* right = node->GetPortAt(1);
     const CPoint a = left->GetPortCenter(), b = right->GetPortCenter();
-    const CPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
-    ASSERT_EQ(mid.x - a.x, b.x - mid.x);
+    // A point at the same rounded distance from both.
+    CPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+    auto Dist = [](const CPoint& p, const CPoint& q) {
+        return CFODrawHelper::RoundValue(CFODrawHelper::Distance(p, q));
+    };
+    while (Dist(mid, a) != Dist(mid, b) && mid.y < a.y + 15)
+        ++mid.y;
+    ASSERT_EQ(Dist(mid, a), Dist(mid, b));
     EXPECT_EQ(right, model.PickNearestPort(mid, 20));
     EXPECT_EQ(left, model.PickNearestPort(CPoint(a.x + 1, a.y), 20));
-    EXPECT_EQ(nullptr, model.PickNearestPort(mid, 5)) << "both lie outside the range";
+    EXPECT_EQ(nullptr, model.PickNearestPort(CPoint((a.x + b.x) / 2, a.y), 5)) << "both lie outside the range";
     EXPECT_EQ(nullptr, model.PickNearestPort(CPoint(1500, 1500), 20)) << "far from every shape";
 }
 
@@ -222,6 +229,8 @@ TEST_F(PortsModelTest, TabOrderWalksAndWraps)
     s5->SetTabOrder(5);
     s3b->SetTabOrder(3);
     prot->SetTabOrder(2);
+    for (CFODrawShape* p : {s1, s3, s5, s3b})
+        p->SetTabOrderProtect(FALSE);
     prot->SetTabOrderProtect(TRUE);
     CFODrawShapeSet set = SetOf({s5, s3, prot, s1, s3b});
     struct Case
