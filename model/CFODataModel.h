@@ -680,7 +680,6 @@ public:
     virtual void EnterEditingBack();
     // Swaps them back; hint 1003 when bNotify. Nothing when off.
     virtual void EndEditingBack(const int& bNotify);
-    BOOL IsEditingBack() const;
     virtual void DoModelSwitch(const int& nMode);
     // The working list of order-number changes: filled from the shape list
     // (PrepareList) or with every shape in depth (PrepareListExtend), one
@@ -688,7 +687,6 @@ public:
     void PrepareList();
     void PrepareListExtend();
     void EndList();
-    FOPContainer* GetPrepareList() { return &m_PrepareList; }
     virtual void RecalcShapesOrdNums();
     virtual void ExChangeShapeOrderNumber(const long& nFirst, const long& nSecond);
     virtual CFODrawShape* ChangeShapeOrderNumber(const long& nFrom, const long& nTo);

@@ -18,7 +18,7 @@ CFODrawShape* BackEditEntry(const FOPContainer& list, long i)
 }
 
 // Empties a ring without deleting the actions: they have moved elsewhere.
-void ForgetRing(CFOActionRing& ring)
+void ForgetBackEditRing(CFOActionRing& ring)
 {
     for (int i = 0; i < ring.GetSize(); ++i)
         ring.SetAt(i, nullptr);
@@ -30,17 +30,17 @@ void ForgetRing(CFOActionRing& ring)
 // newest stays the one undone first also when the ring has wrapped. What
 // the target held is deleted (a ring owns its actions); actions beyond the
 // target's capacity go as a push overwrites them.
-void MoveRing(CFOActionRing& from, CFOActionRing& to)
+void MoveBackEditRing(CFOActionRing& from, CFOActionRing& to)
 {
     to.DeleteAll();
-    ForgetRing(to);
+    ForgetBackEditRing(to);
     const int nCap = from.m_nCapacity;
     for (int age = from.m_nCount - 1; age >= 0 && nCap > 0; --age) {
         const int nSlot = ((from.m_nTop - age) % nCap + nCap) % nCap;
         if (CFOBaseAction* pAction = from.Slot(nSlot))
             to.Push(pAction);
     }
-    ForgetRing(from);
+    ForgetBackEditRing(from);
 }
 
 } // namespace
@@ -53,11 +53,6 @@ void CFODataModel::ReleaseContainer(FOPContainer& list)
     for (long i = 0; i < held.Count(); ++i)
         if (CFODrawShape* p = BackEditEntry(held, i))
             p->Release();
-}
-
-BOOL CFODataModel::IsEditingBack() const
-{
-    return m_BackParts.pBack && m_BackParts.pBack->IsEditing();
 }
 
 void CFODataModel::EnterEditingBack()
@@ -96,10 +91,10 @@ void CFODataModel::EnterEditingBack()
     }
     pBackShapes->RemoveAll();
 
-    MoveRing(m_RedoStack, m_RedoAuxStack);
-    MoveRing(m_UndoStack, m_UndoAuxStack);
-    MoveRing(*pBack->GetRedoRing(), m_RedoStack);
-    MoveRing(*pBack->GetUndoRing(), m_UndoStack);
+    MoveBackEditRing(m_RedoStack, m_RedoAuxStack);
+    MoveBackEditRing(m_UndoStack, m_UndoAuxStack);
+    MoveBackEditRing(*pBack->GetRedoRing(), m_RedoStack);
+    MoveBackEditRing(*pBack->GetUndoRing(), m_UndoStack);
 
     m_bNeedRedraw = TRUE;
     m_bNeedRebuild = TRUE;
@@ -143,10 +138,10 @@ void CFODataModel::EndEditingBack(const int& bNotify)
     EnableRebuild(TRUE);
     SetRectsDirty();
 
-    MoveRing(m_RedoStack, *pBack->GetRedoRing());
-    MoveRing(m_UndoStack, *pBack->GetUndoRing());
-    MoveRing(m_RedoAuxStack, m_RedoStack);
-    MoveRing(m_UndoAuxStack, m_UndoStack);
+    MoveBackEditRing(m_RedoStack, *pBack->GetRedoRing());
+    MoveBackEditRing(m_UndoStack, *pBack->GetUndoRing());
+    MoveBackEditRing(m_RedoAuxStack, m_RedoStack);
+    MoveBackEditRing(m_UndoAuxStack, m_UndoStack);
 
     m_bNeedRedraw = TRUE;
     m_bNeedRebuild = TRUE;

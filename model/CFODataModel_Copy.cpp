@@ -17,10 +17,10 @@
 
 namespace {
 
-constexpr int kDeleteProtectProp = 1306;
+constexpr int kClearAllDeleteProtect = 1306;
 
 // A global-memory block copied; null for null.
-HGLOBAL DuplicateGlobal(HGLOBAL hSrc)
+HGLOBAL DuplicateCopyGlobal(HGLOBAL hSrc)
 {
     if (!hSrc)
         return nullptr;
@@ -44,7 +44,7 @@ HGLOBAL DuplicateGlobal(HGLOBAL hSrc)
 }
 
 // The links a document holds at its top level and inside its composites.
-void CollectLinks(const CFODrawShapeSet& shapes, CFODrawShapeSet& links)
+void CollectCopyLinks(const CFODrawShapeSet& shapes, CFODrawShapeSet& links)
 {
     for (long i = 0; i < shapes.GetCount(); ++i) {
         CFODrawShape* p = static_cast<CFODrawShape*>(shapes.GetAt(i));
@@ -221,7 +221,7 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
         DoAfterAdd(c);
         c->Release();
     }
-    CollectLinks(m_Shapes, links);
+    CollectCopyLinks(m_Shapes, links);
 
     // The page-setup record with handles of its own.
     if (m_PageSetup.hDevNames)
@@ -229,8 +229,8 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
     if (m_PageSetup.hDevMode)
         ::GlobalFree(m_PageSetup.hDevMode);
     m_PageSetup = source.m_PageSetup;
-    m_PageSetup.hDevMode = DuplicateGlobal(source.m_PageSetup.hDevMode);
-    m_PageSetup.hDevNames = DuplicateGlobal(source.m_PageSetup.hDevNames);
+    m_PageSetup.hDevMode = DuplicateCopyGlobal(source.m_PageSetup.hDevMode);
+    m_PageSetup.hDevNames = DuplicateCopyGlobal(source.m_PageSetup.hDevNames);
 
     m_listObservers.RemoveAll();
     ClearLayer();
@@ -271,7 +271,7 @@ void CFODataModel::ClearAll()
         if (!p)
             continue;
         int bProtect = FALSE;
-        if ((p->GetPropBoolValue(bProtect, kDeleteProtectProp) && bProtect) || p->GetMainShape())
+        if ((p->GetPropBoolValue(bProtect, kClearAllDeleteProtect) && bProtect) || p->GetMainShape())
             continue;
         if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(p)) {
             CFORemoveLinkAction* pAction = new CFORemoveLinkAction(this, pLink);
@@ -295,6 +295,6 @@ void CFODataModel::RestoreAllConnections()
     if (m_Shapes.IsEmpty())
         return;
     CFODrawShapeSet links;
-    CollectLinks(m_Shapes, links);
+    CollectCopyLinks(m_Shapes, links);
     RebuildLinkForModel(links);
 }

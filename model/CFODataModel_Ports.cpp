@@ -23,7 +23,7 @@ CFODrawShape* PortsSetShapeAt(const CFODrawShapeSet& set, long i)
 }
 
 // Connects the link's start or end to the port and registers it there.
-void AttachLinkEnd(CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart)
+void RebuildAttachEnd(CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart)
 {
     if (bStart)
         pLink->SetFromPort(pPort);
@@ -34,7 +34,7 @@ void AttachLinkEnd(CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart)
 }
 
 // Lays the link on the to port of another link.
-void AttachLayOn(CFOLinkShape* pLink, CFOLinkShape* pOther)
+void RebuildAttachLayOn(CFOLinkShape* pLink, CFOLinkShape* pOther)
 {
     CFOPortShape* pEnd = pOther ? pOther->GetToPort() : nullptr;
     if (!pEnd)
@@ -44,7 +44,7 @@ void AttachLayOn(CFOLinkShape* pLink, CFOLinkShape* pOther)
         pEnd->AddLayLinkShape(pLink);
 }
 
-CFOPortShape* PortOf(CFODrawShape* pShape, int nPort)
+CFOPortShape* RebuildPortOf(CFODrawShape* pShape, int nPort)
 {
     CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape);
     return pPorts && nPort >= 0 ? pPorts->GetPortByIndex(nPort) : nullptr;
@@ -52,7 +52,7 @@ CFOPortShape* PortOf(CFODrawShape* pShape, int nPort)
 
 // The link with that link index among the container's shapes, composites
 // searched through their children.
-CFOLinkShape* FindLinkByIndex(CFODrawShape* pShape, int nIndex)
+CFOLinkShape* RebuildFindLink(CFODrawShape* pShape, int nIndex)
 {
     if (!pShape)
         return nullptr;
@@ -62,7 +62,7 @@ CFOLinkShape* FindLinkByIndex(CFODrawShape* pShape, int nIndex)
     if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape)) {
         CFOShapeList* pChildren = pComp->GetCompList();
         for (POSITION pos = pChildren->GetHeadPosition(); pos;)
-            if (CFOLinkShape* pFound = FindLinkByIndex(pChildren->GetNext(pos), nIndex))
+            if (CFOLinkShape* pFound = RebuildFindLink(pChildren->GetNext(pos), nIndex))
                 return pFound;
     }
     return nullptr;
@@ -70,7 +70,7 @@ CFOLinkShape* FindLinkByIndex(CFODrawShape* pShape, int nIndex)
 
 // Link indices, and with bPorts the port indices and the links each
 // shape holds; composites number their children after themselves.
-void NumberShapes(const CFODrawShapeSet& shapes, BOOL bPorts, CFOShapeList* pLinks)
+void NumberLinkShapes(const CFODrawShapeSet& shapes, BOOL bPorts, CFOShapeList* pLinks)
 {
     int n = 0;
     for (long i = 0; i < shapes.GetCount(); ++i) {
@@ -295,7 +295,7 @@ void CFODataModel::ClearFullLink(const CFOTypedShapeObList<CFODrawShape*>& shape
 
 void CFODataModel::GenShapesIndexs(const CFODrawShapeSet& shapes)
 {
-    NumberShapes(shapes, FALSE, nullptr);
+    NumberLinkShapes(shapes, FALSE, nullptr);
 }
 
 void CFODataModel::ResetAllPropIndex(const CFODrawShapeSet& shapes)
@@ -316,7 +316,7 @@ void CFODataModel::ResetLinkNames(const CFODrawShapeSet& shapes, const int& bFul
     if (!gfxData.m_bWithLinkIndex || !m_bKeepPorts)
         return;
     CFOShapeList links;
-    NumberShapes(shapes, TRUE, &links);
+    NumberLinkShapes(shapes, TRUE, &links);
     for (POSITION pos = links.GetHeadPosition(); pos;)
         if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pos)))
             pLink->ResetAllIndex();
@@ -339,7 +339,7 @@ void CFODataModel::ResetCacheShapes(const CFODrawShapeSet& shapes, const int& bF
     if (!gfxData.m_bWithLinkIndex || !m_bKeepPorts)
         return;
     CFOShapeList links;
-    NumberShapes(shapes, TRUE, &links);
+    NumberLinkShapes(shapes, TRUE, &links);
     for (POSITION pos = links.GetHeadPosition(); pos;)
         if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pos)))
             pLink->ResetAllIndex();
@@ -371,13 +371,13 @@ void CFODataModel::RebuildLinkForModel(const CFODrawShapeSet& links)
         int nFrom = -1, nTo = -1, nFromPort = -1, nToPort = -1, nLayOn = -1;
         pLink->GetIndexID(nFrom, nTo, nFromPort, nToPort, nLayOn);
         if (nFrom >= 0)
-            if (CFOPortShape* pPort = PortOf(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nFrom)), nFromPort))
-                AttachLinkEnd(pLink, pPort, TRUE);
+            if (CFOPortShape* pPort = RebuildPortOf(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nFrom)), nFromPort))
+                RebuildAttachEnd(pLink, pPort, TRUE);
         if (nTo >= 0)
-            if (CFOPortShape* pPort = PortOf(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nTo)), nToPort))
-                AttachLinkEnd(pLink, pPort, FALSE);
+            if (CFOPortShape* pPort = RebuildPortOf(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nTo)), nToPort))
+                RebuildAttachEnd(pLink, pPort, FALSE);
         if (nLayOn >= 0)
-            AttachLayOn(pLink, dynamic_cast<CFOLinkShape*>(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nLayOn))));
+            RebuildAttachLayOn(pLink, dynamic_cast<CFOLinkShape*>(static_cast<CFODrawShape*>(m_PrepareList.GetAt(nLayOn))));
     }
     ReleaseContainer(m_PrepareList);
 }
@@ -393,15 +393,15 @@ void CFODataModel::RebuildFullLink(const FOPContainer& prepared, const CFODrawSh
         int nFrom = -1, nTo = -1, nFromPort = -1, nToPort = -1, nLayOn = -1;
         pLink->GetIndexID(nFrom, nTo, nFromPort, nToPort, nLayOn);
         if (nFrom >= 0)
-            if (CFOPortShape* pPort = PortOf(CFOBackShape::fopFindIn(prepared, nFrom), nFromPort))
-                AttachLinkEnd(pLink, pPort, TRUE);
+            if (CFOPortShape* pPort = RebuildPortOf(CFOBackShape::fopFindIn(prepared, nFrom), nFromPort))
+                RebuildAttachEnd(pLink, pPort, TRUE);
         if (nTo >= 0)
-            if (CFOPortShape* pPort = PortOf(CFOBackShape::fopFindIn(prepared, nTo), nToPort))
-                AttachLinkEnd(pLink, pPort, FALSE);
+            if (CFOPortShape* pPort = RebuildPortOf(CFOBackShape::fopFindIn(prepared, nTo), nToPort))
+                RebuildAttachEnd(pLink, pPort, FALSE);
         if (nLayOn >= 0)
             for (long k = 0; k < prepared.Count(); ++k)
-                if (CFOLinkShape* pOther = FindLinkByIndex(static_cast<CFODrawShape*>(prepared.GetAt(k)), nLayOn)) {
-                    AttachLayOn(pLink, pOther);
+                if (CFOLinkShape* pOther = RebuildFindLink(static_cast<CFODrawShape*>(prepared.GetAt(k)), nLayOn)) {
+                    RebuildAttachLayOn(pLink, pOther);
                     break;
                 }
     }

@@ -52,11 +52,11 @@ std::vector<CFODrawShape*> ShapesOf(CFODrawShapeSet& set)
     return v;
 }
 
-std::vector<CFODrawShape*> PreparedOf(CFODataModel& model)
+std::vector<CFODrawShape*> PreparedOf(LinkProbeModel& model)
 {
     std::vector<CFODrawShape*> v;
-    for (long i = 0; i < model.GetPrepareList()->Count(); ++i)
-        v.push_back(static_cast<CFODrawShape*>(model.GetPrepareList()->GetAt(i)));
+    for (long i = 0; i < model.Prepared()->Count(); ++i)
+        v.push_back(static_cast<CFODrawShape*>(model.Prepared()->GetAt(i)));
     return v;
 }
 
@@ -81,7 +81,7 @@ protected:
         model.AttachObserver(&observer);
     }
     void TearDown() override { model.DetachObserver(&observer); }
-    CFODataModel model;
+    LinkProbeModel model;
     HintCounter observer;
     CFODrawShape* d1 = nullptr;
     CFODrawShape* d2 = nullptr;
@@ -95,7 +95,7 @@ TEST_F(BackEditTest, EnteringSwapsTheBackgroundLayerIn)
     ASSERT_TRUE(model.DoAction(std::make_unique<TestAction>(1)));
     CFOBackShape* back = model.GetBackDrawComp();
     model.EnterEditingBack();
-    EXPECT_TRUE(model.IsEditingBack());
+    EXPECT_TRUE(model.GetBackDrawComp()->IsEditing());
     EXPECT_EQ(std::vector<CFODrawShape*>({b1}), ShapesOf(*model.GetShapes()));
     EXPECT_EQ(0, back->GetCompCount());
     EXPECT_EQ(&model, b1->GetModel());
@@ -138,7 +138,7 @@ TEST_F(BackEditTest, HistoriesComeBackAsTheyWere)
     CFOBaseAction* backUndo = model.PeekUndo();
 
     model.EndEditingBack(0);
-    EXPECT_FALSE(model.IsEditingBack());
+    EXPECT_FALSE(model.GetBackDrawComp()->IsEditing());
     EXPECT_EQ(std::vector<CFODrawShape*>({d1, d2}), ShapesOf(*model.GetShapes()));
     EXPECT_EQ(1, d1->m_bInModel);
     EXPECT_EQ(1, d2->m_nOrderIndex);
@@ -216,7 +216,7 @@ TEST_F(BackEditTest, ModelSwitchReachesTheBackgroundAndEveryShape)
 
 TEST(OrderNumbers, MovingOneShapeOnThePreparedList)
 {
-    CFODataModel model;
+    LinkProbeModel model;
     std::vector<CFODrawShape*> s;
     for (int i = 0; i < 6; ++i) {
         s.push_back(new CFODrawShape);
@@ -238,12 +238,12 @@ TEST(OrderNumbers, MovingOneShapeOnThePreparedList)
         EXPECT_EQ(1, expected[i]->m_bInModel) << i;
         EXPECT_EQ(1u, expected[i]->GetRefCount()) << "only the model holds it";
     }
-    EXPECT_EQ(0, model.GetPrepareList()->Count());
+    EXPECT_EQ(0, model.Prepared()->Count());
 }
 
 TEST(OrderNumbers, ExchangingTwoShapes)
 {
-    CFODataModel model;
+    LinkProbeModel model;
     CFODrawShape* a = new CFODrawShape;
     CFODrawShape* b = new CFODrawShape;
     CFODrawShape* c = new CFODrawShape;
@@ -263,7 +263,7 @@ TEST(OrderNumbers, ExchangingTwoShapes)
 
 TEST(OrderNumbers, AMacroOfOrderChangesRunsBetweenPrepareAndEnd)
 {
-    CFODataModel model;
+    LinkProbeModel model;
     CFODrawShape* a = new CFODrawShape;
     CFODrawShape* b = new CFODrawShape;
     PutShapes(model, {a, b});
@@ -274,9 +274,9 @@ TEST(OrderNumbers, AMacroOfOrderChangesRunsBetweenPrepareAndEnd)
     model.EndList();
     EXPECT_EQ(std::vector<CFODrawShape*>({b, a}), ShapesOf(*model.GetShapes()));
     model.PrepareListExtend();
-    EXPECT_EQ(2, model.GetPrepareList()->Count());
+    EXPECT_EQ(2, model.Prepared()->Count());
     EXPECT_EQ(2u, a->GetRefCount()) << "the working list holds a reference";
     model.RebuildLinkForModel(CFODrawShapeSet());
     model.ResetContent();
-    EXPECT_EQ(0, model.GetPrepareList()->Count());
+    EXPECT_EQ(0, model.Prepared()->Count());
 }

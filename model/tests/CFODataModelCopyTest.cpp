@@ -184,7 +184,7 @@ TEST(ModelCopy, ClearAllOfProtectedShapesLeavesNoAction)
 
 TEST(ModelCopy, RestoreAllConnectionsOfAnEmptyModelDoesNothing)
 {
-    CFODataModel model;
+    LinkProbeModel model;
     model.RestoreAllConnections();
-    EXPECT_EQ(0, model.GetPrepareList()->Count());
+    EXPECT_EQ(0, model.Prepared()->Count());
 }

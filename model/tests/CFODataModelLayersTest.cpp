@@ -10,6 +10,7 @@
 #include "ModelArchiveSupport.h"
 #include "ModelLinkFixtures.h"
 #include "model/CFOPLayer.h"
+#include "tests/DibSurface.h"
 
 namespace {
 
@@ -370,4 +371,81 @@ TEST(ModelLayers, ClearedWithTheContent)
     model.NewLayer("A", 65535);
     model.ResetContent();
     EXPECT_EQ(0, model.GetLayerCount());
+}
+
+namespace {
+
+// Fills its rectangle in its colour.
+class PaintShape : public CFODrawShape
+{
+public:
+    explicit PaintShape(const CRect& rc, COLORREF cr) : m_cr(cr)
+    {
+        CFODrawShape::Create(LinkFixtureRect(rc));
+        UpdateComp();
+    }
+    void OnDraw(CDC* pDC) override
+    {
+        const CRect rc(GetSnapRect());
+        HBRUSH hbr = ::CreateSolidBrush(m_cr);
+        ::FillRect(pDC->m_hDC, &rc, hbr);
+        ::DeleteObject(hbr);
+    }
+
+private:
+    COLORREF m_cr;
+};
+
+// Gives the shapes of the layer its visible and print state.
+void MirrorLayer(CFODataModel& model, CFOPLayer* pLayer)
+{
+    CFOTypedShapeObList<CFODrawShape*> list;
+    model.FindShapesWithLayerID(&list, pLayer->GetID());
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* p = list.GetNext(pos);
+        p->SetVisible(pLayer->IsVisible());
+        p->SetPrintProtect(pLayer->IsPrintProtect());
+    }
+    model.SetRectsDirty();
+}
+
+} // namespace
+
+TEST(ModelLayers, DrawingAndPrintingFollowTheShapesOwnFlags)
+{
+    CFODataModel model;
+    model.SetPagePositionNew(CRect(0, 0, 64, 64));
+    CFOPLayer* hidden = model.NewLayer("Hidden", 65535);
+    CFOPLayer* draft = model.NewLayer("Draft", 65535);
+    PaintShape* red = new PaintShape(CRect(4, 4, 20, 20), RGB(255, 0, 0));
+    PaintShape* blue = new PaintShape(CRect(30, 4, 50, 20), RGB(0, 0, 255));
+    PaintShape* green = new PaintShape(CRect(4, 30, 20, 50), RGB(0, 255, 0));
+    red->SetLayer(hidden->GetID());
+    blue->SetLayer(draft->GetID());
+    PutShapes(model, {red, blue, green});
+
+    model.SetLayerVisible("Hidden", FALSE);
+    model.SetLayerPrintable("Draft", FALSE);
+    {
+        DibSurface dib;
+        model.OnDrawShapeNormal(&dib.dc);
+        EXPECT_EQ(RGB(255, 0, 0), dib.At(10, 10)) << "the layer's flag alone hides nothing";
+    }
+    MirrorLayer(model, hidden);
+    MirrorLayer(model, draft);
+    {
+        DibSurface dib;
+        model.OnDrawShapeNormal(&dib.dc);
+        EXPECT_EQ(RGB(255, 255, 255), dib.At(10, 10));
+        EXPECT_EQ(RGB(0, 0, 255), dib.At(40, 10)) << "shown on screen although not printed";
+        EXPECT_EQ(RGB(0, 255, 0), dib.At(10, 40));
+    }
+    {
+        DibSurface dib;
+        dib.dc.m_bPrinting = TRUE;
+        model.OnPrintShape(&dib.dc, CRect(0, 0, 64, 64));
+        EXPECT_EQ(RGB(255, 255, 255), dib.At(10, 10));
+        EXPECT_EQ(RGB(255, 255, 255), dib.At(40, 10)) << "the draft layer is not printed";
+        EXPECT_EQ(RGB(0, 255, 0), dib.At(10, 40));
+    }
 }

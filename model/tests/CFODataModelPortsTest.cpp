@@ -19,7 +19,7 @@ class PortsModelTest : public ::testing::Test
 protected:
     void SetUp() override { model.SetPagePositionNew(CRect(0, 0, 2000, 2000)); }
     void TearDown() override { gfxData.m_bWithLinkIndex = TRUE; }
-    CFODataModel model;
+    LinkProbeModel model;
 };
 
 // A link whose stored end numbers the test sets.
@@ -368,7 +368,7 @@ TEST_F(PortsModelTest, RebuildRewiresLinksIntoCompositesAndOntoLinks)
     EXPECT_EQ(e0, laid->GetThirdPort());
     EXPECT_EQ(base, laid->GetThirdLink());
     EXPECT_EQ(1, CountLayLinkAt(e0, laid));
-    EXPECT_EQ(0, model.GetPrepareList()->Count()) << "the working list is emptied";
+    EXPECT_EQ(0, model.Prepared()->Count()) << "the working list is emptied";
 
     model.RestoreAllConnections();
     EXPECT_EQ(1, CountLinkAt(b1, link)) << "a second rebuild registers nothing twice";
@@ -437,7 +437,7 @@ TEST_F(PortsModelTest, RebuildFullLinkLooksShapesUpByTheirNumbers)
     EXPECT_EQ(b->GetPortAt(0), link->GetThirdPort());
     EXPECT_EQ(base, link->GetThirdLink());
     EXPECT_EQ(1, CountLayLinkAt(b->GetPortAt(0), link));
-    EXPECT_EQ(0, model.GetPrepareList()->Count()) << "the model's working list is not used";
+    EXPECT_EQ(0, model.Prepared()->Count()) << "the model's working list is not used";
 
     gfxData.m_bWithLinkIndex = FALSE;
     Unwire({link}, {});

@@ -89,6 +89,13 @@ inline int CountLayLinkAt(CFOPortShape* pPort, CFOLinkShape* pLink)
     return n;
 }
 
+// The model with its working list in view.
+class LinkProbeModel : public CFODataModel
+{
+public:
+    FOPContainer* Prepared() { return &m_PrepareList; }
+};
+
 inline CFODrawShape* ModelShapeAt(CFODataModel& model, long i)
 {
     return static_cast<CFODrawShape*>(model.GetShapes()->GetAt(i));
