@@ -749,6 +749,9 @@ protected:
     FOPContainer m_BackEditList{1024, 64, 64};
     // Releases the references of the working lists and empties them.
     static void ReleaseContainer(FOPContainer& list);
+    // Copies of the background layer that the source is editing, linked
+    // among themselves, into this model's background.
+    void CopyEditedBackLayer(CFODataModel& src);
 
 private:
     // The fields of a new model before any of them is set up.

@@ -172,11 +172,18 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
     m_BackParts.pBack = nullptr;
     m_bmpCache.DeleteObject();
     m_nReserved = 0;
+    CFODataModel& src = const_cast<CFODataModel&>(source);
+    // A source whose background is being edited holds the background layer
+    // in its list and parks its own shapes: the copy is made of the
+    // document as it stands outside back editing.
+    const BOOL bSourceEditing = src.m_BackParts.pBack && src.m_BackParts.pBack->IsEditing();
     if (source.m_BackParts.pBack) {
         m_BackParts.pBack = source.m_BackParts.pBack->Copy();
         if (m_BackParts.pBack)
             m_BackParts.pBack->SetModel(this);
     }
+    if (bSourceEditing && m_BackParts.pBack)
+        CopyEditedBackLayer(src);
 
     m_InViewShapes.RemoveAll();
     ClearAllProp();
@@ -190,12 +197,18 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
     m_Shapes.RemoveAll();
     CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
     CFODrawShapeSet links;
+    CFODrawShapeSet document;
+    if (bSourceEditing) {
+        for (long i = 0; i < src.m_BackEditList.Count(); ++i)
+            document.AddTail(static_cast<CFODrawShape*>(src.m_BackEditList.GetAt(i)));
+    } else {
+        document = src.m_Shapes;
+    }
     // The source's links record the numbers of their ends now, so that the
     // copies find the copied shapes at the same numbers.
-    CFODataModel& src = const_cast<CFODataModel&>(source);
-    src.ResetLinkNames(src.m_Shapes, 0);
-    for (long i = 0; i < src.m_Shapes.GetCount(); ++i) {
-        CFODrawShape* s = static_cast<CFODrawShape*>(src.m_Shapes.GetAt(i));
+    src.ResetLinkNames(document, 0);
+    for (long i = 0; i < document.GetCount(); ++i) {
+        CFODrawShape* s = static_cast<CFODrawShape*>(document.GetAt(i));
         if (!s)
             continue;
         s->SaveCurrentData();
@@ -258,6 +271,25 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
     m_rcVisibleBound = FOPRect(0, 0, 0, 0);
     RebuildStore(m_rcPage);
     return *this;
+}
+
+void CFODataModel::CopyEditedBackLayer(CFODataModel& src)
+{
+    src.ResetLinkNames(src.m_Shapes, 0);
+    CFODrawShapeSet copies;
+    for (long i = 0; i < src.m_Shapes.GetCount(); ++i)
+        if (CFODrawShape* s = static_cast<CFODrawShape*>(src.m_Shapes.GetAt(i)))
+            if (CFODrawShape* c = s->Copy())
+                copies.AddTail(c);
+    // Numbered as the originals were, the copies find each other's ports.
+    GenShapesIndexs(copies);
+    FOPContainer prepared(1024, 64, 64);
+    for (long i = 0; i < copies.GetCount(); ++i)
+        static_cast<CFODrawShape*>(copies.GetAt(i))->AddToPrepare(&prepared);
+    CFODrawShapeSet links;
+    CollectCopyLinks(copies, links);
+    RebuildFullLink(prepared, links);
+    m_BackParts.pBack->AddShapes(copies);
 }
 
 void CFODataModel::ClearAll()

@@ -188,3 +188,58 @@ TEST(ModelCopy, RestoreAllConnectionsOfAnEmptyModelDoesNothing)
     model.RestoreAllConnections();
     EXPECT_EQ(0, model.Prepared()->Count());
 }
+
+TEST(ModelCopy, ACopyMadeWhileTheBackgroundIsEditedKeepsTheDocument)
+{
+    CFODataModel src;
+    src.SetPagePositionNew(CRect(0, 0, 2000, 2000));
+    const LinkedDoc d = FillLinked(src);
+    CFODrawPortsShape* p = NewPortsNode(CRect(0, 500, 100, 600), {CPoint(100, 550)});
+    CFODrawPortsShape* q = NewPortsNode(CRect(300, 500, 400, 600), {CPoint(300, 550)});
+    CFOLinkShape* pq = NewLinkBetween(p->GetPortAt(0), q->GetPortAt(0));
+    CFOBackShape* back = src.GetBackDrawComp();
+    back->AddShape(p);
+    back->AddShape(q);
+    back->AddShape(pq);
+    src.EnterEditingBack();
+    ASSERT_EQ(3, src.GetShapes()->GetCount());
+
+    CFODataModel copy(src);
+    EXPECT_FALSE(copy.GetBackDrawComp()->IsEditing());
+    ExpectLinkedCopy(copy, d);
+    CFODrawShapeSet* pBackShapes = copy.GetBackDrawComp()->GetCompList();
+    ASSERT_EQ(3, pBackShapes->GetCount());
+    CFODrawPortsShape* cp = dynamic_cast<CFODrawPortsShape*>(static_cast<CFODrawShape*>(pBackShapes->GetAt(0)));
+    CFODrawPortsShape* cq = dynamic_cast<CFODrawPortsShape*>(static_cast<CFODrawShape*>(pBackShapes->GetAt(1)));
+    CFOLinkShape* cpq = dynamic_cast<CFOLinkShape*>(static_cast<CFODrawShape*>(pBackShapes->GetAt(2)));
+    ASSERT_TRUE(cp && cq && cpq);
+    EXPECT_NE(p, cp);
+    EXPECT_EQ(cp->GetPortAt(0), cpq->GetFromPort());
+    EXPECT_EQ(cq->GetPortAt(0), cpq->GetToPort());
+    EXPECT_EQ(p->GetPortAt(0), pq->GetFromPort()) << "the source's background keeps its links";
+
+    src.EndEditingBack(0);
+    EXPECT_EQ(4, src.GetShapes()->GetCount());
+}
+
+TEST(ModelCopy, ClearAllTakesALaidLinkOffAndUndoLaysItBack)
+{
+    CFODataModel model;
+    model.SetPagePositionNew(CRect(0, 0, 2000, 2000));
+    const LinkedDoc d = FillLinked(model);
+    CFODrawPortsShape* c = NewPortsNode(CRect(0, 300, 100, 400), {CPoint(50, 300)});
+    CFOLinkShape* laid = NewLinkBetween(c->GetPortAt(0), d.a->GetPortAt(0));
+    CFOPortShape* end = d.ab->GetToPort();
+    laid->SetThirdPort(end, d.ab);
+    end->AddLayLinkShape(laid);
+    PutShapes(model, {c, laid});
+    model.ClearAll();
+    EXPECT_EQ(0, model.GetShapes()->GetCount());
+    EXPECT_EQ(nullptr, laid->GetThirdPort());
+    EXPECT_EQ(0, CountLayLinkAt(end, laid));
+    model.Undo();
+    EXPECT_EQ(6, model.GetShapes()->GetCount());
+    EXPECT_EQ(end, laid->GetThirdPort());
+    EXPECT_EQ(d.ab, laid->GetThirdLink());
+    EXPECT_EQ(1, CountLayLinkAt(end, laid));
+}
