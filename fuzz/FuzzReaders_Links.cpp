@@ -139,8 +139,12 @@ FuzzOutcome LinkedRun(const FuzzBytes& input)
         throw "copy differs";
     copy->ClearAll();
     copy->Undo();
+    // Copied while the background is edited, the document stays whole.
     model.EnterEditingBack();
+    std::unique_ptr<CFODataModel> during(model.Copy());
     model.EndEditingBack(0);
+    if (!during || during->GetShapes()->GetCount() != model.GetShapes()->GetCount())
+        throw "copy during back editing differs";
     return FuzzAccepted;
 }
 
