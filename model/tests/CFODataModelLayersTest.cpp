@@ -152,6 +152,13 @@ TEST(ModelLayers, UniqueNamesAndIds)
     model.InsertLayer(Named("layer1", 5), 65535);
     EXPECT_EQ(CString("Layer1"), model.GetUniqueLayerName()) << "names compare with case";
     EXPECT_EQ(1000u, model.GetUniqueLayerID());
+    model.ClearLayer();
+    for (const char* name : {"Layer1", "Layer2", "Layer3", "Layer4", "Layer5"})
+        model.NewLayer(name, 65535);
+    EXPECT_EQ(CString("Layer6"), model.GetUniqueLayerName());
+    EXPECT_EQ(1005u, model.GetUniqueLayerID());
+    model.ClearLayer();
+    model.InsertLayer(Named("layer1", 5), 65535);
     CFOPLayer* p = model.NewLayer("Fresh", 0);
     EXPECT_EQ(1000u, p->GetID());
     EXPECT_EQ(CString("Fresh"), model.GetLayer((unsigned short)0)->GetObjectName());

@@ -410,6 +410,14 @@ TEST_F(PortsModelTest, UnknownNumbersLeaveOnlyThatEndUnconnected)
         EXPECT_EQ(k.to, link->GetToPort()) << k.nums[1] << " " << k.nums[3];
         EXPECT_EQ(k.third, link->GetThirdPort()) << k.nums[4];
     }
+    // Shapes that do not keep their ports are not re-wired at all.
+    Unwire({link}, {a0, b0});
+    link->SetNumbers(0, 2, 0, 0, -1);
+    model.m_bKeepPorts = 0;
+    CFODrawShapeSet links = SetOf({link});
+    model.RebuildLinkForModel(links);
+    EXPECT_EQ(nullptr, link->GetFromPort());
+    EXPECT_EQ(0, model.Prepared()->Count());
 }
 
 TEST_F(PortsModelTest, RebuildFullLinkLooksShapesUpByTheirNumbers)
