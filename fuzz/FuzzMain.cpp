@@ -413,6 +413,10 @@ int main(int argc, char** argv)
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
+                            {"line_ends", LineEndFuzzReaders()},
+                            {"lines", LineFuzzReaders()},
+                            {"model_archive", ModelArchiveFuzzReaders()},
+                            {"xml", XmlFuzzReaders()},
                             {"model_links", LinkFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;

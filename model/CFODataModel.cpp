@@ -48,6 +48,8 @@ CFODataModel::CFODataModel(const FieldsOnly&)
     m_UIScale = FOPFraction(1, 1);
     m_rcDragLimit = FOPRect(0, 0, 0, 0);
     m_bModified = FALSE;
+    // The library's current default style, as it is now.
+    m_DefaultStyle = *gfxDefStyleData.GetCurDefStyle();
     memset(&m_PageSetup, 0, sizeof m_PageSetup);
 }
 
@@ -57,7 +59,7 @@ CFODataModel::CFODataModel() : CFODataModel(FieldsOnly())
     // document modified.
     {
         CFOFormProperties form(FO_PROP_FORM);
-        AddNewProperty(&form);
+        AddNewProperty(form);
     }
 
     m_pSizeFormShape = new CFODrawShape;
@@ -97,6 +99,8 @@ CFODataModel::~CFODataModel()
     m_pSizeFormShape = nullptr;
     m_bmpCache.DeleteObject();
     ClearAllProp();
+    ClearAllHelpLines();
+    ClearLayer();
     if (m_PageSetup.hDevNames)
         ::GlobalFree(m_PageSetup.hDevNames);
     if (m_PageSetup.hDevMode)
@@ -115,7 +119,6 @@ CFODataModel::~CFODataModel()
 
     m_listTemp.RemoveAll();
     m_pActiveObserver = nullptr;
-    ClearLayer();
     ReleaseContainer(m_PrepareList);
     ReleaseContainer(m_BackEditList);
 }
@@ -316,29 +319,6 @@ void CFODataModel::ModifyFrameTitle(CDocument* pDoc)
 }
 
 // ---- Property objects
-
-CFOBaseProperties* CFODataModel::FindProperty(const int& nId) const
-{
-    POSITION pos = m_listProperties.GetHeadPosition();
-    while (pos)
-        if (CFOBaseProperties* pProp = m_listProperties.GetNext(pos))
-            if (pProp->GetPropId() == nId)
-                return pProp;
-    return nullptr;
-}
-
-void CFODataModel::AddNewProperty(CFOBaseProperties* pProp)
-{
-    if (!pProp)
-        return;
-    CFOBaseProperties* pCopy = pProp->Copy();
-    if (!pCopy)
-        return;
-    m_listProperties.AddTail(pCopy);
-    // The list holds its own reference now.
-    pCopy->Release();
-    SetModifiedFlag(TRUE);
-}
 
 CFOFormProperties* CFODataModel::GetDefaultProperty() const
 {

@@ -11,6 +11,7 @@
 #include "init/FOVERSION.h"
 #include "model/CFOFormProperties.h"
 #include "model/CFOCustomDataModel.h"
+#include "model/CFOPHelpLine.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
 #include "model/FOModelHints.h"
@@ -30,9 +31,16 @@ class CBitmap;
 class CFOToolBoxItem;
 class CFOBackShape;
 class CFOPLayer;
+class CArchive;
+class CFile;
+class CFileException;
+class CFOMultiModelPropAction;
+class CFOMultiShapePropAction;
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
+    DECLARE_SERIAL(CFODataModel)
+
 public:
     CFODataModel();
     virtual ~CFODataModel();
@@ -113,6 +121,25 @@ public:
     virtual void DoAfterRemove(CFODrawShape* pShape);
     virtual void DoWhenRemoved(CFODrawShape* pShape) {}
     virtual void UpdateProgress(const int& nStep) {}
+    // Readies a new shape before it is inserted: model, a random id, fonts,
+    // no ports while the model or the library keeps none, port defaults.
+    virtual void DoInitCreateShape(CFODrawShape* pShape);
+    // FALSE for picture, rich-text and composite shapes, which take no
+    // shape effects.
+    virtual int IsShapeEffect(CFODrawShape* pShape);
+    // The sub-graph that shapes dropped over the rectangle would go into;
+    // null when there is none or it holds one of them already.
+    virtual CFOCompositeShape* GetContainSubGraphShape(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                       const CRect& rect);
+    // Grow the page by whole pages (300 units, or the printed page) until
+    // the index extent fits; TRUE when the page count changed.
+    virtual int DoResizeNormal();
+    virtual int DoResizeForm();
+protected:
+    // Both with the unit of one page.
+    int DoResizePages(const CSize& szUnit);
+
+public:
 
     virtual int FindShape(CFODrawShape* pShape);
     virtual CFODrawShape* FindShapeByID(const long& nId);
@@ -166,6 +193,30 @@ public:
     // the image and metafile types.
     virtual CFODrawShape* DoCreateShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
                                               CFOToolBoxItem* pItem = nullptr);
+    // One of the 41 built-in path figures, types 399 to 439; NULL for other
+    // types. Not attached to the model.
+    virtual CFODrawShape* DoCreatePathShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
+                                                  CFOToolBoxItem* pItem = nullptr);
+    // Made by type and put into the list directly, without undo; the list
+    // holds the only reference.
+    virtual CFODrawShape* CreateShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made by type and inserted as one undoable step; the caller releases
+    // the reference it gets.
+    virtual CFODrawShape* AddShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made and inserted; the model holds it. 92365 makes the selected
+    // toolbox item, 347 a group from the model's group template, centred on
+    // the rectangle.
+    virtual CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString());
+
+    // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
+    // Inserts a new shape as one undoable step (least form: directly, as
+    // AddShape does, and marks the document modified).
+    virtual void InsertShape(CFODrawShape* pShape);
+    // The toolbox item selected now; none in the base model.
+    virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
+    // A new shape from a toolbox item, holding one reference for the
+    // caller (least form: none).
+    virtual CFODrawShape* CreateShapeFromToolboxItem(CFOToolBoxItem* pItem);
 
     // Texts compare trimmed and without regard to case; the top-level
     // lookups walk the shape list, the in-depth ones also every composite,
@@ -235,6 +286,8 @@ public:
 protected:
     // The default rectangle of a type for a click at pt.
     static FOPRect DefaultCreateRect(UINT nType, const CPoint& pt);
+    // Readies a created shape and appends it to the list and the index.
+    void AppendCreatedShape(CFODrawShape* pShape);
     // Shapes of the tab-order list, in list order.
     void GetTabOrderShapes(CPtrList& list);
 
@@ -282,10 +335,113 @@ public:
     virtual void ModifyFrameTitle(CDocument* pDoc);
     FOVERSION GetModelVersion() const { return m_Version; }
 
-    // ---- Document property objects (the form properties are id 5020)
+    // ---- Document property objects (the form properties are id 5020) and
+    // typed user properties
+    // The first object of that property id, else null.
     virtual CFOBaseProperties* FindProperty(const int& nId) const;
-    // Stores a copy of the object and marks the document modified.
-    virtual void AddNewProperty(CFOBaseProperties* pProp);
+    // The first object of exactly that name, else null.
+    virtual CFOBaseProperties* FindProperty2(const CString& strName) const;
+    // Stores a copy of the object and marks the document modified; FALSE,
+    // changing nothing, when an object of its id is there already.
+    virtual BOOL AddNewProperty(CFOBaseProperties& prop);
+    // The same for an object the model takes over: it is deleted in either
+    // case, and the modified flag is left alone.
+    virtual BOOL AddNewPropertyPtr(CFOBaseProperties* pProp);
+    // Deletes the last object of that id; FALSE when there is none.
+    virtual BOOL RemoveProperty(const int& nId);
+    // A user property of its type; FALSE when some object answers the id.
+    BOOL AddBoolUserProperty(long nId, int bValue, const CString& strName);
+    BOOL AddStringUserProperty(long nId, const char* lpszValue, const CString& strName);
+    BOOL AddIntUserProperty(long nId, long nValue, const CString& strName);
+    BOOL AddFloatUserProperty(long nId, float fValue, const CString& strName);
+    BOOL AddDoubleUserProperty(long nId, double dValue, const CString& strName);
+    // The double is an OLE date.
+    BOOL AddDateUserProperty(long nId, double dValue, const CString& strName);
+    BOOL AddColorUserProperty(long nId, unsigned long crValue, const CString& strName);
+    BOOL AddDWordUserProperty(long nId, unsigned long dwValue, const CString& strName);
+    // The value of the first object, in list order, that answers the id.
+    virtual BOOL GetPropValueExt(FO_VALUE& value, const int& nId) const;
+    // Each copies its own field of the answer, whatever its tag; the output
+    // is left alone when nobody answers.
+    virtual BOOL GetPropBoolValue(int& bValue, const int& nId) const;
+    virtual BOOL GetPropStringValue(CString& strValue, const int& nId) const;
+    virtual BOOL GetPropIntValue(int& nValue, const int& nId) const;
+    virtual BOOL GetPropFloatValue(float& fValue, const int& nId) const;
+    virtual BOOL GetPropDoubleValue(double& dValue, const int& nId) const;
+    virtual BOOL GetPropDateValue(COleDateTime& dtValue, const int& nId) const;
+    virtual BOOL GetPropColorValue(unsigned long& crValue, const int& nId) const;
+    virtual BOOL GetPropDWordValue(long& nValue, const int& nId) const;
+    // The ids every object answers for, and the display name of one.
+    virtual void TakeModelValue(CArray<int, int>& arIds);
+    virtual void TakePropertyItemName(int nId, CString& strName);
+
+    // Direct writes, not undoable: the first object that takes the id keeps
+    // the value and OnModelPropertyChange is told.
+    virtual BOOL PutModelPropValue(const int& nId, const FO_VALUE& value);
+    virtual BOOL PutPropBoolValue(const int& nId, const int& bValue);
+    virtual BOOL PutPropStringValue(const int& nId, const char* const& lpszValue);
+    virtual BOOL PutPropIntValue(const int& nId, const int& nValue);
+    virtual BOOL PutPropFloatValue(const int& nId, const float& fValue);
+    virtual BOOL PutPropDoubleValue(const int& nId, const double& dValue);
+    virtual BOOL PutPropDateValue(const int& nId, const COleDateTime& dtValue);
+    virtual BOOL PutPropColorValue(const int& nId, const unsigned long& crValue);
+    virtual BOOL PutPropDWordValue(const int& nId, const int& nValue);
+    // A shape property; switching tab-order protection keeps the tab orders
+    // of the other shapes without gaps.
+    virtual void PutShapePropValue(CFODrawShape* pShape, const int& nId, const FO_VALUE& value);
+    virtual FO_VALUE GetShapePropValue(CFODrawShape* pShape, const int& nId);
+
+    // Undoable changes: a multi-property action run through the history.
+    // The document is marked modified in any case; the action is returned
+    // when the history took it, else null (and it is gone).
+    virtual CFOMultiModelPropAction* DoMultiModelPropAction(const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                            const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFODrawShapeSet* pShapes, const FO_VALUE& value,
+                                                            const int& nId);
+    // New, empty actions bound to the model, for callers that fill them.
+    virtual CFOMultiModelPropAction* GetModelPropAction();
+    virtual CFOMultiShapePropAction* GetShapesPropAction();
+    CFOMultiModelPropAction* ChangeModelBoolProp(const int& bValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelStringProp(const CString& strValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelIntProp(const int& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelUINTProp(const unsigned& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelFloatProp(const float& fValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDoubleProp(const double& dValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDateTimeProp(const COleDateTime& dtValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelColorProp(const unsigned long& crValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDWordProp(const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& bValue,
+                                                  const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const CString& strValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& nValue,
+                                                 const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                  const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const float& fValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                      const COleDateTime& dtValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& crValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFODrawShapeSet* pShapes, const int& bValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFODrawShapeSet* pShapes, const CString& strValue,
+                                                    const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFODrawShapeSet* pShapes, const int& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFODrawShapeSet* pShapes, const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFODrawShapeSet* pShapes, const float& fValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFODrawShapeSet* pShapes, const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFODrawShapeSet* pShapes, const COleDateTime& dtValue,
+                                                      const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFODrawShapeSet* pShapes, const unsigned long& crValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFODrawShapeSet* pShapes, const unsigned long& dwValue,
+                                                   const int& nId);
     CFOFormProperties* GetDefaultProperty() const;
     // Deletes every property object, the form properties too.
     void ClearAllProp();
@@ -535,6 +691,9 @@ public:
     // Fills the rectangle with the colour and shows the bitmap in it,
     // centred, shrunk to fit keeping its aspect when it does not.
     virtual void DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DWORD crBack);
+    // Draws the page, background and visible shapes, into the bitmap, which
+    // is made anew at the page's size.
+    virtual void GetPreviewBitmap(CBitmap* pBitmap);
     virtual void DoUpdateFont(CDC* pDC);
     virtual void ShowAllPorts(int bShow);
     void NormalRect(CRect& rc);
@@ -752,6 +911,57 @@ protected:
     // Copies of the background layer that the source is editing, linked
     // among themselves, into this model's background.
     void CopyEditedBackLayer(CFODataModel& src);
+
+public:
+    // ---- Archives. Serialize is the document archive; the screen file and
+    // the shape-set file work over a given set; the cached archive backs
+    // OpenDocument2 and SaveDocument2. A load reads into staging first: a
+    // damaged archive raises CArchiveException and leaves the model as it
+    // was. Loads append shapes: callers load into an empty model.
+    void Serialize(CArchive& ar) override;
+    // The extra value is the caller's, stored beside the version.
+    virtual void SerializeVxgShapes(CArchive& ar, CFODrawShapeSet* pShapes, int& nExtra);
+    virtual void SerializeS2(CArchive& ar, int& nExtra);
+    // Loading reads the head of a screen file only; storing writes nothing.
+    virtual void SerializeSimple(CArchive& ar);
+    void FOSerializeCaches(CArchive& ar);
+    virtual void SerializePageSetup(CArchive& ar);
+    virtual void SerializeSidShapes(CArchive& ar, CFODrawShapeSet* pShapes);
+    virtual void SerializeSid(CArchive& ar);
+    // Whether the shared property caches go into the document archive.
+    virtual BOOL DoSavePropNow() { return TRUE; }
+    // A mirror file open with the flags, or null (the reason in pError).
+    CFile* GetFile(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError);
+    // Closes (or with bAbort aborts) and deletes the file.
+    virtual void ReleaseFile(CFile* pFile, BOOL bAbort);
+    // FALSE without a message when the file cannot be opened or the
+    // transfer fails; a failed save leaves the old file as it was.
+    virtual BOOL OpenDocument(LPCTSTR lpszPathName);
+    virtual BOOL SaveDocument(LPCTSTR lpszPathName);
+    virtual BOOL OpenDocument2(LPCTSTR lpszPathName);
+    virtual BOOL SaveDocument2(LPCTSTR lpszPathName);
+    CString GetFileName() const { return m_strFileName; }
+    int GetFileVersion() const { return m_nFileVersion; }
+
+    // ---- Declared for the archives; their owners complete them
+    // (help lines). Owned help lines in insertion order.
+    CFOPHelpLineSet m_HelpLines;
+    virtual void ClearAllHelpLines();
+    // The layer at the position, for the archive's writing; null out of
+    // range.
+    CFOPLayer* GetLayerAt(unsigned short nPos) const { return static_cast<CFOPLayer*>(m_Layers.GetAt(nPos)); }
+
+private:
+    // The fields of a load on their way into the model.
+    struct ArchiveStage;
+    void ReadDocumentFields(CArchive& ar, ArchiveStage& st);
+    void ReadScreenFields(CArchive& ar, ArchiveStage& st, BOOL bWithProps);
+    void CommitStage(ArchiveStage& st);
+    void ReadPageSetup(CArchive& ar, PAGESETUPDLGA& ps);
+    void WritePageSetup(CArchive& ar);
+    void ReadShapes(CArchive& ar, CFODrawShapeSet& out);
+    void ReadProperties(CArchive& ar, ArchiveStage& st);
+    BOOL TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached);
 
 private:
     // The fields of a new model before any of them is set up.

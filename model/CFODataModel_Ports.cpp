@@ -353,7 +353,7 @@ void CFODataModel::ResetSaveLoad()
         CObject* pObj = nullptr;
         gfxData.m_mapCompTemplates.GetNextAssoc(pos, nType, pObj);
         if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pObj))
-            pComp->SetCompCacheCount(0);
+            pComp->m_nCompCacheCount = 0;
     }
 }
 

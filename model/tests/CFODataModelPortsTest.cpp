@@ -497,10 +497,10 @@ TEST_F(PortsModelTest, ResetSaveLoadZeroesTheTemplatesCounters)
 {
     CFOCompositeShape* tmpl = NewCompositeOf({});
     tmpl->AddRef();
-    tmpl->SetCompCacheCount(4);
+    tmpl->m_nCompCacheCount = 4;
     gfxData.m_mapCompTemplates.SetAt(777, tmpl);
     model.ResetSaveLoad();
-    EXPECT_EQ(0, tmpl->GetCompCacheCount());
+    EXPECT_EQ(0, tmpl->m_nCompCacheCount);
     gfxData.m_mapCompTemplates.RemoveKey(777);
     tmpl->Release();
 }

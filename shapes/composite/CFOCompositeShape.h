@@ -159,10 +159,6 @@ public:
     virtual void RePositionShape(const FOPRect& rcOld, const FOPRect& rcNew);
     virtual void OffsetAllPointsDrag(const CPoint& ptOffset);
     virtual int GetCompCount() const { return m_listComp.GetCount(); }
-    // Composite-cache counter: how often the cached archive met this
-    // composite as a template; the model's ResetSaveLoad sets it to 0.
-    int GetCompCacheCount() const { return m_nCompCacheCount; }
-    void SetCompCacheCount(const int& nCount) { m_nCompCacheCount = nCount; }
     virtual void AddShape(CFODrawShape* pShape);
     virtual void AddShapeNoUpdate(CFODrawShape* pShape);
     virtual void AddShapes(CFODrawShapeSet* pSet);
@@ -288,6 +284,11 @@ private:
     void ButtonRelease();
     BOOL StatusToggle();
     BOOL DragValueTo(const CPoint& point);
+
+public:
+    // How many shapes of a cached document use this composite as their
+    // template; the cached archive stores the templates counted above 0.
+    int m_nCompCacheCount = 0;
 
 public:
     // ---- Transforms and SVG: children first, then the composite
@@ -416,7 +417,6 @@ protected:
     BOOL m_bButtonFeedback;
     int m_nCachedBoundWidth;
     int m_nCachedBoundHeight;
-    int m_nCompCacheCount = 0;
 
 private:
     void InitCompMembers();

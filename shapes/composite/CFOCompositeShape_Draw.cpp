@@ -13,6 +13,7 @@
 #include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
+#include "shapes/composite/FOCompositeStateIds.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 
@@ -74,6 +75,8 @@ void CFOCompositeShape::OnDraw(CDC* pDC)
     else
         OnDraw3d(pDC);
     OnDrawPorts(pDC, TRUE);
+    if (gfxData.m_bAutoAnimation && ReadBool(kPropAutoStart, FALSE))
+        DoStartTimer();
 }
 
 void CFOCompositeShape::PrepareDC(CDC* pDC)

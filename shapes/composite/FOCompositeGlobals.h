@@ -17,5 +17,8 @@ struct FO_COMPOSITE_SWITCHES
     // answer them itself.
     int m_nModelHitMargin = 8;
     BOOL m_bModelLinkRewire = TRUE;
+    // The cached archive of the data model stores the composite templates
+    // that shapes use.
+    BOOL m_bCompositeCache = FALSE;
 };
 extern MVX_API FO_COMPOSITE_SWITCHES gfxCompData;

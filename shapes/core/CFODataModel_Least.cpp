@@ -1,58 +1,28 @@
-// Least bodies of the data model (model/CFODataModel.h) and its default
-// styles (model/CFOPShapeDefaultStyle.h) until the data model builds its own.
+// Least bodies of the data model (model/CFODataModel.h) until the data model
+// builds its own.
 #include "model/CFODataModel.h"
 
-#include "render/FOGlobalData.h"
-#include "shapes/core/CFOObserver.h"
-
-CFODefStyleData gfxDefStyleData;
-
-CFODefStyleData::~CFODefStyleData()
+// No add action yet: the shape goes straight into the list.
+void CFODataModel::InsertShape(CFODrawShape* pShape)
 {
-    delete m_pCurStyle;
-    delete m_pTempStyle;
+    if (!pShape)
+        return;
+    AddShape(pShape);
+    SetModifiedFlag(TRUE);
 }
 
-CFOPShapeDefaultStyle* CFODefStyleData::GetCurDefStyle()
+// No toolbox items yet.
+CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
 {
-    if (!m_pCurStyle)
-        m_pCurStyle = new CFOPShapeDefaultStyle;
-    return m_pCurStyle;
+    return nullptr;
 }
 
-CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
-{
-    if (!m_pTempStyle)
-        m_pTempStyle = new CFOPShapeDefaultStyle;
-    return *m_pTempStyle;
-}
+// ---- Least bodies that the model's archives call until the help lines
+// are built.
 
-// No style file reader yet: the set is the built-in current style alone.
-BOOL CFODefStyleData::LoadData()
+void CFODataModel::ClearAllHelpLines()
 {
-    GetCurDefStyle();
-    return FALSE;
-}
-
-// The set has no named styles yet.
-void CFODefStyleData::InitDef(const CString&) {}
-void CFODefStyleData::InitDef(const int&) {}
-
-CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
-    : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
-      m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),
-      m_crLineColor(gfxData.m_crDefaultLineColor), m_nLineShapeWidth(1), m_crLineShapeColor(gfxData.m_crDefaultLineColor),
-      m_bShadow(FALSE), m_crShadowColor(0xF7F2EE), m_crFillColor(0xFFFFFF),
-      m_crPatternColor(gfxData.m_crDefaultPatternColor), m_nBrushType(1)
-{
-}
-
-bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
-{
-    return m_nStartArrow == o.m_nStartArrow && m_nEndArrow == o.m_nEndArrow && m_strFaceName == o.m_strFaceName &&
-           m_nPointSize == o.m_nPointSize && m_crFontColor == o.m_crFontColor && m_nWeight == o.m_nWeight &&
-           m_bItalic == o.m_bItalic && m_nLineWidth == o.m_nLineWidth && m_crLineColor == o.m_crLineColor &&
-           m_nLineShapeWidth == o.m_nLineShapeWidth && m_crLineShapeColor == o.m_crLineShapeColor &&
-           m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
-           m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
+    for (INT_PTR i = 0; i < m_HelpLines.GetCount(); i++)
+        delete m_HelpLines.GetAt(i);
+    m_HelpLines.RemoveAll();
 }

@@ -4,11 +4,7 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 
-namespace {
-
-// Bytes left to read: what the buffer holds and what the file holds past
-// it; ULONGLONG max when the file cannot say.
-ULONGLONG BytesLeft(CArchive& ar)
+ULONGLONG FOArchiveBytesLeft(CArchive& ar)
 {
     CFile* pFile = ar.GetFile();
     ULONGLONG nLeft = ULONGLONG(ar.m_lpBufMax - ar.m_lpBufCur);
@@ -26,13 +22,11 @@ ULONGLONG BytesLeft(CArchive& ar)
     return nLeft;
 }
 
-} // namespace
-
 DWORD FOReadRecordCount(CArchive& ar, UINT nMinRecordBytes)
 {
     DWORD nCount = 0;
     ar >> nCount;
-    if (ULONGLONG(nCount) * nMinRecordBytes > BytesLeft(ar)) {
+    if (ULONGLONG(nCount) * nMinRecordBytes > FOArchiveBytesLeft(ar)) {
         CFile* pFile = ar.GetFile();
         AfxThrowArchiveException(CArchiveException::endOfFile, pFile ? (LPCSTR)pFile->GetFilePath() : nullptr);
     }

@@ -6,6 +6,9 @@
 
 class CArchive;
 
+// Bytes left to read: what the buffer holds and what the file holds past
+// it; ULONGLONG max when the file cannot say.
+MVX_API ULONGLONG FOArchiveBytesLeft(CArchive& ar);
 // Reads a 32-bit count and raises an archive exception (endOfFile) when
 // fewer than nCount * nMinRecordBytes bytes follow in the archive.
 MVX_API DWORD FOReadRecordCount(CArchive& ar, UINT nMinRecordBytes);
