@@ -417,6 +417,7 @@ int main(int argc, char** argv)
                             {"lines", LineFuzzReaders()},
                             {"model_archive", ModelArchiveFuzzReaders()},
                             {"xml", XmlFuzzReaders()},
+                            {"page", PageFuzzReaders()},
                             {"model_links", LinkFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;

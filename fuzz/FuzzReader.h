@@ -44,4 +44,5 @@ FuzzReaderTable BackFuzzReaders();
 FuzzReaderTable LineEndFuzzReaders();
 FuzzReaderTable ModelArchiveFuzzReaders();
 FuzzReaderTable XmlFuzzReaders();
+FuzzReaderTable PageFuzzReaders();
 FuzzReaderTable LinkFuzzReaders();

@@ -3,6 +3,8 @@
 
 #include "fuzz/FuzzSupport.h"
 
+#include "framework/CException.h"
+#include "framework/CMemFile.h"
 #include "geometry/CFOArea.h"
 #include "shapes/lines/CFOBaseEndObject.h"
 #include "shapes/lines/CFORectEndObjects.h"
@@ -116,25 +118,33 @@ FuzzOutcome BandRun(const FuzzBytes& input)
     return outcome;
 }
 
+// Reads objects until the input ends, as an owner's record holds them one
+// after the other.
 FuzzOutcome TaggedRun(const FuzzBytes& input)
 {
     std::vector<std::unique_ptr<CFOBaseEndObject>> held;
     FuzzOutcome outcome = FuzzAccepted;
+    FuzzBytes data(input);
+    unsigned char none = 0;
+    CMemFile file(data.empty() ? &none : data.data(), UINT(data.size()));
+    CArchive ar(&file, CArchive::load);
     try {
-        LoadArchive(input, [&](CArchive& ar) {
+        for (int i = 0; i < 16; i++) {
+            if (ar.m_lpBufCur >= ar.m_lpBufMax && file.GetPosition() >= file.GetLength())
+                break;
+            CFOBaseEndObject* p = nullptr;
+            ar >> p;
             // Back-references hand out an object already held.
-            for (int i = 0; i < 4; i++) {
-                CFOBaseEndObject* p = nullptr;
-                ar >> p;
-                bool bKnown = false;
-                for (auto& h : held)
-                    bKnown = bKnown || h.get() == p;
-                if (p && !bKnown)
-                    held.emplace_back(p);
-            }
-        });
+            bool bKnown = false;
+            for (auto& h : held)
+                bKnown = bKnown || h.get() == p;
+            if (p && !bKnown)
+                held.emplace_back(p);
+        }
+        ar.Close();
     } catch (CException* e) {
         e->Delete();
+        ar.Abort();
         outcome = FuzzRefused;
     }
     for (auto& h : held)

@@ -152,8 +152,8 @@ void CFODataModel::DoInitData()
         SetPagePosition(500.0, 400.0);
     } else {
         m_bFormFreeSize = FALSE;
-        const double dWidth = double(pp.right - pp.left) * double(GetPageWidthWithPrintPages());
-        const double dHeight = double(pp.bottom - pp.top) * double(GetPageHeightWithPrintPages());
+        const double dWidth = double(pp.right - pp.left) * double(m_nPageWidthPages);
+        const double dHeight = double(pp.bottom - pp.top) * double(m_nPageHeightPages);
         fp->SetBkColor(0xFFFFFF);
         SetPagePosition(dWidth, dHeight);
     }
@@ -336,11 +336,6 @@ BOOL CFODataModel::IsDesignMode() const
     return fp ? fp->IsDesignMode() : TRUE;
 }
 
-void CFODataModel::SetDesignMode(BOOL bDesign)
-{
-    if (CFOFormProperties* fp = GetDefaultProperty())
-        fp->SetDesignMode(bDesign);
-}
 
 // ---- Emptying
 
@@ -349,6 +344,7 @@ void CFODataModel::ResetContent2()
     ResetHistory();
     m_Shapes.RemoveAll();
     ClearLayer();
+    ClearAllHelpLines();
     ReleaseContainer(m_PrepareList);
     // The index must not keep the released shapes.
     RebuildStore(m_rcPage);
@@ -362,18 +358,6 @@ void CFODataModel::ResetContent()
     ResetContent2();
     gfxExtCache.m_bChanged = TRUE;
     FO_GLOBAL::FreeObjectCache();
-}
-
-// ---- Printer values the core needs
-
-CRect CFODataModel::GetPrintPageSize()
-{
-    return m_rcPrintPosition;
-}
-
-BOOL CFODataModel::CreateDefaultPrinter()
-{
-    return FALSE;
 }
 
 // ---- Form settings

@@ -11,10 +11,12 @@
 #include "init/FOVERSION.h"
 #include "model/CFOFormProperties.h"
 #include "model/CFOCustomDataModel.h"
-#include "model/CFOPHelpLine.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
+#include "canvas/CFOPHelpLine.h"
+#include "framework/CArray.h"
 #include "model/FOModelHints.h"
+#include "render/FieldUnit.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
@@ -36,6 +38,24 @@ class CFile;
 class CFileException;
 class CFOMultiModelPropAction;
 class CFOMultiShapePropAction;
+class CFOPHelpLine;
+class CFOPHelpLineSet;
+class CPrintInfo;
+class CWinApp;
+class CStringArray;
+class FOPSize;
+class FOPPoint;
+enum FO_CONTROL_HANDLE : int;
+
+// A paper form of a printer: its name and its size in thousandths of a
+// millimetre.
+struct FO_PaperInfo
+{
+    CString m_strName;
+    CSize m_szPaper;
+};
+
+enum PrinterColorMode { FO_PRINTER_MONOCHROME = 0, FO_PRINTER_COLOR = 1 };
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -64,9 +84,10 @@ public:
     // Refreshes the title of a document that shows one; nothing here.
     virtual void UpdateTitle() {}
 
-    // The design-mode switch of the form properties.
+    // The design-mode switch of the form properties; setting it also
+    // switches every top-level shape.
     BOOL IsDesignMode() const;
-    void SetDesignMode(BOOL bDesign);
+    void SetDesignMode(const BOOL& bDesign);
     void EnableRebuild(const int& bRebuild)
     {
         m_bEnableRebuild = bRebuild;
@@ -256,7 +277,6 @@ public:
     // divided by, keeping click-made shapes on the page (or on its part
     // within the drag limit), and the modified flag.
     FOPFraction* GetUIScale() { return &m_UIScale; }
-    void SetUIScale(const FOPFraction& scale) { m_UIScale = scale; }
     BOOL IsPointLimitWithPage() const { return m_bPointLimitWithPage; }
     void SetPointLimitWithPage(const BOOL& bLimit) { m_bPointLimitWithPage = bLimit; }
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
@@ -268,8 +288,6 @@ public:
     // by it; SetBackDrawComp deletes the old one and attaches the new one.
     CFOBackShape* GetBackDrawComp();
     void SetBackDrawComp(CFOBackShape* pBack);
-    // Unit 8 is points; any other unit is taken as logical units here.
-    virtual void ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const;
     // Set by the canvas while it draws the picture that a drag moves over.
     BOOL m_bDragSnapshot = FALSE;
 
@@ -455,12 +473,6 @@ public:
 
     // ---- Printing and page-setup values the core keeps
     CRect GetPrintPosition() const { return m_rcPrintPosition; }
-    virtual void SetPrintPosition(const CRect& rc) { m_rcPrintPosition = rc; }
-    // The printable page of the current printer; without one, the stored
-    // print position.
-    virtual CRect GetPrintPageSize();
-    // FALSE when no printer could be set up.
-    virtual BOOL CreateDefaultPrinter();
     PAGESETUPDLGA GetPageSetDlg() const { return m_PageSetup; }
     CRect GetCurPhyMargin() const { return m_rcCurPhyMargin; }
     CFODrawShape* GetSizeFormShape() const { return m_pSizeFormShape; }
@@ -515,9 +527,7 @@ public:
     virtual void SetTotalPrintPages(const int& n) { m_nTotalPrintPages = n; }
     int GetCurrentPrintPages() const { return m_nCurrentPrintPage; }
     virtual void SetCurrentPrintPages(const int& n) { m_nCurrentPrintPage = n; }
-    virtual int GetPageWidthWithPrintPages() const { return m_nPageWidthPages; }
     virtual void SetPageWidthWithPrintPages(const int& n) { m_nPageWidthPages = n; }
-    virtual int GetPageHeightWithPrintPages() const { return m_nPageHeightPages; }
     virtual void SetPageHeightWithPrintPages(const int& n) { m_nPageHeightPages = n; }
     CString GetHeaderLeftText() const { return m_strHeaderLeft; }
     void SetHeaderLeftText(const CString& s) { m_strHeaderLeft = s; }
@@ -537,8 +547,7 @@ public:
     void SetPrintUnderline(const BOOL& b) { m_bPrintUnderline = b; }
     void SetPrintStrikeout(const BOOL& b) { m_bPrintStrikeout = b; }
     virtual BOOL IsFormMode() const { return m_bFormMode; }
-    virtual void SetFormMode(const BOOL& b) { m_bFormMode = b; }
-    int GetUIUnit() const { return m_nUIUnit; }
+    FieldUnit GetUIUnit() const { return FieldUnit(m_nUIUnit); }
 
     // ---- Form settings, kept in the form properties; each setter calls
     // OnModelPropertyChange with the property id. No action, no modified
@@ -613,6 +622,218 @@ public:
     void SetPrintXScale(const float& f);
     float GetPrintYScale() const;
     void SetPrintYScale(const float& f);
+
+public:
+    // ---- Printer settings: the document's own printer and page setup,
+    // kept in m_PageSetup (the model owns both handles). The page-setup
+    // units are 4 (thousandths of an inch) or 8 (hundredths of a
+    // millimetre).
+    // Duplicates of the model's handles (the caller frees them) and the
+    // plain fields; the model is marked modified when its printer had to be
+    // repaired first.
+    void GetPageSetupDlg(PAGESETUPDLGA& psd);
+    // The plain fields, and duplicates of psd's handles in place of the
+    // model's.
+    void SetPageSetupDlg(const PAGESETUPDLGA& psd);
+    // The model's own handles, not duplicates.
+    virtual void GetPrintDlg(PRINTDLGA& pd);
+    void GetPrintInformations(CPrintInfo* pInfo);
+    // A moveable copy of the block; null for a null or unlockable one.
+    static HGLOBAL DupPrinterMode(HGLOBAL h);
+    static HGLOBAL DupPrinterNames(HGLOBAL h) { return DupPrinterMode(h); }
+    // Copies of the application's printer in place of the model's.
+    void ResetAppPrinter();
+    // Hands copies of the model's printer to the application as its
+    // selected printer.
+    virtual void UpdatePrinter();
+    // A fresh page setup on the application's default printer; FALSE when
+    // there is none.
+    virtual BOOL CreateDefaultPrinter();
+    // 1 when the model's printer makes a context; 0 when it was repaired
+    // (or created) first.
+    virtual int ValidatePrinter();
+    virtual BOOL IsPrinterOK() const;
+    // A context on the model's printer, null without one; the caller
+    // deletes it through the spooler.
+    HDC CreatePrinterDC() const;
+    // The model's printer's PRINTER_INFO_2 in a fixed block the caller
+    // frees; null on any failure.
+    HGLOBAL GetPrinterInfo();
+    // The device name of the application's default printer, or "Failed".
+    CString GetDefaultPrinter2();
+    // Makes the named printer the system's default. It changes what every
+    // program prints on, so only a user's explicit request may call it.
+    BOOL SetDefaultPrinter2(char* pszName);
+    virtual BOOL IsMarginsMeasureInches();
+
+    // Fields of the device mode; without a printer the portrait, no-size,
+    // one-copy, colour defaults.
+    short GetPrintOrientation() const;
+    short GetPrintPaperLength() const;
+    short GetPrintPaperWidth() const;
+    short GetPrintNumCopies() const;
+    virtual BOOL GetDuplexMode() const;
+    PrinterColorMode GetPrinterColorMode();
+    CString GetPaperName() const;
+    // New C strings (free them), null without a printer.
+    char* GetPrintDriverName();
+    char* GetPrintDeviceName();
+    char* GetPrintOutputName();
+
+    // Setters of the device mode: each writes the page setup back and
+    // recomputes the print position.
+    virtual BOOL SetPrintPageSize(short nPaper);
+    BOOL SetPaperSize(char* pszFormName);
+    virtual BOOL SetPrintOrientation(short nOrientation);
+    virtual BOOL SetPrintPaperLength(short nLength);
+    virtual BOOL SetPrintPaperWidth(short nWidth);
+    // A user paper of width and length in tenths of a millimetre.
+    virtual BOOL AddUserPrinterPaperSize(const short& nWidth, const short& nLength);
+    virtual BOOL SetPrintDuplexMode(short nDuplex);
+    // 1 to 32765 copies.
+    virtual BOOL SetPrintNumCopies(short nCopies);
+    BOOL SetPrinterCopies(short nCopies);
+    BOOL SetPrinterColorMode(short nColor);
+    BOOL SetPrinterGrayscaleMode(BOOL bColor);
+    virtual void SetPrinterPageMargin(const CRect& rcMargin);
+
+    // Paper forms of the printer; each answers 0.
+    int GetAllPaperForms(CStringArray& arNames);
+    int GetAllPaperForms2(CArray<FO_PaperInfo, FO_PaperInfo>& arForms);
+    // The paper number of a form name; 65535 (-1) when it has none.
+    short GetPaperSize(char* pszFormName);
+
+    DWORD GetUnit() const;
+    // The unprintable margins of the application's printer in the units
+    // (device pixels for any other value); empty without a printer.
+    static void FOGetPrinterMargins(CWinApp* pApp, CRect& rcMargins, DWORD dwUnits);
+    void GetPrinterMinMargin(CRect& rc) const { rc = m_PageSetup.rtMinMargin; }
+    virtual CRect GetPrinterMargin() { return m_PageSetup.rtMargin; }
+    virtual CRect GetPrinterPhysicalMarginExt();
+    virtual CRect GetPrinterPhysicalMargin(const BOOL& bWithMargins);
+    static int FOPrinterUnitConvert(int nValue, DWORD dwFrom, DWORD dwTo);
+    // Answers the old units.
+    DWORD ChangePrinterUnit(DWORD dwUnits);
+    static BOOL GetPrinterPaperSize(HGLOBAL hDevMode, DWORD& dwUnits, POINT& ptSize);
+    void SetPrinterPaperSize(const CSize& size) { m_szPrinterPaper = size; }
+    CSize GetPrinterPaperSize() const { return m_szPrinterPaper; }
+
+    // ---- Page setup, print pages, form mode and header/footer fields
+    // The printable area of one sheet in logical units.
+    virtual CRect GetPrintPageSize();
+    // The area scaled by the print scale, at the origin.
+    virtual void SetPrintPosition(const CRect& rc);
+    virtual void ReCalPrintPosition();
+    // Whole print pages across and down the page (at least 1), stored.
+    virtual int GetPageWidthWithPrintPages();
+    virtual int GetPageHeightWithPrintPages();
+    virtual void ChangePositionWithPages(const int& nAcross, const int& nDown);
+    void DoUpdatePage();
+    // Width and height in millimetres.
+    virtual void SetPageSize(const float& fWidth, const float& fHeight);
+    virtual void SetFormMode(const BOOL& bForm);
+
+    void SetPrintFaceName(const char* pszFace);
+    void SetPrintPointSize(const int& nPoints, CDC* pDC);
+    void SetPrintHeight(const int& nHeight, CDC* pDC);
+    int GetPrintHeight() const { return m_nPrintHeight; }
+    void SetPrintFontColor(const COLORREF& cr);
+    COLORREF GetPrintFontColor() const { return m_crPrintFont; }
+    void SetPrintWeight(const int& nWeight);
+    int GetPrintWeight() const { return m_nPrintWeight; }
+    BOOL GetPrintItalic() const { return m_bPrintItalic; }
+    void SetPrintItalic(const BOOL& b) { m_bPrintItalic = b; }
+    BOOL GetPrintStrikeout() const { return m_bPrintStrikeout; }
+    // A new font owned by the caller.
+    CFont* CreatePrintFont(CDC* pDC);
+    // The model's own, made on first use.
+    CFont* GetPrintFont(CDC* pDC);
+    void ReleasePrintFontObject();
+
+    // Each appends the qualifying top-level shapes in model order.
+    virtual void GetPrintableShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+    virtual void GetDeletingShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+    virtual void GetTabOrderShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+
+    // Forms on the model's printer: size and margins in tenths of a
+    // millimetre. They are shared by every program: only an explicit
+    // request of the user may call these.
+    BOOL AddCustomPaper(const char* pszName, SIZE size, RECT rcMargins);
+    BOOL DeleteCustomPaper(const char* pszName);
+
+    // Header and footer fields.
+    virtual CString ComputePageNumber();
+    virtual CString ComputePageName();
+    virtual CString ComputeTotalPages();
+    virtual CString ComputeCurrentTime();
+    virtual CString ComputeCurrentDateShort();
+    virtual CString ComputeCurrentDateLong();
+    virtual CString ComputeFileName();
+    virtual CString ComputeFileExtension();
+    virtual CString ComputeFileNameAndExt();
+    // The text with its "&" codes replaced by their fields.
+    virtual CString ComputeType(CString strText);
+
+    // ---- Units, the UI scale and map-log conversions
+    void SetUIUnit(FieldUnit nUnit);
+    void SetUIUnit(const FieldUnit& nUnit, const FOPFraction& scale);
+    // With bRescale every shape is scaled by old scale / new scale.
+    void SetUIScale(const FOPFraction& scale, const BOOL& bRescale = FALSE);
+    // A value in the unit to logical units of the mapping mode, and back.
+    virtual void ConvertToMapLog(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertMapLogTo(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertToMapLogWithoutUIScale(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertMapLogToWithoutUIScale(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    void UIToLog(double& dValue, BOOL bVertical) const;
+    void LogToUI(double& dValue, BOOL bVertical) const;
+    virtual void MeasureShapeSize(CFODrawShape* pShape, double& dWidth, double& dHeight);
+    virtual void MeasureShapePos(CFODrawShape* pShape, double& dX, double& dY, FO_CONTROL_HANDLE nHandle);
+    virtual void MeasureCSize(const CSize& size, double& dWidth, double& dHeight);
+    virtual void SizeUIToLog(CSize& szOut, const double& dWidth, const double& dHeight);
+    virtual void RectUIToLog(CRect& rcOut, const double& dX, const double& dY, const double& dWidth,
+                             const double& dHeight);
+    virtual void TakeUnitStr(CString& strUnit);
+    // Each coordinate divided by the UI scale.
+    virtual void ScaleRect(FOPRect& rc);
+    virtual void ScaleSize(FOPSize& size);
+    virtual void ScalePoint(FOPPoint& pt);
+    // The page size from a width and height in UI units.
+    virtual void SetCanvasSize(const double& dWidth, const double& dHeight);
+    // Grid spacing in UI units, stored as it is.
+    virtual void SetGridSize(const double& dX, const double& dY);
+    // Margins in UI units, stored in logical units.
+    virtual void SetMarginSize(const double& dXStart, const double& dYStart, const double& dXEnd,
+                               const double& dYEnd);
+    // Points to logical units (unchanged in MM_ANISOTROPIC).
+    int GetValueWithMapMode(int& nValue);
+    // A point of another mapping mode in the model's; FALSE when nothing
+    // had to change.
+    BOOL FOConvertValue(const int& nFromMapMode, int& x, int& y) const;
+
+    // ---- Help lines, grid, margins and page-border snapping
+    virtual void AddNewHelpLine(CFOPHelpLine* pLine);
+    virtual void RemoveHelpLine(CFOPHelpLine* pLine);
+    virtual CFOPHelpLineSet* GetHelpLines() const { return const_cast<CFOPHelpLineSet*>(&m_HelpLines); }
+    virtual int GetCountHelpLines() const { return int(m_HelpLines.GetCount()); }
+    virtual void ClearAllHelpLines();
+    virtual void OnDrawAllHelpLines(CDC* pDC, const CSize& szA, const CSize& szB);
+    virtual CFOPHelpLine* HitTestHelpLine(const CPoint& pt, int nTolerance);
+    // The grid spacing in logical units, rounded.
+    int GetGridX() const;
+    int GetGridY() const;
+    int GetMarginXStart() const;
+    int GetMarginYStart() const;
+    int GetMarginXEnd() const;
+    int GetMarginYEnd() const;
+    // Each pulls the point onto the nearest line within reach; TRUE when
+    // it moved.
+    virtual BOOL SnapToHelpLines(CPoint& pt) const;
+    virtual BOOL SnapPageBorder(CPoint& pt) const;
+
+protected:
+    // Owned, in insertion order.
+    CFOPHelpLineSet m_HelpLines;
+
 
 protected:
     // ---- Core fields
@@ -943,10 +1164,7 @@ public:
     CString GetFileName() const { return m_strFileName; }
     int GetFileVersion() const { return m_nFileVersion; }
 
-    // ---- Declared for the archives; their owners complete them
-    // (help lines). Owned help lines in insertion order.
-    CFOPHelpLineSet m_HelpLines;
-    virtual void ClearAllHelpLines();
+    // ---- For the archive
     // The layer at the position, for the archive's writing; null out of
     // range.
     CFOPLayer* GetLayerAt(unsigned short nPos) const { return static_cast<CFOPLayer*>(m_Layers.GetAt(nPos)); }

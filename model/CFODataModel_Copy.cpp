@@ -237,9 +237,9 @@ CFODataModel& CFODataModel::operator=(const CFODataModel& source)
     CollectCopyLinks(m_Shapes, links);
 
     ClearAllHelpLines();
-    for (INT_PTR i = 0; i < source.m_HelpLines.GetCount(); ++i)
-        if (const CFOPHelpLine* pLine = static_cast<const CFOPHelpLine*>(source.m_HelpLines.GetAt(i)))
-            m_HelpLines.AddTail(new CFOPHelpLine(*pLine));
+    for (long i = 0; i < source.m_HelpLines.GetCount(); ++i)
+        if (const CFOPHelpLine* pLine = source.m_HelpLines.GetAt(i))
+            m_HelpLines.AddTail(pLine->Copy());
 
     // The page-setup record with handles of its own.
     if (m_PageSetup.hDevNames)

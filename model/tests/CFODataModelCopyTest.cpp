@@ -97,7 +97,7 @@ TEST(ModelCopy, AssignmentReplacesTheOldContent)
     src.GetBackDrawComp()->AddShape(NewPortsNode(CRect(0, 0, 10, 10)));
     src.SetHeaderLeftText("Left");
     src.EnableSnapToPort(FALSE);
-    src.m_HelpLines.AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(120, 0)));
+    src.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(120, 0)));
     src.m_bKeepPorts = 1;
 
     CFODataModel dst;
@@ -110,9 +110,9 @@ TEST(ModelCopy, AssignmentReplacesTheOldContent)
     EXPECT_TRUE(*layer == *dst.GetLayer((unsigned short)0));
     EXPECT_EQ(CString("Left"), dst.GetHeaderLeftText());
     EXPECT_FALSE(dst.IsEnableSnapToPort());
-    ASSERT_EQ(1, dst.m_HelpLines.GetCount());
-    EXPECT_NE(src.m_HelpLines.GetAt(0), dst.m_HelpLines.GetAt(0));
-    EXPECT_EQ(CPoint(120, 0), static_cast<CFOPHelpLine*>(dst.m_HelpLines.GetAt(0))->GetPos());
+    ASSERT_EQ(1, dst.GetCountHelpLines());
+    EXPECT_NE(src.GetHelpLines()->GetAt(0), dst.GetHelpLines()->GetAt(0));
+    EXPECT_EQ(CPoint(120, 0), dst.GetHelpLines()->GetAt(0)->GetPos());
     ASSERT_NE(src.GetBackDrawComp(), dst.GetBackDrawComp());
     EXPECT_EQ(&dst, dst.GetBackDrawComp()->GetModel());
     EXPECT_EQ(1, dst.GetBackDrawComp()->GetCompCount());

@@ -16,13 +16,3 @@ CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
 {
     return nullptr;
 }
-
-// ---- Least bodies that the model's archives call until the help lines
-// are built.
-
-void CFODataModel::ClearAllHelpLines()
-{
-    for (INT_PTR i = 0; i < m_HelpLines.GetCount(); i++)
-        delete m_HelpLines.GetAt(i);
-    m_HelpLines.RemoveAll();
-}

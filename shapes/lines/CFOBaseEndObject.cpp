@@ -635,11 +635,13 @@ void CFOBaseEndObject::TakePenColor(CDC* pDC)
     if (!ReadPenColor(pDC, crPen))
         return;
     const COLORREF crFillBefore = GetFillColor();
-    // A pen cached for another colour would no longer match the settings.
-    if (crPen != m_crLine)
+    // The cached pen and brush are described in the line colour: kept for
+    // another colour they would no longer match the settings.
+    const bool bLineChanged = crPen != m_crLine;
+    if (bLineChanged)
         ReleasePenObject();
     m_crLine = crPen;
     m_crPattern = crPen;
-    if (GetFillColor() != crFillBefore)
+    if (bLineChanged || GetFillColor() != crFillBefore)
         ReleaseBrushObject();
 }

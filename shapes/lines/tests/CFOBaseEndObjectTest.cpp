@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CArchive.h"
+#include "framework/CDC.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
 #include "geometry/CFOArea.h"
@@ -558,4 +559,33 @@ TEST(EndObjectPens, TrackPenUsesTheSelectionColour)
     ASSERT_NE(0, ::GetObjectA(static_cast<HPEN>(pTrack->m_hObject), sizeof lp, &lp));
     EXPECT_EQ(gfxData.m_crSelectColor, lp.lopnColor);
     EXPECT_EQ(pTrack, obj.GetTrackPen(nullptr));
+}
+
+TEST(EndObjectPens, PreparingTakesTheDeviceContextsPenColour)
+{
+    // The fill colour follows the owner's pen; the hatched types fill in the
+    // pattern colour, which follows it too.
+    for (int nType : {0, 2, 3}) {
+        PenProbe obj;
+        obj.SetBrushType(nType);
+        obj.SetLineColor(RGB(0, 0, 255));
+        // Type 3: the fill colour is the pen's already, the line colour not.
+        if (nType == 3)
+            obj.SetPatternColor(RGB(255, 0, 0));
+        EXPECT_EQ(RGB(0, 0, 255), BrushOf(obj.GetBrush(nullptr)).lbColor);
+        HDC hdc = ::CreateCompatibleDC(nullptr);
+        HPEN hPen = ::CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+        HGDIOBJ hOld = ::SelectObject(hdc, hPen);
+        CDC dc;
+        dc.Attach(hdc);
+        obj.PrepareDC(&dc);
+        obj.ClearDC(&dc);
+        dc.Detach();
+        ::SelectObject(hdc, hOld);
+        ::DeleteObject(hPen);
+        ::DeleteDC(hdc);
+        EXPECT_EQ(RGB(255, 0, 0), obj.GetLineColor()) << nType;
+        EXPECT_EQ(RGB(255, 0, 0), obj.GetPatternColor()) << nType;
+        EXPECT_EQ(RGB(255, 0, 0), BrushOf(obj.GetBrush(nullptr)).lbColor) << nType;
+    }
 }
