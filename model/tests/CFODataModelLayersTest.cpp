@@ -376,8 +376,10 @@ TEST(ModelLayers, ClearedWithTheContent)
 {
     CFODataModel model;
     model.NewLayer("A", 65535);
+    model.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_HORZ_LINE, CPoint(0, 40)));
     model.ResetContent();
     EXPECT_EQ(0, model.GetLayerCount());
+    EXPECT_EQ(0, model.GetCountHelpLines());
 }
 
 namespace {
