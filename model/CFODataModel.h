@@ -5,6 +5,7 @@
 // the undo history.
 
 #include "framework/CGdiObject.h"
+#include "framework/CMap.h"
 #include "framework/CObList.h"
 #include "geometry/FOPFraction.h"
 #include "geometry/FOPRect.h"
@@ -21,6 +22,10 @@
 #include "shapes/core/CFOTypedShapeObList.h"
 
 #include <commdlg.h>
+
+#include "render/FOP_LineObject.h"
+#include "shapes/core/FODrawShapeTypes.h"
+#include "shapes/links/FOPPositionArray.h"
 
 class CDocument;
 class CFOObserver;
@@ -56,6 +61,24 @@ struct FO_PaperInfo
 };
 
 enum PrinterColorMode { FO_PRINTER_MONOCHROME = 0, FO_PRINTER_COLOR = 1 };
+class CFODrawPortsShape;
+
+// How AlignShapesWithoutMain lines shapes up; other values align nothing in
+// that direction.
+enum FOPHorzAlign : int
+{
+    FOPHorzAlignNone = 0,
+    FOPHorzAlignLeft = 1,
+    FOPHorzAlignRight = 2,
+    FOPHorzAlignCenter = 3
+};
+enum FOPVertAlign : int
+{
+    FOPVertAlignNone = 0,
+    FOPVertAlignTop = 1,
+    FOPVertAlignBottom = 2,
+    FOPVertAlignCenter = 3
+};
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -111,7 +134,6 @@ public:
     void ShowPort(const BOOL& bShow) { m_bPortShow = bShow; }
     virtual void DoAfterAddPort(CFOPortShape* pPort) {}
     virtual void DoAfterRemovePort(CFOPortShape* pPort) {}
-    BOOL FindWithInTempList(CFODrawShape* pLink) const { return m_listTemp.Find(pLink) != nullptr; }
     CPtrList* GetTempList() { return &m_listTemp; }
     // The page: its origin from m_rcPage, its size from the exact doubles,
     // rounded.
@@ -990,6 +1012,145 @@ public:
     virtual int FormSizeChange(CRect rcNew);
     // Moves a shape not yet in the model as far inside the page as it can.
     virtual void SetWithinBoundaries(CFODrawShape* pShape);
+
+    // ---- Z-order: positions in the shape list, the last drawn on top.
+    // Shapes not in the list are left alone; the list keeps its one
+    // reference throughout.
+    virtual void SendObjectToBack(CFODrawShape* pShape);
+    virtual void BringObjectToFront(CFODrawShape* pShape);
+    virtual void MoveObjectForward(CFODrawShape* pShape);
+    // From the bottom, the shape wraps round to the top.
+    virtual void MoveObjectBackward(CFODrawShape* pShape);
+
+    // ---- Obstacles of orthogonal link routing
+    // Rebuilds the routing grid over the shapes touching the rectangle;
+    // without any the grid is left as it was.
+    void GetPositions(const FOPRect& rect, bool bFlag, CFODrawShape* pShape);
+    // Marks one shape's obstacle (a sub-graph's children in its place).
+    void GetPositions1(CFODrawShape* pShape, CFODrawShape* pOther);
+    virtual FOPRect GetAvoidableRectangle(CFODrawShape* pShape);
+    // Widens the rectangle by the exit of the first link of the first port.
+    void AddAvoidableRectanglePorts(CFODrawShape* pShape, FOPRect& rect);
+    FOPPositionArray* GetPositionArray() { return &m_Positions; }
+
+    // ---- Scale, group and ungroup
+    int ScaleAllShapes(const double& dXFactor, const double& dYFactor);
+    // Offsets every shape of the set by the point; the factors are unused.
+    int ScaleAllShapesWith(CFODrawShapeSet* pShapes, const FOPPoint& ptOffset, const double& dXFactor,
+                           const double& dYFactor);
+    // Negative components keep the old ones; 0 when the size is unchanged.
+    // An axis of no old extent is not scaled.
+    int ScaleCanvasAndScaleAllShapes(const CSize& szNew);
+    int ScaleShapes(const CFOTypedShapeObList<CFODrawShape*>& list, const FOPPoint& ptRef, const FOPFraction& fx,
+                    const FOPFraction& fy);
+    // Each shape about its own control point; 0 for factors (1, 1).
+    int ScaleShapes(const CFOTypedShapeObList<CFODrawShape*>& list, double dXFactor, double dYFactor,
+                    FO_CONTROL_HANDLE nHandle);
+    virtual int ScaleShape(CFODrawShape* pShape, double dXFactor, double dYFactor, FO_CONTROL_HANDLE nHandle);
+    // About one point; a flip about the list's centre keeps that centre.
+    virtual int ScaleShapeExt(const CFOTypedShapeObList<CFODrawShape*>& list, const double& dRefX,
+                              const double& dRefY, double dXFactor, double dYFactor);
+    // Moves the shapes into the group, in drawing order, and puts the group
+    // at nPosition (appended when negative); 0 for an empty list. Duplicates
+    // and the group itself are left out.
+    virtual int Group(const CFOTypedShapeObList<CFODrawShape*>& list, CFOCompositeShape* pGroup, int nPosition);
+    // Children go back at the positions of the map, the others on top.
+    virtual int Ungroup(CFOCompositeShape* pGroup, CMap<CFODrawShape*, CFODrawShape*, int, int>* pOrderMap);
+
+    // ---- Rotate, mirror, align and skew
+    int RotateShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle);
+    // About one centre; about the reference list's centre that centre stays.
+    virtual int RotateShapeExt(const CFOTypedShapeObList<CFODrawShape*>& list,
+                               const CFOTypedShapeObList<CFODrawShape*>& listRef, double dCenterX, double dCenterY,
+                               int nAngle);
+    virtual int MirrorShapes(const CFOTypedShapeObList<CFODrawShape*>& list,
+                             const CFOTypedShapeObList<CFODrawShape*>& listRef, const CPoint& pt1, const CPoint& pt2);
+    virtual int MirrorShapes(const CFOTypedShapeObList<CFODrawShape*>& list, const CPoint& pt1, const CPoint& pt2);
+    // About the list's own centre: left to right, and top to bottom.
+    void MirrorShapesHorizontal(const CFOTypedShapeObList<CFODrawShape*>& list);
+    void MirrorShapesVertical(const CFOTypedShapeObList<CFODrawShape*>& list);
+    // With each other, or a single shape with the page; move-protected
+    // shapes count for the reference but stay.
+    void AlignShapesWithoutMain(const CFOTypedShapeObList<CFODrawShape*>& list, FOPHorzAlign nHorz,
+                                FOPVertAlign nVert, int bUseBound);
+    // Point-based shapes only.
+    virtual int SkewXShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle, double x, double y);
+    virtual int SkewYShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle, double x, double y);
+
+    // ---- Anchored sizing, spots and moves; each sizing returns 1
+    virtual int SizeShapeAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeExtAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeThirdAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeFourAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeFiveAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeUserAnchor(CFODrawShape* pShape, const int& nIndex, CPoint ptOffset);
+    virtual int SizeShapeTextAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    // Neither the rotation centre nor the text anchor follows.
+    virtual int SizeShapeCenterAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int ScaleVisioShape(CFODrawShape* pShape, CPoint pt, int nHandle);
+    // Spot 0 of a link dropped on another link with both ends becomes a
+    // branch of it.
+    virtual int SizeShapeSpot(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // As SizeShapeSpot, never laying a link on another.
+    virtual int SizeShapeSpot2(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // The centre handle of a segment of a turn-corner link.
+    virtual int SizeShapeCenterSpot(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // Corrects the offset so that the shapes stay on the page (and within
+    // the drag limit); FALSE when they already stick to its top-left and
+    // cannot come nearer.
+    virtual int ValidMoveShape(CFOTypedShapeObList<CFODrawShape*>* pList, int& dx, int& dy);
+    // The number moved; 0 for a zero offset.
+    virtual int MoveShapes(const CFOTypedShapeObList<CFODrawShape*>& list, CSize szOffset);
+    // TRUE when the link and the shapes of all its ends move together.
+    int FindWithInTempList(CFOLinkShape* pLink);
+    // The moving-together list: the shapes and the links of their composites.
+    void DoAddTempLink(CFOTypedShapeObList<CFODrawShape*>* pList);
+
+    // ---- Snapping and nearest points
+    int DoSnap(CFODrawShapeSet& set, CPoint& pt, const CPoint& ptRef);
+    virtual int CheckSnap(CFODrawShapeSet& set, const FOPPoint& pt, long& dx, long& dy);
+    virtual int SnapToIntersectLines(CFODrawShapeSet& set, CPoint& pt, const CPoint& ptRef);
+    int FOSnapInterestPoint(const CArray<FOP_LineObject, FOP_LineObject>& lines, const FOP_LineObject& line,
+                            const CPoint& pt, CPoint& ptOut, const int& nDist);
+    virtual int PickNearestPoint(const CFOTypedShapeObList<CFODrawShape*>& listMoving, CPoint& ptOut,
+                                 const CPoint& pt, int bFlag);
+    virtual int PickNearestRect(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPRect& rect, long& dx,
+                                long& dy, int bFlag);
+    virtual int PickNearestPointOnlyForMove(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPPoint& pt,
+                                            const FOPPoint& ptMove, const FOPRect& rect, CPoint& ptOffset,
+                                            CPoint& ptSnap, CPoint& ptGuideX, CPoint& ptGuideY, int& bGuideX,
+                                            int& bGuideY, int bFlag);
+    virtual CFODrawShape* GetNearestPtShape(const CPoint& pt, CFODrawShape* pExclude);
+    virtual CFODrawShape* GetNearestPtShapeExt(const CPoint& pt, int& nIndex, CFODrawShape* pExclude);
+    // The x (or y) of the line of b nearest to a line of a.
+    int FOPCompareTwoRectX(const FOPRect& a, const FOPRect& b);
+    int FOPCompareTwoRectY(const FOPRect& a, const FOPRect& b);
+    void FOPCompareTwoRect(const FOPRect& a, const FOPRect& b, CPoint& ptA, CPoint& ptB);
+
+    // ---- Port points and link sides
+    virtual CPoint PortPoint(CFOPortShape* pPort, const CPoint& pt);
+    virtual CFODrawPortsShape* GetLinkPortPt(CPoint& ptOut, const CPoint& pt, int bFlag);
+    virtual int GetBestPortPt(CPoint& ptOut, const CPoint& pt, CFOTypedShapeObList<CFODrawShape*>& listOut);
+    virtual int PickNearestPortOnlyForMove(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPPoint& pt,
+                                           const FOPPoint& ptMove, const FOPRect& rect, CPoint& ptOffset,
+                                           CPoint& ptSnap, CPoint& ptGuideX, CPoint& ptGuideY, int& bGuideX,
+                                           int& bGuideY, int bFlag);
+    virtual int MakeLinkAtSides(CFODrawPortsShape* pHolder, CFOTypedShapeObList<CFODrawShape*>& listLinks);
+    int DFOXCompare(CFODrawPortsShape* pHolder, CFOPortShape* pPort, int nSide,
+                    CFOTypedShapeObList<CFODrawShape*>& listLinks);
+
+    // ---- Port-to-port link creation; its owner completes it
+    virtual CFODrawShape* CreateLink(UINT nType, CFOPortShape* pFrom, CFOPortShape* pTo);
+
+protected:
+    // Nearest-first picks of shape centres and of points (30 kept). The
+    // shape taken has lost the set's reference: the caller keeps another.
+    CFODrawShape* FOPTakeNearestShape(const CPoint& pt, CFODrawShapeSet& set);
+    void FOPSortNearestShapes(const CPoint& pt, CFODrawShapeSet& set);
+    int FOPTakeNearestPoint(const CPoint& pt, CArray<CPoint, CPoint>& points, CPoint& ptOut);
+    void FOPSortNearestPoints(const CPoint& pt, CArray<CPoint, CPoint>& points);
+    // The routing grid of the page.
+    FOPPositionArray m_Positions;
 
 protected:
     virtual CFODrawShape* FODoHitComposite(CFOCompositeShape* pComp, const CPoint& pt, CRect rcHit);

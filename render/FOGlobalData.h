@@ -238,6 +238,13 @@ public:
     int m_bSnap = TRUE;
     // Raised while a pop-up window is made (FODiscardNcActivate).
     int m_bPopupActive = FALSE;
+    // Links made between facing ports of neighbouring shapes (of the
+    // default link type): the switch, the block that stops them for a
+    // while, and whether every neighbour of a side takes part or only the
+    // nearest.
+    int m_bSideLink = FALSE;
+    int m_bSideLinkBlock = FALSE;
+    int m_bSideLinkAllNeighbours = FALSE;
     BOOL IsContinueEnableDrawing() const { return m_bContinueDraw; }
     BOOL IsAroundCenterLink() const { return m_bAroundCenterLink; }
 

@@ -477,6 +477,29 @@ TEST_F(StyleSetTest, FileWithoutStylesEmptiesTheListAndKeepsTheCurrentStyle)
     EXPECT_EQ(empty.GetCurDefStyle()->GetLineWidth(), 8);
 }
 
+TEST_F(StyleSetTest, ReadingStopsAfterTheFirstChildOfAnotherName)
+{
+    const std::string path = Folder() + "mixed.xml";
+    WriteText(path, "<styledata version=\"2.01\">"
+                    "<defaultstyle><itemcaption>A</itemcaption><linewidth>4</linewidth></defaultstyle>\n"
+                    "<note>x</note>"
+                    "<defaultstyle><itemcaption>B</itemcaption></defaultstyle></styledata>");
+    EXPECT_TRUE(data.LoadData(CString(path.c_str())));
+    // The note is taken because the style before it is a "defaultstyle";
+    // nothing after the note is.
+    EXPECT_EQ(Names(data), std::vector<std::string>({"A", ""}));
+    EXPECT_EQ(data.GetStyle("A")->GetLineWidth(), 4);
+
+    // The element form of the set: the same root and styles in list order.
+    CFOPXMLObj root;
+    data.AsXML(&root);
+    EXPECT_STREQ(LPCSTR(root.GetName()), "styledata");
+    EXPECT_STREQ(LPCSTR(root.GetAttr("version")), "2.01");
+    CFODefStyleData copy;
+    EXPECT_TRUE(copy.XMLAs(&root));
+    EXPECT_EQ(Names(copy), Names(data));
+}
+
 TEST_F(StyleSetTest, FailedSaveLeavesTheOldFile)
 {
     const std::string path = Folder() + "kept.xml";
