@@ -419,6 +419,7 @@ int main(int argc, char** argv)
                             {"xml", XmlFuzzReaders()},
                             {"page", PageFuzzReaders()},
                             {"special", SpecialFuzzReaders()},
+                            {"model_links", LinkFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

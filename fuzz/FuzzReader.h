@@ -46,3 +46,4 @@ FuzzReaderTable LineEndFuzzReaders();
 FuzzReaderTable ModelArchiveFuzzReaders();
 FuzzReaderTable XmlFuzzReaders();
 FuzzReaderTable PageFuzzReaders();
+FuzzReaderTable LinkFuzzReaders();
