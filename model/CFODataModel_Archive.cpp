@@ -449,8 +449,7 @@ void CFODataModel::ReadDocumentFields(CArchive& ar, ArchiveStage& st)
         st.bHasBack = TRUE;
         if (v <= 10) {
             // The background's own fields, read in place of the current one.
-            CFODataModel& self = *this;
-            st.pBack.reset(new CFOBackShape(*self.GetBackDrawComp()));
+            st.pBack.reset(m_BackParts.pBack ? new CFOBackShape(*m_BackParts.pBack) : new CFOBackShape(this));
             st.pBack->SetModel(this);
             st.pBack->Serialize(ar);
         } else {
