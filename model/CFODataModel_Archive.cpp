@@ -171,7 +171,8 @@ void CFODataModel::ReadProperties(CArchive& ar, ArchiveStage& st)
         CFOBaseProperties* p = static_cast<CFOBaseProperties*>(ReadOwned(ar, RUNTIME_CLASS(CFOBaseProperties)));
         if (!p)
             continue;
-        p->AddRef();
+        // A property object comes with the reference of its creator; the
+        // list takes one of its own.
         st.props.AddTail(p);
         p->Release();
     }

@@ -121,6 +121,8 @@ void CFODataModel::RebuildLinkForModel(const CFODrawShapeSet& links)
 
 void CFODataModel::RebuildFullLink(const FOPContainer& prepared, const CFODrawShapeSet& links)
 {
+    if (links.IsEmpty())
+        return;
     CFOTypedShapeObList<CFODrawShape*> list;
     for (long i = 0; i < links.GetCount(); i++)
         if (CFODrawShape* p = dynamic_cast<CFODrawShape*>(links.GetAt(i)))
