@@ -353,6 +353,8 @@ TEST(ModelArchive, DocumentRoundTripGivesBackEveryField)
     EXPECT_FALSE(m.IsBorderShow());
     ASSERT_TRUE(m.GetDefaultProperty());
     EXPECT_EQ(12.5, m.GetDefaultProperty()->GetGridX2());
+    // The list alone holds what it read.
+    EXPECT_EQ(1u, m.GetDefaultProperty()->GetRefCount());
     EXPECT_EQ(src.m_listProperties.GetCount(), m.m_listProperties.GetCount());
     ASSERT_EQ(2, m.m_HelpLines.GetCount());
     EXPECT_EQ(FOP_VERT_LINE, static_cast<CFOPHelpLine*>(m.m_HelpLines.GetAt(0))->GetKind());
