@@ -7,6 +7,8 @@
 // 100,000 shapes of mixed sizes, with its growth from 1,000.
 //
 // The scan answers every query too, and the run fails when the two differ.
+// The same figures are then taken through a model of rectangle shapes: the
+// model's own queries and its HitTest against a scan of its list.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "shapes/core/CFOBaseShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/basic/CFORectShape.h"
 
 namespace {
 
@@ -207,30 +210,40 @@ Figures Run(int n)
     return f;
 }
 
-// The same pick through a model of drawing shapes: ShapesAtPt with the
+// The same pick through a model of rectangle shapes, appended as list
+// preparation does (AddChildAtTail: AddShape would also look for a free tab
+// order over the whole list on every add). ShapesAtPt with the
 // hit-testing radius gives the candidates in drawing order, against a scan
 // of the model's list that tests the same square. Then the whole pick,
-// HitTest, against a scan from the top of the list that makes each shape's
-// own exact test where its bounds meet the hit square; both must find the
-// same shape.
-double RunModel(int n)
+// HitTest, against a scan of the whole list from the top that makes the
+// same per-shape decision: skip hidden and select-protected shapes, take
+// those whose index rectangle meets the search square, then the shape's own
+// exact test at the hit tolerance. Both must find the same shape.
+struct ModelFigures
 {
+    double addUs, buildUs, pickUs, pickScanUs, hitUs, hitScanUs;
+};
+
+ModelFigures RunModel(int n)
+{
+    ModelFigures f = {};
     g_seed = 777;
     const long page = long(2000 * std::sqrt(n / 1000.0));
     CFODataModel model;
     model.SetPagePositionNew(CRect(0, 0, page, page));
     auto t0 = Clock::now();
     for (int i = 0; i < n; ++i) {
-        CFODrawShape* p = new CFODrawShape;
+        CFORectShape* p = new CFORectShape;
         p->Create(RandomBox(page));
-        model.AddShape(p);
+        model.AddChildAtTail(p);
     }
-    const double addUs = Micro(Clock::now() - t0);
+    f.addUs = Micro(Clock::now() - t0);
     t0 = Clock::now();
     model.RebuildStore(model.GetPagePosition());
-    const double buildUs = Micro(Clock::now() - t0);
+    f.buildUs = Micro(Clock::now() - t0);
 
-    const int kQueries = 2000, kScans = 100;
+    const int kQueries = 2000, kScans = n >= 100000 ? 50 : 200;
+    const int t = model.m_nPortRange / 6, r = model.m_nPortRange / 3;
     std::vector<CPoint> points;
     for (int i = 0; i < kQueries; ++i)
         points.push_back(CPoint(int(Rand(page)), int(Rand(page))));
@@ -238,13 +251,13 @@ double RunModel(int n)
     std::vector<long> counts;
     t0 = Clock::now();
     for (const CPoint& p : points)
-        counts.push_back(model.ShapesAtPt(&out, p, 6));
-    const double pickUs = Micro(Clock::now() - t0) / kQueries;
+        counts.push_back(model.ShapesAtPt(&out, p, r));
+    f.pickUs = Micro(Clock::now() - t0) / kQueries;
     long bad = 0;
     CFODrawShapeSet* pAll = model.GetShapes();
     t0 = Clock::now();
     for (int i = 0; i < kScans; ++i) {
-        const FOPRect sq(points[i].x - 6, points[i].y - 6, points[i].x + 6, points[i].y + 6);
+        const FOPRect sq(points[i].x - r, points[i].y - r, points[i].x + r, points[i].y + r);
         long c = 0;
         for (long k = 0; k < pAll->GetCount(); ++k)
             if (Touches(static_cast<CFODrawShape*>(pAll->GetAt(k))->m_rcHitTree, sq))
@@ -252,38 +265,37 @@ double RunModel(int n)
         if (counts[i] > c)
             ++bad;
     }
-    const double scanUs = Micro(Clock::now() - t0) / kScans;
+    f.pickScanUs = Micro(Clock::now() - t0) / kScans;
 
+    // Once through, so that every shape's lazily built geometry exists
+    // before either side is timed.
+    for (const CPoint& p : points)
+        model.HitTest(p);
     std::vector<CFODrawShape*> hits;
     t0 = Clock::now();
     for (const CPoint& p : points)
         hits.push_back(model.HitTest(p));
-    const double hitUs = Micro(Clock::now() - t0) / kQueries;
-    const int t = model.m_nPortRange / 6;
+    f.hitUs = Micro(Clock::now() - t0) / kQueries;
     t0 = Clock::now();
     for (int i = 0; i < kScans; ++i) {
         const CPoint& pt = points[size_t(i)];
-        const CRect rcHit(pt.x - t, pt.y - t, pt.x + t, pt.y + t);
+        const FOPRect sq(pt.x - r, pt.y - r, pt.x + r, pt.y + r);
         CFODrawShape* pFound = nullptr;
         for (long k = pAll->GetCount() - 1; k >= 0 && !pFound; --k) {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(pAll->GetAt(k));
             if (!pShape->IsVisible() || pShape->IsSelectProtect())
                 continue;
-            CRect rc(pShape->GetBoundRect());
-            rc.NormalizeRect();
-            if (rc.left > rcHit.right || rcHit.left > rc.right || rc.top > rcHit.bottom || rcHit.top > rc.bottom)
-                continue;
-            if (pShape->HitOnIt(pt, t))
+            if (Touches(pShape->GetVisibleSnapRect(), sq) && pShape->HitOnIt(pt, t))
                 pFound = pShape;
         }
         if (pFound != hits[size_t(i)])
             ++bad;
     }
-    const double hitScanUs = Micro(Clock::now() - t0) / kScans;
-    std::printf("%8d | %10.0f | %10.0f | %9.2f %9.1f %7.0f | %9.2f %9.1f %7.0f | %ld\n", n, addUs, buildUs, pickUs,
-                scanUs, scanUs / pickUs, hitUs, hitScanUs, hitScanUs / hitUs, bad);
+    f.hitScanUs = Micro(Clock::now() - t0) / kScans;
+    std::printf("%8d | %10.0f | %10.0f | %9.2f %9.1f %7.0f | %9.2f %9.1f %7.0f | %ld\n", n, f.addUs, f.buildUs,
+                f.pickUs, f.pickScanUs, f.pickScanUs / f.pickUs, f.hitUs, f.hitScanUs, f.hitScanUs / f.hitUs, bad);
     g_modelMismatches += bad;
-    return hitUs;
+    return f;
 }
 
 } // namespace
@@ -318,15 +330,24 @@ int main()
                 "build %.3f s (goal below 0.5)\n",
                 big.n, big.pickUs, big.pickScanUs / big.pickUs, big.buildUs / 1e6);
 
-    std::printf("\nThrough a model of drawing shapes (pick: ShapesAtPt, radius 6, sorted into drawing order;\n"
+    std::printf("\nThrough a model of rectangle shapes (pick: ShapesAtPt, radius 6, sorted into drawing order;\n"
                 "hit: HitTest, the topmost shape under the point)\n");
     std::printf("%8s | %10s | %10s | %9s %9s %7s | %9s %9s %7s | %s\n", "shapes", "add all", "rebuild", "pick",
                 "scan", "x", "hit", "scan", "x", "differ");
-    std::vector<double> hitUs;
+    std::vector<ModelFigures> model;
     for (int n : {1000, 10000, 100000})
-        hitUs.push_back(RunModel(n));
-    std::printf("\nHitTest growth from 1000 shapes: %.2f at 10000, %.2f at 100000\n", hitUs[1] / hitUs[0],
-                hitUs[2] / hitUs[0]);
+        model.push_back(RunModel(n));
+    std::printf("\nGrowth from 1000 shapes through the model (time at n over time at 1000)\n");
+    std::printf("%8s | %8s | %8s | %8s | %8s\n", "shapes", "rebuild", "pick", "hit", "hit scan");
+    const int kSizes[] = {1000, 10000, 100000};
+    for (size_t i = 0; i < model.size(); ++i)
+        std::printf("%8d | %8.1f | %8.2f | %8.2f | %8.1f\n", kSizes[i], model[i].buildUs / model[0].buildUs,
+                    model[i].pickUs / model[0].pickUs, model[i].hitUs / model[0].hitUs,
+                    model[i].hitScanUs / model[0].hitScanUs);
+    const ModelFigures& m = model.back();
+    std::printf("\nAt 100000 shapes through the model: HitTest %.2f us (goal below 50), %.0f times the scan's "
+                "speed (goal 100), rebuild %.3f s (goal below 0.5)\n",
+                m.hitUs, m.hitScanUs / m.hitUs, m.buildUs / 1e6);
     bad += g_modelMismatches;
     std::printf("\nAnswers that differ from the scan: %ld\n", bad);
     return bad == 0 ? 0 : 1;

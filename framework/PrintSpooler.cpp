@@ -65,6 +65,53 @@ LONG PrintSpooler::DocumentProperties(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceN
     return ::DocumentPropertiesA(hWnd, hPrinter, pDeviceName, pDevModeOutput, pDevModeInput, fMode);
 }
 
+BOOL PrintSpooler::GetPrinter(HANDLE hPrinter, DWORD dwLevel, LPBYTE pPrinter, DWORD cbBuf, LPDWORD pcbNeeded)
+{
+    return ::GetPrinterA(hPrinter, dwLevel, pPrinter, cbBuf, pcbNeeded);
+}
+
+BOOL PrintSpooler::SetPrinter(HANDLE hPrinter, DWORD dwLevel, LPBYTE pPrinter, DWORD dwCommand)
+{
+    return ::SetPrinterA(hPrinter, dwLevel, pPrinter, dwCommand);
+}
+
+int PrintSpooler::DeviceCapabilities(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput,
+                                     const DEVMODEA* pDevMode)
+{
+    return ::DeviceCapabilitiesA(pDevice, pPort, fwCapability, pOutput, pDevMode);
+}
+
+BOOL PrintSpooler::EnumForms(HANDLE hPrinter, DWORD dwLevel, LPBYTE pForm, DWORD cbBuf, LPDWORD pcbNeeded,
+                             LPDWORD pcReturned)
+{
+    return ::EnumFormsA(hPrinter, dwLevel, pForm, cbBuf, pcbNeeded, pcReturned);
+}
+
+BOOL PrintSpooler::AddForm(HANDLE hPrinter, DWORD dwLevel, LPBYTE pForm)
+{
+    return ::AddFormA(hPrinter, dwLevel, pForm);
+}
+
+BOOL PrintSpooler::SetForm(HANDLE hPrinter, LPSTR pFormName, DWORD dwLevel, LPBYTE pForm)
+{
+    return ::SetFormA(hPrinter, pFormName, dwLevel, pForm);
+}
+
+BOOL PrintSpooler::DeleteForm(HANDLE hPrinter, LPSTR pFormName)
+{
+    return ::DeleteFormA(hPrinter, pFormName);
+}
+
+BOOL PrintSpooler::SetDefaultPrinter(LPCSTR pszPrinter)
+{
+    return ::SetDefaultPrinterA(pszPrinter);
+}
+
+int PrintSpooler::GetDeviceCaps(HDC hDC, int nIndex)
+{
+    return ::GetDeviceCaps(hDC, nIndex);
+}
+
 BOOL PrintSpooler::PrintDlg(PRINTDLGA* pPD)
 {
     return ::PrintDlgA(pPD);

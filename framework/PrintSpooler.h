@@ -35,6 +35,23 @@ public:
     virtual LONG DocumentProperties(HWND hWnd, HANDLE hPrinter, LPSTR pDeviceName, DEVMODEA* pDevModeOutput,
                                     DEVMODEA* pDevModeInput, DWORD fMode);
 
+    // Printer records, paper names and forms. Forms and the default
+    // printer are shared by every program of the system: only an explicit
+    // request of the user may change them.
+    virtual BOOL GetPrinter(HANDLE hPrinter, DWORD dwLevel, LPBYTE pPrinter, DWORD cbBuf, LPDWORD pcbNeeded);
+    virtual BOOL SetPrinter(HANDLE hPrinter, DWORD dwLevel, LPBYTE pPrinter, DWORD dwCommand);
+    virtual int DeviceCapabilities(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput,
+                                   const DEVMODEA* pDevMode);
+    virtual BOOL EnumForms(HANDLE hPrinter, DWORD dwLevel, LPBYTE pForm, DWORD cbBuf, LPDWORD pcbNeeded,
+                           LPDWORD pcReturned);
+    virtual BOOL AddForm(HANDLE hPrinter, DWORD dwLevel, LPBYTE pForm);
+    virtual BOOL SetForm(HANDLE hPrinter, LPSTR pFormName, DWORD dwLevel, LPBYTE pForm);
+    virtual BOOL DeleteForm(HANDLE hPrinter, LPSTR pFormName);
+    virtual BOOL SetDefaultPrinter(LPCSTR pszPrinter);
+    // Device capabilities of a printer context (its size, resolution and
+    // unprintable offsets).
+    virtual int GetDeviceCaps(HDC hDC, int nIndex);
+
     // The common print and page-setup dialogs, also with PD_RETURNDEFAULT
     // and PSD_RETURNDEFAULT, which only ask for the default printer.
     virtual BOOL PrintDlg(PRINTDLGA* pPD);

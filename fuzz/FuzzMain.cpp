@@ -413,7 +413,11 @@ int main(int argc, char** argv)
                             {"basic", BasicFuzzReaders()},
                             {"model", ModelFuzzReaders()},
                             {"back", BackFuzzReaders()},
+                            {"line_ends", LineEndFuzzReaders()},
+                            {"lines", LineFuzzReaders()},
                             {"model_archive", ModelArchiveFuzzReaders()},
+                            {"xml", XmlFuzzReaders()},
+                            {"page", PageFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

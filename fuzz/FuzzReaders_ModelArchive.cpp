@@ -24,7 +24,7 @@ std::unique_ptr<CFODataModel> SeedModel(int nShapes)
         p->Create(FOPRect(10 * i, 10, 10 * i + 40, 50), "Box");
         m->AddShape(p);
     }
-    m->m_HelpLines.AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(20, 0)));
+    m->GetHelpLines()->AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(20, 0)));
     CFOPLayer* pLayer = new CFOPLayer;
     pLayer->SetObjectName("Base");
     pLayer->SetID(1000);

@@ -48,12 +48,14 @@ CFODataModel::CFODataModel()
     m_UIScale = FOPFraction(1, 1);
     m_rcDragLimit = FOPRect(0, 0, 0, 0);
     m_bModified = FALSE;
+    // The library's current default style, as it is now.
+    m_DefaultStyle = *gfxDefStyleData.GetCurDefStyle();
 
     // The form properties: AddNewProperty keeps a copy and marks the
     // document modified.
     {
         CFOFormProperties form(FO_PROP_FORM);
-        AddNewProperty(&form);
+        AddNewProperty(form);
     }
 
     m_pSizeFormShape = new CFODrawShape;
@@ -142,8 +144,8 @@ void CFODataModel::DoInitData()
         SetPagePosition(500.0, 400.0);
     } else {
         m_bFormFreeSize = FALSE;
-        const double dWidth = double(pp.right - pp.left) * double(GetPageWidthWithPrintPages());
-        const double dHeight = double(pp.bottom - pp.top) * double(GetPageHeightWithPrintPages());
+        const double dWidth = double(pp.right - pp.left) * double(m_nPageWidthPages);
+        const double dHeight = double(pp.bottom - pp.top) * double(m_nPageHeightPages);
         fp->SetBkColor(0xFFFFFF);
         SetPagePosition(dWidth, dHeight);
     }
@@ -310,29 +312,6 @@ void CFODataModel::ModifyFrameTitle(CDocument* pDoc)
 
 // ---- Property objects
 
-CFOBaseProperties* CFODataModel::FindProperty(const int& nId) const
-{
-    POSITION pos = m_listProperties.GetHeadPosition();
-    while (pos)
-        if (CFOBaseProperties* pProp = m_listProperties.GetNext(pos))
-            if (pProp->GetPropId() == nId)
-                return pProp;
-    return nullptr;
-}
-
-void CFODataModel::AddNewProperty(CFOBaseProperties* pProp)
-{
-    if (!pProp)
-        return;
-    CFOBaseProperties* pCopy = pProp->Copy();
-    if (!pCopy)
-        return;
-    m_listProperties.AddTail(pCopy);
-    // The list holds its own reference now.
-    pCopy->Release();
-    SetModifiedFlag(TRUE);
-}
-
 CFOFormProperties* CFODataModel::GetDefaultProperty() const
 {
     return dynamic_cast<CFOFormProperties*>(FindProperty(FO_PROP_FORM));
@@ -349,11 +328,6 @@ BOOL CFODataModel::IsDesignMode() const
     return fp ? fp->IsDesignMode() : TRUE;
 }
 
-void CFODataModel::SetDesignMode(BOOL bDesign)
-{
-    if (CFOFormProperties* fp = GetDefaultProperty())
-        fp->SetDesignMode(bDesign);
-}
 
 // ---- Emptying
 
@@ -373,18 +347,6 @@ void CFODataModel::ResetContent()
     ResetContent2();
     gfxExtCache.m_bChanged = TRUE;
     FO_GLOBAL::FreeObjectCache();
-}
-
-// ---- Printer values the core needs
-
-CRect CFODataModel::GetPrintPageSize()
-{
-    return m_rcPrintPosition;
-}
-
-BOOL CFODataModel::CreateDefaultPrinter()
-{
-    return FALSE;
 }
 
 // ---- Form settings

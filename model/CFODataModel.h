@@ -5,20 +5,27 @@
 // the undo history.
 
 #include "framework/CGdiObject.h"
+#include "framework/CMap.h"
 #include "framework/CObList.h"
 #include "geometry/FOPFraction.h"
 #include "geometry/FOPRect.h"
 #include "init/FOVERSION.h"
 #include "model/CFOFormProperties.h"
 #include "model/CFOCustomDataModel.h"
-#include "model/CFOPHelpLine.h"
 #include "model/CFOPHitHelper.h"
 #include "model/CFOPShapeDefaultStyle.h"
+#include "canvas/CFOPHelpLine.h"
+#include "framework/CArray.h"
 #include "model/FOModelHints.h"
+#include "render/FieldUnit.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
 #include <commdlg.h>
+
+#include "render/FOP_LineObject.h"
+#include "shapes/core/FODrawShapeTypes.h"
+#include "shapes/links/FOPPositionArray.h"
 
 class CDocument;
 class CFOObserver;
@@ -34,6 +41,44 @@ class CFOPLayer;
 class CArchive;
 class CFile;
 class CFileException;
+class CFOMultiModelPropAction;
+class CFOMultiShapePropAction;
+class CFOPHelpLine;
+class CFOPHelpLineSet;
+class CPrintInfo;
+class CWinApp;
+class CStringArray;
+class FOPSize;
+class FOPPoint;
+enum FO_CONTROL_HANDLE : int;
+
+// A paper form of a printer: its name and its size in thousandths of a
+// millimetre.
+struct FO_PaperInfo
+{
+    CString m_strName;
+    CSize m_szPaper;
+};
+
+enum PrinterColorMode { FO_PRINTER_MONOCHROME = 0, FO_PRINTER_COLOR = 1 };
+class CFODrawPortsShape;
+
+// How AlignShapesWithoutMain lines shapes up; other values align nothing in
+// that direction.
+enum FOPHorzAlign : int
+{
+    FOPHorzAlignNone = 0,
+    FOPHorzAlignLeft = 1,
+    FOPHorzAlignRight = 2,
+    FOPHorzAlignCenter = 3
+};
+enum FOPVertAlign : int
+{
+    FOPVertAlignNone = 0,
+    FOPVertAlignTop = 1,
+    FOPVertAlignBottom = 2,
+    FOPVertAlignCenter = 3
+};
 
 class MVX_API CFODataModel : public CObject, public CFOCustomDataModel
 {
@@ -62,9 +107,10 @@ public:
     // Refreshes the title of a document that shows one; nothing here.
     virtual void UpdateTitle() {}
 
-    // The design-mode switch of the form properties.
+    // The design-mode switch of the form properties; setting it also
+    // switches every top-level shape.
     BOOL IsDesignMode() const;
-    void SetDesignMode(BOOL bDesign);
+    void SetDesignMode(const BOOL& bDesign);
     void EnableRebuild(const int& bRebuild)
     {
         m_bEnableRebuild = bRebuild;
@@ -88,7 +134,6 @@ public:
     void ShowPort(const BOOL& bShow) { m_bPortShow = bShow; }
     virtual void DoAfterAddPort(CFOPortShape* pPort) {}
     virtual void DoAfterRemovePort(CFOPortShape* pPort) {}
-    BOOL FindWithInTempList(CFODrawShape* pLink) const { return m_listTemp.Find(pLink) != nullptr; }
     CPtrList* GetTempList() { return &m_listTemp; }
     // The page: its origin from m_rcPage, its size from the exact doubles,
     // rounded.
@@ -119,6 +164,25 @@ public:
     virtual void DoAfterRemove(CFODrawShape* pShape);
     virtual void DoWhenRemoved(CFODrawShape* pShape) {}
     virtual void UpdateProgress(const int& nStep) {}
+    // Readies a new shape before it is inserted: model, a random id, fonts,
+    // no ports while the model or the library keeps none, port defaults.
+    virtual void DoInitCreateShape(CFODrawShape* pShape);
+    // FALSE for picture, rich-text and composite shapes, which take no
+    // shape effects.
+    virtual int IsShapeEffect(CFODrawShape* pShape);
+    // The sub-graph that shapes dropped over the rectangle would go into;
+    // null when there is none or it holds one of them already.
+    virtual CFOCompositeShape* GetContainSubGraphShape(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                       const CRect& rect);
+    // Grow the page by whole pages (300 units, or the printed page) until
+    // the index extent fits; TRUE when the page count changed.
+    virtual int DoResizeNormal();
+    virtual int DoResizeForm();
+protected:
+    // Both with the unit of one page.
+    int DoResizePages(const CSize& szUnit);
+
+public:
 
     virtual int FindShape(CFODrawShape* pShape);
     virtual CFODrawShape* FindShapeByID(const long& nId);
@@ -172,6 +236,30 @@ public:
     // the image and metafile types.
     virtual CFODrawShape* DoCreateShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
                                               CFOToolBoxItem* pItem = nullptr);
+    // One of the 41 built-in path figures, types 399 to 439; NULL for other
+    // types. Not attached to the model.
+    virtual CFODrawShape* DoCreatePathShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString(),
+                                                  CFOToolBoxItem* pItem = nullptr);
+    // Made by type and put into the list directly, without undo; the list
+    // holds the only reference.
+    virtual CFODrawShape* CreateShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made by type and inserted as one undoable step; the caller releases
+    // the reference it gets.
+    virtual CFODrawShape* AddShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // Made and inserted; the model holds it. 92365 makes the selected
+    // toolbox item, 347 a group from the model's group template, centred on
+    // the rectangle.
+    virtual CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString());
+
+    // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
+    // Inserts a new shape as one undoable step (least form: directly, as
+    // AddShape does, and marks the document modified).
+    virtual void InsertShape(CFODrawShape* pShape);
+    // The toolbox item selected now; none in the base model.
+    virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
+    // A new shape from a toolbox item, holding one reference for the
+    // caller (least form: none).
+    virtual CFODrawShape* CreateShapeFromToolboxItem(CFOToolBoxItem* pItem);
 
     // Texts compare trimmed and without regard to case; the top-level
     // lookups walk the shape list, the in-depth ones also every composite,
@@ -211,7 +299,6 @@ public:
     // divided by, keeping click-made shapes on the page (or on its part
     // within the drag limit), and the modified flag.
     FOPFraction* GetUIScale() { return &m_UIScale; }
-    void SetUIScale(const FOPFraction& scale) { m_UIScale = scale; }
     BOOL IsPointLimitWithPage() const { return m_bPointLimitWithPage; }
     void SetPointLimitWithPage(const BOOL& bLimit) { m_bPointLimitWithPage = bLimit; }
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
@@ -225,8 +312,6 @@ public:
     void SetBackDrawComp(CFOBackShape* pBack);
     // Indices of the set's shapes and of the links among them.
     virtual void ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex);
-    // Unit 8 is points; any other unit is taken as logical units here.
-    virtual void ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const;
     // Set by the canvas while it draws the picture that a drag moves over.
     BOOL m_bDragSnapshot = FALSE;
 
@@ -243,6 +328,8 @@ public:
 protected:
     // The default rectangle of a type for a click at pt.
     static FOPRect DefaultCreateRect(UINT nType, const CPoint& pt);
+    // Readies a created shape and appends it to the list and the index.
+    void AppendCreatedShape(CFODrawShape* pShape);
     // Shapes of the tab-order list, in list order.
     void GetTabOrderShapes(CPtrList& list);
 
@@ -290,10 +377,113 @@ public:
     virtual void ModifyFrameTitle(CDocument* pDoc);
     FOVERSION GetModelVersion() const { return m_Version; }
 
-    // ---- Document property objects (the form properties are id 5020)
+    // ---- Document property objects (the form properties are id 5020) and
+    // typed user properties
+    // The first object of that property id, else null.
     virtual CFOBaseProperties* FindProperty(const int& nId) const;
-    // Stores a copy of the object and marks the document modified.
-    virtual void AddNewProperty(CFOBaseProperties* pProp);
+    // The first object of exactly that name, else null.
+    virtual CFOBaseProperties* FindProperty2(const CString& strName) const;
+    // Stores a copy of the object and marks the document modified; FALSE,
+    // changing nothing, when an object of its id is there already.
+    virtual BOOL AddNewProperty(CFOBaseProperties& prop);
+    // The same for an object the model takes over: it is deleted in either
+    // case, and the modified flag is left alone.
+    virtual BOOL AddNewPropertyPtr(CFOBaseProperties* pProp);
+    // Deletes the last object of that id; FALSE when there is none.
+    virtual BOOL RemoveProperty(const int& nId);
+    // A user property of its type; FALSE when some object answers the id.
+    BOOL AddBoolUserProperty(long nId, int bValue, const CString& strName);
+    BOOL AddStringUserProperty(long nId, const char* lpszValue, const CString& strName);
+    BOOL AddIntUserProperty(long nId, long nValue, const CString& strName);
+    BOOL AddFloatUserProperty(long nId, float fValue, const CString& strName);
+    BOOL AddDoubleUserProperty(long nId, double dValue, const CString& strName);
+    // The double is an OLE date.
+    BOOL AddDateUserProperty(long nId, double dValue, const CString& strName);
+    BOOL AddColorUserProperty(long nId, unsigned long crValue, const CString& strName);
+    BOOL AddDWordUserProperty(long nId, unsigned long dwValue, const CString& strName);
+    // The value of the first object, in list order, that answers the id.
+    virtual BOOL GetPropValueExt(FO_VALUE& value, const int& nId) const;
+    // Each copies its own field of the answer, whatever its tag; the output
+    // is left alone when nobody answers.
+    virtual BOOL GetPropBoolValue(int& bValue, const int& nId) const;
+    virtual BOOL GetPropStringValue(CString& strValue, const int& nId) const;
+    virtual BOOL GetPropIntValue(int& nValue, const int& nId) const;
+    virtual BOOL GetPropFloatValue(float& fValue, const int& nId) const;
+    virtual BOOL GetPropDoubleValue(double& dValue, const int& nId) const;
+    virtual BOOL GetPropDateValue(COleDateTime& dtValue, const int& nId) const;
+    virtual BOOL GetPropColorValue(unsigned long& crValue, const int& nId) const;
+    virtual BOOL GetPropDWordValue(long& nValue, const int& nId) const;
+    // The ids every object answers for, and the display name of one.
+    virtual void TakeModelValue(CArray<int, int>& arIds);
+    virtual void TakePropertyItemName(int nId, CString& strName);
+
+    // Direct writes, not undoable: the first object that takes the id keeps
+    // the value and OnModelPropertyChange is told.
+    virtual BOOL PutModelPropValue(const int& nId, const FO_VALUE& value);
+    virtual BOOL PutPropBoolValue(const int& nId, const int& bValue);
+    virtual BOOL PutPropStringValue(const int& nId, const char* const& lpszValue);
+    virtual BOOL PutPropIntValue(const int& nId, const int& nValue);
+    virtual BOOL PutPropFloatValue(const int& nId, const float& fValue);
+    virtual BOOL PutPropDoubleValue(const int& nId, const double& dValue);
+    virtual BOOL PutPropDateValue(const int& nId, const COleDateTime& dtValue);
+    virtual BOOL PutPropColorValue(const int& nId, const unsigned long& crValue);
+    virtual BOOL PutPropDWordValue(const int& nId, const int& nValue);
+    // A shape property; switching tab-order protection keeps the tab orders
+    // of the other shapes without gaps.
+    virtual void PutShapePropValue(CFODrawShape* pShape, const int& nId, const FO_VALUE& value);
+    virtual FO_VALUE GetShapePropValue(CFODrawShape* pShape, const int& nId);
+
+    // Undoable changes: a multi-property action run through the history.
+    // The document is marked modified in any case; the action is returned
+    // when the history took it, else null (and it is gone).
+    virtual CFOMultiModelPropAction* DoMultiModelPropAction(const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                            const FO_VALUE& value, const int& nId);
+    virtual CFOMultiShapePropAction* DoMultiShapePropAction(CFODrawShapeSet* pShapes, const FO_VALUE& value,
+                                                            const int& nId);
+    // New, empty actions bound to the model, for callers that fill them.
+    virtual CFOMultiModelPropAction* GetModelPropAction();
+    virtual CFOMultiShapePropAction* GetShapesPropAction();
+    CFOMultiModelPropAction* ChangeModelBoolProp(const int& bValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelStringProp(const CString& strValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelIntProp(const int& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelUINTProp(const unsigned& nValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelFloatProp(const float& fValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDoubleProp(const double& dValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDateTimeProp(const COleDateTime& dtValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelColorProp(const unsigned long& crValue, const int& nId);
+    CFOMultiModelPropAction* ChangeModelDWordProp(const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& bValue,
+                                                  const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const CString& strValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const int& nValue,
+                                                 const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                  const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFOTypedShapeObList<CFODrawShape*>* pShapes, const float& fValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                    const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                      const COleDateTime& dtValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& crValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                   const unsigned long& dwValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesBoolProp(CFODrawShapeSet* pShapes, const int& bValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesStringProp(CFODrawShapeSet* pShapes, const CString& strValue,
+                                                    const int& nId);
+    CFOMultiShapePropAction* ChangeShapesIntProp(CFODrawShapeSet* pShapes, const int& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesUINTProp(CFODrawShapeSet* pShapes, const unsigned& nValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesFloatProp(CFODrawShapeSet* pShapes, const float& fValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDoubleProp(CFODrawShapeSet* pShapes, const double& dValue, const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDateTimeProp(CFODrawShapeSet* pShapes, const COleDateTime& dtValue,
+                                                      const int& nId);
+    CFOMultiShapePropAction* ChangeShapesColorProp(CFODrawShapeSet* pShapes, const unsigned long& crValue,
+                                                   const int& nId);
+    CFOMultiShapePropAction* ChangeShapesDWordProp(CFODrawShapeSet* pShapes, const unsigned long& dwValue,
+                                                   const int& nId);
     CFOFormProperties* GetDefaultProperty() const;
     // Deletes every property object, the form properties too.
     void ClearAllProp();
@@ -307,12 +497,6 @@ public:
 
     // ---- Printing and page-setup values the core keeps
     CRect GetPrintPosition() const { return m_rcPrintPosition; }
-    virtual void SetPrintPosition(const CRect& rc) { m_rcPrintPosition = rc; }
-    // The printable page of the current printer; without one, the stored
-    // print position.
-    virtual CRect GetPrintPageSize();
-    // FALSE when no printer could be set up.
-    virtual BOOL CreateDefaultPrinter();
     PAGESETUPDLGA GetPageSetDlg() const { return m_PageSetup; }
     CRect GetCurPhyMargin() const { return m_rcCurPhyMargin; }
     CFODrawShape* GetSizeFormShape() const { return m_pSizeFormShape; }
@@ -367,9 +551,7 @@ public:
     virtual void SetTotalPrintPages(const int& n) { m_nTotalPrintPages = n; }
     int GetCurrentPrintPages() const { return m_nCurrentPrintPage; }
     virtual void SetCurrentPrintPages(const int& n) { m_nCurrentPrintPage = n; }
-    virtual int GetPageWidthWithPrintPages() const { return m_nPageWidthPages; }
     virtual void SetPageWidthWithPrintPages(const int& n) { m_nPageWidthPages = n; }
-    virtual int GetPageHeightWithPrintPages() const { return m_nPageHeightPages; }
     virtual void SetPageHeightWithPrintPages(const int& n) { m_nPageHeightPages = n; }
     CString GetHeaderLeftText() const { return m_strHeaderLeft; }
     void SetHeaderLeftText(const CString& s) { m_strHeaderLeft = s; }
@@ -389,8 +571,7 @@ public:
     void SetPrintUnderline(const BOOL& b) { m_bPrintUnderline = b; }
     void SetPrintStrikeout(const BOOL& b) { m_bPrintStrikeout = b; }
     virtual BOOL IsFormMode() const { return m_bFormMode; }
-    virtual void SetFormMode(const BOOL& b) { m_bFormMode = b; }
-    int GetUIUnit() const { return m_nUIUnit; }
+    FieldUnit GetUIUnit() const { return FieldUnit(m_nUIUnit); }
 
     // ---- Form settings, kept in the form properties; each setter calls
     // OnModelPropertyChange with the property id. No action, no modified
@@ -465,6 +646,218 @@ public:
     void SetPrintXScale(const float& f);
     float GetPrintYScale() const;
     void SetPrintYScale(const float& f);
+
+public:
+    // ---- Printer settings: the document's own printer and page setup,
+    // kept in m_PageSetup (the model owns both handles). The page-setup
+    // units are 4 (thousandths of an inch) or 8 (hundredths of a
+    // millimetre).
+    // Duplicates of the model's handles (the caller frees them) and the
+    // plain fields; the model is marked modified when its printer had to be
+    // repaired first.
+    void GetPageSetupDlg(PAGESETUPDLGA& psd);
+    // The plain fields, and duplicates of psd's handles in place of the
+    // model's.
+    void SetPageSetupDlg(const PAGESETUPDLGA& psd);
+    // The model's own handles, not duplicates.
+    virtual void GetPrintDlg(PRINTDLGA& pd);
+    void GetPrintInformations(CPrintInfo* pInfo);
+    // A moveable copy of the block; null for a null or unlockable one.
+    static HGLOBAL DupPrinterMode(HGLOBAL h);
+    static HGLOBAL DupPrinterNames(HGLOBAL h) { return DupPrinterMode(h); }
+    // Copies of the application's printer in place of the model's.
+    void ResetAppPrinter();
+    // Hands copies of the model's printer to the application as its
+    // selected printer.
+    virtual void UpdatePrinter();
+    // A fresh page setup on the application's default printer; FALSE when
+    // there is none.
+    virtual BOOL CreateDefaultPrinter();
+    // 1 when the model's printer makes a context; 0 when it was repaired
+    // (or created) first.
+    virtual int ValidatePrinter();
+    virtual BOOL IsPrinterOK() const;
+    // A context on the model's printer, null without one; the caller
+    // deletes it through the spooler.
+    HDC CreatePrinterDC() const;
+    // The model's printer's PRINTER_INFO_2 in a fixed block the caller
+    // frees; null on any failure.
+    HGLOBAL GetPrinterInfo();
+    // The device name of the application's default printer, or "Failed".
+    CString GetDefaultPrinter2();
+    // Makes the named printer the system's default. It changes what every
+    // program prints on, so only a user's explicit request may call it.
+    BOOL SetDefaultPrinter2(char* pszName);
+    virtual BOOL IsMarginsMeasureInches();
+
+    // Fields of the device mode; without a printer the portrait, no-size,
+    // one-copy, colour defaults.
+    short GetPrintOrientation() const;
+    short GetPrintPaperLength() const;
+    short GetPrintPaperWidth() const;
+    short GetPrintNumCopies() const;
+    virtual BOOL GetDuplexMode() const;
+    PrinterColorMode GetPrinterColorMode();
+    CString GetPaperName() const;
+    // New C strings (free them), null without a printer.
+    char* GetPrintDriverName();
+    char* GetPrintDeviceName();
+    char* GetPrintOutputName();
+
+    // Setters of the device mode: each writes the page setup back and
+    // recomputes the print position.
+    virtual BOOL SetPrintPageSize(short nPaper);
+    BOOL SetPaperSize(char* pszFormName);
+    virtual BOOL SetPrintOrientation(short nOrientation);
+    virtual BOOL SetPrintPaperLength(short nLength);
+    virtual BOOL SetPrintPaperWidth(short nWidth);
+    // A user paper of width and length in tenths of a millimetre.
+    virtual BOOL AddUserPrinterPaperSize(const short& nWidth, const short& nLength);
+    virtual BOOL SetPrintDuplexMode(short nDuplex);
+    // 1 to 32765 copies.
+    virtual BOOL SetPrintNumCopies(short nCopies);
+    BOOL SetPrinterCopies(short nCopies);
+    BOOL SetPrinterColorMode(short nColor);
+    BOOL SetPrinterGrayscaleMode(BOOL bColor);
+    virtual void SetPrinterPageMargin(const CRect& rcMargin);
+
+    // Paper forms of the printer; each answers 0.
+    int GetAllPaperForms(CStringArray& arNames);
+    int GetAllPaperForms2(CArray<FO_PaperInfo, FO_PaperInfo>& arForms);
+    // The paper number of a form name; 65535 (-1) when it has none.
+    short GetPaperSize(char* pszFormName);
+
+    DWORD GetUnit() const;
+    // The unprintable margins of the application's printer in the units
+    // (device pixels for any other value); empty without a printer.
+    static void FOGetPrinterMargins(CWinApp* pApp, CRect& rcMargins, DWORD dwUnits);
+    void GetPrinterMinMargin(CRect& rc) const { rc = m_PageSetup.rtMinMargin; }
+    virtual CRect GetPrinterMargin() { return m_PageSetup.rtMargin; }
+    virtual CRect GetPrinterPhysicalMarginExt();
+    virtual CRect GetPrinterPhysicalMargin(const BOOL& bWithMargins);
+    static int FOPrinterUnitConvert(int nValue, DWORD dwFrom, DWORD dwTo);
+    // Answers the old units.
+    DWORD ChangePrinterUnit(DWORD dwUnits);
+    static BOOL GetPrinterPaperSize(HGLOBAL hDevMode, DWORD& dwUnits, POINT& ptSize);
+    void SetPrinterPaperSize(const CSize& size) { m_szPrinterPaper = size; }
+    CSize GetPrinterPaperSize() const { return m_szPrinterPaper; }
+
+    // ---- Page setup, print pages, form mode and header/footer fields
+    // The printable area of one sheet in logical units.
+    virtual CRect GetPrintPageSize();
+    // The area scaled by the print scale, at the origin.
+    virtual void SetPrintPosition(const CRect& rc);
+    virtual void ReCalPrintPosition();
+    // Whole print pages across and down the page (at least 1), stored.
+    virtual int GetPageWidthWithPrintPages();
+    virtual int GetPageHeightWithPrintPages();
+    virtual void ChangePositionWithPages(const int& nAcross, const int& nDown);
+    void DoUpdatePage();
+    // Width and height in millimetres.
+    virtual void SetPageSize(const float& fWidth, const float& fHeight);
+    virtual void SetFormMode(const BOOL& bForm);
+
+    void SetPrintFaceName(const char* pszFace);
+    void SetPrintPointSize(const int& nPoints, CDC* pDC);
+    void SetPrintHeight(const int& nHeight, CDC* pDC);
+    int GetPrintHeight() const { return m_nPrintHeight; }
+    void SetPrintFontColor(const COLORREF& cr);
+    COLORREF GetPrintFontColor() const { return m_crPrintFont; }
+    void SetPrintWeight(const int& nWeight);
+    int GetPrintWeight() const { return m_nPrintWeight; }
+    BOOL GetPrintItalic() const { return m_bPrintItalic; }
+    void SetPrintItalic(const BOOL& b) { m_bPrintItalic = b; }
+    BOOL GetPrintStrikeout() const { return m_bPrintStrikeout; }
+    // A new font owned by the caller.
+    CFont* CreatePrintFont(CDC* pDC);
+    // The model's own, made on first use.
+    CFont* GetPrintFont(CDC* pDC);
+    void ReleasePrintFontObject();
+
+    // Each appends the qualifying top-level shapes in model order.
+    virtual void GetPrintableShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+    virtual void GetDeletingShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+    virtual void GetTabOrderShapes(CFOTypedShapeObList<CFODrawShape*>* pList);
+
+    // Forms on the model's printer: size and margins in tenths of a
+    // millimetre. They are shared by every program: only an explicit
+    // request of the user may call these.
+    BOOL AddCustomPaper(const char* pszName, SIZE size, RECT rcMargins);
+    BOOL DeleteCustomPaper(const char* pszName);
+
+    // Header and footer fields.
+    virtual CString ComputePageNumber();
+    virtual CString ComputePageName();
+    virtual CString ComputeTotalPages();
+    virtual CString ComputeCurrentTime();
+    virtual CString ComputeCurrentDateShort();
+    virtual CString ComputeCurrentDateLong();
+    virtual CString ComputeFileName();
+    virtual CString ComputeFileExtension();
+    virtual CString ComputeFileNameAndExt();
+    // The text with its "&" codes replaced by their fields.
+    virtual CString ComputeType(CString strText);
+
+    // ---- Units, the UI scale and map-log conversions
+    void SetUIUnit(FieldUnit nUnit);
+    void SetUIUnit(const FieldUnit& nUnit, const FOPFraction& scale);
+    // With bRescale every shape is scaled by old scale / new scale.
+    void SetUIScale(const FOPFraction& scale, const BOOL& bRescale = FALSE);
+    // A value in the unit to logical units of the mapping mode, and back.
+    virtual void ConvertToMapLog(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertMapLogTo(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertToMapLogWithoutUIScale(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    virtual void ConvertMapLogToWithoutUIScale(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const;
+    void UIToLog(double& dValue, BOOL bVertical) const;
+    void LogToUI(double& dValue, BOOL bVertical) const;
+    virtual void MeasureShapeSize(CFODrawShape* pShape, double& dWidth, double& dHeight);
+    virtual void MeasureShapePos(CFODrawShape* pShape, double& dX, double& dY, FO_CONTROL_HANDLE nHandle);
+    virtual void MeasureCSize(const CSize& size, double& dWidth, double& dHeight);
+    virtual void SizeUIToLog(CSize& szOut, const double& dWidth, const double& dHeight);
+    virtual void RectUIToLog(CRect& rcOut, const double& dX, const double& dY, const double& dWidth,
+                             const double& dHeight);
+    virtual void TakeUnitStr(CString& strUnit);
+    // Each coordinate divided by the UI scale.
+    virtual void ScaleRect(FOPRect& rc);
+    virtual void ScaleSize(FOPSize& size);
+    virtual void ScalePoint(FOPPoint& pt);
+    // The page size from a width and height in UI units.
+    virtual void SetCanvasSize(const double& dWidth, const double& dHeight);
+    // Grid spacing in UI units, stored as it is.
+    virtual void SetGridSize(const double& dX, const double& dY);
+    // Margins in UI units, stored in logical units.
+    virtual void SetMarginSize(const double& dXStart, const double& dYStart, const double& dXEnd,
+                               const double& dYEnd);
+    // Points to logical units (unchanged in MM_ANISOTROPIC).
+    int GetValueWithMapMode(int& nValue);
+    // A point of another mapping mode in the model's; FALSE when nothing
+    // had to change.
+    BOOL FOConvertValue(const int& nFromMapMode, int& x, int& y) const;
+
+    // ---- Help lines, grid, margins and page-border snapping
+    virtual void AddNewHelpLine(CFOPHelpLine* pLine);
+    virtual void RemoveHelpLine(CFOPHelpLine* pLine);
+    virtual CFOPHelpLineSet* GetHelpLines() const { return const_cast<CFOPHelpLineSet*>(&m_HelpLines); }
+    virtual int GetCountHelpLines() const { return int(m_HelpLines.GetCount()); }
+    virtual void ClearAllHelpLines();
+    virtual void OnDrawAllHelpLines(CDC* pDC, const CSize& szA, const CSize& szB);
+    virtual CFOPHelpLine* HitTestHelpLine(const CPoint& pt, int nTolerance);
+    // The grid spacing in logical units, rounded.
+    int GetGridX() const;
+    int GetGridY() const;
+    int GetMarginXStart() const;
+    int GetMarginYStart() const;
+    int GetMarginXEnd() const;
+    int GetMarginYEnd() const;
+    // Each pulls the point onto the nearest line within reach; TRUE when
+    // it moved.
+    virtual BOOL SnapToHelpLines(CPoint& pt) const;
+    virtual BOOL SnapPageBorder(CPoint& pt) const;
+
+protected:
+    // Owned, in insertion order.
+    CFOPHelpLineSet m_HelpLines;
+
 
 protected:
     // ---- Core fields
@@ -543,6 +936,9 @@ public:
     // Fills the rectangle with the colour and shows the bitmap in it,
     // centred, shrunk to fit keeping its aspect when it does not.
     virtual void DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DWORD crBack);
+    // Draws the page, background and visible shapes, into the bitmap, which
+    // is made anew at the page's size.
+    virtual void GetPreviewBitmap(CBitmap* pBitmap);
     virtual void DoUpdateFont(CDC* pDC);
     virtual void ShowAllPorts(int bShow);
     void NormalRect(CRect& rc);
@@ -619,6 +1015,145 @@ public:
     // Moves a shape not yet in the model as far inside the page as it can.
     virtual void SetWithinBoundaries(CFODrawShape* pShape);
 
+    // ---- Z-order: positions in the shape list, the last drawn on top.
+    // Shapes not in the list are left alone; the list keeps its one
+    // reference throughout.
+    virtual void SendObjectToBack(CFODrawShape* pShape);
+    virtual void BringObjectToFront(CFODrawShape* pShape);
+    virtual void MoveObjectForward(CFODrawShape* pShape);
+    // From the bottom, the shape wraps round to the top.
+    virtual void MoveObjectBackward(CFODrawShape* pShape);
+
+    // ---- Obstacles of orthogonal link routing
+    // Rebuilds the routing grid over the shapes touching the rectangle;
+    // without any the grid is left as it was.
+    void GetPositions(const FOPRect& rect, bool bFlag, CFODrawShape* pShape);
+    // Marks one shape's obstacle (a sub-graph's children in its place).
+    void GetPositions1(CFODrawShape* pShape, CFODrawShape* pOther);
+    virtual FOPRect GetAvoidableRectangle(CFODrawShape* pShape);
+    // Widens the rectangle by the exit of the first link of the first port.
+    void AddAvoidableRectanglePorts(CFODrawShape* pShape, FOPRect& rect);
+    FOPPositionArray* GetPositionArray() { return &m_Positions; }
+
+    // ---- Scale, group and ungroup
+    int ScaleAllShapes(const double& dXFactor, const double& dYFactor);
+    // Offsets every shape of the set by the point; the factors are unused.
+    int ScaleAllShapesWith(CFODrawShapeSet* pShapes, const FOPPoint& ptOffset, const double& dXFactor,
+                           const double& dYFactor);
+    // Negative components keep the old ones; 0 when the size is unchanged.
+    // An axis of no old extent is not scaled.
+    int ScaleCanvasAndScaleAllShapes(const CSize& szNew);
+    int ScaleShapes(const CFOTypedShapeObList<CFODrawShape*>& list, const FOPPoint& ptRef, const FOPFraction& fx,
+                    const FOPFraction& fy);
+    // Each shape about its own control point; 0 for factors (1, 1).
+    int ScaleShapes(const CFOTypedShapeObList<CFODrawShape*>& list, double dXFactor, double dYFactor,
+                    FO_CONTROL_HANDLE nHandle);
+    virtual int ScaleShape(CFODrawShape* pShape, double dXFactor, double dYFactor, FO_CONTROL_HANDLE nHandle);
+    // About one point; a flip about the list's centre keeps that centre.
+    virtual int ScaleShapeExt(const CFOTypedShapeObList<CFODrawShape*>& list, const double& dRefX,
+                              const double& dRefY, double dXFactor, double dYFactor);
+    // Moves the shapes into the group, in drawing order, and puts the group
+    // at nPosition (appended when negative); 0 for an empty list. Duplicates
+    // and the group itself are left out.
+    virtual int Group(const CFOTypedShapeObList<CFODrawShape*>& list, CFOCompositeShape* pGroup, int nPosition);
+    // Children go back at the positions of the map, the others on top.
+    virtual int Ungroup(CFOCompositeShape* pGroup, CMap<CFODrawShape*, CFODrawShape*, int, int>* pOrderMap);
+
+    // ---- Rotate, mirror, align and skew
+    int RotateShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle);
+    // About one centre; about the reference list's centre that centre stays.
+    virtual int RotateShapeExt(const CFOTypedShapeObList<CFODrawShape*>& list,
+                               const CFOTypedShapeObList<CFODrawShape*>& listRef, double dCenterX, double dCenterY,
+                               int nAngle);
+    virtual int MirrorShapes(const CFOTypedShapeObList<CFODrawShape*>& list,
+                             const CFOTypedShapeObList<CFODrawShape*>& listRef, const CPoint& pt1, const CPoint& pt2);
+    virtual int MirrorShapes(const CFOTypedShapeObList<CFODrawShape*>& list, const CPoint& pt1, const CPoint& pt2);
+    // About the list's own centre: left to right, and top to bottom.
+    void MirrorShapesHorizontal(const CFOTypedShapeObList<CFODrawShape*>& list);
+    void MirrorShapesVertical(const CFOTypedShapeObList<CFODrawShape*>& list);
+    // With each other, or a single shape with the page; move-protected
+    // shapes count for the reference but stay.
+    void AlignShapesWithoutMain(const CFOTypedShapeObList<CFODrawShape*>& list, FOPHorzAlign nHorz,
+                                FOPVertAlign nVert, int bUseBound);
+    // Point-based shapes only.
+    virtual int SkewXShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle, double x, double y);
+    virtual int SkewYShapes(const CFOTypedShapeObList<CFODrawShape*>& list, int nAngle, double x, double y);
+
+    // ---- Anchored sizing, spots and moves; each sizing returns 1
+    virtual int SizeShapeAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeExtAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeThirdAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeFourAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeFiveAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int SizeShapeUserAnchor(CFODrawShape* pShape, const int& nIndex, CPoint ptOffset);
+    virtual int SizeShapeTextAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    // Neither the rotation centre nor the text anchor follows.
+    virtual int SizeShapeCenterAnchor(CFODrawShape* pShape, CPoint ptOffset);
+    virtual int ScaleVisioShape(CFODrawShape* pShape, CPoint pt, int nHandle);
+    // Spot 0 of a link dropped on another link with both ends becomes a
+    // branch of it.
+    virtual int SizeShapeSpot(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // As SizeShapeSpot, never laying a link on another.
+    virtual int SizeShapeSpot2(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // The centre handle of a segment of a turn-corner link.
+    virtual int SizeShapeCenterSpot(CFODrawShape* pShape, int nIndex, CPoint ptOffset);
+    // Corrects the offset so that the shapes stay on the page (and within
+    // the drag limit); FALSE when they already stick to its top-left and
+    // cannot come nearer.
+    virtual int ValidMoveShape(CFOTypedShapeObList<CFODrawShape*>* pList, int& dx, int& dy);
+    // The number moved; 0 for a zero offset.
+    virtual int MoveShapes(const CFOTypedShapeObList<CFODrawShape*>& list, CSize szOffset);
+    // TRUE when the link and the shapes of all its ends move together.
+    int FindWithInTempList(CFOLinkShape* pLink);
+    // The moving-together list: the shapes and the links of their composites.
+    void DoAddTempLink(CFOTypedShapeObList<CFODrawShape*>* pList);
+
+    // ---- Snapping and nearest points
+    int DoSnap(CFODrawShapeSet& set, CPoint& pt, const CPoint& ptRef);
+    virtual int CheckSnap(CFODrawShapeSet& set, const FOPPoint& pt, long& dx, long& dy);
+    virtual int SnapToIntersectLines(CFODrawShapeSet& set, CPoint& pt, const CPoint& ptRef);
+    int FOSnapInterestPoint(const CArray<FOP_LineObject, FOP_LineObject>& lines, const FOP_LineObject& line,
+                            const CPoint& pt, CPoint& ptOut, const int& nDist);
+    virtual int PickNearestPoint(const CFOTypedShapeObList<CFODrawShape*>& listMoving, CPoint& ptOut,
+                                 const CPoint& pt, int bFlag);
+    virtual int PickNearestRect(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPRect& rect, long& dx,
+                                long& dy, int bFlag);
+    virtual int PickNearestPointOnlyForMove(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPPoint& pt,
+                                            const FOPPoint& ptMove, const FOPRect& rect, CPoint& ptOffset,
+                                            CPoint& ptSnap, CPoint& ptGuideX, CPoint& ptGuideY, int& bGuideX,
+                                            int& bGuideY, int bFlag);
+    virtual CFODrawShape* GetNearestPtShape(const CPoint& pt, CFODrawShape* pExclude);
+    virtual CFODrawShape* GetNearestPtShapeExt(const CPoint& pt, int& nIndex, CFODrawShape* pExclude);
+    // The x (or y) of the line of b nearest to a line of a.
+    int FOPCompareTwoRectX(const FOPRect& a, const FOPRect& b);
+    int FOPCompareTwoRectY(const FOPRect& a, const FOPRect& b);
+    void FOPCompareTwoRect(const FOPRect& a, const FOPRect& b, CPoint& ptA, CPoint& ptB);
+
+    // ---- Port points and link sides
+    virtual CPoint PortPoint(CFOPortShape* pPort, const CPoint& pt);
+    virtual CFODrawPortsShape* GetLinkPortPt(CPoint& ptOut, const CPoint& pt, int bFlag);
+    virtual int GetBestPortPt(CPoint& ptOut, const CPoint& pt, CFOTypedShapeObList<CFODrawShape*>& listOut);
+    virtual int PickNearestPortOnlyForMove(const CFOTypedShapeObList<CFODrawShape*>& listMoving, const FOPPoint& pt,
+                                           const FOPPoint& ptMove, const FOPRect& rect, CPoint& ptOffset,
+                                           CPoint& ptSnap, CPoint& ptGuideX, CPoint& ptGuideY, int& bGuideX,
+                                           int& bGuideY, int bFlag);
+    virtual int MakeLinkAtSides(CFODrawPortsShape* pHolder, CFOTypedShapeObList<CFODrawShape*>& listLinks);
+    int DFOXCompare(CFODrawPortsShape* pHolder, CFOPortShape* pPort, int nSide,
+                    CFOTypedShapeObList<CFODrawShape*>& listLinks);
+
+    // ---- Port-to-port link creation; its owner completes it
+    virtual CFODrawShape* CreateLink(UINT nType, CFOPortShape* pFrom, CFOPortShape* pTo);
+
+protected:
+    // Nearest-first picks of shape centres and of points (30 kept). The
+    // shape taken has lost the set's reference: the caller keeps another.
+    CFODrawShape* FOPTakeNearestShape(const CPoint& pt, CFODrawShapeSet& set);
+    void FOPSortNearestShapes(const CPoint& pt, CFODrawShapeSet& set);
+    int FOPTakeNearestPoint(const CPoint& pt, CArray<CPoint, CPoint>& points, CPoint& ptOut);
+    void FOPSortNearestPoints(const CPoint& pt, CArray<CPoint, CPoint>& points);
+    // The routing grid of the page.
+    FOPPositionArray m_Positions;
+
 protected:
     virtual CFODrawShape* FODoHitComposite(CFOCompositeShape* pComp, const CPoint& pt, CRect rcHit);
     // The shapes whose index rectangles touch the area drawn.
@@ -661,10 +1196,7 @@ public:
     int GetFileVersion() const { return m_nFileVersion; }
 
     // ---- Declared for the archives; their owners complete them
-    // (help lines, layers, back editing, link numbering and rebuilding).
-    // Owned help lines in insertion order.
-    CFOPHelpLineSet m_HelpLines;
-    virtual void ClearAllHelpLines();
+    // (layers, back editing, link numbering and rebuilding).
     // Owned layers in order; positions are 16-bit, 0xFFFF appends.
     FOPContainer m_Layers{64, 8, 8};
     unsigned short GetLayerCount() const { return (unsigned short)m_Layers.Count(); }

@@ -8,6 +8,11 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/lines/CFOPNewPathShape.h"
+#include "shapes/lines/CFOPathShape.h"
+#include "shapes/composite/CFOGroupShape.h"
+#include "shapes/controls/CFOPRichEditShape.h"
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CWinApp.h"
 
 FOPRect CFODataModel::DefaultCreateRect(UINT nType, const CPoint& pt)
 {
@@ -195,9 +200,19 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(UINT nType, CRect& rcCreate, CSt
 
     CFODrawShape* pShape = nullptr;
     if (nType == 211) {
-        // The rich-text shape is built here from the rich-text package's
-        // class; until that class exists the type makes nothing.
-        return nullptr;
+        if (gfxData.m_bWinCEMode) {
+            AfxMessageBox("Windows CE does not support this rich text shape!");
+            return nullptr;
+        }
+        CFOPRichEditShape* pRich = new CFOPRichEditShape;
+        pRich->AddRef();
+        CRect rcRich(rcShape);
+        pRich->Create(rcRich, dynamic_cast<CFOPCanvasCore*>(GetFirstObserver()), CString());
+        pRich->SetObjectCaption(gfxData.m_strDefaultRichText);
+        pRich->SetCurrentText(gfxData.m_strDefaultRichText);
+        pRich->SetObjectName(strName);
+        // Attached to the model by DoInitCreateShape and the insertion.
+        return pRich;
     } else if (nType == 362) {
         // A five-point star, for a model shown by a canvas.
         if (!GetFirstObserver())
@@ -215,5 +230,106 @@ CFODrawShape* CFODataModel::DoCreateShapeByType(UINT nType, CRect& rcCreate, CSt
     }
     if (pShape)
         pShape->SetModel(this);
+    return pShape;
+}
+
+CFODrawShape* CFODataModel::DoCreatePathShapeByType(UINT nType, CRect& rcCreate, CString, CFOToolBoxItem*)
+{
+    if (nType < 399 || nType > 439)
+        return nullptr;
+    const int nIndex = int(nType) - 399;
+    const long x = rcCreate.left, y = rcCreate.top;
+    CRect rc = rcCreate;
+    rc.NormalizeRect();
+    if (rc.IsRectEmpty() || (rc.Width() <= 3 && rc.Height() < 3)) {
+        const long D = gfxData.m_nDefShapeSize;
+        rc = CRect(int(x - 2 * D), int(y - D), int(x + 2 * D), int(y + D));
+    }
+    CFOPathShape* pPath = new CFOPathShape;
+    pPath->AddRef();
+    pPath->CreateDefault(nIndex, FOPRect(rc), CString());
+    pPath->SetObjectCaption(GetUniqueCaption(pPath->GetType()));
+    pPath->SetObjectName(GetUniqueName(pPath->GetType()));
+    return pPath;
+}
+
+// Straight into the list, as AddChildAtTail does, without an action.
+void CFODataModel::AppendCreatedShape(CFODrawShape* pShape)
+{
+    CFOObserver* pObserver = GetFirstObserver();
+    DoInitCreateShape(pShape);
+    m_Shapes.AddTail(pShape);
+    pShape->CacheProperties();
+    pShape->m_nOrderIndex = int(m_Shapes.GetCount() - 1);
+    pShape->m_bInModel = 1;
+    DoAfterAdd(pShape);
+    pShape->SetParentWnd(dynamic_cast<CFOPCanvasCore*>(pObserver));
+    pShape->UpdateComp();
+    DoCheckShapeIn(pShape);
+    SetRectsDirty();
+}
+
+CFODrawShape* CFODataModel::CreateShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile)
+{
+    CFODrawShape* pShape = DoCreateShapeByType(nType, rcCreate, strFile, nullptr);
+    if (pShape) {
+        AppendCreatedShape(pShape);
+        pShape->Release();
+        m_bNeedRedraw = TRUE;
+        m_bNeedRebuild = TRUE;
+    }
+    SetModifiedFlag(TRUE);
+    return pShape;
+}
+
+CFODrawShape* CFODataModel::AddShapeByTypeNew(UINT nType, CRect& rcCreate, CString strFile)
+{
+    CFODrawShape* pShape = DoCreateShapeByType(nType, rcCreate, strFile, nullptr);
+    if (pShape) {
+        DoInitCreateShape(pShape);
+        InsertShape(pShape);
+    }
+    SetModifiedFlag(TRUE);
+    return pShape;
+}
+
+CFODrawShape* CFODataModel::AddShapeByType(UINT nType, CRect& rcCreate, CString strFile)
+{
+    CFODrawShape* pShape = nullptr;
+    if (nType == 92365) {
+        pShape = CreateShapeFromToolboxItem(DoGetSelectToolboxItem());
+        if (!pShape)
+            return nullptr;
+    } else if (nType == 347) {
+        CFOGroupShape* pGroup = new CFOGroupShape;
+        pGroup->AddRef();
+        pGroup->CreateFromTemplate(m_strShapeTypeName, rcCreate, CString());
+        pGroup->SetType(347);
+        pGroup->SetShowLabelAtFirst(TRUE);
+        pShape = pGroup;
+    } else {
+        pShape = DoCreateShapeByType(nType, rcCreate, strFile, nullptr);
+        if (pShape) {
+            DoInitCreateShape(pShape);
+            InsertShape(pShape);
+            pShape->Release();
+        }
+        SetModifiedFlag(TRUE);
+        return pShape;
+    }
+    // Centred on the rectangle, at its own size or a default square.
+    const FOPPoint ptCentre((rcCreate.left + rcCreate.right) / 2, (rcCreate.top + rcCreate.bottom) / 2);
+    const FOPRect rcSnap = pShape->GetSnapRect();
+    FOPRect rcAt = FOPRect::CreateFromCenter(ptCentre, FOPSize(rcSnap.right - rcSnap.left, rcSnap.bottom - rcSnap.top));
+    if (rcAt.right - rcAt.left <= 10 && rcAt.bottom - rcAt.top < 20)
+        rcAt = FOPRect(ptCentre.x - 70, ptCentre.y - 70, ptCentre.x + 70, ptCentre.y + 70);
+    pShape->PositionShape(CRect(rcAt));
+    DoInitCreateShape(pShape);
+    pShape->SetObjectCaption(GetUniqueCaption(pShape->GetType()));
+    pShape->SetObjectName(GetUniqueName(pShape->GetType()));
+    DoGenNameOfGroup(pShape);
+    InsertShape(pShape);
+    pShape->Release();
+    SetModifiedFlag(TRUE);
     return pShape;
 }

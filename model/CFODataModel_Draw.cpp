@@ -239,6 +239,30 @@ void CFODataModel::DisplayPreviewBmp(CDC* pDC, CRect rcPos, CBitmap* pBitmap, DW
     dcMem.SelectObject(pOld);
 }
 
+void CFODataModel::GetPreviewBitmap(CBitmap* pBitmap)
+{
+    if (!pBitmap)
+        return;
+    const FOPRect rcPage = GetPagePosition();
+    const int w = int(rcPage.right - rcPage.left), h = int(rcPage.bottom - rcPage.top);
+    if (w <= 0 || h <= 0)
+        return;
+    CWindowDC dcScreen(nullptr);
+    CDC dc;
+    if (!dc.CreateCompatibleDC(&dcScreen))
+        return;
+    pBitmap->DeleteObject();
+    if (!pBitmap->CreateCompatibleBitmap(&dcScreen, w, h))
+        return;
+    CBitmap* pOld = dc.SelectObject(pBitmap);
+    const CRect rcDraw(0, 0, w, h);
+    m_rcInvalid = FOPRect(rcDraw);
+    DoGenInViewLinks(m_rcInvalid);
+    OnDrawBack(&dc, rcDraw);
+    OnDrawShapeNormal(&dc);
+    dc.SelectObject(pOld);
+}
+
 void CFODataModel::DoUpdateFont(CDC* pDC)
 {
     for (long i = 0; i < m_Shapes.GetCount(); ++i)

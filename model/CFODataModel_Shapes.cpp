@@ -5,6 +5,8 @@
 
 #include <mbstring.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "canvas/CFOPCanvasCore.h"
@@ -14,6 +16,9 @@
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
+#include "render/FOGlobalData.h"
 
 namespace {
 
@@ -356,4 +361,122 @@ void CFODataModel::DoGenNameOfGroup(CFODrawShape* pGroup)
         else
             pChild->SetObjectName(GetUniqueName(pChild->GetType()));
     }
+}
+
+// ---- Preparing new shapes
+
+namespace {
+
+void RemovePortsInDepth(CFODrawShape* pShape)
+{
+    if (CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape))
+        pPorts->RemoveAllPorts();
+    CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
+    if (!pComp || pComp->GetCompCount() < 1)
+        return;
+    POSITION pos = pComp->GetCompList()->GetHeadPosition();
+    while (pos)
+        RemovePortsInDepth(pComp->GetCompList()->GetNext(pos));
+}
+
+} // namespace
+
+void CFODataModel::DoInitCreateShape(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return;
+    pShape->SetModel(this);
+    // Two draws of the runtime generator, seeded when the model was made;
+    // two shapes may get the same id.
+    const int r1 = rand(), r2 = rand();
+    pShape->SetShapeID(long(r1 * r2));
+    if (!dynamic_cast<CFOCompositeShape*>(pShape))
+        pShape->DoUpdateFont(gfxData.m_pCanvasDC);
+    if (!m_bKeepPorts || !gfxData.m_bWithLinkIndex)
+        RemovePortsInDepth(pShape);
+    if (CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(pShape)) {
+        pPort->SetPortType(gfxData.m_nDefPortType);
+        pPort->SetPortHeight(gfxData.m_nDefPortHeight);
+        pPort->SetPortWidth(gfxData.m_nDefPortWidth);
+        if (gfxData.m_bDefPortsEdited) {
+            pPort->SetPortConnectType(gfxData.m_nDefPortConnectType);
+            pPort->SetCenterAtSide(gfxData.m_nDefPortSide);
+        }
+    }
+}
+
+int CFODataModel::IsShapeEffect(CFODrawShape* pShape)
+{
+    if (!pShape || dynamic_cast<CFOCompositeShape*>(pShape))
+        return FALSE;
+    static const char* const kNoEffect[] = {"CFOEMFShape",      "CFOImageShape",       "CFOBitmapShape",
+                                            "CFOIconShape",     "CFOImageListShape",   "CFOPRichEditShape",
+                                            "CFOWMFShape"};
+    for (const char* psz : kNoEffect)
+        if (FOIsKindOfClassName(pShape, psz))
+            return FALSE;
+    return TRUE;
+}
+
+CFOCompositeShape* CFODataModel::GetContainSubGraphShape(CFOTypedShapeObList<CFODrawShape*>* pShapes,
+                                                         const CRect& rect)
+{
+    if (pShapes && pShapes->GetCount() == 1 && dynamic_cast<CFOLinkShape*>(pShapes->GetHead()))
+        return nullptr;
+    CFODrawShapeSet found;
+    ShapesOutRect(&found, rect);
+    CRect rcInner(rect);
+    rcInner.NormalizeRect();
+    const int dx = rcInner.Width() / 4, dy = rcInner.Height() / 4;
+    rcInner.DeflateRect(dx, dy);
+    CFOPSubGraphShape* pFound = nullptr;
+    for (long i = 0; i < found.GetCount() && !pFound; ++i)
+        if (CFOPSubGraphShape* pSub = dynamic_cast<CFOPSubGraphShape*>(found.GetAt(i)))
+            pFound = pSub->GetWithInSubGraph(rcInner);
+    if (!pFound || !pShapes)
+        return pFound;
+    POSITION pos = pShapes->GetHeadPosition();
+    while (pos) {
+        CFODrawShape* pShape = pShapes->GetNext(pos);
+        if (pShape && pShape->GetMainShape() == pFound)
+            return nullptr;
+    }
+    return pFound;
+}
+
+// ---- Page growth
+
+int CFODataModel::DoResizePages(const CSize& szUnit)
+{
+    if (szUnit.cx <= 0 || szUnit.cy <= 0)
+        return FALSE;
+    const FOPRect rcPage = GetPagePosition();
+    const int nCols = int((rcPage.right - rcPage.left) / szUnit.cx);
+    const int nRows = int((rcPage.bottom - rcPage.top) / szUnit.cy);
+    const int nNeedX = int(double(m_HitHelper.GetExtentX()) / szUnit.cx + 1.0);
+    const int nNeedY = int(double(m_HitHelper.GetExtentY()) / szUnit.cy + 1.0);
+    const int nAcross = std::max(nCols, nNeedX), nDown = std::max(nRows, nNeedY);
+    if (nAcross == nCols && nDown == nRows)
+        return FALSE;
+    // The page becomes whole printed pages across and down, locked to them.
+    CRect rcPrint(GetPrintPosition());
+    if (rcPrint.Width() <= 0 || rcPrint.Height() <= 0)
+        rcPrint = CRect(0, 0, szUnit.cx, szUnit.cy);
+    m_bLockWithPages = TRUE;
+    m_nPageWidthPages = nAcross;
+    m_nPageHeightPages = nDown;
+    SetPagePositionNew(CRect(int(m_rcPage.left), int(m_rcPage.top), int(m_rcPage.left) + rcPrint.Width() * nAcross,
+                             int(m_rcPage.top) + rcPrint.Height() * nDown));
+    return TRUE;
+}
+
+int CFODataModel::DoResizeNormal()
+{
+    return DoResizePages(CSize(300, 300));
+}
+
+int CFODataModel::DoResizeForm()
+{
+    const CRect rc = GetPrintPageSize();
+    return DoResizePages(CSize(rc.Width(), rc.Height()));
 }

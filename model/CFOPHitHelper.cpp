@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <new>
 #include <vector>
 
 #include "framework/CDC.h"
@@ -94,20 +96,53 @@ FOPRect IndexRectOf(const CFOBaseShape* pShape)
     return rc;
 }
 
-void InsertInto(CFOPHitTreeNode* pNode, const Batch& batch, int nMinCell)
+// Appends n entries to a node's array with one allocation.
+void AppendItems(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t n)
+{
+    if (n == 0)
+        return;
+    FOPHitTreeItems& items = pNode->m_arItems;
+    const int nOld = items.GetSize();
+    items.SetSize(nOld + int(n));
+    for (size_t i = 0; i < n; ++i)
+        items[nOld + int(i)] = pItems[i];
+}
+
+// The low and high batches of every depth of one insertion, reused from
+// node to node (a deque: deeper levels never move the batches of those
+// above). A rebuild then allocates for the tree it builds and little more;
+// short-lived batches per node made it crawl once the heap was full of the
+// holes that a released tree leaves between the shapes.
+struct Scratch
+{
+    std::deque<Batch> low, high;
+};
+
+void InsertInto(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t nItems, int nMinCell, Scratch& scratch,
+                size_t nDepth)
 {
     const FOPRect& rcNode = pNode->m_rcBounds;
     if (rcNode.right - rcNode.left < nMinCell && rcNode.bottom - rcNode.top < nMinCell) {
-        for (const FOPHitTreeItem& item : batch)
-            pNode->m_arItems.Add(item);
+        AppendItems(pNode, pItems, nItems);
         return;
     }
     const Split s = SplitOf(rcNode);
-    Batch low, high;
-    for (const FOPHitTreeItem& item : batch) {
+    if (scratch.low.size() <= nDepth) {
+        scratch.low.resize(nDepth + 1);
+        scratch.high.resize(nDepth + 1);
+    }
+    Batch& low = scratch.low[nDepth];
+    Batch& high = scratch.high[nDepth];
+    low.clear();
+    high.clear();
+    // Entries on the split line are counted first, so that the node's array
+    // grows once.
+    size_t nHere = 0;
+    for (size_t i = 0; i < nItems; ++i) {
+        const FOPHitTreeItem& item = pItems[i];
         switch (Classify(item.m_rect, s)) {
         case kOnLine:
-            pNode->m_arItems.Add(item);
+            ++nHere;
             break;
         case kLow:
             low.push_back(item);
@@ -124,22 +159,36 @@ void InsertInto(CFOPHitTreeNode* pNode, const Batch& batch, int nMinCell)
         }
         }
     }
+    if (nHere) {
+        FOPHitTreeItems& items = pNode->m_arItems;
+        int k = items.GetSize();
+        items.SetSize(k + int(nHere));
+        for (size_t i = 0; i < nItems; ++i)
+            if (Classify(pItems[i].m_rect, s) == kOnLine)
+                items[k++] = pItems[i];
+    }
     const int nNext = std::max(nMinCell, 2);
     if (!low.empty()) {
         if (!pNode->m_pLow)
             pNode->m_pLow = new CFOPHitTreeNode(LowHalf(rcNode, s));
-        InsertInto(pNode->m_pLow, low, nNext);
+        InsertInto(pNode->m_pLow, low.data(), low.size(), nNext, scratch, nDepth + 1);
     }
     if (!high.empty()) {
         if (!pNode->m_pHigh)
             pNode->m_pHigh = new CFOPHitTreeNode(HighHalf(rcNode, s));
-        InsertInto(pNode->m_pHigh, high, nNext);
+        InsertInto(pNode->m_pHigh, high.data(), high.size(), nNext, scratch, nDepth + 1);
     }
+}
+
+void InsertInto(CFOPHitTreeNode* pNode, const Batch& batch, int nMinCell)
+{
+    Scratch scratch;
+    InsertInto(pNode, batch.data(), batch.size(), nMinCell, scratch, 0);
 }
 
 void DeleteShapeItems(CFOPHitTreeNode* pNode, const CFOBaseShape* pShape)
 {
-    CArray<FOPHitTreeItem, const FOPHitTreeItem&>& items = pNode->m_arItems;
+    FOPHitTreeItems& items = pNode->m_arItems;
     int nKeep = 0;
     for (int i = 0; i < items.GetSize(); ++i)
         if (items[i].m_pShape != pShape)
@@ -220,7 +269,7 @@ void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
 // query that took it.
 struct Found
 {
-    Found() : stamp(NextStamp()) {}
+    Found() : stamp(NextStamp()) { shapes.reserve(32); }
     void push_back(CFOBaseShape* pShape)
     {
         if (pShape->m_nHitStamp != stamp) {
@@ -301,6 +350,63 @@ void Report(CFODrawShapeSet* pResult, Found& found)
 }
 
 } // namespace
+
+namespace {
+HANDLE NodeHeap()
+{
+    static HANDLE s_hHeap = ::HeapCreate(0, 0, 0);
+    return s_hHeap;
+}
+} // namespace
+
+void* CFOPHitTreeNode::operator new(size_t nSize)
+{
+    HANDLE hHeap = NodeHeap();
+    void* p = hHeap ? ::HeapAlloc(hHeap, 0, nSize) : nullptr;
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void CFOPHitTreeNode::operator delete(void* p)
+{
+    if (p)
+        ::HeapFree(NodeHeap(), 0, p);
+}
+
+FOPHitTreeItems::~FOPHitTreeItems()
+{
+    if (m_pData)
+        ::HeapFree(NodeHeap(), 0, m_pData);
+}
+
+void FOPHitTreeItems::SetSize(int n)
+{
+    if (n < 0)
+        n = 0;
+    if (n > m_nMax) {
+        void* p = m_pData ? ::HeapReAlloc(NodeHeap(), 0, m_pData, size_t(n) * sizeof(FOPHitTreeItem))
+                          : ::HeapAlloc(NodeHeap(), 0, size_t(n) * sizeof(FOPHitTreeItem));
+        if (!p)
+            throw std::bad_alloc();
+        m_pData = static_cast<FOPHitTreeItem*>(p);
+        for (int i = m_nMax; i < n; ++i)
+            new (m_pData + i) FOPHitTreeItem();
+        m_nMax = n;
+    }
+    m_nSize = n;
+}
+
+int FOPHitTreeItems::Add(const FOPHitTreeItem& item)
+{
+    if (m_nSize == m_nMax) {
+        const int nKeep = m_nSize;
+        SetSize(m_nMax < 4 ? 4 : m_nMax + m_nMax / 2);
+        m_nSize = nKeep;
+    }
+    m_pData[m_nSize] = item;
+    return m_nSize++;
+}
 
 CFOPHitTreeNode::CFOPHitTreeNode(const FOPRect& rcBounds)
     : m_szSpare(-1, -1), m_rcBounds(rcBounds), m_pLow(nullptr), m_pHigh(nullptr), m_pSpare(nullptr), m_nSpare1(0),

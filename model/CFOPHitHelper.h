@@ -12,7 +12,6 @@
 // a shape comes out under its old rectangle before it goes in under a new
 // one; insertion does that itself for a shape still in the tree.
 
-#include "framework/CArray.h"
 #include "framework/CObject.h"
 #include "framework/CString.h"
 #include "geometry/FOPRect.h"
@@ -29,6 +28,28 @@ struct MVX_API FOPHitTreeItem
     FOPHitTreeItem(const FOPRect& rc, CFOBaseShape* pShape) : m_rect(rc), m_pShape(pShape) {}
     FOPRect m_rect;
     CFOBaseShape* m_pShape;
+};
+
+// The fragments kept at one node: a growable array in the nodes' own heap.
+class MVX_API FOPHitTreeItems
+{
+public:
+    FOPHitTreeItems() = default;
+    ~FOPHitTreeItems();
+    int GetSize() const { return m_nSize; }
+    const FOPHitTreeItem& operator[](int i) const { return m_pData[i]; }
+    FOPHitTreeItem& operator[](int i) { return m_pData[i]; }
+    // Grows to exactly n when more room is needed; shrinking keeps the room.
+    void SetSize(int n);
+    int Add(const FOPHitTreeItem& item);
+    void RemoveAll() { m_nSize = 0; }
+
+private:
+    FOPHitTreeItem* m_pData = nullptr;
+    int m_nSize = 0;
+    int m_nMax = 0;
+    FOPHitTreeItems(const FOPHitTreeItems&) = delete;
+    FOPHitTreeItems& operator=(const FOPHitTreeItems&) = delete;
 };
 
 class MVX_API CFOPHitTreeNode : public CObject
@@ -48,9 +69,15 @@ public:
     // exclusive), else null.
     virtual CFOPHitTreeNode* HitTest(const FOPPoint& pt);
 
+    // Nodes and their fragments live in a heap of their own: scattered among
+    // the shapes by incremental inserts, the blocks of a released tree left
+    // the shared heap so full of holes that the next rebuild crawled.
+    static void* operator new(size_t nSize);
+    static void operator delete(void* p);
+
     CSize m_szSpare;
     FOPRect m_rcBounds;
-    CArray<FOPHitTreeItem, const FOPHitTreeItem&> m_arItems;
+    FOPHitTreeItems m_arItems;
     CFOPHitTreeNode* m_pLow;
     CFOPHitTreeNode* m_pHigh;
     CFOPHitTreeNode* m_pSpare;

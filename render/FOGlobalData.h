@@ -238,6 +238,13 @@ public:
     int m_bSnap = TRUE;
     // Raised while a pop-up window is made (FODiscardNcActivate).
     int m_bPopupActive = FALSE;
+    // Links made between facing ports of neighbouring shapes (of the
+    // default link type): the switch, the block that stops them for a
+    // while, and whether every neighbour of a side takes part or only the
+    // nearest.
+    int m_bSideLink = FALSE;
+    int m_bSideLinkBlock = FALSE;
+    int m_bSideLinkAllNeighbours = FALSE;
     BOOL IsContinueEnableDrawing() const { return m_bContinueDraw; }
     BOOL IsAroundCenterLink() const { return m_bAroundCenterLink; }
 
@@ -429,6 +436,16 @@ public:
     // tools and the model's side linking.
     BOOL m_bPortOption1 = FALSE;
     BOOL m_bPortOption2 = FALSE;
+
+    // ---- Rich text of new shapes
+    // Windows CE mode: the data model makes no rich-text shapes.
+    BOOL m_bWinCEMode = FALSE;
+    // The RTF document new rich-text shapes start with.
+    CString m_strDefaultRichText =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang2057{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New "
+        "Roman;}{\\f1\\fswiss\\fprq2\\fcharset0 System;}}{\\colortbl "
+        ";\\red255\\green0\\blue0;\\red51\\green153\\blue102;\\red0\\green0\\blue255;}\\viewkind4\\uc1\\pard\\cf1\\i\\f0"
+        "\\fs24 Inputted\\cf0\\i0  \\cf2\\b rich\\cf0\\b0  \\cf3 text\\cf0 !\\b\\f1\\fs20 \\par }";
 
     // ---- Shared transient state, set around one call
     BOOL m_bIndexSuspend = FALSE;

@@ -141,8 +141,20 @@ TEST(FOInit, DefaultStyleSettersLeaveAnUnknownStyleAlone)
 {
     CFOPShapeDefaultStyle before = *gfxDefStyleData.GetCurDefStyle();
     FOSetDefaultStyle("no such style");
-    FOSetDefaultStyle2(12);
+    FOSetDefaultStyle2(99);
     EXPECT_EQ(*gfxDefStyleData.GetCurDefStyle(), before);
+}
+
+TEST(FOInit, DefaultStyleSettersPickListedStylesByNameAndIndex)
+{
+    FOInit(nullptr, 1);
+    CFOPShapeDefaultStyle before = *gfxDefStyleData.GetCurDefStyle();
+    FOSetDefaultStyle(" metro ");
+    EXPECT_STREQ(LPCSTR(gfxDefStyleData.GetCurDefStyle()->GetItemCaption()), "Metro");
+    EXPECT_EQ(gfxDefStyleData.GetCurDefStyle()->GetLineColor(), 0x6F5B4Eu);
+    FOSetDefaultStyle2(1);
+    EXPECT_STREQ(LPCSTR(gfxDefStyleData.GetCurDefStyle()->GetItemCaption()), "Monochrome");
+    *gfxDefStyleData.GetCurDefStyle() = before;
 }
 
 } // namespace

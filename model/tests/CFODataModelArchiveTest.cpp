@@ -34,6 +34,8 @@ class ArchiveModel : public CFODataModel
 {
 public:
     using CFODataModel::m_bBorderShow;
+    using CFODataModel::m_nPageHeightPages;
+    using CFODataModel::m_nPageWidthPages;
     using CFODataModel::m_bDisableDrag;
     using CFODataModel::m_bFormMode;
     using CFODataModel::m_bLockWithPages;
@@ -152,8 +154,8 @@ void FillDocument(ArchiveModel& m, int nShapes)
     m.SetLockWithPages(TRUE);
     m.SetBorderShow(FALSE);
     m.GetDefaultProperty()->SetGridX(12.5);
-    m.m_HelpLines.AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(100, 0)));
-    m.m_HelpLines.AddTail(new CFOPHelpLine(FOP_HORZ_LINE, CPoint(0, 250)));
+    m.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(100, 0)));
+    m.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_HORZ_LINE, CPoint(0, 250)));
     m.SetHlpLineVisible(FALSE);
     m.SetGridPrintable(TRUE);
     m.InsertLayer(NewLayer("Base", 1000, RGB(9, 8, 7)), 0xFFFF);
@@ -230,7 +232,7 @@ struct Snapshot
 {
     explicit Snapshot(ArchiveModel& m)
         : bytes(DocumentBytes(m)), captions(Captions(m)), header(LPCSTR(m.GetHeaderLeftText())), nProps(m.m_listProperties.GetCount()),
-          nLayers(m.GetLayerCount()), nHelp(int(m.m_HelpLines.GetCount())), nVersion(m.m_Version.m_nVersion),
+          nLayers(m.GetLayerCount()), nHelp(int(m.GetHelpLines()->GetCount())), nVersion(m.m_Version.m_nVersion),
           hNames(m.m_PageSetup.hDevNames), hMode(m.m_PageSetup.hDevMode), pBack(m.m_BackParts.pBack),
           dWidth(m.m_dPageWidth)
     {
@@ -241,7 +243,7 @@ struct Snapshot
         EXPECT_EQ(header, LPCSTR(m.GetHeaderLeftText())) << what;
         EXPECT_EQ(nProps, m.m_listProperties.GetCount()) << what;
         EXPECT_EQ(nLayers, m.GetLayerCount()) << what;
-        EXPECT_EQ(nHelp, int(m.m_HelpLines.GetCount())) << what;
+        EXPECT_EQ(nHelp, int(m.GetHelpLines()->GetCount())) << what;
         EXPECT_EQ(nVersion, m.m_Version.m_nVersion) << what;
         EXPECT_EQ(hNames, m.m_PageSetup.hDevNames) << what;
         EXPECT_EQ(hMode, m.m_PageSetup.hDevMode) << what;
@@ -341,8 +343,8 @@ TEST(ModelArchive, DocumentRoundTripGivesBackEveryField)
     EXPECT_TRUE(m.IsFormMode());
     EXPECT_FALSE(m.IsFormFreeSize());
     EXPECT_EQ(FOPRect(5, 6, 1205, 806), m.m_rcPage);
-    EXPECT_EQ(3, m.GetPageWidthWithPrintPages());
-    EXPECT_EQ(2, m.GetPageHeightWithPrintPages());
+    EXPECT_EQ(3, m.m_nPageWidthPages);
+    EXPECT_EQ(2, m.m_nPageHeightPages);
     EXPECT_EQ(CString("Courier New"), m.GetPrintFaceName());
     EXPECT_EQ(RGB(1, 2, 3), m.m_crPrintFont);
     EXPECT_EQ(700, m.m_nPrintWeight);
@@ -356,9 +358,9 @@ TEST(ModelArchive, DocumentRoundTripGivesBackEveryField)
     // The list alone holds what it read.
     EXPECT_EQ(1u, m.GetDefaultProperty()->GetRefCount());
     EXPECT_EQ(src.m_listProperties.GetCount(), m.m_listProperties.GetCount());
-    ASSERT_EQ(2, m.m_HelpLines.GetCount());
-    EXPECT_EQ(FOP_VERT_LINE, static_cast<CFOPHelpLine*>(m.m_HelpLines.GetAt(0))->GetKind());
-    EXPECT_EQ(CPoint(0, 250), static_cast<CFOPHelpLine*>(m.m_HelpLines.GetAt(1))->GetPos());
+    ASSERT_EQ(2, m.GetHelpLines()->GetCount());
+    EXPECT_EQ(FOP_VERT_LINE, static_cast<CFOPHelpLine*>(m.GetHelpLines()->GetAt(0))->GetKind());
+    EXPECT_EQ(CPoint(0, 250), static_cast<CFOPHelpLine*>(m.GetHelpLines()->GetAt(1))->GetPos());
     EXPECT_FALSE(m.IsHlpLineVisible());
     EXPECT_TRUE(m.IsGridPrintable());
     ASSERT_EQ(2, m.GetLayerCount());
@@ -473,7 +475,7 @@ TEST(ModelArchive, EmptyDocumentForTheIndependentReader)
     m.SetHeaderLeftText("Left head");
     m.SetFooterRightText("Right foot");
     m.m_rcPage = FOPRect(0, 0, 640, 480);
-    m.m_HelpLines.AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(32, 0)));
+    m.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(32, 0)));
     m.InsertLayer(NewLayer("Base", 1000, RGB(9, 8, 7)), 0xFFFF);
     m.m_nUIUnit = 3;
     m.SetUIScale(FOPFraction(1, 2));
@@ -873,11 +875,11 @@ TEST(ModelArchive, CachedArchiveRoundTrip)
     ArchiveModel m;
     m.ClearLayer();
     m.SetHeaderLeftText("stays");
-    m.m_HelpLines.AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(1, 1)));
+    m.GetHelpLines()->AddTail(new CFOPHelpLine(FOP_VERT_LINE, CPoint(1, 1)));
     ASSERT_TRUE(m.OpenDocument2(path.c_str()));
     EXPECT_EQ("Box 0;Box 1;Box 2;", Captions(m));
     EXPECT_EQ(CString("stays"), m.GetHeaderLeftText());
-    EXPECT_EQ(0, m.m_HelpLines.GetCount());
+    EXPECT_EQ(0, m.GetHelpLines()->GetCount());
     EXPECT_EQ(2, m.GetLayerCount());
     EXPECT_FALSE(m.IsPortShow());
     EXPECT_EQ(FOPFraction(3, 4), *m.GetUIScale());

@@ -484,14 +484,14 @@ TEST(CFODataModelCoreTest, PropertyObjectsAreOwnedAndFoundById)
     CFOFormProperties extra(5099);
     extra.SetObjectCaption("extra");
     m.SetModifiedFlag(FALSE);
-    m.AddNewProperty(&extra);
+    EXPECT_TRUE(m.AddNewProperty(extra));
     EXPECT_TRUE(m.IsModified());
     CFOFormProperties* pFound = dynamic_cast<CFOFormProperties*>(m.FindProperty(5099));
     ASSERT_NE(pFound, nullptr);
     EXPECT_NE(pFound, &extra) << "a copy is kept";
     EXPECT_STREQ(LPCSTR(pFound->GetObjectCaption()), "extra");
     EXPECT_EQ(m.FindProperty(1234), nullptr);
-    m.AddNewProperty(nullptr);
+    EXPECT_FALSE(m.AddNewPropertyPtr(nullptr));
 
     // Without form properties the form settings answer their defaults and
     // set nothing.

@@ -11,6 +11,9 @@
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/lines/CFOPNewPathShape.h"
+#include "shapes/lines/CFOPathShape.h"
+#include "shapes/composite/CFOGroupShape.h"
+#include "shapes/controls/CFOPRichEditShape.h"
 
 inline void PrintTo(const FOPRect& r, std::ostream* os)
 {
@@ -262,7 +265,6 @@ TEST(CFODataModelCreate, WhatMakesNothing)
         {0, true, ""},     // no type
         {25, true, ""},    // no branch in the factory
         {34, true, ""},    // composites are not made by type
-        {211, true, ""},   // no rich-text class yet
         {362, true, ""},   // a star needs a model shown by a canvas
         {22, true, ""},    // image without a file
         {22, true, "x.bmp"}, // image that does not load
@@ -333,4 +335,162 @@ TEST(CFODataModelCreate, FivePointStar)
     }
     p->Release();
     model.DetachObserver(&view);
+}
+
+TEST(CFODataModelCreate, RichTextShape)
+{
+    CFODataModel model;
+    FOInsertShapeText(211, "RichText", "rich");
+    CRect rc(200, 300, 200, 300);
+    CFODrawShape* p = model.DoCreateShapeByType(211, rc, "", nullptr);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOPRichEditShape)));
+    EXPECT_EQ(p->GetType(), 211u);
+    EXPECT_EQ(p->GetRefCount(), 1u);
+    // The default rectangle of a click, the library's rich text as both
+    // caption and text; attached to the model only when it is inserted.
+    EXPECT_EQ(CRect(p->GetSnapRect()), CRect(130, 270, 270, 330));
+    EXPECT_STREQ(p->GetObjectCaption(), gfxData.m_strDefaultRichText);
+    EXPECT_STREQ(static_cast<CFOPRichEditShape*>(p)->GetCurrentText(), gfxData.m_strDefaultRichText);
+    const CString strRtf = gfxData.m_strDefaultRichText;
+    EXPECT_EQ(strRtf.Find("{\\rtf1\\ansi"), 0);
+    for (const char* psz : {"Times New Roman;", "System;", "\\red51\\green153\\blue102;", "\\i\\f0\\fs24 Inputted",
+                            "\\b rich", "\\cf3 text\\cf0 !"})
+        EXPECT_GT(strRtf.Find(psz), 0) << psz;
+    EXPECT_EQ(CString(p->GetObjectName()).Find("rich"), 0);
+    EXPECT_EQ(p->GetModel(), nullptr);
+    p->Release();
+}
+
+TEST(CFODataModelCreate, PathShapesByType)
+{
+    CFODataModel model;
+    struct
+    {
+        UINT nType;
+        CRect rcIn;
+        int nPreset; // -1: nothing made
+        CRect rcSnap;
+    } cases[] = {
+        {398, CRect(0, 0, 100, 100), -1, CRect()},
+        {440, CRect(0, 0, 100, 100), -1, CRect()},
+        // A click: 4D by 2D around the corner.
+        {399, CRect(200, 300, 200, 300), 0, CRect(140, 270, 260, 330)},
+        {439, CRect(200, 300, 202, 302), 40, CRect(140, 270, 260, 330)},
+        // Anything else as given, normalised, without a minimum size.
+        {420, CRect(50, 60, 10, 20), 21, CRect(10, 20, 50, 60)},
+        {400, CRect(10, 20, 14, 21), 1, CRect(10, 20, 14, 21)},
+    };
+    for (const auto& c : cases) {
+        CRect rc = c.rcIn;
+        CFODrawShape* p = model.DoCreatePathShapeByType(c.nType, rc, "", nullptr);
+        if (c.nPreset < 0) {
+            EXPECT_EQ(p, nullptr) << c.nType;
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << c.nType;
+        ASSERT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOPathShape)));
+        EXPECT_EQ(static_cast<CFOPathShape*>(p)->GetPresetIndex(), c.nPreset);
+        EXPECT_EQ(CRect(p->GetSnapRect()), c.rcSnap) << c.nType;
+        EXPECT_EQ(p->GetRefCount(), 1u);
+        EXPECT_EQ(p->GetModel(), nullptr);
+        EXPECT_FALSE(CString(p->GetObjectName()).IsEmpty());
+        EXPECT_EQ(rc, c.rcIn);
+        p->Release();
+    }
+}
+
+namespace {
+// Records the shapes the model readied for insertion.
+class ReadyingModel : public CFODataModel
+{
+public:
+    void DoInitCreateShape(CFODrawShape* pShape) override
+    {
+        m_nReadied++;
+        CFODataModel::DoInitCreateShape(pShape);
+    }
+    int m_nReadied = 0;
+};
+} // namespace
+
+TEST(CFODataModelCreate, AddingByType)
+{
+    struct
+    {
+        int nWay; // 0 CreateShapeByTypeNew, 1 AddShapeByTypeNew, 2 AddShapeByType
+        UINT nType;
+        bool bMade;
+        unsigned nRefs; // the list's, and the caller's for AddShapeByTypeNew
+    } cases[] = {
+        {0, 30, true, 1}, {1, 30, true, 2}, {2, 30, true, 1}, {0, 0, false, 0}, {1, 0, false, 0}, {2, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        ReadyingModel model;
+        model.SetModifiedFlag(FALSE);
+        CRect rc(100, 100, 200, 160);
+        CFODrawShape* p = c.nWay == 0   ? model.CreateShapeByTypeNew(c.nType, rc)
+                          : c.nWay == 1 ? model.AddShapeByTypeNew(c.nType, rc)
+                                        : model.AddShapeByType(c.nType, rc);
+        // The modified flag is set whether or not a shape was made.
+        EXPECT_TRUE(model.IsModified()) << c.nWay;
+        if (!c.bMade) {
+            EXPECT_EQ(p, nullptr);
+            EXPECT_EQ(model.GetShapes()->GetCount(), 0);
+            EXPECT_EQ(model.m_nReadied, 0);
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << c.nWay;
+        EXPECT_EQ(p->GetRefCount(), c.nRefs) << c.nWay;
+        EXPECT_EQ(model.m_nReadied, 1) << c.nWay;
+        ASSERT_EQ(model.GetShapes()->GetCount(), 1);
+        EXPECT_EQ(model.GetShapes()->GetAt(0), p);
+        EXPECT_EQ(p->GetModel(), &model);
+        EXPECT_EQ(p->m_nOrderIndex, 0);
+        EXPECT_EQ(p->m_bInModel, 1);
+        // In the spatial index at once.
+        CFODrawShapeSet hits;
+        EXPECT_EQ(model.ShapesAtPt(&hits, CPoint(150, 130), 0), 1) << c.nWay;
+        if (c.nWay == 1)
+            p->Release();
+    }
+}
+
+TEST(CFODataModelCreate, AddingFromToolboxAndGroupTemplate)
+{
+    CFODataModel model;
+    model.SetModifiedFlag(FALSE);
+    // No toolbox item selected: nothing, and the flag is left alone.
+    CRect rc(100, 100, 300, 200);
+    EXPECT_EQ(model.AddShapeByType(92365, rc), nullptr);
+    EXPECT_FALSE(model.IsModified());
+    EXPECT_EQ(model.GetShapes()->GetCount(), 0);
+
+    // A group without a template file keeps the rectangle it was made
+    // over, centred on it; a small one gets the default square instead.
+    // Typed 347, its label first, named and inserted.
+    FOInsertShapeText(347, "Group", "group");
+    struct
+    {
+        CRect rc;
+        FOPRect rcSnap;
+    } cases[] = {
+        {CRect(100, 100, 300, 200), FOPRect(100, 100, 300, 200)},
+        {CRect(100, 100, 105, 110), FOPRect(32, 35, 172, 175)},
+    };
+    for (const auto& c : cases) {
+        CRect rcAt = c.rc;
+        CFODrawShape* p = model.AddShapeByType(347, rcAt);
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(p->IsKindOf(RUNTIME_CLASS(CFOGroupShape)));
+        EXPECT_EQ(p->GetType(), 347u);
+        EXPECT_TRUE(p->GetShowLabelAtFirst());
+        EXPECT_EQ(FOPRect(p->GetSnapRect()), c.rcSnap);
+        EXPECT_STREQ(p->GetObjectCaption(), "Group");
+        EXPECT_EQ(CString(p->GetObjectName()).Find("group"), 0);
+        EXPECT_EQ(p->GetRefCount(), 1u);
+        EXPECT_EQ(model.GetShapes()->GetTail(), p);
+    }
+    EXPECT_EQ(model.GetShapes()->GetCount(), 2);
+    EXPECT_TRUE(model.IsModified());
 }

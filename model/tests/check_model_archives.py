@@ -91,7 +91,8 @@ def read_objects(r, known, errors):
 
 
 def help_line(r):
-    return (r.i32(), r.i32(), r.i32())
+    # x, y, kind, lock
+    return (r.i32(), r.i32(), r.i32(), r.i32())
 
 
 def layer(r):
@@ -153,7 +154,7 @@ def check_document(path, errors):
     expect(read_objects(r, {}, errors), [], "shapes", errors)
     check_page_setup(page_setup(r, errors), errors, "document")
     lines = read_objects(r, {"CFOPHelpLine": help_line}, errors)
-    expect(lines, [("CFOPHelpLine", (1, 32, 0))], "help lines", errors)
+    expect(lines, [("CFOPHelpLine", (32, 0, 1, 0))], "help lines", errors)
     expect((r.i32(), r.i32()), (1, 0), "help lines visible, grid printable", errors)
     layers = read_objects(r, {"CFOPLayer": layer}, errors)
     expect(len(layers), 1, "layer count", errors)
@@ -171,7 +172,7 @@ def check_document(path, errors):
     expect((r.f64(), r.f64()), (640.5, 480.25), "page size", errors)
     expect((r.i32(), r.i32(), r.i32()), (0, 1, 1), "drag disabled, keep ports, moving", errors)
     s = style(r)
-    expect(s["caption"], "", "style caption", errors)
+    expect(s["caption"], "Basic Style", "style caption", errors)
     expect(s["fill"], 0xFFFFFF, "style fill", errors)
     r.end()
 

@@ -254,7 +254,7 @@ void CFOBackShape::OnDrawForm(CDC* pDC, const CRect& rcClip)
         DrawPrintableOutline(pDC, rcClip);
 
     if (!m_bPrinting && bDetailed && pForm && pForm->HasMargin() && !m_bSimpleDraw) {
-        const int nPoints = 8;
+        const FieldUnit nPoints = FUNIT_POINT;
         double l = pForm->GetMarginXStart(), t = pForm->GetMarginYStart();
         double r = pForm->GetMarginXEnd(), b = pForm->GetMarginYEnd();
         m_pModel->ConvertToMapLog(nPoints, l, FALSE);

@@ -1,5 +1,5 @@
 // The data model's side of its page background: ownership, attaching,
-// drawing and the unit conversion that the background reads.
+// and drawing.
 #include "model/CFODataModel.h"
 
 #include "render/FOGlobalData.h"
@@ -35,13 +35,6 @@ void CFODataModel::OnDrawBack(CDC* pDC, const CRect& rcClip)
     if (!pBack->GetModel())
         pBack->SetModel(this);
     pBack->OnDraw(pDC, rcClip);
-}
-
-void CFODataModel::ConvertToMapLog(int nUnit, double& dValue, BOOL bVertical) const
-{
-    const int kPoints = 8;
-    if (nUnit == kPoints)
-        dValue = dValue * (bVertical ? gfxData.m_nLogPixelsY : gfxData.m_nLogPixelsX) / 72.0;
 }
 
 void CFODataModel::ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex)

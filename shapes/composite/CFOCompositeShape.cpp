@@ -4,6 +4,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "model/CFODataModel.h"
+#include "model/CFOFormProperties.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/composite/FOCompositeKinds.h"
@@ -19,6 +20,12 @@ IMPLEMENT_SERIAL(CFOCompositeShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 FO_COMPOSITE_SWITCHES gfxCompData;
 
 using namespace FOComposite;
+
+BOOL FOComposite::InDesignForm(const CFODataModel* pModel)
+{
+    const CFOFormProperties* pForm = pModel ? pModel->GetDefaultProperty() : nullptr;
+    return pForm && pForm->IsDesignMode();
+}
 
 // ---- construction
 
@@ -171,6 +178,8 @@ CFOStaticShape* CFOCompositeShape::AddText(const CString& strName, const CString
     pLabel->SetMainShape(this);
     pLabel->PutPropBoolValue(kPropLock, TRUE);
     pLabel->UpdateHardWay();
+    if (m_pModel)
+        m_pModel->DoInitCreateShape(pLabel);
     AddShape(pLabel);
     pLabel->Release();
     return pLabel;

@@ -381,7 +381,7 @@ CFODrawShape* CFOCompositeShape::HitTestChild(const CPoint& pt)
 {
     if (!IsAllowHitChild())
         return this;
-    if (m_pModel && m_pModel->IsDesignMode())
+    if (InDesignForm(m_pModel))
         return this;
     if (m_listComp.IsEmpty())
         return nullptr;

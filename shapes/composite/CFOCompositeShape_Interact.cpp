@@ -366,7 +366,7 @@ void CFOCompositeShape::DoStartTimer()
         return;
     if (!ReadBool(kPropWithTwoStatus, TRUE) && !ReadBool(kPropCycleAnimate, FALSE))
         return;
-    if (pModel->IsDesignMode()) {
+    if (InDesignForm(pModel)) {
         if (m_nTimerEventId != -1) {
             UnregisterTimerEvent(m_nTimerEventId);
             m_nTimerEventId = -1;

@@ -27,3 +27,19 @@ CFODrawShape* CFOPSubGraphShape::Copy() const
 {
     return new CFOPSubGraphShape(*this);
 }
+
+CFOPSubGraphShape* CFOPSubGraphShape::GetWithInSubGraph(const CRect& rect)
+{
+    POSITION pos = GetCompList()->GetHeadPosition();
+    while (pos)
+        if (CFOPSubGraphShape* pSub = dynamic_cast<CFOPSubGraphShape*>(GetCompList()->GetNext(pos)))
+            if (CFOPSubGraphShape* pFound = pSub->GetWithInSubGraph(rect))
+                return pFound;
+    CRect rcSnap(GetSnapRect());
+    rcSnap.NormalizeRect();
+    CRect rc(rect);
+    rc.NormalizeRect();
+    return rc.left >= rcSnap.left && rc.right <= rcSnap.right && rc.top >= rcSnap.top && rc.bottom <= rcSnap.bottom
+               ? this
+               : nullptr;
+}

@@ -41,10 +41,10 @@ void CFOStaticShape::Create(const FOPRect& rcPos, const CString& strCaption)
 
 IMPLEMENT_SERIAL(CFOPEFormBaseShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 
-CFOPEFormBaseShape::CFOPEFormBaseShape() : m_pParentShape(nullptr) {}
+CFOPEFormBaseShape::CFOPEFormBaseShape() : m_pParentShape(nullptr), m_strCurrentText("Text") {}
 
 CFOPEFormBaseShape::CFOPEFormBaseShape(const CFOPEFormBaseShape& source)
-    : CFODrawPortsShape(source), m_pParentShape(nullptr)
+    : CFODrawPortsShape(source), m_pParentShape(nullptr), m_strCurrentText(source.m_strCurrentText)
 {
 }
 
@@ -53,6 +53,7 @@ CFOPEFormBaseShape::~CFOPEFormBaseShape() {}
 CFOPEFormBaseShape& CFOPEFormBaseShape::operator=(const CFOPEFormBaseShape& source)
 {
     CFODrawPortsShape::operator=(source);
+    m_strCurrentText = source.m_strCurrentText;
     return *this;
 }
 

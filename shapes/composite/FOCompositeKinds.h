@@ -7,6 +7,8 @@
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOStaticShape.h"
 
+class CFODataModel;
+
 namespace FOComposite {
 
 enum PropId
@@ -74,5 +76,9 @@ inline CRect Grow(BOOL& bFirst, const CRect& rcAll, const CRect& rc)
     }
     return CFODrawHelper::GetMaxRectExt(rcAll, rc);
 }
+
+// The design mode of the model's form properties; FALSE without a model or
+// without form properties.
+BOOL InDesignForm(const CFODataModel* pModel);
 
 } // namespace FOComposite

@@ -18,7 +18,11 @@ public:
     CFODrawShape* Copy() const override;
     void SetParentShape(CFODrawShape* pShape) { m_pParentShape = pShape; }
     CFODrawShape* GetParentShape() const { return m_pParentShape; }
+    // The control's text; "Text" after construction.
+    virtual void SetCurrentText(const CString& strText) { m_strCurrentText = strText; }
+    virtual CString GetCurrentText() const { return m_strCurrentText; }
 
 protected:
     CFODrawShape* m_pParentShape;
+    CString m_strCurrentText;
 };

@@ -1,60 +1,20 @@
-// Least bodies of the data model (model/CFODataModel.h) and its default
-// styles (model/CFOPShapeDefaultStyle.h) until the data model builds its own.
+// Least bodies of the data model (model/CFODataModel.h) until the data model
+// builds its own.
 #include "model/CFODataModel.h"
 
-#include "render/FOGlobalData.h"
-#include "shapes/core/CFOObserver.h"
-
-CFODefStyleData gfxDefStyleData;
-
-CFODefStyleData::~CFODefStyleData()
+// No add action yet: the shape goes straight into the list.
+void CFODataModel::InsertShape(CFODrawShape* pShape)
 {
-    delete m_pCurStyle;
-    delete m_pTempStyle;
+    if (!pShape)
+        return;
+    AddShape(pShape);
+    SetModifiedFlag(TRUE);
 }
 
-CFOPShapeDefaultStyle* CFODefStyleData::GetCurDefStyle()
+// No toolbox items yet.
+CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
 {
-    if (!m_pCurStyle)
-        m_pCurStyle = new CFOPShapeDefaultStyle;
-    return m_pCurStyle;
-}
-
-CFOPShapeDefaultStyle& CFODefStyleData::GetTempDefStyle()
-{
-    if (!m_pTempStyle)
-        m_pTempStyle = new CFOPShapeDefaultStyle;
-    return *m_pTempStyle;
-}
-
-// No style file reader yet: the set is the built-in current style alone.
-BOOL CFODefStyleData::LoadData()
-{
-    GetCurDefStyle();
-    return FALSE;
-}
-
-// The set has no named styles yet.
-void CFODefStyleData::InitDef(const CString&) {}
-void CFODefStyleData::InitDef(const int&) {}
-
-CFOPShapeDefaultStyle::CFOPShapeDefaultStyle()
-    : m_nStartArrow(-1), m_nEndArrow(-1), m_strFaceName(gfxData.m_strDefaultFontFaceName), m_nPointSize(10),
-      m_crFontColor(0), m_nWeight(gfxData.m_nDefaultFontWeight), m_bItalic(FALSE), m_nLineWidth(1),
-      m_crLineColor(gfxData.m_crDefaultLineColor), m_nLineShapeWidth(1), m_crLineShapeColor(gfxData.m_crDefaultLineColor),
-      m_bShadow(FALSE), m_crShadowColor(0xF7F2EE), m_crFillColor(0xFFFFFF),
-      m_crPatternColor(gfxData.m_crDefaultPatternColor), m_nBrushType(1)
-{
-}
-
-bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
-{
-    return m_nStartArrow == o.m_nStartArrow && m_nEndArrow == o.m_nEndArrow && m_strFaceName == o.m_strFaceName &&
-           m_nPointSize == o.m_nPointSize && m_crFontColor == o.m_crFontColor && m_nWeight == o.m_nWeight &&
-           m_bItalic == o.m_bItalic && m_nLineWidth == o.m_nLineWidth && m_crLineColor == o.m_crLineColor &&
-           m_nLineShapeWidth == o.m_nLineShapeWidth && m_crLineShapeColor == o.m_crLineShapeColor &&
-           m_bShadow == o.m_bShadow && m_crShadowColor == o.m_crShadowColor && m_crFillColor == o.m_crFillColor &&
-           m_crPatternColor == o.m_crPatternColor && m_nBrushType == o.m_nBrushType;
+    return nullptr;
 }
 
 // ---- Least bodies that the model's archives call until the help lines,
@@ -64,13 +24,6 @@ bool CFOPShapeDefaultStyle::operator==(const CFOPShapeDefaultStyle& o) const
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
-
-void CFODataModel::ClearAllHelpLines()
-{
-    for (INT_PTR i = 0; i < m_HelpLines.GetCount(); i++)
-        delete m_HelpLines.GetAt(i);
-    m_HelpLines.RemoveAll();
-}
 
 void CFODataModel::ClearLayer()
 {
@@ -130,30 +83,28 @@ void CFODataModel::RebuildFullLink(const FOPContainer& prepared, const CFODrawSh
     GetBackDrawComp()->RebuildFullLink(prepared, list);
 }
 
-// The style record: caption, font colour, face name, point size, weight,
-// italic, fill colour, line width, line colour, brush type, pattern
-// colour, shadow colour, shadow shown, canvas colour, line-shape colour,
-// line-shape width, start arrow, end arrow. The caption and the canvas
-// colour have no field here yet: an empty caption and white are stored.
-void CFOPShapeDefaultStyle::Serialize(CArchive& ar)
+
+// ---- Least body of the model's port-to-port link creation until its owner
+// builds it.
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFOPortShape.h"
+
+// A straight link between the two ports' link points, attached at both
+// ends and appended to the model without undo; no port rules yet.
+CFODrawShape* CFODataModel::CreateLink(UINT, CFOPortShape* pFrom, CFOPortShape* pTo)
 {
-    if (ar.IsStoring()) {
-        ar << CString() << DWORD(m_crFontColor) << m_strFaceName << m_nPointSize << m_nWeight << m_bItalic
-           << DWORD(m_crFillColor) << m_nLineWidth << DWORD(m_crLineColor) << m_nBrushType
-           << DWORD(m_crPatternColor) << DWORD(m_crShadowColor) << m_bShadow << DWORD(0xFFFFFF)
-           << DWORD(m_crLineShapeColor) << m_nLineShapeWidth << m_nStartArrow << m_nEndArrow;
-        return;
-    }
-    CString strCaption;
-    DWORD crFont = 0, crFill = 0, crLine = 0, crPattern = 0, crShadow = 0, crCanvas = 0, crLineShape = 0;
-    ar >> strCaption >> crFont >> m_strFaceName >> m_nPointSize >> m_nWeight >> m_bItalic >> crFill >>
-        m_nLineWidth >> crLine >> m_nBrushType >> crPattern >> crShadow >> m_bShadow >> crCanvas >> crLineShape >>
-        m_nLineShapeWidth >> m_nStartArrow >> m_nEndArrow;
-    m_crFontColor = crFont;
-    m_crFillColor = crFill;
-    m_crLineColor = crLine;
-    m_crPatternColor = crPattern;
-    m_crShadowColor = crShadow;
-    m_crLineShapeColor = crLineShape;
-    m_nPointSize = 12;
+    if (!pFrom || !pTo || pFrom == pTo)
+        return nullptr;
+    const CPoint a = pFrom->GetLinkPoint(), b = pTo->GetLinkPoint();
+    CFOLinkShape* pLink = new CFOLinkShape;
+    pLink->AddRef();
+    pLink->Create(FOPRect(a.x, a.y, b.x, b.y));
+    pLink->SetFromPort(pFrom);
+    pLink->SetToPort(pTo);
+    pFrom->AddLinkShape(pLink);
+    pTo->AddLinkShape(pLink);
+    pLink->SetObjectName(GetUniqueName(pLink->GetType()));
+    AddShape(pLink);
+    pLink->Release();
+    return pLink;
 }

@@ -61,7 +61,8 @@ CFOPathShape::CFOPathShape()
 
 CFOPathShape::CFOPathShape(const CFOPathShape& source)
     : CFODrawShape(source), m_nShapeKind(source.m_nShapeKind), m_compPoly(source.m_compPoly),
-      m_nBuiltStartArrow(source.m_nBuiltStartArrow), m_nBuiltEndArrow(source.m_nBuiltEndArrow)
+      m_nBuiltStartArrow(source.m_nBuiltStartArrow), m_nBuiltEndArrow(source.m_nBuiltEndArrow),
+      m_nPresetIndex(source.m_nPresetIndex)
 {
     m_nType = kPathTypeId;
 }
@@ -139,4 +140,20 @@ void CFOPathShape::BuildLineStartObject(const int& nType)
 void CFOPathShape::BuildLineEndObject(const int& nType)
 {
     m_nBuiltEndArrow = nType;
+}
+
+void CFOPathShape::CreateDefault(int nIndex, const FOPRect& rc, const CString& strText)
+{
+    m_nPresetIndex = nIndex;
+    FOPSimplePolygon poly;
+    poly.MoveFirstTo(FOPPoint(rc.left, rc.top));
+    poly.LineTo(FOPPoint(rc.right, rc.top));
+    poly.LineTo(FOPPoint(rc.right, rc.bottom));
+    poly.LineTo(FOPPoint(rc.left, rc.bottom));
+    poly.Close();
+    FOPSimpleCompositePolygon comp;
+    comp.Insert(poly, FOP_CONTAINER_APPEND);
+    CreateNoUpdate(FOP_KIND_PATH_CLOSED, comp);
+    OnlyUpdate();
+    SetObjectCaption(strText);
 }

@@ -34,6 +34,10 @@ public:
     void ConvertAllSegments(int nType);
     // The outline's points become the shape's points, on their rectangle.
     void OnlyUpdate();
+    // The built-in figure of the preset index (0 to 40) over the rectangle
+    // (least form: a closed path on the rectangle's corners).
+    virtual void CreateDefault(int nIndex, const FOPRect& rc, const CString& strText);
+    int GetPresetIndex() const { return m_nPresetIndex; }
 
     FOPShapeKind GetShapeKind() const { return m_nShapeKind; }
     BOOL IsClosedKind() const;
@@ -51,4 +55,5 @@ protected:
     FOPSimpleCompositePolygon m_compPoly;
     int m_nBuiltStartArrow;
     int m_nBuiltEndArrow;
+    int m_nPresetIndex = -1;
 };

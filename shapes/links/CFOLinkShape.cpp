@@ -20,6 +20,8 @@ CFOLinkShape::CFOLinkShape(const CFOLinkShape& source)
     m_strEndPortName = source.m_strEndPortName;
     for (int i = 0; i < 5; i++)
         m_nEndIndex[i] = source.m_nEndIndex[i];
+    m_bOldLayoutStyle = source.m_bOldLayoutStyle;
+    m_dLayPercent = source.m_dLayPercent;
 }
 
 CFOLinkShape::~CFOLinkShape() {}
@@ -36,6 +38,8 @@ CFOLinkShape& CFOLinkShape::operator=(const CFOLinkShape& source)
     m_strEndPortName = source.m_strEndPortName;
     for (int i = 0; i < 5; i++)
         m_nEndIndex[i] = source.m_nEndIndex[i];
+    m_bOldLayoutStyle = source.m_bOldLayoutStyle;
+    m_dLayPercent = source.m_dLayPercent;
     return *this;
 }
 

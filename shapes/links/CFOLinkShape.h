@@ -67,6 +67,21 @@ public:
     void SetStartPortName(const CString& strName) { m_strStartPortName = strName; }
     void SetEndPortName(const CString& strName) { m_strEndPortName = strName; }
 
+    // Least members the model's spot moves and temp-list test use; the
+    // link subsystem completes them (CFOLinkShape_Least.cpp).
+    // The shape that owns the third port, or null.
+    CFODrawShape* ThirdNode() const;
+    // The old-layout-style switch: while on, moving an inner spot keeps the
+    // link's old routing.
+    int IsOldLayoutStyle() const { return m_bOldLayoutStyle; }
+    void EnableOldLayoutStyle(const int& bOld) { m_bOldLayoutStyle = bOld; }
+    // Where the point lies along the other link, 0 to 1 by length.
+    virtual void DoUpdateLayPercent(CFOLinkShape* pOther, const CPoint& pt);
+    double GetLayPercent() const { return m_dLayPercent; }
+    // The crossing of segment a-b with the link nearest to a; 0 when the
+    // segment does not meet it.
+    virtual int GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, CPoint& ptResult);
+
     // Records the ends by number: the link indexes of the from and to
     // shapes, the positions of the two ports among their shapes' ports and
     // the link index of the link the third port lies on; -1 for no end.
@@ -81,6 +96,8 @@ protected:
     CString m_strStartPortName;
     CString m_strEndPortName;
     int m_nEndIndex[5];
+    int m_bOldLayoutStyle = FALSE;
+    double m_dLayPercent = 0.0;
 };
 
 // The link a shape pointer of a link list stands for.

@@ -22,6 +22,9 @@ public:
 
     BOOL GetExpand() const { return m_bExpand; }
     void SetExpand(const BOOL& bExpand) { m_bExpand = bExpand; }
+    // The innermost sub-graph, this one or one of its children, whose snap
+    // rectangle holds the rectangle; null when none does.
+    virtual CFOPSubGraphShape* GetWithInSubGraph(const CRect& rect);
 
 protected:
     BOOL m_bExpand;

@@ -19,13 +19,15 @@ const COLORREF kShadow = 0xF9F9F9;
 const COLORREF kGrid = 0x656565;
 const COLORREF kNavy = 0x800000;
 
-// A model with 20-unit physical margins and a 10-unit grid.
+// A model with 20-unit physical margins and a 10-unit grid (screen pixels
+// are logical units here).
 class BackModel : public CFODataModel
 {
 public:
     BackModel()
     {
         m_rcCurPhyMargin = CRect(20, 20, 20, 20);
+        SetUIUnit(FUNIT_PIXEL);
         SetGridX(10);
         SetGridY(10);
     }
@@ -133,7 +135,9 @@ TEST(BackDraw, SwitchesChangeThePaper)
         gfxData.m_bPlainDrawing = c.bPlain;
         Page p;
         p.form->ShowGrid(FALSE);
-        p.model.SetFormMode(c.bForm);
+        // Leaving form mode would measure the (absent) printer's margins.
+        if (c.bForm)
+            p.model.SetFormMode(TRUE);
         p.model.SetBorderShow(c.bBorder);
         p.Draw();
         EXPECT_EQ(p.At(40, 100), c.bandLeft) << c.what;
@@ -158,7 +162,8 @@ TEST(BackDraw, SurroundIs35WithMoreThanOnePrintedPage)
 {
     Page p;
     p.form->ShowGrid(FALSE);
-    p.model.SetPageWidthWithPrintPages(2);
+    // The 200-unit page spans two printed pages across.
+    p.model.SetPrintPosition(CRect(0, 0, 100, 150));
     p.Draw();
     EXPECT_EQ(p.At(15, 100), kOutline) << "outline at 50 - 35";
     EXPECT_EQ(p.At(25, 100), RGB(255, 255, 255));
@@ -202,14 +207,15 @@ TEST(BackDraw, MarginsAndPageBreaks)
     const Case cases[] = {
         {"breaks every 60", TRUE, FALSE, FALSE, 60, TRUE, FALSE},
         {"no margin switch: no breaks either", FALSE, FALSE, FALSE, 60, FALSE, FALSE},
-        {"locked to one page", TRUE, FALSE, TRUE, 60, FALSE, FALSE},
+        {"locked to one page", TRUE, FALSE, TRUE, 200, FALSE, FALSE},
         {"form mode draws the margin rectangle", TRUE, TRUE, FALSE, 60, FALSE, TRUE},
     };
     for (const Case& c : cases) {
         Page p;
         p.form->ShowGrid(FALSE);
-        p.form->ShowMargin(c.bMargin);
+        // Form mode switches the margin off: shown or not afterwards.
         p.model.SetFormMode(c.bForm);
+        p.form->ShowMargin(c.bMargin);
         p.model.SetLockWithPages(c.bLock);
         p.model.SetPrintPosition(CRect(0, 0, c.printW, c.printW));
         p.Draw();

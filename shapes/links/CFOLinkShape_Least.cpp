@@ -1,0 +1,55 @@
+// Least bodies of the link's lay-on and branch members
+// (shapes/links/CFOLinkShape.h) until the link subsystem builds its own.
+#include "shapes/links/CFOLinkShape.h"
+
+#include <cmath>
+
+#include "render/CFODrawHelper.h"
+#include "shapes/ports/CFOPortShape.h"
+
+CFODrawShape* CFOLinkShape::ThirdNode() const
+{
+    return m_pThirdPort ? m_pThirdPort->GetParentComp() : nullptr;
+}
+
+void CFOLinkShape::DoUpdateLayPercent(CFOLinkShape* pOther, const CPoint& pt)
+{
+    if (!pOther)
+        return;
+    const int n = pOther->GetPointCount();
+    const LPPOINT pts = pOther->GetPoints();
+    if (n < 2 || !pts)
+        return;
+    double dTotal = 0.0, dAt = 0.0, dBest = -1.0;
+    for (int i = 0; i + 1 < n; ++i) {
+        CPoint foot;
+        CFODrawHelper::GetNearestPointOnLine(pts[i], pts[i + 1], pt, foot);
+        const double d = CFODrawHelper::Distance(foot, pt);
+        if (dBest < 0.0 || d < dBest) {
+            dBest = d;
+            dAt = dTotal + CFODrawHelper::Distance(pts[i], foot);
+        }
+        dTotal += CFODrawHelper::Distance(pts[i], pts[i + 1]);
+    }
+    m_dLayPercent = dTotal > 0.0 ? dAt / dTotal : 0.0;
+}
+
+int CFOLinkShape::GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, CPoint& ptResult)
+{
+    const int n = GetPointCount();
+    const LPPOINT pts = GetPoints();
+    int bFound = 0;
+    double dBest = 0.0;
+    for (int i = 0; pts && i + 1 < n; ++i) {
+        CPoint pt;
+        if (!CFODrawHelper::IntersectionLine(a, b, pts[i], pts[i + 1], pt))
+            continue;
+        const double d = CFODrawHelper::Distance(a, pt);
+        if (!bFound || d < dBest) {
+            bFound = 1;
+            dBest = d;
+            ptResult = pt;
+        }
+    }
+    return bFound;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The turn-corner link: an orthogonal link whose segments each carry a
+// centre handle that drags the segment sideways. Least form; the link kinds
+// complete its routing, drawing and record.
+
+#include "shapes/links/CFOLinkShape.h"
+
+// Shape type ids of the turn-corner link (the second is the model's own
+// request for one).
+constexpr UINT FO_COMP_TURNCORNER_LINK = 208;
+
+class MVX_API CFOTurnCornerLinkShape : public CFOLinkShape
+{
+    DECLARE_SERIAL(CFOTurnCornerLinkShape)
+
+public:
+    CFOTurnCornerLinkShape();
+    CFOTurnCornerLinkShape(const CFOTurnCornerLinkShape& source);
+    virtual ~CFOTurnCornerLinkShape();
+    CFOTurnCornerLinkShape& operator=(const CFOTurnCornerLinkShape& source);
+
+    CFODrawShape* Copy() const override;
+    // Moves segment nIndex (points nIndex and nIndex + 1) by the offset;
+    // FALSE for an index without a segment.
+    virtual int OffsetCenterPoint(int nIndex, CPoint ptOffset);
+};

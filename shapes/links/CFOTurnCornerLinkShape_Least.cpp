@@ -1,0 +1,36 @@
+// Least bodies of the turn-corner link (shapes/links/CFOTurnCornerLinkShape.h)
+// until the link kinds build it.
+#include "shapes/links/CFOTurnCornerLinkShape.h"
+
+IMPLEMENT_SERIAL(CFOTurnCornerLinkShape, CFOLinkShape, 1 | VERSIONABLE_SCHEMA)
+
+CFOTurnCornerLinkShape::CFOTurnCornerLinkShape()
+{
+    SetType(FO_COMP_TURNCORNER_LINK);
+}
+
+CFOTurnCornerLinkShape::CFOTurnCornerLinkShape(const CFOTurnCornerLinkShape& source) : CFOLinkShape(source) {}
+
+CFOTurnCornerLinkShape::~CFOTurnCornerLinkShape() {}
+
+CFOTurnCornerLinkShape& CFOTurnCornerLinkShape::operator=(const CFOTurnCornerLinkShape& source)
+{
+    CFOLinkShape::operator=(source);
+    return *this;
+}
+
+CFODrawShape* CFOTurnCornerLinkShape::Copy() const
+{
+    return new CFOTurnCornerLinkShape(*this);
+}
+
+int CFOTurnCornerLinkShape::OffsetCenterPoint(int nIndex, CPoint ptOffset)
+{
+    if (nIndex < 0 || nIndex + 1 >= GetPointCount())
+        return FALSE;
+    SetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
+    SetPointAt(nIndex + 1, GetPointAt(nIndex + 1) + ptOffset);
+    TrackUpdatePoints();
+    UpdatePosition();
+    return TRUE;
+}
