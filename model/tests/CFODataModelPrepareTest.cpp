@@ -2,6 +2,7 @@
 // dropped shapes go into, growing the page by whole pages, and the page
 // preview bitmap.
 #include "model/CFODataModel.h"
+#include "model/CFOPLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,26 @@ TEST(CFODataModelPrepare, ShapesGetTheModelAndAnId)
     // Not in the list.
     EXPECT_EQ(model.GetShapes()->GetCount(), 0);
     model.DoInitCreateShape(nullptr);
+    p->Release();
+}
+
+TEST(CFODataModelPrepare, ShapesGoOnTheActiveLayer)
+{
+    CFODataModel model;
+    model.ClearLayer();
+    CFORectShape* p = NewRect(0, 0, 50, 50);
+    p->SetLayer(77);
+    model.DoInitCreateShape(p);
+    EXPECT_EQ(p->GetLayer(), 0u) << "no layer: none";
+    CFOPLayer* pBase = model.NewLayer("Base", 0xFFFF);
+    CFOPLayer* pTop = model.NewLayer("Top", 0xFFFF);
+    ASSERT_TRUE(pBase && pTop);
+    ASSERT_TRUE(model.ActiveLayer("Top"));
+    model.DoInitCreateShape(p);
+    EXPECT_EQ(p->GetLayer(), pTop->GetID());
+    ASSERT_TRUE(model.ActiveLayer("Base"));
+    model.DoInitCreateShape(p);
+    EXPECT_EQ(p->GetLayer(), pBase->GetID());
     p->Release();
 }
 
