@@ -15,6 +15,7 @@
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
 #include "geometry/FOPRect.h"
+#include "model/FOModelHints.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
@@ -34,18 +35,20 @@ class CFOPCanvasCore;
 struct FO_FIELD;
 struct FO_VALUE;
 
-// Hints a model or page manager passes to its observers.
-enum : long {
-    FOP_HINT_REDRAW_ALL = 1000,
-    FOP_HINT_REDRAW_SELECTION = 1001,
-    FOP_HINT_UPDATE_SHAPES = 1002,
-    FOP_HINT_CLEAR_SELECTION = 1003,
-    FOP_HINT_RESET_VIEW = 1004,
-    FOP_HINT_PAGES_CLOSING = 3084,
-    FOP_HINT_TABS_CLOSING = 3085,
-    FOP_HINT_MODEL_DESTROYED = 3086,
-    FOP_HINT_PAGE_CHANGED = 40988
-};
+// Hints of the page managers and of a page of a multi-page document, beside
+// the model's own.
+#ifndef FOP_HINT_PAGES_CLOSING
+#define FOP_HINT_PAGES_CLOSING 3084
+#endif
+#ifndef FOP_HINT_TABS_CLOSING
+#define FOP_HINT_TABS_CLOSING 3085
+#endif
+#ifndef FOP_HINT_MODEL_DESTROYED
+#define FOP_HINT_MODEL_DESTROYED FOP_HINT_MODEL_CLOSING
+#endif
+#ifndef FOP_HINT_PAGE_CHANGED
+#define FOP_HINT_PAGE_CHANGED 40988
+#endif
 
 // Registered window messages of the canvas ("FOP_WM_..." names).
 MVX_API UINT FOPGetShapeChangedMessage();
