@@ -285,8 +285,10 @@ TEST(CanvasHandles, MultipleSelectionFrameNeedsARotationPoint)
     EXPECT_TRUE(c.m_listMultiSelHandles.GetHandle(0)->GetPos() == FOPPoint(10, 10));
     EXPECT_TRUE(c.m_listMultiSelHandles.GetHandle(4)->GetPos() == FOPPoint(50, 50));
     EXPECT_EQ(8, int(c.m_listMultiSelHandles.GetHandle(4)->GetKind()));
-    // A handle box: rim green, gradient inside.
-    EXPECT_EQ(RGB(0x80, 0xE0, 0x66), surface.At(47, 47));
+    // A handle box: framed by the black pen, a gradient inside.
+    EXPECT_EQ(RGB(0, 0, 0), surface.At(47, 47));
+    EXPECT_NE(kWhite, surface.At(50, 52));
+    EXPECT_NE(RGB(0, 0, 0), surface.At(50, 52));
     // The rotation handle in the primary colour.
     EXPECT_EQ(gfxData.m_crSelectComp, surface.At(30, 5));
 }
@@ -332,9 +334,9 @@ TEST(CanvasView, LayersInOrderBackgroundShapesHandles)
     DibSurface surface;
     c.DoDrawViewObjects(&surface.dc);
     EXPECT_TRUE(c.GetInvalidDrawRect().IsEmpty());
-    // The page colour outside the shape, the shape's white fill over it,
-    // the handle over the shape's corner.
-    EXPECT_EQ(RGB(200, 200, 255), surface.At(4, 60));
+    // The shape's border and fill over the background, the handle over the
+    // shape's corner.
+    EXPECT_NE(kWhite, surface.At(16, 24));
     EXPECT_EQ(kWhite, surface.At(32, 32));
     const FOPPoint p = c.m_listNormalHandles.GetHandle(0)->GetPos();
     EXPECT_EQ(RGB(0x00, 0xB0, 0xFF), surface.At(p.x + 1, p.y + 1));
@@ -346,6 +348,22 @@ TEST(CanvasView, LayersInOrderBackgroundShapesHandles)
     c.DoDrawViewObjects(&run.dc);
     EXPECT_NE(RGB(0x00, 0xB0, 0xFF), run.At(p.x + 1, p.y + 1));
     EXPECT_EQ(0, run.Count(RGB(0x00, 0xB0, 0xFF)));
+}
+
+TEST(CanvasView, PageBackIsThePageColourOnScreenAndWhiteOnPaper)
+{
+    CFODataModel model;
+    model.SetPageBkColor(RGB(200, 200, 255));
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    DibSurface screen, paper;
+    paper.dc.m_bPrinting = TRUE;
+    ::SetPixel(paper.dc.m_hDC, 5, 5, 0);
+    c.DoDrawPageBack(&screen.dc, CRect(0, 0, 32, 32));
+    c.DoDrawPageBack(&paper.dc, CRect(0, 0, 32, 32));
+    EXPECT_EQ(RGB(200, 200, 255), screen.At(5, 5));
+    EXPECT_EQ(kWhite, screen.At(40, 40));
+    EXPECT_EQ(kWhite, paper.At(5, 5));
 }
 
 TEST(CanvasView, DatabaseNameLabels)

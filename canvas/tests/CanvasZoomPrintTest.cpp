@@ -269,13 +269,53 @@ TEST(CanvasPrint, APrintPageOfSeveralFormPagesDrawsCopiesAndPutsTheContentBack)
     RecordingCanvas c;
     c.SetCurrentModel(&model);
     DibSurface surface;
-    const FOPRect before = pRect->GetBoundRect();
+    surface.dc.m_bPrinting = TRUE;
+    const FOPRect before = pRect->GetSnapRect();
     c.DoDrawPrintObjects(&surface.dc, CRect(0, 0, 64, 64));
-    EXPECT_TRUE(before == pRect->GetBoundRect());
+    EXPECT_TRUE(before == pRect->GetSnapRect());
     EXPECT_TRUE(model.GetPagePosition() == FOPRect(0, 0, 20, 20));
     // 64 / (20 + 4) gives two copies a side, the grid centred 8 in: the
     // left border of each copy.
     for (CPoint pt : {CPoint(10, 15), CPoint(34, 15), CPoint(10, 39), CPoint(34, 39)})
         EXPECT_EQ(RGB(0, 0, 0), surface.At(pt.x, pt.y)) << pt.x << "," << pt.y;
     EXPECT_EQ(RGB(255, 255, 255), surface.At(58, 58));
+}
+
+TEST(CanvasPrint, APageRecordedInAMetafilePlaysBackTheSame)
+{
+    PagedModel model;
+    model.SetPagePositionNew(CRect(0, 0, 64, 64));
+    model.SetCanvasSize(CSize(64, 64));
+    model.SetPrintPage(64, 64);
+    AddCanvasRect(model, 10, 10, 30, 30);
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hMeta);
+    {
+        CDC dc;
+        dc.Attach(hMeta);
+        dc.m_bPrinting = TRUE;
+        CPrintInfo info;
+        info.m_nCurPage = 1;
+        info.m_rectDraw = CRect(0, 0, 64, 64);
+        c.OnFOPBeginPrinting(&dc, &info);
+        EXPECT_TRUE(c.GetPrinting());
+        EXPECT_EQ(CRect(0, 0, 64, 64), c.GetCanvasWndRect());
+        c.OnFOPPrint(&dc, &info);
+        c.OnFOPEndPrinting(&dc, &info);
+        EXPECT_FALSE(c.GetPrinting());
+        dc.Detach();
+    }
+    HENHMETAFILE hEmf = ::CloseEnhMetaFile(hMeta);
+    ASSERT_NE(nullptr, hEmf);
+    DibSurface surface;
+    ENHMETAHEADER header = {};
+    ::GetEnhMetaFileHeader(hEmf, sizeof(header), &header);
+    const RECT rcPlay = {header.rclBounds.left, header.rclBounds.top, header.rclBounds.right + 1,
+                         header.rclBounds.bottom + 1};
+    ::PlayEnhMetaFile(surface.dc.m_hDC, hEmf, &rcPlay);
+    ::DeleteEnhMetaFile(hEmf);
+    EXPECT_EQ(RGB(0, 0, 0), surface.At(10, 20));
+    EXPECT_EQ(RGB(255, 255, 255), surface.At(20, 20));
 }
