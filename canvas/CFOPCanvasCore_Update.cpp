@@ -7,7 +7,10 @@
 
 BOOL CFOPCanvasCore::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint)
 {
-    switch (lHint) {
+    // A canvas attached to a model without being bound to it has no view of
+    // it to refresh.
+    const long lView = m_pCurrentModel || lHint < FOP_HINT_REDRAW_ALL || lHint > FOP_HINT_RESET_VIEW ? lHint : -1;
+    switch (lView) {
     case FOP_HINT_REDRAW_ALL:
         NotifyMainWnd();
         FOPInvalidate(0, 0, TRUE);

@@ -239,3 +239,14 @@ TEST(CanvasState, LockUpdateReturnsTheOldValue)
     EXPECT_TRUE(c.LockUpdate(FALSE));
     EXPECT_FALSE(c.IsLockUpdate());
 }
+
+TEST(CanvasHints, AnUnboundCanvasTakesWholeViewHintsSafely)
+{
+    CFODataModel model;
+    RecordingCanvas c;
+    model.AttachObserver(&c);
+    for (long lHint = FOP_HINT_REDRAW_ALL; lHint <= FOP_HINT_RESET_VIEW; lHint++)
+        EXPECT_TRUE(c.UpdateObserver(&model, lHint, nullptr)) << lHint;
+    EXPECT_EQ(nullptr, c.GetCurrentModel());
+    model.DetachObserver(&c);
+}
