@@ -227,8 +227,13 @@ public:
     void DrawRotatingCenter(CDC* pDC, const CRect& rc, BOOL bCentre);
     // A handle of a locked shape: ellipse over a box with a gradient.
     void DrawLockedHandle(CDC* pDC, const FOPPoint& p, BOOL bEdit);
-    // The order lines and centre mark of a multiple selection.
-    virtual void DoDrawMultiSelectFrame(CDC* pDC);
+    // Frame, handles, rotation handle and centre of a multiple selection.
+    virtual void DoDrawMultiSelectShapes(CDC* pDC, const CRect& rcClip);
+    virtual void DoDrawMultiShapesOrderLine(CDC* pDC, CFOCanvasShapeList* pList, const CRect& rcClip);
+    virtual void DoDrawShapeOrderLine(CDC* pDC, CFODrawShape* pShape);
+    BOOL IsAllSelectShapesCannotRotated() { return m_listSelectShapes.IsAllCannotRotated(); }
+    BOOL IsAllSelectShapesCannotResized() { return m_listSelectShapes.IsAllCannotResized(); }
+    BOOL IsAllSelectShapesLocked() { return m_listSelectShapes.IsAllLocked(); }
     // Eight handles on the selection's total snap rectangle, clockwise from
     // the top-left; none without a selection.
     void GetNormalHandlesLocation(CFOPHandleList& list);

@@ -188,22 +188,17 @@ void CFOPCanvasCore::DoDrawSelectShapes(CDC* pDC, const CRect& rcClip)
         if (BeWithIn(pShape, FOPRect(rcClip)))
             DoDrawSingleSelectShapes(pDC, rcClip, pShape);
     } else if (nCount > 1 || (nCount == 1 && bFree)) {
-        BOOL bAny = FALSE;
-        for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos && !bAny;)
-            bAny = BeWithIn(m_listSelectShapes.GetNext(pos), FOPRect(rcClip));
-        if (bAny) {
+        CFOCanvasShapeList inClip;
+        for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+            CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+            if (BeWithIn(p, FOPRect(rcClip)))
+                inClip.AddTail(p);
+        }
+        if (!inClip.IsEmpty()) {
             const int nSaved = pDC->SaveDC();
             pDC->SelectStockObject(BLACK_PEN);
-            for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-                CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-                if (!BeWithIn(p, FOPRect(rcClip)))
-                    continue;
-                if (p->IsShapeClosed())
-                    p->DoDrawSimpleVisioOrderLine(pDC);
-                else
-                    p->DoDrawVisioOrderLine(pDC);
-            }
-            DoDrawMultiSelectFrame(pDC);
+            DoDrawMultiShapesOrderLine(pDC, &inClip, rcClip);
+            DoDrawMultiSelectShapes(pDC, rcClip);
             pDC->RestoreDC(nSaved);
         }
     }
@@ -355,13 +350,31 @@ void CFOPCanvasCore::GetNormalHandlesLocation(CFOPHandleList& list)
         list.AddHandle(new CFOPHandle(FOPPoint(s.x, s.y), FOPHdlKind(s.kind)), FALSE);
 }
 
-void CFOPCanvasCore::DoDrawMultiSelectFrame(CDC* pDC)
+void CFOPCanvasCore::DoDrawMultiShapesOrderLine(CDC* pDC, CFOCanvasShapeList* pList, const CRect& rcClip)
+{
+    if (!pList)
+        return;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        DoDrawShapeOrderLine(pDC, pList->GetNext(pos));
+}
+
+void CFOPCanvasCore::DoDrawShapeOrderLine(CDC* pDC, CFODrawShape* pShape)
+{
+    if (!pShape)
+        return;
+    if (pShape->IsShapeClosed())
+        pShape->DoDrawSimpleVisioOrderLine(pDC);
+    else
+        pShape->DoDrawVisioOrderLine(pDC);
+}
+
+void CFOPCanvasCore::DoDrawMultiSelectShapes(CDC* pDC, const CRect& rcClip)
 {
     if (!m_bMultiSelFrame || (m_ptRotateCenter == CPoint(-1, -1) && !m_bShearFree && !m_bBendFree))
         return;
-    const BOOL bNoRotate = m_listSelectShapes.IsAllCannotRotated();
-    const BOOL bAllLocked = m_listSelectShapes.IsAllLocked();
-    const BOOL bNoResize = m_listSelectShapes.IsAllCannotResized();
+    const BOOL bNoRotate = IsAllSelectShapesCannotRotated();
+    const BOOL bAllLocked = IsAllSelectShapesLocked();
+    const BOOL bNoResize = IsAllSelectShapesCannotResized();
     const BOOL bFree = m_bShearFree || m_bMirrorFree || m_bBendFree;
     const CPoint C = ToDevice(pDC, GetTotalSelectSnapRect().CenterPoint());
     const CPoint P = ToDevice(pDC, m_ptRotateCenter);

@@ -273,13 +273,13 @@ TEST(CanvasHandles, MultipleSelectionFrameNeedsARotationPoint)
     c.AddToSelection(AddCanvasRect(model, 40, 40, 50, 50));
     {
         DibSurface surface;
-        c.DoDrawMultiSelectFrame(&surface.dc);
+        c.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
         EXPECT_EQ(64 * 64, surface.Count(kWhite));
         EXPECT_EQ(0, c.m_listMultiSelHandles.GetHandleCount());
     }
     c.m_ptRotateCenter = CPoint(30, 5);
     DibSurface surface;
-    c.DoDrawMultiSelectFrame(&surface.dc);
+    c.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
     ASSERT_EQ(8, c.m_listMultiSelHandles.GetHandleCount());
     // Clockwise from the top-left of the whole selection.
     EXPECT_TRUE(c.m_listMultiSelHandles.GetHandle(0)->GetPos() == FOPPoint(10, 10));
