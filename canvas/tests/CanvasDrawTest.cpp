@@ -426,3 +426,49 @@ TEST(CanvasView, HighlightFeedbackOnlyOnChange)
     EXPECT_FALSE(c.m_bHotspotShown);
     EXPECT_TRUE(c.m_ptHotspot == FOPPoint(-5000, -5000));
 }
+
+TEST(CanvasHandles, FreeModesAndProtectedSelections)
+{
+    CFODataModel model;
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    CFORectShape* a = AddCanvasRect(model, 10, 10, 20, 20);
+    CFORectShape* b = AddCanvasRect(model, 40, 40, 50, 50);
+    c.AddToSelection(a);
+    c.AddToSelection(b);
+    // In free shear the frame shows without a rotation point; its handles
+    // are diamonds of the pending-shape colour.
+    c.m_bShearFree = TRUE;
+    {
+        DibSurface surface;
+        c.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
+        EXPECT_EQ(gfxData.m_crPendingShape, surface.At(50, 50));
+        EXPECT_EQ(kWhite, surface.At(47, 47));
+    }
+    c.m_bShearFree = FALSE;
+    // Every shape resize-protected: frame lines, no handle boxes.
+    a->SetResizeProtect(TRUE);
+    b->SetResizeProtect(TRUE);
+    c.GetSelectShapes()->SetPropsDirty();
+    c.m_ptRotateCenter = CPoint(30, 5);
+    DibSurface surface;
+    c.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
+    EXPECT_EQ(8, c.m_listMultiSelHandles.GetHandleCount());
+    EXPECT_EQ(kWhite, surface.At(50, 52));
+}
+
+TEST(CanvasHandles, ALockedShapeGetsEllipseAndBoxHandles)
+{
+    CFODataModel model;
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    CFORectShape* pRect = AddCanvasRect(model, 16, 16, 48, 48);
+    pRect->LockComp(TRUE);
+    ASSERT_TRUE(pRect->IsLock());
+    c.AddToSelection(pRect);
+    DibSurface surface;
+    surface.dc.SelectStockObject(NULL_PEN);
+    c.DoDrawSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
+    EXPECT_EQ(0, surface.Count(RGB(0x00, 0xB0, 0xFF)));
+    EXPECT_EQ(gfxData.m_crSelectComp, surface.At(16, 14));
+}
