@@ -1,44 +1,343 @@
 #pragma once
-// The canvas: the few members the drawing helpers and the shape base use so
-// far. It observes the model it shows (the model's first observer is the
-// canvas of its view). The canvas subsystem completes the class.
+// The interactive canvas: the state of one view onto a data model. It is not
+// a window: a host window inherits it, forwards its messages to the OnFOP
+// handlers and hands over its window through SetCanvasWnd. The canvas
+// observes the model it shows and never frees it.
 
+#include <climits>
+#include <vector>
+
+#include "framework/CObArray.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
 #include "framework/Framework.h"
+#include "canvas/CFOPHandle.h"
+#include "canvas/CFOPMarkList.h"
+#include "geometry/FOPRect.h"
+#include "model/FOModelHints.h"
 #include "shapes/core/CFOObserver.h"
+#include "shapes/core/CFOTypedShapeObList.h"
 
 class CDC;
-class CWnd;
+class CPen;
+class CBrush;
+class CView;
+class CPrintInfo;
 class CFODrawShape;
 class CFOBaseProperties;
+class CFODataModel;
+class CFOPortShape;
+class CFOCompositeShape;
+class CFOPenObject;
+class CFOBrushObject;
+class CFOPCanvasCore;
 struct FO_FIELD;
+struct FO_VALUE;
 
-class CFOPCanvasCore : public CFOObserver
+// Hints of the page managers and of a page of a multi-page document, beside
+// the model's own.
+#ifndef FOP_HINT_PAGES_CLOSING
+#define FOP_HINT_PAGES_CLOSING 3084
+#endif
+#ifndef FOP_HINT_TABS_CLOSING
+#define FOP_HINT_TABS_CLOSING 3085
+#endif
+#ifndef FOP_HINT_MODEL_DESTROYED
+#define FOP_HINT_MODEL_DESTROYED FOP_HINT_MODEL_CLOSING
+#endif
+#ifndef FOP_HINT_PAGE_CHANGED
+#define FOP_HINT_PAGE_CHANGED 40988
+#endif
+
+// Registered window messages of the canvas ("FOP_WM_..." names).
+MVX_API UINT FOPGetShapeChangedMessage();
+MVX_API UINT FOPGetViewUpdateMessage();
+MVX_API UINT FOPGetViewValidMessage();
+
+// One zoom of the history: scales and the logical centre of the view.
+struct FO_ZOOM_VALUE
+{
+    double dXScale;
+    double dYScale;
+    CPoint ptCenter;
+};
+
+// The zoom history of one canvas.
+class MVX_API CFOPZoomList
 {
 public:
-    CFOPCanvasCore() : m_pCanvasWnd(nullptr) {}
-    virtual ~CFOPCanvasCore() {}
+    explicit CFOPZoomList(CFOPCanvasCore* pCanvas) : m_pCanvas(pCanvas) {}
+    virtual ~CFOPZoomList() {}
+    // Entries after the current one are dropped first.
+    void InsertZoomRect(const FO_ZOOM_VALUE& value);
+    int GetCount() const { return int(m_arValues.size()); }
+    const FO_ZOOM_VALUE& GetAt(int i) const { return m_arValues[size_t(i)]; }
 
-    // The window that shows the canvas, or null.
+private:
+    CFOPCanvasCore* m_pCanvas;
+    std::vector<FO_ZOOM_VALUE> m_arValues;
+    int m_nCurrent = -1;
+};
+
+typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
+
+class MVX_API CFOPCanvasCore : public CFOObserver
+{
+public:
+    CFOPCanvasCore();
+    virtual ~CFOPCanvasCore();
+
+    // ---- Model binding and observation
+    CFODataModel* GetCurrentModel() const { return m_pCurrentModel; }
+    // Stores the pointer only.
+    void SetOnlyModel(CFODataModel* pModel) { m_pCurrentModel = pModel; }
+    // Null is ignored; the old model is detached first.
+    virtual void SetCurrentModel(CFODataModel* pModel);
+    virtual void DoChangeModel(CFODataModel* pModel) {}
+    // Always TRUE. The object of hint 0 is valid only during the call.
+    BOOL UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint) override;
+    virtual void OnFOPUpdate(CView* pSender, long lHint, CObject* pHint);
+    void GetMargins(CRect& rcMargins) override { rcMargins = m_rcMargins; }
+
+    // ---- Cursors; hosts show them over their window
+    virtual void FOSetCursor(UINT nCursorId) {}
+    virtual void FOSetSystemCursor(LPCSTR lpszCursorName) {}
+
+    // ---- Default properties copied into new shapes; the canvas owns them
+    virtual CFOBaseProperties* FindDefaultProperty(int nId) const;
+    virtual BOOL AddNewDefaultProperty(CFOBaseProperties& prop);
+    // Takes the object over whatever the outcome.
+    virtual BOOL AddNewDefaultPropertyPtr(CFOBaseProperties* pProp);
+    virtual void ClearDefaultAllProp();
+    virtual BOOL PutDefaultPropValue(const int& nPropId, const FO_VALUE& value);
+    virtual BOOL GetDefaultPropValue(FO_VALUE& value, const int& nPropId);
+    virtual void DoInitShapeProperties(CFODrawShape* pShape);
+    virtual void DoInitShapesProperties(CFOCanvasShapeList* pList);
+    int GetDefaultPropCount() const { return int(m_listDefaultProps.GetSize()); }
+
+    // Null for a negative or too large index.
+    CFODrawShape* FOGetShape(CFOCanvasShapeList* pList, int nIndex);
+    void SetMinMove(int nMove) { m_nMinMove = nMove < 1 ? 1 : nMove; }
+    int GetMinMove() const { return m_nMinMove; }
+
+    // ---- Pens and brushes from the shared caches; never null
+    CPen* GetNewTrackPen();
+    CBrush* GetPrimaryBrush();
+    CBrush* GetSecondaryBrush();
+    CBrush* GetLockBrush();
+    CBrush* GetRedBrush();
+    void SetPrimarySelectionColor(COLORREF cr);
+    void SetSecondarySelectionColor(COLORREF cr);
+    CPen* GetFocusPen();
+    CPen* GetLinkPen();
+    CPen* GetDotLinePen();
+    CPen* GetBorderPen();
+    CPen* GetTrackLinePen();
+    CPen* GetRulerCornerPen();
+    virtual void SetHandleSize(const CSize& size);
+    CSize GetHandleSize() const { return m_szHandleSize; }
+
+    // ---- View activation, rectangles and formats
+    virtual void OnFOPActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void GetTrueClientRectangle(CRect& rc);
+    CRect GetCanvasWndRect();
+    CRect GetFormRect();
+    UINT GetFormType();
+    virtual BOOL IsExchangeFormatSupported(UINT cf) const;
+
+    // ---- Zoom
+    virtual void ZoomIn();
+    virtual void ZoomOut();
+    virtual void ZoomIn2(const CPoint& ptDevice);
+    virtual void ZoomOut2(const CPoint& ptDevice);
+    virtual void ZoomToRect(CRect rcDevice);
+    virtual void ZoomToSelection();
+    virtual void CenterOnPosition(const CRect& rcDevice);
+    virtual void SetZoomScale(int nPercent, int nIgnored, const int& bUpdate);
+    virtual void SetNewZoomScale(int nPercent, int nIgnored, const int& bCenter);
+    int GetZoomPercent() const { return int(m_dZoomXScale * 100); }
+    void SetNewScrollBarPos(CPoint ptLogOrigin, int nRedraw);
+    int ScaleToDeviceRes(CDC* pDC, CSize& size);
+    virtual void CalcScaleValue(double& dScaleX, double& dScaleY) const;
+    void DoUpdateFont(double& dSize);
+
+    // ---- Printing and page output
+    virtual int GetTotalPrintPages();
+    virtual CRect GetCurrentPrintPosition(const int& nPage);
+    virtual CRect GetCurrentPartBitmapPosition(const int& nIndex, const FOPSize& size);
+    virtual int GetTotalPartBitmap();
+    virtual BOOL IsPrintPageBlank(const int& nPage);
+    virtual BOOL IsPartBitmapPageBlank(const int& nIndex, const FOPSize& size);
+    virtual BOOL OnFOPPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnFOPBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnFOPPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnFOPEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void DoDrawPrintObjects(CDC* pDC, const CRect& rcClip);
+    virtual void OnFOPDrawPartBitmap(CDC* pDC);
+    virtual void OnNewDrawPartBitmap(CDC* pDC, const FOPRect& rc);
+    virtual void DoDrawPageBack(CDC* pDC, const CRect& rc);
+    virtual void DoDrawBackGround(CDC* pDC, CRect& rc);
+    virtual CRect ChangeRect(CRect rc);
+    virtual void DrawPrinterPaperMargins(CDC* pDC) {}
+    virtual void DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo) {}
+    void SetPrinting(BOOL b) { m_bPrinting = b; }
+    BOOL GetPrinting() const { return m_bPrinting; }
+
+    // ---- Shape-kind tests
+    virtual BOOL BeDimShape(CFODrawShape* pShape);
+    virtual BOOL BePolygonShape(CFODrawShape* pShape);
+    virtual BOOL BeCapShape(CFODrawShape* pShape);
+    virtual BOOL BeArcShape(CFODrawShape* pShape);
+    virtual BOOL BeArc2Shape(CFODrawShape* pShape);
+    virtual BOOL BePathShape(CFODrawShape* pShape);
+    virtual BOOL BeLineShape(CFODrawShape* pShape);
+    virtual BOOL BeCloseBezierShape(CFODrawShape* pShape);
+    virtual BOOL BeBezierLineShape(CFODrawShape* pShape);
+    virtual BOOL BeFreeLineShape(CFODrawShape* pShape);
+    virtual BOOL BePointEditShape(CFODrawShape* pShape);
+    virtual BOOL IsMultiSpots(CFODrawShape* pShape);
+    BOOL IsInsObjPointPossible(CFODrawShape* pShape) const;
+    virtual BOOL IsLinkEndDraw();
+
+    // ---- Selection queries
+    CFODrawShape* GetCurrentSelectShape();
+    CFODrawShape* GetSecondSelectShape();
+    virtual CFODrawShape* GetCorrectSelectPropShape();
+    CRect GetShapesBoundRect(const CFOCanvasShapeList& list);
+    virtual CRect GetTotalSelectBoundRect();
+    virtual CRect GetTotalSelectSnapRect();
+    virtual CRect GetTotalResizeShapesSnapRect();
+    BOOL BeWithIn(CFODrawShape* pShape, const FOPRect& rc) const;
+    CRect GetTrueBorderPosition();
+    virtual CPoint GetRotatingHandlePos();
+    virtual void GetTrackRotatingHandlePos(CPoint& pt, int nAngle, double dCenterX, double dCenterY);
+    virtual void OffsetSamePoint(POINT* pt);
+    virtual void CalcLabelPosition(CRect& rc, CFOCompositeShape* pShape);
+    virtual void DoGenNameOfGroup(CFODrawShape* pShape);
+    virtual void DoChangeTabOrder(CPoint pt);
+    CFOCanvasShapeList* GetSelectShapes() { return &m_listSelectShapes; }
+
+    // ---- Selection handles
+    virtual void DoDrawSelectShapes(CDC* pDC, const CRect& rcClip);
+    virtual void DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFODrawShape* pShape);
+    void DrawNormalDragHandle(CDC* pDC, const CRect& rc, BOOL bCross);
+    void DrawNormalDragHandle2(CDC* pDC, const CRect& rc, BOOL bCross);
+    void DrawPlusDragHandle(CDC* pDC, int nIndex, const CRect& rc);
+    void DrawRotatingCenter(CDC* pDC, const CRect& rc, BOOL bCentre);
+    // A handle of a locked shape: ellipse over a box with a gradient.
+    void DrawLockedHandle(CDC* pDC, const FOPPoint& p, BOOL bEdit);
+    // Frame, handles, rotation handle and centre of a multiple selection.
+    virtual void DoDrawMultiSelectShapes(CDC* pDC, const CRect& rcClip);
+    virtual void DoDrawMultiShapesOrderLine(CDC* pDC, CFOCanvasShapeList* pList, const CRect& rcClip);
+    virtual void DoDrawShapeOrderLine(CDC* pDC, CFODrawShape* pShape);
+    BOOL IsAllSelectShapesCannotRotated() { return m_listSelectShapes.IsAllCannotRotated(); }
+    BOOL IsAllSelectShapesCannotResized() { return m_listSelectShapes.IsAllCannotResized(); }
+    BOOL IsAllSelectShapesLocked() { return m_listSelectShapes.IsAllLocked(); }
+    // Eight handles on the selection's total snap rectangle, clockwise from
+    // the top-left; none without a selection.
+    void GetNormalHandlesLocation(CFOPHandleList& list);
+    // The grey frame around the owner of the port picked last.
+    void DoDrawPortOwnerFrame(CDC* pDC);
+
+    // ---- View drawing
+    virtual void DoGenShape(const CRect& rcLogical);
+    virtual void DoDrawViewObjects(CDC* pDC);
+    virtual void DoDrawViewObjectsForInvalid(CDC* pDC, const CRect& rcInvalid);
+    virtual void DoDrawHighLightShapes(CDC* pDC, const CRect& rcClip);
+    virtual void DrawAllBoxFocus(CDC* pDC);
+    virtual void Highlit(CFODrawShape* pShape);
+    virtual void HighlitLink(CFODrawShape* pLink, const CPoint& pt);
+    virtual void HighlitPort(CFOPortShape* pPort);
+    virtual void HighlitHit(FOPPoint pt);
+    virtual void HighitNull();
+    virtual void DoDrawDBName(CDC* pDC, const CString& strName, const CPoint& ptLogical);
+    virtual void OnDrawDragRectangle(CDC* pDC, CRect rc, int nIgnored, CSize szIgnored);
+    virtual void ClearDropShapesList();
+    CFODrawShape* GetFocusShape() const { return m_pFocusShape; }
+    // The text a database-name label shows: at most 15 characters and "...".
+    static CString DBNameLabelText(const CString& strName);
+    const FOPRect& GetInvalidDrawRect() const { return m_rcInvalidDraw; }
+
+    // ---- Mapping, invalidation and selection that the view operations use
     CWnd* CanvasWnd() const { return m_pCanvasWnd; }
-    // Sets the canvas's zoom and scroll mapping on the DC.
-    virtual void DoPrepareDC(CDC* pDC) {}
+    void SetCanvasWnd(CWnd* pWnd) { m_pCanvasWnd = pWnd; }
+    virtual void DoPrepareDC(CDC* pDC);
+    virtual void InvalidateRectExtend(const CRect& rc);
+    virtual void DocToClient(CRect& rc);
+    virtual void ClientToDoc(CRect& rc);
+    virtual void FOPInvalidate(const BOOL& bErase, const BOOL& bFlag, const BOOL& bAll);
+    virtual void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bFlag);
+    BOOL GetNeedUpdateRect(RECT* pRect, BOOL bClear);
+    void FODPtoLP(LPPOINT pts, int nCount);
+    void FODPtoLP(SIZE* pSize);
+    void FOLPtoDP(LPPOINT pts, int nCount);
+    CRect GetLogBounds();
+    CSize GetLogSize();
+    CPoint GetLogTopLeft() { return GetLogBounds().TopLeft(); }
+    CPoint GetLogOrigin() const { return m_ptLogOrigin; }
+    CPoint SetLogOrigin(CPoint pt);
+    CPoint GetLogCenter();
+    void SetLogCenter(CPoint pt);
+    CRect MoveView(int dx, int dy);
+    CPoint GetVirtualOrigin() const { return m_ptVirtualOrigin; }
+    CSize GetVirtualSize() const { return m_szVirtualSize; }
+    void SetVirtualOrigin(CPoint pt) { m_ptVirtualOrigin = pt; }
+    void SetVirtualSize(CSize sz) { m_szVirtualSize = sz; }
+    CSize GetCanvasOriginOffset() const { return CSize(0, 0); }
+    int GetCanvasAxisDirection() const { return m_nAxisDirection; }
+    void SetCanvasAxisDirection(int n) { m_nAxisDirection = n < 0 ? -1 : 1; }
+    CSize GetDevSize2();
+    virtual CSize GetAddiCanvasSize() { return CSize(0, 0); }
+    CPoint SetContainerOrigin(int x, int y);
+    CSize SetViewExtents(int cx, int cy);
+    CSize SetLogExtents(int cx, int cy);
+    void GetZoomValue(double& x, double& y) const;
+    void SetZoomValue(double x, double y);
+    CSize SetLogZoomValue(double dx, double dy);
+    void IncreaseZoomValue(double dx, double dy);
+    void DecreaseZoomValue(double dx, double dy);
+    void Set25PercentZoomMode();
+    void SetCurrentZoomMode(UINT nMode)
+    {
+        if (nMode != m_nCurrentZoomMode)
+            m_nCurrentZoomMode = nMode;
+    }
+    UINT GetCurrentZoomMode() const { return m_nCurrentZoomMode; }
+    virtual void DoZoomScaleChanging() {}
+    virtual void DoLayoutScrolls() {}
+    virtual void UpdateScrollBarSize() {}
+    virtual void DoUpdateRulerPosition() {}
+    int GetFixRulerSize() const { return 0; }
+    virtual void FinishAllBox(UINT nFlags, CPoint pt) {}
+    virtual void OnTextEditFinish(UINT nFlags, CPoint pt) {}
+    virtual void UpdatePrinterMeasure() {}
+    virtual void ComputePrintPosition() {}
+    virtual void HideMirrorLine() {}
+    virtual void StopShearMode() {}
+    virtual void EndDrag(BOOL bRedraw) {}
+    void StopMouseCapture();
+    // Exclusive-or feedback drawn at once on the canvas window; drawing the
+    // same feedback twice erases it.
+    virtual void OnDrawTrackGlueRect(const FOPRect& rc);
+    virtual void OnDrawLinkHotspot(CFODrawShape* pLink, int nFlag);
+    virtual void OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& pt, int nFlag);
+    virtual void OnDrawTrackHotspot(const CPoint& pt, int nFlag);
+    virtual void RemoveAllFromSelection(BOOL bRedraw, BOOL bClearMarks, BOOL bResetCells);
+    virtual void AddToSelection(CFODrawShape* pShape);
+    virtual void ClearSelection();
+    virtual void UpdateShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
+    virtual void UpdateVisibleShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
+    void ClearAllAdditionalHandle() {}
+    CFOPZoomList* GetZoomList() const { return m_pZoomList; }
+    void RecordZoom();
 
-    BOOL UpdateObserver(CObject*, LONG, CObject*) override { return FALSE; }
-
-    // A shape replaced a property object (kind id and the new object) or
-    // wrote its name, caption, key id 1 or value condition (property id, no
-    // object).
+    // ---- Notices from shapes; the base canvas does nothing with them
     virtual void OnShapePropertyChange(CFODrawShape* pShape, const int* pPropId, CFOBaseProperties* pProp) {}
-    // A shape's additional value changed.
     virtual void OnShapeAddiPropertyChange(CFODrawShape* pShape, const int& nId, FO_FIELD* pField) {}
     // A window timer of the host window that ticks the shape; the timer id.
     virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse) { return -1; }
     virtual void UnregisterTimerEvent(int nTimerId) {}
-
-    // Notices of shapes; the base canvas does nothing with them.
     virtual void DoCurrentValueChange(CFODrawShape* pShape, const double& dValue) {}
     virtual void DoEventDragSlider(CFODrawShape* pShape, const double& dValue) {}
     virtual void DoStateChange(CFODrawShape* pShape, const CString& strState) {}
@@ -51,31 +350,20 @@ public:
     virtual void DoEventRButtonUpOnShape(CFODrawShape* pShape) {}
     // A composite button or switch was clicked; 0 or 1 for its new status.
     virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
-
-    // Repaints that part of the canvas.
-    virtual void InvalidateRectExtend(const CRect& rc) {}
-    // Logical to client coordinates in place; the base canvas shows its
-    // model unscrolled at 100 %.
-    virtual void DocToClient(CRect& rc) {}
-    // The whole canvas window, or a part of it in client coordinates, is
-    // repainted.
-    virtual void FOPInvalidate(const BOOL& bErase, const BOOL& bFlag, const BOOL& bAll)
-    {
-        if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
-            ::InvalidateRect(m_pCanvasWnd->GetSafeHwnd(), nullptr, bErase);
-    }
-    virtual void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bFlag)
-    {
-        if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
-            ::InvalidateRect(m_pCanvasWnd->GetSafeHwnd(), &rc, bErase);
-    }
     // A shape's bound rectangle changed.
     virtual void OnShapePositionChange(CFODrawShape* pShape) {}
+
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
+    // Returns the previous value.
+    BOOL LockUpdate(BOOL bLock)
+    {
+        const BOOL bOld = m_bLockUpdate;
+        m_bLockUpdate = bLock;
+        return bOld;
+    }
     // Held from the left button's press to its release.
     BOOL IsButtonPressed() const { return m_bButtonPressed; }
     void SetButtonPressed(BOOL bPressed) { m_bButtonPressed = bPressed; }
-    void LockUpdate(BOOL bLock) { m_bLockUpdate = bLock; }
 
     // Inclusive containment in the normalised rectangle.
     static BOOL PtInSpecifyRect(CPoint pt, CRect rc)
@@ -89,8 +377,119 @@ public:
         return PtInSpecifyRect(rc.TopLeft(), rcIn) && PtInSpecifyRect(rc.BottomRight(), rcIn);
     }
 
+public:
+    CWnd* m_pCanvasWnd = nullptr;
+    int CurrentDrawType = 0;
+    BOOL m_bTabOrderMode = FALSE;
+    int m_nTabOrderNext = 0;
+    CFOCanvasShapeList m_listSelectShapes;
+    CFOCanvasShapeList m_listLastSelectShapes;
+    CRect m_rcNeedUpdate = CRect(0, 0, 0, 0);
+    CFOPMarkList m_listPathMarks;
+    int m_nBufferAdd = 40;
+    CFOCanvasShapeList m_listTrackShapes;
+    int ActionState = 0;
+    CFODrawShape* m_pAddiShape = nullptr;
+    CFODrawShape* m_pHitShape = nullptr;
+    CFOCanvasShapeList m_listDropShapes;
+    BOOL m_bActive = FALSE;
+    CRect m_rcPrintDraw = CRect(0, 0, 0, 0);
+    CSize m_szHandleSize;
+    CPtrArray m_listPlugins;
+    CFOPZoomList* m_pZoomList;
+    double m_dZoomXScale = 1.0, m_dZoomYScale = 1.0;
+    BOOL m_bZoomChanged = FALSE;
+    double m_dMinZoomScale = 0.1, m_dMaxZoomScale = 20000.0;
+    CPoint m_ptLogOrigin = CPoint(0, 0);
+    CSize m_szLogExtents = CSize(1, 1), m_szViewExtents = CSize(1, 1);
+    int m_nMapMode = MM_ANISOTROPIC;
+    CRect m_rcMargins = CRect(0, 0, 0, 0);
+    int m_nAxisDirection = 1;
+    CRect m_rcContainer = CRect(0, 0, 0, 0);
+    CSize m_szPartBitmap = CSize(500, 500);
+    int m_nCurPartBitmap = 0;
+    BOOL m_bRotateLine = FALSE;
+    CFODataModel* m_pCurrentModel = nullptr;
+    CFODrawShape* m_pEditShape = nullptr;
+    // The open in-place edit window of m_pEditShape, or null.
+    HWND m_hEditWnd = nullptr;
+    CFODrawShape* m_pFocusShape = nullptr;
+    CFODrawShape* m_pPendingShape = nullptr;
+    BOOL m_bEnableMemory = TRUE;
+    BOOL m_bEditSpotMode = FALSE;
+    BOOL m_bSelectWithIn = TRUE;
+    BOOL m_bShowSelectHandles = TRUE;
+    BOOL m_bMultiSelectionMode = FALSE;
+    CFOPHandleList m_listMultiSelHandles, m_listNormalHandles, m_listPlusHandles, m_listSpotHandles,
+        m_listExtraHandles;
+    UINT m_nCurrentZoomMode = 1;
+    BOOL m_bPickNearest = TRUE;
+    long m_nSnapAngle = 15;
+    BOOL m_bAngleSnap = TRUE;
+    CPtrArray m_listDefaultProps;
+    UINT m_nDrawingCursorId = 28251;
+    CPoint m_ptRotateCenter = CPoint(-1, -1);
+    BOOL m_bRotateFree = TRUE;
+    BOOL m_bMirrorFree = FALSE, m_bShearFree = FALSE;
+    BOOL m_bSideHandles;
+    BOOL m_bBendFree = FALSE;
+    UINT m_nAddiCmdId = 6000;
+    BOOL m_bShowSelectionAlways = FALSE;
+    int m_nPrinterMeasure = 0;
+    int m_nMinMove = 2;
+    UINT m_nScrollLine = 10;
+    int m_nNextTimerId = 13111;
+    BOOL m_bPrinting = FALSE;
+    BOOL m_b25PercentZoomMode = FALSE;
+    BOOL m_bHandlesDirty = TRUE;
+    CFODrawShape* m_pHighlightShape = nullptr;
+    CFODrawShape* m_pHighlightPort = nullptr;
+    CFODrawShape* m_pHighlightLink = nullptr;
+    CPoint m_ptHighlightHit = CPoint(-1000, -1000);
+    BOOL m_bAnimateZoom = TRUE;
+    BOOL m_bAutoResizeForm = FALSE;
+    BOOL m_bAutoFitForm = FALSE;
+    int m_nAutoFitMargin = 400;
+    CFODrawShape* m_pCursorShape = nullptr;
+    CFODrawShape* m_pPortOwnerShape = nullptr;
+    BOOL m_bShowDBName = FALSE;
+    CRect m_rcLastDraw = CRect(0, 0, 0, 0);
+    FOPRect m_rcInvalidDraw = FOPRect(0, 0, 0, 0);
+    BOOL m_bHitHighlighted = FALSE;
+    BOOL m_bHotspotShown = FALSE;
+    FOPPoint m_ptHotspot = FOPPoint(0, 0);
+    BOOL m_bMultiSelFrame = TRUE;
+    BOOL m_bPickInEdit = FALSE;
+    // The mirror line shown; drawing it belongs to the interaction tools.
+    void* m_pMirrorLine = nullptr;
+    CPoint m_ptVirtualOrigin = CPoint(0, 0);
+    CSize m_szVirtualSize = CSize(0, 0);
+    // Feedback the highlight operations drew, counted for hosts and tests.
+    int m_nFeedbackDrawn = 0;
+    // The first point of the current drag; x LONG_MIN while none.
+    CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+
 protected:
-    CWnd* m_pCanvasWnd;
     BOOL m_bLockUpdate = FALSE;
     BOOL m_bButtonPressed = FALSE;
+    // Shared pens and brushes, one reference each.
+    CFOPenObject* m_spFocusPen = nullptr;
+    CFOPenObject* m_spLinkPen = nullptr;
+    CFOPenObject* m_spDotLinePen = nullptr;
+    CFOPenObject* m_spBorderPen = nullptr;
+    CFOPenObject* m_spTrackLinePen = nullptr;
+    CFOPenObject* m_spRulerCornerPen = nullptr;
+    CFOPenObject* m_spNewTrackPen = nullptr;
+    CFOBrushObject* m_spPrimaryBrush = nullptr;
+    CFOBrushObject* m_spLockBrush = nullptr;
+    CFOBrushObject* m_spSecondaryBrush = nullptr;
+    CFOBrushObject* m_spRedBrush = nullptr;
+
+    // The rectangle the canvas paints, clipped to the model's visible area.
+    BOOL ClipToModelBounds(CRect& rc);
+    void NotifyMainWnd();
+
+private:
+    CFOPCanvasCore(const CFOPCanvasCore&) = delete;
+    CFOPCanvasCore& operator=(const CFOPCanvasCore&) = delete;
 };

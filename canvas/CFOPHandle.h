@@ -1,7 +1,5 @@
 #pragma once
-// Selection handles and the owning handle list, as far as the renderer's
-// handle producers need them. The canvas subsystem completes both classes
-// (drawing, hit tests, the remaining accessors).
+// Selection handles and the owning handle list.
 
 #include "framework/CObArray.h"
 #include "geometry/FOPPoint.h"
@@ -10,7 +8,7 @@ class CFODrawShape;
 
 // What a handle does: 1 to 8 the frame handles (top-left, top centre,
 // top-right, left centre, right centre, bottom-left, bottom centre,
-// bottom-right), 21 to 28 the frame handles of a rotated shape.
+// bottom-right), 21 to 28 the plus handles drawn as boxes.
 enum FOPHdlKind : int {};
 
 class CFOPHandle
@@ -35,6 +33,21 @@ public:
     int IsLock() const { return m_bLock; }
     void SetLock(int bLock) { m_bLock = bLock; }
 
+    // The two numbers a path mark matches (polygon and point).
+    int GetPolyNum() const { return m_nPolyNum; }
+    void SetPolyNum(int n) { m_nPolyNum = n; }
+    // Control points shown beside a marked handle: type 1 one, 2 two.
+    BOOL HasControlPoints() const { return m_bControl; }
+    int GetControlType() const { return m_nControlType; }
+    const FOPPoint& GetControlPoint(int i) const { return m_ptControl[i ? 1 : 0]; }
+    void SetControlPoints(int nType, const FOPPoint& pt1, const FOPPoint& pt2)
+    {
+        m_bControl = nType == 1 || nType == 2;
+        m_nControlType = nType;
+        m_ptControl[0] = pt1;
+        m_ptControl[1] = pt2;
+    }
+
     // For the frame handles of a rotated shape: the screen direction the
     // handle faces, in eighths of a turn (0 to 7); -1 for other handles.
     int m_nDirIndex = -1;
@@ -46,6 +59,10 @@ private:
     int m_bSelected = 0;
     int m_bLock = 0;
     FOPHdlKind m_eKind = FOPHdlKind(0);
+    int m_nPolyNum = 0;
+    BOOL m_bControl = FALSE;
+    int m_nControlType = 0;
+    FOPPoint m_ptControl[2];
 };
 
 // Owns its handles: whoever adds one gives it up to the list.
@@ -64,6 +81,15 @@ public:
             m_arHandles.InsertAt(0, pHandle);
         else
             m_arHandles.Add(pHandle);
+    }
+    // Deletes its own handles and appends a copy of each of the other's.
+    void CloneFrom(const CFOPHandleList& other)
+    {
+        if (&other == this)
+            return;
+        Clear();
+        for (int i = 0; i < other.GetHandleCount(); i++)
+            m_arHandles.Add(new CFOPHandle(*other.GetHandle(i)));
     }
     int GetHandleCount() const { return int(m_arHandles.GetSize()); }
     CFOPHandle* GetHandle(int nIndex) const { return static_cast<CFOPHandle*>(m_arHandles[nIndex]); }

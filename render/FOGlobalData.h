@@ -431,6 +431,19 @@ public:
     // The rotated-shape sizing handles are shown; the canvas's edit-spot
     // and rotate commands switch it.
     BOOL m_bSizingHandles = FALSE;
+
+    // ---- Canvas selection drawing
+    // Half extents of a selection handle in device pixels.
+    SIZE m_szHandleSize = {3, 3};
+    // Corner-and-side handle style; each canvas starts with it.
+    BOOL m_bSideHandleStyle = TRUE;
+    // Outline of the pending shape, fill of end handles in free modes.
+    COLORREF m_crPendingShape = 0x0000FF;
+    // A print page of several form pages draws a copy of each, apart by
+    // m_nPrintBorderSpace.
+    BOOL m_bPrintMultiCopies = TRUE;
+    // Raised while a view whose y axis points upward is drawn.
+    BOOL m_bMirroredAxis = FALSE;
     // Either one stops new shapes getting default ports. The first is also
     // read by the port's centre-port test, the second by the canvas's link
     // tools and the model's side linking.
