@@ -7,6 +7,8 @@
 // (InitializeIIDs), its type library (DECLARE_OLETYPELIB), draws in OnDraw
 // and exchanges its properties in DoPropExchange. The object lives as long
 // as the container holds it; its window exists while it is active in place.
+// Notifications that plain (non-framework) child windows send to the
+// control go back to them as OCM__BASE + message.
 
 #include "framework/CWnd.h"
 #include "framework/COleObjectFactory.h"

@@ -105,24 +105,11 @@ protected:
         }
         return TRUE;
     }
-    BOOL Read(int32_t* v)
-    {
-        ULONG got = 0;
-        if (m_bFailed || FAILED(m_pStm->Read(v, 4, &got)) || got != 4) {
-            m_bFailed = TRUE;
-            return FALSE;
-        }
-        return TRUE;
-    }
+    BOOL Read(int32_t* v) { return Bytes(v, 4, TRUE); }
     BOOL Write(const long* v)
     {
         int32_t out = static_cast<int32_t>(*v);
-        ULONG put = 0;
-        if (m_bFailed || FAILED(m_pStm->Write(&out, 4, &put)) || put != 4) {
-            m_bFailed = TRUE;
-            return FALSE;
-        }
-        return TRUE;
+        return Bytes(&out, 4, FALSE);
     }
 
     IStream* m_pStm;
@@ -272,8 +259,8 @@ BOOL PX_Short(CPropExchange* pPX, LPCTSTR pszPropName, short& sValue, short sDef
 
 void COleControl::ExchangeStockProps(CPropExchange* pPX)
 {
-    // The mask says which stock properties follow: on loading the stored
-    // one, so data of a control with other stock properties still reads.
+    // The mask names the stock properties that follow; loading goes by the
+    // stored one, so data saved without the border style still reads.
     const DWORD own = GetStockPropMask();
     long mask = static_cast<long>(own);
     PX_Long(pPX, "_StockProps", mask, static_cast<long>(own));
@@ -284,9 +271,10 @@ void COleControl::ExchangeStockProps(CPropExchange* pPX)
             PX_Short(pPX, "BorderStyle", border, 0);
         else
             border = 0;
-        if (pPX->IsLoading() && border != m_sBorderStyle) {
+        if (border != 0 && border != 1)
+            border = 0;  // a stored style the control does not know
+        if (pPX->IsLoading() && border != m_sBorderStyle)
             SetBorderStyle(border);
-        }
     } else if (pPX->IsLoading() && (stored & STOCKPROP_BORDERSTYLE)) {
         // Skipped: the value is there but this control does not keep it.
         short ignored = 0;

@@ -1025,11 +1025,13 @@ TEST_F(OleControl, BorderStyleIsAStockPropertyWithNoticeAndWindowFrame)
     std::vector<BYTE> noStock(bytes);
     noStock[12] = 0;
     noStock.erase(noStock.begin() + 16, noStock.begin() + 18);
+    std::vector<BYTE> unknownStyle(bytes);
+    unknownStyle[16] = 5;
     struct Load
     {
         std::vector<BYTE> data;
         long border;
-    } loads[] = {{bytes, 1}, {noStock, 0}};
+    } loads[] = {{bytes, 1}, {noStock, 0}, {unknownStyle, 0}};
     for (const Load& l : loads) {
         IUnknown* other = Create();
         IPersistStreamInit* ops = Query<IPersistStreamInit>(other, IID_IPersistStreamInit);
