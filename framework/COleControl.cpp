@@ -73,6 +73,19 @@ template <class T> void SafeRelease(T*& p)
     }
 }
 
+// The connected sinks, each with a reference of its own: a sink may
+// disconnect while it is called. The caller releases them.
+std::vector<LPUNKNOWN> HeldSinks(const std::vector<LPUNKNOWN>& slots)
+{
+    std::vector<LPUNKNOWN> held;
+    for (LPUNKNOWN s : slots)
+        if (s) {
+            s->AddRef();
+            held.push_back(s);
+        }
+    return held;
+}
+
 LPOLESTR CoTaskText(LPCSTR text)
 {
     int n = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
@@ -328,15 +341,8 @@ void COleControl::FireEventV(DISPID dispid, const BYTE* pbParams, va_list ap)
     }
 
     DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr, static_cast<UINT>(n), 0};
-    // A sink may disconnect while it is called: work on held copies.
-    std::vector<LPUNKNOWN> sinks;
-    for (LPUNKNOWN s : m_eventSinks)
-        if (s) {
-            s->AddRef();
-            sinks.push_back(s);
-        }
     InternalAddRef();
-    for (LPUNKNOWN s : sinks) {
+    for (LPUNKNOWN s : HeldSinks(m_eventSinks)) {
         VARIANT result;
         VariantInit(&result);
         static_cast<IDispatch*>(s)->Invoke(dispid, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
@@ -384,34 +390,9 @@ DWORD COleControl::GetStockPropMask() const
     return mask;
 }
 
-BOOL COleControl::BoundPropertyRequestEdit(DISPID dispid)
-{
-    std::vector<LPUNKNOWN> sinks;
-    for (LPUNKNOWN s : m_notifySinks)
-        if (s) {
-            s->AddRef();
-            sinks.push_back(s);
-        }
-    BOOL allowed = TRUE;
-    for (LPUNKNOWN s : sinks) {
-        if (allowed && static_cast<IPropertyNotifySink*>(s)->OnRequestEdit(dispid) != S_OK)
-            allowed = FALSE;
-        s->Release();
-    }
-    return allowed;
-}
-
 void COleControl::BoundPropertyChanged(DISPID dispid)
 {
-    if (AreEventsFrozen())
-        return;
-    std::vector<LPUNKNOWN> sinks;
-    for (LPUNKNOWN s : m_notifySinks)
-        if (s) {
-            s->AddRef();
-            sinks.push_back(s);
-        }
-    for (LPUNKNOWN s : sinks) {
+    for (LPUNKNOWN s : HeldSinks(m_notifySinks)) {
         static_cast<IPropertyNotifySink*>(s)->OnChanged(dispid);
         s->Release();
     }

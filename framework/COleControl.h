@@ -136,9 +136,7 @@ public:
     // The stock properties of the dispatch map (STOCKPROP_ bits).
     DWORD GetStockPropMask() const;
 
-    // Property change notices to the connected IPropertyNotifySink sinks.
-    // RequestEdit is FALSE when a sink refuses the change.
-    BOOL BoundPropertyRequestEdit(DISPID dispid);
+    // A property change notice to the connected IPropertyNotifySink sinks.
     void BoundPropertyChanged(DISPID dispid);
 
     // Activation.
