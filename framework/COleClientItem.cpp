@@ -15,6 +15,8 @@ BEGIN_INTERFACE_MAP(COleClientItem, CDocItem)
     INTERFACE_PART(COleClientItem, IID_IAdviseSink, AdviseSink)
     INTERFACE_PART(COleClientItem, IID_IOleInPlaceSite, OleIPSite)
     INTERFACE_PART(COleClientItem, IID_IOleWindow, OleIPSite)
+    INTERFACE_PART(COleClientItem, IID_IOleInPlaceFrame, OleIPFrame)
+    INTERFACE_PART(COleClientItem, IID_IOleInPlaceUIWindow, OleIPFrame)
 END_INTERFACE_MAP()
 
 #define MVX_ITEM_PART_UNKNOWN(localClass) \
@@ -28,6 +30,7 @@ END_INTERFACE_MAP()
 MVX_ITEM_PART_UNKNOWN(OleClientSite)
 MVX_ITEM_PART_UNKNOWN(AdviseSink)
 MVX_ITEM_PART_UNKNOWN(OleIPSite)
+MVX_ITEM_PART_UNKNOWN(OleIPFrame)
 
 namespace {
 
@@ -48,7 +51,7 @@ const DWORD kMaxItemBytes = 256u * 1024u * 1024u;
 COleClientItem::COleClientItem(COleDocument* pContainerDoc)
     : m_nDrawAspect(DVASPECT_CONTENT), m_dwItemNumber(0), m_lpObject(nullptr), m_lpViewObject(nullptr),
       m_lpStorage(nullptr), m_lpLockBytes(nullptr), m_pView(nullptr), m_nItemState(emptyState),
-      m_nItemType(OT_UNKNOWN), m_dwConnection(0)
+      m_nItemType(OT_UNKNOWN), m_dwConnection(0), m_lpActiveObject(nullptr)
 {
     if (pContainerDoc) {
         pContainerDoc->AddItem(this);
@@ -59,7 +62,14 @@ COleClientItem::COleClientItem(COleDocument* pContainerDoc)
 COleClientItem::~COleClientItem()
 {
     Release(OLECLOSE_NOSAVE);
+    ReleaseItemPtr(m_lpActiveObject);
     ReleaseStorage();
+}
+
+HWND COleClientItem::GetFrameWindow() const
+{
+    HWND view = ViewWindow();
+    return view ? ::GetAncestor(view, GA_ROOT) : nullptr;
 }
 
 void COleClientItem::SetItemState(UINT nState)
@@ -177,6 +187,7 @@ void COleClientItem::Release(OLECLOSE dwCloseOption)
         return;
     if (m_nItemState == openState || IsInPlaceActive())
         Close(dwCloseOption);
+    ReleaseItemPtr(m_lpActiveObject);
     if (m_lpViewObject) {
         m_lpViewObject->SetAdvise(m_nDrawAspect, 0, nullptr);
         ReleaseItemPtr(m_lpViewObject);
@@ -314,9 +325,8 @@ BOOL COleClientItem::OnGetWindowContext(CFrameWnd** ppMainFrame, CFrameWnd** ppD
     if (ppDocFrame)
         *ppDocFrame = nullptr;
     if (lpFrameInfo) {
-        HWND view = ViewWindow();
         lpFrameInfo->fMDIApp = FALSE;
-        lpFrameInfo->hwndFrame = view ? ::GetAncestor(view, GA_ROOT) : nullptr;
+        lpFrameInfo->hwndFrame = GetFrameWindow();
         lpFrameInfo->haccel = nullptr;
         lpFrameInfo->cAccelEntries = 0;
     }
@@ -545,8 +555,9 @@ HRESULT COleClientItem::XOleIPSite::GetWindowContext(IOleInPlaceFrame** ppFrame,
     METHOD_PROLOGUE(COleClientItem, OleIPSite)
     if (!ppFrame || !ppDoc || !lprcPosRect || !lprcClipRect)
         return E_POINTER;
-    // The framework's container offers no frame tools to servers.
-    *ppFrame = nullptr;
+    // The frame is the item's own part; the document window is the frame.
+    *ppFrame = &pThis->m_xOleIPFrame;
+    (*ppFrame)->AddRef();
     *ppDoc = nullptr;
     CRect pos;
     pThis->OnGetItemPosition(pos);
@@ -596,4 +607,97 @@ HRESULT COleClientItem::XOleIPSite::OnPosRectChange(LPCRECT lprcPosRect)
     if (!lprcPosRect)
         return E_POINTER;
     return pThis->OnChangeItemPosition(CRect(*lprcPosRect)) ? S_OK : E_FAIL;
+}
+
+// IOleInPlaceFrame ------------------------------------------------------------
+
+HRESULT COleClientItem::XOleIPFrame::GetWindow(HWND* phwnd)
+{
+    METHOD_PROLOGUE(COleClientItem, OleIPFrame)
+    if (!phwnd)
+        return E_POINTER;
+    *phwnd = pThis->GetFrameWindow();
+    return *phwnd ? S_OK : E_FAIL;
+}
+
+HRESULT COleClientItem::XOleIPFrame::ContextSensitiveHelp(BOOL)
+{
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::GetBorder(LPRECT lprectBorder)
+{
+    METHOD_PROLOGUE(COleClientItem, OleIPFrame)
+    if (!lprectBorder)
+        return E_POINTER;
+    HWND frame = pThis->GetFrameWindow();
+    if (!frame)
+        return E_FAIL;
+    ::GetClientRect(frame, lprectBorder);
+    return S_OK;
+}
+
+namespace {
+
+bool NoSpace(LPCBORDERWIDTHS w)
+{
+    return !w || (w->left == 0 && w->top == 0 && w->right == 0 && w->bottom == 0);
+}
+
+} // namespace
+
+HRESULT COleClientItem::XOleIPFrame::RequestBorderSpace(LPCBORDERWIDTHS pborderwidths)
+{
+    return NoSpace(pborderwidths) ? S_OK : INPLACE_E_NOTOOLSPACE;
+}
+
+HRESULT COleClientItem::XOleIPFrame::SetBorderSpace(LPCBORDERWIDTHS pborderwidths)
+{
+    return NoSpace(pborderwidths) ? S_OK : OLE_E_INVALIDRECT;
+}
+
+HRESULT COleClientItem::XOleIPFrame::SetActiveObject(IOleInPlaceActiveObject* pActiveObject, LPCOLESTR)
+{
+    METHOD_PROLOGUE(COleClientItem, OleIPFrame)
+    if (pActiveObject)
+        pActiveObject->AddRef();
+    ReleaseItemPtr(pThis->m_lpActiveObject);
+    pThis->m_lpActiveObject = pActiveObject;
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS lpMenuWidths)
+{
+    // No menus of the container's own go into the shared menu.
+    if (!lpMenuWidths)
+        return E_POINTER;
+    lpMenuWidths->width[0] = 0;
+    lpMenuWidths->width[2] = 0;
+    lpMenuWidths->width[4] = 0;
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::SetMenu(HMENU, HOLEMENU, HWND)
+{
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::RemoveMenus(HMENU)
+{
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::SetStatusText(LPCOLESTR)
+{
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::EnableModeless(BOOL)
+{
+    return S_OK;
+}
+
+HRESULT COleClientItem::XOleIPFrame::TranslateAccelerator(LPMSG, WORD)
+{
+    return S_FALSE;
 }

@@ -82,6 +82,13 @@ public:
     virtual BOOL OnGetWindowContext(CFrameWnd** ppMainFrame, CFrameWnd** ppDocFrame,
                                     LPOLEINPLACEFRAMEINFO lpFrameInfo);
 
+    // The object's active part while it is UI-active in place, as it told
+    // the frame (not counted for the caller); null otherwise.
+    LPOLEINPLACEACTIVEOBJECT GetInPlaceActiveObject() const { return m_lpActiveObject; }
+    // The window that holds the item's view: the frame of the in-place
+    // frame interface.
+    HWND GetFrameWindow() const;
+
     DVASPECT m_nDrawAspect;
     DWORD m_dwItemNumber;
     LPOLEOBJECT m_lpObject;
@@ -99,6 +106,7 @@ protected:
     UINT m_nItemState;
     OLE_OBJTYPE m_nItemType;
     DWORD m_dwConnection;
+    LPOLEINPLACEACTIVEOBJECT m_lpActiveObject;
 
 public:
     BEGIN_INTERFACE_PART(OleClientSite, IOleClientSite)
@@ -133,6 +141,23 @@ public:
         HRESULT STDMETHODCALLTYPE DeactivateAndUndo() override;
         HRESULT STDMETHODCALLTYPE OnPosRectChange(LPCRECT) override;
     END_INTERFACE_PART(OleIPSite)
+
+    // The frame a server activated in place talks to: it takes the active
+    // object and offers no tool space and no menus of its own.
+    BEGIN_INTERFACE_PART(OleIPFrame, IOleInPlaceFrame)
+        HRESULT STDMETHODCALLTYPE GetWindow(HWND*) override;
+        HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override;
+        HRESULT STDMETHODCALLTYPE GetBorder(LPRECT) override;
+        HRESULT STDMETHODCALLTYPE RequestBorderSpace(LPCBORDERWIDTHS) override;
+        HRESULT STDMETHODCALLTYPE SetBorderSpace(LPCBORDERWIDTHS) override;
+        HRESULT STDMETHODCALLTYPE SetActiveObject(IOleInPlaceActiveObject*, LPCOLESTR) override;
+        HRESULT STDMETHODCALLTYPE InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override;
+        HRESULT STDMETHODCALLTYPE SetMenu(HMENU, HOLEMENU, HWND) override;
+        HRESULT STDMETHODCALLTYPE RemoveMenus(HMENU) override;
+        HRESULT STDMETHODCALLTYPE SetStatusText(LPCOLESTR) override;
+        HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override;
+        HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, WORD) override;
+    END_INTERFACE_PART(OleIPFrame)
 
     DECLARE_INTERFACE_MAP()
 };

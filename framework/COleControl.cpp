@@ -16,6 +16,7 @@ BEGIN_INTERFACE_MAP(COleControl, CWnd)
     INTERFACE_PART(COleControl, IID_IOleControl, OleControl)
     INTERFACE_PART(COleControl, IID_IViewObject, ViewObject)
     INTERFACE_PART(COleControl, IID_IViewObject2, ViewObject)
+    INTERFACE_PART(COleControl, IID_IDataObject, DataObject)
     INTERFACE_PART(COleControl, IID_IPersistStreamInit, PersistStreamInit)
     INTERFACE_PART(COleControl, IID_IPersistStream, PersistStreamInit)
     INTERFACE_PART(COleControl, IID_IPersist, PersistStreamInit)
@@ -50,6 +51,7 @@ MVX_CONTROL_PART_UNKNOWN(OleInPlaceObject)
 MVX_CONTROL_PART_UNKNOWN(OleInPlaceActiveObject)
 MVX_CONTROL_PART_UNKNOWN(OleControl)
 MVX_CONTROL_PART_UNKNOWN(ViewObject)
+MVX_CONTROL_PART_UNKNOWN(DataObject)
 MVX_CONTROL_PART_UNKNOWN(PersistStreamInit)
 MVX_CONTROL_PART_UNKNOWN(PersistPropertyBag)
 MVX_CONTROL_PART_UNKNOWN(PersistStorage)
@@ -71,6 +73,19 @@ template <class T> void SafeRelease(T*& p)
     }
 }
 
+// The connected sinks, each with a reference of its own: a sink may
+// disconnect while it is called. The caller releases them.
+std::vector<LPUNKNOWN> HeldSinks(const std::vector<LPUNKNOWN>& slots)
+{
+    std::vector<LPUNKNOWN> held;
+    for (LPUNKNOWN s : slots)
+        if (s) {
+            s->AddRef();
+            held.push_back(s);
+        }
+    return held;
+}
+
 LPOLESTR CoTaskText(LPCSTR text)
 {
     int n = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
@@ -86,9 +101,9 @@ LPOLESTR CoTaskText(LPCSTR text)
 
 COleControl::COleControl()
     : m_piidPrimary(IID_NULL), m_piidEvents(IID_NULL), m_pClientSite(nullptr), m_pInPlaceSite(nullptr),
-      m_pInPlaceFrame(nullptr), m_pOleAdviseHolder(nullptr), m_pAdviseSink(nullptr), m_dwAdviseAspects(0),
+      m_pInPlaceFrame(nullptr), m_pOleAdviseHolder(nullptr), m_pDataAdviseHolder(nullptr), m_pAdviseSink(nullptr), m_dwAdviseAspects(0),
       m_bModified(FALSE), m_bInPlaceActive(FALSE), m_bUIActive(FALSE), m_bInitialized(FALSE), m_nFreezeEvents(0),
-      m_sizeExtent{2540, 2540}, m_dwSafety(0), m_dwVersionLoaded(0), m_pModuleState(AfxGetModuleState())
+      m_sizeExtent{2540, 2540}, m_dwSafety(0), m_dwVersionLoaded(0), m_sBorderStyle(0), m_pModuleState(AfxGetModuleState())
 {
     EnableAutomation();
     AfxOleLockApp();
@@ -102,6 +117,7 @@ COleControl::~COleControl()
         SafeRelease(p);
     ReleaseSites();
     SafeRelease(m_pOleAdviseHolder);
+    SafeRelease(m_pDataAdviseHolder);
     SafeRelease(m_pAdviseSink);
     AFX_MANAGE_STATE(m_pModuleState)
     AfxOleUnlockApp();
@@ -179,6 +195,8 @@ void COleControl::SendAdvise(UINT)
 {
     if (m_pAdviseSink && (m_dwAdviseAspects & DVASPECT_CONTENT))
         m_pAdviseSink->OnViewChange(DVASPECT_CONTENT, -1);
+    if (m_pDataAdviseHolder)
+        m_pDataAdviseHolder->SendOnDataChange(&m_xDataObject, 0, 0);
 }
 
 void COleControl::GetControlSize(int* pcx, int* pcy)
@@ -213,14 +231,81 @@ BOOL COleControl::SetControlSize(int cx, int cy)
 
 void COleControl::FireEvent(DISPID dispid, const BYTE* pbParams, ...)
 {
+    va_list ap;
+    va_start(ap, pbParams);
+    FireEventV(dispid, pbParams, ap);
+    va_end(ap);
+}
+
+BOOL COleControl::FireEventByName(LPCTSTR pszName, ...)
+{
+    DISPID dispid = DISPID_UNKNOWN;
+    const AFX_EVENTMAP_ENTRY* entry = FindEvent(pszName, &dispid);
+    if (!entry)
+        return FALSE;
+    va_list ap;
+    va_start(ap, pszName);
+    FireEventV(dispid, reinterpret_cast<const BYTE*>(entry->lpszParams ? entry->lpszParams : ""), ap);
+    va_end(ap);
+    return TRUE;
+}
+
+const AFX_EVENTMAP* PASCAL COleControl::GetThisEventMap()
+{
+    static const AFX_EVENTMAP_ENTRY entries[] = {{nullptr, DISPID_UNKNOWN, nullptr}};
+    static const AFX_EVENTMAP eventMap = {nullptr, &entries[0]};
+    return &eventMap;
+}
+
+const AFX_EVENTMAP* COleControl::GetEventMap() const
+{
+    return GetThisEventMap();
+}
+
+namespace {
+
+// Walks the event maps from the object's class down; stops at the first
+// entry the test accepts.
+template <class Test>
+const AFX_EVENTMAP_ENTRY* FindInEventMaps(const AFX_EVENTMAP* map, DISPID* pDispID, Test test)
+{
+    for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+        DISPID place = 1;
+        for (const AFX_EVENTMAP_ENTRY* e = map->lpEntries; e && e->lpszName; ++e, ++place) {
+            DISPID id = e->dispid == DISPID_UNKNOWN ? place : e->dispid;
+            if (test(e, id)) {
+                if (pDispID)
+                    *pDispID = id;
+                return e;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const AFX_EVENTMAP_ENTRY* COleControl::FindEvent(LPCTSTR pszName, DISPID* pDispID) const
+{
+    if (!pszName)
+        return nullptr;
+    return FindInEventMaps(GetEventMap(), pDispID,
+                           [&](const AFX_EVENTMAP_ENTRY* e, DISPID) { return lstrcmpiA(e->lpszName, pszName) == 0; });
+}
+
+const AFX_EVENTMAP_ENTRY* COleControl::FindEvent(DISPID dispid) const
+{
+    return FindInEventMaps(GetEventMap(), nullptr, [&](const AFX_EVENTMAP_ENTRY*, DISPID id) { return id == dispid; });
+}
+
+void COleControl::FireEventV(DISPID dispid, const BYTE* pbParams, va_list ap)
+{
     if (AreEventsFrozen())
         return;
     const char* types = reinterpret_cast<const char*>(pbParams ? pbParams : reinterpret_cast<const BYTE*>(""));
     size_t n = strlen(types);
     std::vector<VARIANT> args(n);
     std::vector<BSTR> owned;
-    va_list ap;
-    va_start(ap, pbParams);
     for (size_t i = 0; i < n; ++i) {
         VARIANT& v = args[n - 1 - i];  // the last argument sits first
         VariantInit(&v);
@@ -249,24 +334,15 @@ void COleControl::FireEvent(DISPID dispid, const BYTE* pbParams, ...)
         default:
             // A type this firing does not know: nothing is sent rather than
             // the wrong arguments.
-            va_end(ap);
             for (BSTR b : owned)
                 SysFreeString(b);
             return;
         }
     }
-    va_end(ap);
 
     DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr, static_cast<UINT>(n), 0};
-    // A sink may disconnect while it is called: work on held copies.
-    std::vector<LPUNKNOWN> sinks;
-    for (LPUNKNOWN s : m_eventSinks)
-        if (s) {
-            s->AddRef();
-            sinks.push_back(s);
-        }
     InternalAddRef();
-    for (LPUNKNOWN s : sinks) {
+    for (LPUNKNOWN s : HeldSinks(m_eventSinks)) {
         VARIANT result;
         VariantInit(&result);
         static_cast<IDispatch*>(s)->Invoke(dispid, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
@@ -276,6 +352,50 @@ void COleControl::FireEvent(DISPID dispid, const BYTE* pbParams, ...)
     for (BSTR b : owned)
         SysFreeString(b);
     InternalRelease();
+}
+
+// Stock properties and property notices --------------------------------------
+
+void COleControl::SetBorderStyle(short sBorderStyle)
+{
+    if (sBorderStyle != 0 && sBorderStyle != 1)
+        return;
+    if (sBorderStyle == m_sBorderStyle)
+        return;
+    m_sBorderStyle = sBorderStyle;
+    SetModifiedFlag();
+    if (m_hWnd) {
+        LONG_PTR style = ::GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+        style = m_sBorderStyle ? (style | WS_BORDER) : (style & ~static_cast<LONG_PTR>(WS_BORDER));
+        ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, style);
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
+                       SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    OnBorderStyleChanged();
+    BoundPropertyChanged(DISPID_BORDERSTYLE);
+}
+
+void COleControl::OnBorderStyleChanged()
+{
+    InvalidateControl();
+}
+
+DWORD COleControl::GetStockPropMask() const
+{
+    DWORD mask = 0;
+    for (const AFX_DISPMAP* map = GetDispatchMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr)
+        for (const AFX_DISPMAP_ENTRY* e = map->lpEntries; e && e->lpszName; ++e)
+            if (e->bProperty && e->lDispID == DISPID_BORDERSTYLE)
+                mask |= STOCKPROP_BORDERSTYLE;
+    return mask;
+}
+
+void COleControl::BoundPropertyChanged(DISPID dispid)
+{
+    for (LPUNKNOWN s : HeldSinks(m_notifySinks)) {
+        static_cast<IPropertyNotifySink*>(s)->OnChanged(dispid);
+        s->Release();
+    }
 }
 
 // Window ------------------------------------------------------------------
@@ -289,7 +409,8 @@ BOOL COleControl::CreateControlWindow(HWND hWndParent, const CRect& rcPos, LPCRE
         return TRUE;
     }
     LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW));
-    return CreateEx(0, cls, nullptr, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rcPos.left, rcPos.top,
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (m_sBorderStyle ? WS_BORDER : 0);
+    return CreateEx(0, cls, nullptr, style, rcPos.left, rcPos.top,
                     rcPos.Width(), rcPos.Height(), hWndParent, nullptr);
 }
 
@@ -297,9 +418,65 @@ LRESULT COleControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The object outlives any message that releases it.
     InternalAddRef();
-    LRESULT r = CWnd::WindowProc(message, wParam, lParam);
+    LRESULT r = 0;
+    if (!ReflectToChild(message, wParam, lParam, &r))
+        r = CWnd::WindowProc(message, wParam, lParam);
     InternalRelease();
     return r;
+}
+
+BOOL COleControl::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    HWND child = nullptr;
+    switch (message) {
+    case WM_COMMAND:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    case WM_NOTIFY:
+        if (lParam)
+            child = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+        break;
+    case WM_DRAWITEM:
+        if (lParam && reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType != ODT_MENU)
+            child = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_MEASUREITEM:
+        if (lParam && reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlType != ODT_MENU)
+            child = ::GetDlgItem(m_hWnd, static_cast<int>(reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->CtlID));
+        break;
+    case WM_DELETEITEM:
+        if (lParam)
+            child = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_COMPAREITEM:
+        if (lParam)
+            child = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+        break;
+    case WM_PARENTNOTIFY:
+        // Only creation and destruction name the child.
+        if (LOWORD(wParam) == WM_CREATE || LOWORD(wParam) == WM_DESTROY)
+            child = reinterpret_cast<HWND>(lParam);
+        break;
+    default:
+        return FALSE;
+    }
+    // The framework's own windows hear their notifications through their
+    // message maps' reflection.
+    if (!child || !m_hWnd || !::IsChild(m_hWnd, child) || CWnd::FromHandlePermanent(child))
+        return FALSE;
+    *pResult = ::SendMessageA(child, OCM__BASE + message, wParam, lParam);
+    return TRUE;
 }
 
 void COleControl::OnPaint()

@@ -1,7 +1,4 @@
 #pragma once
-// Child controls' notifications come back to them through the window's own
-// reflection (CWnd), so no separate reflector window is made.
-//
 // An OLE control: a window that a container embeds, activates in place,
 // drives through automation, persists through its property exchange and
 // hears from through its event interface.
@@ -10,17 +7,78 @@
 // (InitializeIIDs), its type library (DECLARE_OLETYPELIB), draws in OnDraw
 // and exchanges its properties in DoPropExchange. The object lives as long
 // as the container holds it; its window exists while it is active in place.
+// Notifications that plain (non-framework) child windows send to the
+// control go back to them as OCM__BASE + message.
 
 #include "framework/CWnd.h"
 #include "framework/COleObjectFactory.h"
 #include "framework/CPropExchange.h"
 
 #include <ocidl.h>
+#include <olectl.h>
 #include <objsafe.h>
 
+#include <cstdarg>
 #include <vector>
 
 class CDC;
+
+// Event maps: the events a control declares, by name, with their dispatch
+// ids and parameter types.
+//
+//   BEGIN_EVENT_MAP(CMyCtrl, COleControl)
+//       EVENT_CUSTOM("Changed", FireChanged, VTS_I4)          // id 1
+//       EVENT_CUSTOM_ID("Closed", 20, FireClosed, VTS_NONE)  // id 20
+//   END_EVENT_MAP()
+//
+// An entry without an id gets its place in its class's map (1 for the
+// first). The firing function is named for the reader; the control fires
+// through FireEvent (by id) or FireEventByName.
+struct AFX_EVENTMAP_ENTRY
+{
+    LPCTSTR lpszName;   // null ends the table
+    DISPID dispid;      // DISPID_UNKNOWN: the entry's place
+    LPCSTR lpszParams;  // VTS_ string of the parameters
+};
+
+struct AFX_EVENTMAP
+{
+    const AFX_EVENTMAP* (PASCAL* pfnGetBaseMap)();
+    const AFX_EVENTMAP_ENTRY* lpEntries;
+};
+
+#define EVENT_PARAM(vtsParams) reinterpret_cast<const BYTE*>(vtsParams)
+
+#define DECLARE_EVENT_MAP() \
+protected: \
+    static const AFX_EVENTMAP* PASCAL GetThisEventMap(); \
+    const AFX_EVENTMAP* GetEventMap() const override;
+
+#define BEGIN_EVENT_MAP(theClass, baseClass) \
+    const AFX_EVENTMAP* theClass::GetEventMap() const { return GetThisEventMap(); } \
+    const AFX_EVENTMAP* PASCAL theClass::GetThisEventMap() \
+    { \
+        typedef baseClass TheBaseClass; \
+        static const AFX_EVENTMAP_ENTRY _eventEntries[] = {
+
+#define EVENT_CUSTOM_ID(szName, dispid, pfnFire, vtsParams) {_T(szName), dispid, vtsParams},
+#define EVENT_CUSTOM(szName, pfnFire, vtsParams) EVENT_CUSTOM_ID(szName, DISPID_UNKNOWN, pfnFire, vtsParams)
+
+#define END_EVENT_MAP() \
+            {nullptr, DISPID_UNKNOWN, nullptr} \
+        }; \
+        static const AFX_EVENTMAP eventMap = {&TheBaseClass::GetThisEventMap, &_eventEntries[0]}; \
+        return &eventMap; \
+    }
+
+// Stock properties: the entries a control puts in its dispatch map for the
+// ones it offers. Only those in the map are persisted.
+#define DISP_STOCKPROP_BORDERSTYLE() \
+    {_T("BorderStyle"), DISPID_BORDERSTYLE, nullptr, VT_I2, &mvx::disp::Method<&COleControl::GetBorderStyle>::Call, \
+     &mvx::disp::Setter<&COleControl::SetBorderStyle>::Call, TRUE},
+
+// The stock properties' bits in the persisted "_StockProps" mask.
+#define STOCKPROP_BORDERSTYLE 0x00000020
 
 class MVX_API COleControl : public CWnd
 {
@@ -61,7 +119,25 @@ public:
     // arguments described by pbParams (VTS_ string). No sink is called
     // while the container has frozen events.
     void FireEvent(DISPID dispid, const BYTE* pbParams, ...);
+    // The event of that name in the event map, with the map's parameter
+    // types; FALSE when the map has no such event.
+    BOOL FireEventByName(LPCTSTR pszName, ...);
     BOOL AreEventsFrozen() const { return m_nFreezeEvents > 0; }
+    // The event map entry of a name (any case) or an id, and its id; null
+    // when there is none.
+    const AFX_EVENTMAP_ENTRY* FindEvent(LPCTSTR pszName, DISPID* pDispID) const;
+    const AFX_EVENTMAP_ENTRY* FindEvent(DISPID dispid) const;
+
+    // Stock border style: 0 none, 1 a single line. Other values are
+    // refused and leave it as it is.
+    short GetBorderStyle() { return m_sBorderStyle; }
+    void SetBorderStyle(short sBorderStyle);
+    virtual void OnBorderStyleChanged();
+    // The stock properties of the dispatch map (STOCKPROP_ bits).
+    DWORD GetStockPropMask() const;
+
+    // A property change notice to the connected IPropertyNotifySink sinks.
+    void BoundPropertyChanged(DISPID dispid);
 
     // Activation.
     virtual HRESULT OnActivateInPlace(BOOL bUIActivate, LPMSG pMsg);
@@ -82,7 +158,14 @@ public:
     virtual DWORD GetSupportedSafety(REFIID riid);
 
 protected:
+    static const AFX_EVENTMAP* PASCAL GetThisEventMap();
+    virtual const AFX_EVENTMAP* GetEventMap() const;
+    void FireEventV(DISPID dispid, const BYTE* pbParams, va_list argList);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Notifications of a child window that is not one of the framework's
+    // go back to that child as OCM__BASE + message; TRUE when sent.
+    BOOL ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     void PostNcDestroy() override;
     void OnFinalRelease() override;
 
@@ -90,6 +173,9 @@ protected:
     void ReleaseSites();
     HRESULT SaveState(IStream* pStm);
     HRESULT LoadState(IStream* pStm);
+    // The drawing of the extent as an enhanced metafile (HIMETRIC frame);
+    // null when it cannot be made.
+    HENHMETAFILE DrawToEnhMetaFile();
     void SendAdvise(UINT code);
 
     IID m_piidPrimary;
@@ -98,6 +184,7 @@ protected:
     LPOLEINPLACESITE m_pInPlaceSite;
     LPOLEINPLACEFRAME m_pInPlaceFrame;
     LPOLEADVISEHOLDER m_pOleAdviseHolder;
+    LPDATAADVISEHOLDER m_pDataAdviseHolder;
     LPADVISESINK m_pAdviseSink;
     DWORD m_dwAdviseAspects;
     BOOL m_bModified;
@@ -109,6 +196,7 @@ protected:
     CRect m_rcPos;
     DWORD m_dwSafety;    // enabled IObjectSafety options
     DWORD m_dwVersionLoaded;
+    short m_sBorderStyle;
     AFX_MODULE_STATE* m_pModuleState;
 
     // Event sinks (IDispatch of the event interface) and property notify
@@ -177,6 +265,20 @@ public:
         HRESULT STDMETHODCALLTYPE GetAdvise(DWORD*, DWORD*, IAdviseSink**) override;
         HRESULT STDMETHODCALLTYPE GetExtent(DWORD, LONG, DVTARGETDEVICE*, LPSIZEL) override;
     END_INTERFACE_PART(ViewObject)
+
+    // The drawing for a container: an enhanced metafile or a metafile
+    // picture of the extent, drawn by OnDraw.
+    BEGIN_INTERFACE_PART(DataObject, IDataObject)
+        HRESULT STDMETHODCALLTYPE GetData(FORMATETC*, STGMEDIUM*) override;
+        HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override;
+        HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC*) override;
+        HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override;
+        HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override;
+        HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override;
+        HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override;
+        HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override;
+        HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override;
+    END_INTERFACE_PART(DataObject)
 
     BEGIN_INTERFACE_PART(PersistStreamInit, IPersistStreamInit)
         HRESULT STDMETHODCALLTYPE GetClassID(CLSID*) override;

@@ -2,13 +2,15 @@
 // bag, a storage and the defaults, and the persistence interfaces.
 //
 // Stream layout (little-endian): what DoPropExchange exchanges, in its
-// order, each 4 bytes: by convention the version first, then the extent in
-// HIMETRIC (two values), then the control's own properties. A property bag
+// order, longs in 4 bytes and shorts in 2: by convention the version first,
+// then the extent in HIMETRIC (two values), the stock property mask and the
+// stock properties it names, then the control's own properties. A property bag
 // holds the same by name ("_Version", "_ExtentX", "_ExtentY", ...). A
 // storage keeps the stream layout in its stream "Contents".
 
 #include "framework/COleControl.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -32,6 +34,8 @@ public:
     {
         if (vtProp == VT_I4 && pvDefault)
             *static_cast<long*>(pvProp) = *static_cast<const long*>(pvDefault);
+        else if (vtProp == VT_I2 && pvDefault)
+            *static_cast<short*>(pvProp) = *static_cast<const short*>(pvDefault);
         return TRUE;
     }
 
@@ -46,6 +50,8 @@ public:
     CStreamPropExchange(IStream* pStm, BOOL bLoading) : m_pStm(pStm) { m_bLoading = bLoading; }
     BOOL ExchangeProp(LPCTSTR, VARTYPE vtProp, void* pvProp, const void* pvDefault) override
     {
+        if (vtProp == VT_I2)
+            return ExchangeShort(static_cast<short*>(pvProp), static_cast<const short*>(pvDefault));
         if (vtProp != VT_I4)
             return FALSE;
         long* value = static_cast<long*>(pvProp);
@@ -77,24 +83,33 @@ protected:
         return Write(&v);
     }
 
-    BOOL Read(int32_t* v)
+    BOOL ExchangeShort(short* value, const short* def)
     {
-        ULONG got = 0;
-        if (m_bFailed || FAILED(m_pStm->Read(v, 4, &got)) || got != 4) {
+        int16_t v = *value;
+        if (!m_bLoading)
+            return Bytes(&v, 2, FALSE);
+        if (Bytes(&v, 2, TRUE)) {
+            *value = v;
+            return TRUE;
+        }
+        if (def)
+            *value = *def;
+        return FALSE;
+    }
+    BOOL Bytes(void* p, ULONG n, BOOL bRead)
+    {
+        ULONG done = 0;
+        if (m_bFailed || FAILED(bRead ? m_pStm->Read(p, n, &done) : m_pStm->Write(p, n, &done)) || done != n) {
             m_bFailed = TRUE;
             return FALSE;
         }
         return TRUE;
     }
+    BOOL Read(int32_t* v) { return Bytes(v, 4, TRUE); }
     BOOL Write(const long* v)
     {
         int32_t out = static_cast<int32_t>(*v);
-        ULONG put = 0;
-        if (m_bFailed || FAILED(m_pStm->Write(&out, 4, &put)) || put != 4) {
-            m_bFailed = TRUE;
-            return FALSE;
-        }
-        return TRUE;
+        return Bytes(&out, 4, FALSE);
     }
 
     IStream* m_pStm;
@@ -109,6 +124,20 @@ public:
     }
     BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) override
     {
+        if (vtProp == VT_I2) {
+            long wide = *static_cast<short*>(pvProp);
+            if (!m_bLoading)
+                return WriteValue(pszPropName, wide, VT_I2);
+            long def = pvDefault ? *static_cast<const short*>(pvDefault) : 0;
+            BOOL found = ReadLong(pszPropName, &wide, pvDefault ? &def : nullptr);
+            if (wide < SHRT_MIN || wide > SHRT_MAX) {
+                m_bFailed = TRUE;
+                return FALSE;
+            }
+            if (found || pvDefault)
+                *static_cast<short*>(pvProp) = static_cast<short>(wide);
+            return found;
+        }
         if (vtProp != VT_I4)
             return FALSE;
         long* value = static_cast<long*>(pvProp);
@@ -151,13 +180,17 @@ protected:
             *value = *def;
         return FALSE;
     }
-    BOOL WriteLong(LPCTSTR name, long value)
+    BOOL WriteLong(LPCTSTR name, long value) { return WriteValue(name, value, VT_I4); }
+    BOOL WriteValue(LPCTSTR name, long value, VARTYPE vt)
     {
         std::wstring wide = WideText(name);
         VARIANT v;
         VariantInit(&v);
-        V_VT(&v) = VT_I4;
-        V_I4(&v) = value;
+        V_VT(&v) = vt;
+        if (vt == VT_I2)
+            V_I2(&v) = static_cast<SHORT>(value);
+        else
+            V_I4(&v) = value;
         if (FAILED(m_pBag->Write(wide.c_str(), &v))) {
             m_bFailed = TRUE;
             return FALSE;
@@ -214,9 +247,39 @@ void COleControl::ExchangeExtent(CPropExchange* pPX)
     }
 }
 
-void COleControl::ExchangeStockProps(CPropExchange*)
+BOOL PX_Short(CPropExchange* pPX, LPCTSTR pszPropName, short& sValue)
 {
-    // The framework's controls use no stock property of their own yet.
+    return pPX->ExchangeProp(pszPropName, VT_I2, &sValue, nullptr);
+}
+
+BOOL PX_Short(CPropExchange* pPX, LPCTSTR pszPropName, short& sValue, short sDefault)
+{
+    return pPX->ExchangeProp(pszPropName, VT_I2, &sValue, &sDefault);
+}
+
+void COleControl::ExchangeStockProps(CPropExchange* pPX)
+{
+    // The mask names the stock properties that follow; loading goes by the
+    // stored one, so data saved without the border style still reads.
+    const DWORD own = GetStockPropMask();
+    long mask = static_cast<long>(own);
+    PX_Long(pPX, "_StockProps", mask, static_cast<long>(own));
+    const DWORD stored = static_cast<DWORD>(mask);
+    if (own & STOCKPROP_BORDERSTYLE) {
+        short border = m_sBorderStyle;
+        if (stored & STOCKPROP_BORDERSTYLE)
+            PX_Short(pPX, "BorderStyle", border, 0);
+        else
+            border = 0;
+        if (border != 0 && border != 1)
+            border = 0;  // a stored style the control does not know
+        if (pPX->IsLoading() && border != m_sBorderStyle)
+            SetBorderStyle(border);
+    } else if (pPX->IsLoading() && (stored & STOCKPROP_BORDERSTYLE)) {
+        // Skipped: the value is there but this control does not keep it.
+        short ignored = 0;
+        PX_Short(pPX, "BorderStyle", ignored, 0);
+    }
 }
 
 void COleControl::DoPropExchange(CPropExchange* pPX)

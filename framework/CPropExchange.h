@@ -20,7 +20,8 @@ public:
     // Loading: reads the stored version (the default when none is stored);
     // FALSE for a newer one unless bConvert. Saving: writes the default.
     virtual BOOL ExchangeVersion(DWORD& dwVersionLoaded, DWORD dwVersionDefault, BOOL bConvert);
-    // One property: saved from or loaded into *pvProp (a long for VT_I4);
+    // One property: saved from or loaded into *pvProp (a long for VT_I4, a
+    // short for VT_I2);
     // when loading finds nothing, the default (if given) is taken and the
     // result is FALSE.
     virtual BOOL ExchangeProp(LPCTSTR pszPropName, VARTYPE vtProp, void* pvProp, const void* pvDefault) = 0;
@@ -36,3 +37,5 @@ protected:
 
 MVX_API BOOL PX_Long(CPropExchange* pPX, LPCTSTR pszPropName, long& lValue);
 MVX_API BOOL PX_Long(CPropExchange* pPX, LPCTSTR pszPropName, long& lValue, long lDefault);
+MVX_API BOOL PX_Short(CPropExchange* pPX, LPCTSTR pszPropName, short& sValue);
+MVX_API BOOL PX_Short(CPropExchange* pPX, LPCTSTR pszPropName, short& sValue, short sDefault);

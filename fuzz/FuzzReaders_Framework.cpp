@@ -316,7 +316,14 @@ public:
         PX_Long(pPX, "B", m_b, -4);
     }
     long m_a = 0, m_b = 0;
+    DECLARE_DISPATCH_MAP()
 };
+
+// The border style makes the stock property mask and a short part of the
+// stream.
+BEGIN_DISPATCH_MAP(CFuzzControl, COleControl)
+    DISP_STOCKPROP_BORDERSTYLE()
+END_DISPATCH_MAP()
 
 IStream* MemoryStream(const FuzzBytes& bytes)
 {
@@ -331,16 +338,26 @@ IStream* MemoryStream(const FuzzBytes& bytes)
     return stm;
 }
 
+// Version, extent, stock mask, [border style as a short], A, B.
 void ControlStreamSeeds(std::vector<FuzzBytes>& out)
 {
     const long values[][4] = {{0x10000, 2540, 2540, 7}, {0x10000, 0, 0, -1}, {0x20000, 100, 50, 0x7fffffff}};
+    int n = 0;
     for (const auto& v : values) {
         FuzzBytes b;
-        for (int i = 0; i < 5; ++i) {
-            long x = i < 4 ? v[i] : v[3] / 2;
-            for (int k = 0; k < 4; ++k)
+        auto put = [&](long x, int bytes) {
+            for (int k = 0; k < bytes; ++k)
                 b.push_back(static_cast<unsigned char>((x >> (8 * k)) & 0xff));
-        }
+        };
+        put(v[0], 4);
+        put(v[1], 4);
+        put(v[2], 4);
+        const bool border = n++ != 1;
+        put(border ? 0x20 : 0, 4);
+        if (border)
+            put(n & 1, 2);
+        put(v[3], 4);
+        put(v[3] / 2, 4);
         out.push_back(b);
     }
 }

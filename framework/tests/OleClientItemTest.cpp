@@ -286,3 +286,78 @@ TEST_F(OleClientItem, PropertiesDialogReportsFailureWhereThePlatformHasNone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OleClientItem, ServerActiveInPlaceGetsTheItemsFrame)
+{
+    HWND frame = CreateWindowExA(0, "STATIC", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 400,
+                                 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    CTestView* view = new CTestView;
+    ASSERT_TRUE(view->CreateEx(0, nullptr, "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
+                               CWnd::FromHandle(frame), 1));
+    CTestItem item;
+    ASSERT_TRUE(item.CreateNewItem(kClsid));
+    EXPECT_EQ(nullptr, item.GetInPlaceActiveObject());
+    ASSERT_TRUE(item.Activate(OLEIVERB_UIACTIVATE, view));
+    EXPECT_EQ(frame, item.GetFrameWindow());
+
+    // The UI-active control named its active part to the frame.
+    LPOLEINPLACEACTIVEOBJECT active = item.GetInPlaceActiveObject();
+    ASSERT_NE(nullptr, active);
+    HWND ctl = nullptr;
+    ASSERT_EQ(S_OK, active->GetWindow(&ctl));
+    EXPECT_EQ(view->GetSafeHwnd(), GetParent(ctl));
+
+    // The frame the site hands out: the item's, on the top window.
+    IOleInPlaceSite* site = nullptr;
+    ASSERT_EQ(S_OK, item.ExternalQueryInterface(&IID_IOleInPlaceSite, reinterpret_cast<void**>(&site)));
+    IOleInPlaceFrame* ipf = nullptr;
+    IOleInPlaceUIWindow* doc = nullptr;
+    RECT pos = {}, clip = {};
+    OLEINPLACEFRAMEINFO info = {};
+    info.cb = sizeof info;
+    ASSERT_EQ(S_OK, site->GetWindowContext(&ipf, &doc, &pos, &clip, &info));
+    ASSERT_NE(nullptr, ipf);
+    EXPECT_EQ(nullptr, doc);
+    EXPECT_EQ(frame, info.hwndFrame);
+    HWND got = nullptr;
+    EXPECT_EQ(S_OK, ipf->GetWindow(&got));
+    EXPECT_EQ(frame, got);
+    RECT border = {};
+    EXPECT_EQ(S_OK, ipf->GetBorder(&border));
+    RECT client = {};
+    GetClientRect(frame, &client);
+    EXPECT_TRUE(EqualRect(&client, &border));
+    struct Case
+    {
+        BORDERWIDTHS widths;
+        HRESULT request;
+        HRESULT set;
+    } cases[] = {{{0, 0, 0, 0}, S_OK, S_OK}, {{0, 24, 0, 0}, INPLACE_E_NOTOOLSPACE, OLE_E_INVALIDRECT}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.request, ipf->RequestBorderSpace(&c.widths));
+        EXPECT_EQ(c.set, ipf->SetBorderSpace(&c.widths));
+    }
+    EXPECT_EQ(S_OK, ipf->SetBorderSpace(nullptr));
+    OLEMENUGROUPWIDTHS menus = {{9, 9, 9, 9, 9, 9}};
+    EXPECT_EQ(S_OK, ipf->InsertMenus(CreateMenu(), &menus));
+    EXPECT_EQ(0, menus.width[0]);
+    EXPECT_EQ(9, menus.width[1]);  // the server's own group stays
+    MSG key = {ctl, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    EXPECT_EQ(S_FALSE, ipf->TranslateAccelerator(&key, 0));
+    ipf->Release();
+    site->Release();
+
+    // Leaving the UI state takes the active part back.
+    item.DeactivateUI();
+    EXPECT_EQ(nullptr, item.GetInPlaceActiveObject());
+    ASSERT_TRUE(item.Activate(OLEIVERB_UIACTIVATE, view));
+    EXPECT_NE(nullptr, item.GetInPlaceActiveObject());
+    item.Release();
+    EXPECT_EQ(nullptr, item.GetInPlaceActiveObject());
+    view->DestroyWindow();
+    DestroyWindow(frame);
+}
+
+} // namespace

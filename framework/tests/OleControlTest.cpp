@@ -3,6 +3,8 @@
 
 #include "framework/AfxOle.h"
 #include "framework/CCmdTarget.h"
+#include "framework/COleControl.h"
+#include "framework/CString.h"
 
 #include <gtest/gtest.h>
 
@@ -335,6 +337,8 @@ TEST_F(OleControl, StreamKeepsVersionExtentAndProperties)
     EXPECT_EQ(S_FALSE, ps->IsDirty());
     const BYTE golden[] = {0x00, 0x00, 0x01, 0x00,  // version 1.0
                            0xEC, 0x09, 0x00, 0x00, 0xEC, 0x09, 0x00, 0x00,  // extent 2540 x 2540
+                           0x20, 0x00, 0x00, 0x00,  // stock properties: the border style
+                           0x00, 0x00,              // border style 0, a short
                            0x63, 0x00, 0x00, 0x00,  // Value 99
                            0x64, 0x00, 0x00, 0x00};  // Limit 100
     std::vector<BYTE> bytes = StreamBytes(stm);
@@ -420,7 +424,10 @@ TEST_F(OleControl, PropertyBagKeepsPropertiesByName)
     SetValue(m_ctl, 123);
     Bag bag;
     ASSERT_EQ(S_OK, pb->Save(&bag, TRUE, TRUE));
-    EXPECT_EQ(5u, bag.m_values.size());
+    EXPECT_EQ(7u, bag.m_values.size());
+    EXPECT_EQ(0x20, bag.LongOf(L"_StockProps"));
+    ASSERT_EQ(1u, bag.m_values.count(L"BorderStyle"));
+    EXPECT_EQ(VT_I2, V_VT(&bag.m_values[L"BorderStyle"]));
     EXPECT_EQ(0x10000, bag.LongOf(L"_Version"));
     EXPECT_EQ(2540, bag.LongOf(L"_ExtentX"));
     EXPECT_EQ(2540, bag.LongOf(L"_ExtentY"));
@@ -794,6 +801,496 @@ TEST_F(OleControl, PropertyPageShowsItsTemplateForTheObjects)
     EXPECT_EQ(1u, site.m_refs);
     page->Release();
     DestroyWindow(frame);
+}
+
+} // namespace
+
+// Event maps, stock properties, the drawing as data and the reflection of
+// child notifications.
+namespace {
+
+const IID kMapEventsIID = {0x7c1d2e30, 0x1111, 0x4a2b, {0x8c, 0x3d, 0x4e, 0x5f, 0x60, 0x71, 0x82, 0x93}};
+
+// A control of the test program itself with an event map over two levels.
+class CMapCtrl : public COleControl
+{
+public:
+    CMapCtrl() { InitializeIIDs(nullptr, &kMapEventsIID); }
+    void GetClassID(LPCLSID pclsid) override { *pclsid = CLSID_NULL; }
+    DECLARE_EVENT_MAP()
+};
+
+class CMapCtrl2 : public CMapCtrl
+{
+    DECLARE_EVENT_MAP()
+};
+
+BEGIN_EVENT_MAP(CMapCtrl, COleControl)
+    EVENT_CUSTOM("First", FireFirst, VTS_NONE)
+    EVENT_CUSTOM_ID("Fixed", 40, FireFixed, VTS_I4 VTS_BSTR)
+    EVENT_CUSTOM("Third", FireThird, VTS_PI4)
+END_EVENT_MAP()
+
+BEGIN_EVENT_MAP(CMapCtrl2, CMapCtrl)
+    EVENT_CUSTOM_ID("Own", 50, FireOwn, VTS_I2)
+END_EVENT_MAP()
+
+// Records the arguments of each event it hears.
+class ArgSink : public IDispatch
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kMapEventsIID) {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { *n = 0; return S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        std::string call = std::to_string(id) + "(";
+        for (UINT i = p->cArgs; i-- > 0;) {  // the first argument sits last
+            VARIANT& v = p->rgvarg[i];
+            if (V_VT(&v) == VT_I4)
+                call += "i4:" + std::to_string(V_I4(&v));
+            else if (V_VT(&v) == VT_I2)
+                call += "i2:" + std::to_string(V_I2(&v));
+            else if (V_VT(&v) == VT_BSTR)
+                call += "s:" + std::string(CString(V_BSTR(&v)));
+            else if (V_VT(&v) == (VT_I4 | VT_BYREF)) {
+                call += "pi4:" + std::to_string(*V_I4REF(&v));
+                *V_I4REF(&v) = 0;
+            } else
+                call += "?";
+            call += i ? "," : "";
+        }
+        m_calls.push_back(call + ")");
+        return S_OK;
+    }
+    std::vector<std::string> m_calls;
+};
+
+TEST(OleControlEventMap, NamesAndIdsComeFromTheMapsOfTheClassAndItsBases)
+{
+    CMapCtrl2* ctl = new CMapCtrl2;
+    struct Case
+    {
+        const char* name;
+        DISPID id;
+        const char* params;  // null: no such event
+    } cases[] = {
+        {"First", 1, VTS_NONE},        {"first", 1, VTS_NONE},           {"FIXED", 40, VTS_I4 VTS_BSTR},
+        {"Third", 3, VTS_PI4},         {"Own", 50, VTS_I2},              {"Fourth", 0, nullptr},
+        {"", 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        DISPID id = -1;
+        const AFX_EVENTMAP_ENTRY* e = ctl->FindEvent(c.name, &id);
+        if (!c.params) {
+            EXPECT_EQ(nullptr, e) << c.name;
+            EXPECT_EQ(-1, id) << c.name;
+            continue;
+        }
+        ASSERT_NE(nullptr, e) << c.name;
+        EXPECT_EQ(c.id, id) << c.name;
+        EXPECT_STREQ(c.params, e->lpszParams) << c.name;
+        EXPECT_EQ(e, ctl->FindEvent(c.id)) << c.name;
+    }
+    EXPECT_EQ(nullptr, ctl->FindEvent(2));  // the second entry has an id of its own
+    EXPECT_EQ(nullptr, ctl->FindEvent(static_cast<LPCTSTR>(nullptr), nullptr));
+
+    // Firing by name sends the map's parameter types to every sink.
+    IConnectionPointContainer* cpc = nullptr;
+    ASSERT_EQ(S_OK, ctl->ExternalQueryInterface(&IID_IConnectionPointContainer, reinterpret_cast<void**>(&cpc)));
+    IConnectionPoint* cp = nullptr;
+    ASSERT_EQ(S_OK, cpc->FindConnectionPoint(kMapEventsIID, &cp));
+    ArgSink sink;
+    DWORD cookie = 0;
+    ASSERT_EQ(S_OK, cp->Advise(&sink, &cookie));
+    long allow = 1;
+    EXPECT_TRUE(ctl->FireEventByName("First"));
+    EXPECT_TRUE(ctl->FireEventByName("fixed", 5L, "text"));
+    EXPECT_TRUE(ctl->FireEventByName("Third", &allow));
+    EXPECT_TRUE(ctl->FireEventByName("Own", -3));
+    EXPECT_FALSE(ctl->FireEventByName("Missing", 1L));
+    ctl->FireEvent(40, EVENT_PARAM(VTS_I4 VTS_BSTR), 6L, "by id");
+    EXPECT_EQ((std::vector<std::string>{"1()", "40(i4:5,s:text)", "3(pi4:1)", "50(i2:-3)", "40(i4:6,s:by id)"}),
+              sink.m_calls);
+    EXPECT_EQ(0, allow);  // the sink's answer came back
+    cp->Unadvise(cookie);
+    cp->Release();
+    cpc->Release();
+    ctl->ExternalRelease();
+}
+
+// Records property change notices.
+class NotifySink : public IPropertyNotifySink
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IPropertyNotifySink) {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE OnChanged(DISPID id) override
+    {
+        m_changed.push_back(id);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnRequestEdit(DISPID) override { return S_OK; }
+    std::vector<DISPID> m_changed;
+};
+
+VARIANT Short(short n)
+{
+    VARIANT v;
+    VariantInit(&v);
+    V_VT(&v) = VT_I2;
+    V_I2(&v) = n;
+    return v;
+}
+
+TEST_F(OleControl, BorderStyleIsAStockPropertyWithNoticeAndWindowFrame)
+{
+    IConnectionPointContainer* cpc = Query<IConnectionPointContainer>(m_ctl, IID_IConnectionPointContainer);
+    IConnectionPoint* cp = nullptr;
+    ASSERT_EQ(S_OK, cpc->FindConnectionPoint(IID_IPropertyNotifySink, &cp));
+    NotifySink notes;
+    DWORD cookie = 0;
+    ASSERT_EQ(S_OK, cp->Advise(&notes, &cookie));
+    IPersistStreamInit* ps = Query<IPersistStreamInit>(m_ctl, IID_IPersistStreamInit);
+    ps->InitNew();
+
+    HWND container = CreateWindowExA(0, "STATIC", "container", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 240,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Site site(container);
+    IOleObject* ole = Query<IOleObject>(m_ctl, IID_IOleObject);
+    RECT rc = {10, 20, 110, 70};
+    ole->SetClientSite(&site);
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &site, 0, container, &rc));
+    HWND hwnd = GetWindow(container, GW_CHILD);
+    ASSERT_TRUE(IsWindow(hwnd));
+    EXPECT_FALSE(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_BORDER);
+
+    // A put takes 0 and 1; any other value leaves the style.
+    struct Case
+    {
+        short put;
+        long after;
+        size_t notices;
+    } cases[] = {{1, 1, 1}, {1, 1, 1}, {7, 1, 1}, {-1, 1, 1}, {0, 0, 2}, {1, 1, 3}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(S_OK, Invoke(m_ctl, L"BorderStyle", DISPATCH_PROPERTYPUT, {Short(c.put)}, nullptr)) << c.put;
+        VARIANT r;
+        VariantInit(&r);
+        ASSERT_EQ(S_OK, Invoke(m_ctl, L"BorderStyle", DISPATCH_PROPERTYGET, {}, &r));
+        EXPECT_EQ(VT_I2, V_VT(&r));
+        EXPECT_EQ(c.after, V_I2(&r)) << c.put;
+        EXPECT_EQ(c.notices, notes.m_changed.size()) << c.put;
+        EXPECT_EQ(c.after != 0, (GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_BORDER) != 0) << c.put;
+    }
+    EXPECT_EQ(DISPID_BORDERSTYLE, notes.m_changed[0]);
+    EXPECT_EQ(S_OK, ps->IsDirty());
+
+    // The style persists as a short after the stock mask; a new window
+    // starts with its frame.
+    IStream* stm = StreamOf({});
+    ASSERT_EQ(S_OK, ps->Save(stm, TRUE));
+    std::vector<BYTE> bytes = StreamBytes(stm);
+    ASSERT_EQ(26u, bytes.size());
+    EXPECT_EQ((std::vector<BYTE>{0x20, 0, 0, 0, 0x01, 0x00}), std::vector<BYTE>(bytes.begin() + 12, bytes.begin() + 18));
+    ole->Close(OLECLOSE_NOSAVE);
+    EXPECT_FALSE(IsWindow(hwnd));
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &site, 0, container, &rc));
+    hwnd = GetWindow(container, GW_CHILD);
+    EXPECT_TRUE(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_BORDER);
+    ole->Close(OLECLOSE_NOSAVE);
+    ole->SetClientSite(nullptr);
+
+    // Another control reads it back; data without the stock property (its
+    // mask 0) leaves the default, and a reset clears it.
+    std::vector<BYTE> noStock(bytes);
+    noStock[12] = 0;
+    noStock.erase(noStock.begin() + 16, noStock.begin() + 18);
+    std::vector<BYTE> unknownStyle(bytes);
+    unknownStyle[16] = 5;
+    struct Load
+    {
+        std::vector<BYTE> data;
+        long border;
+    } loads[] = {{bytes, 1}, {noStock, 0}, {unknownStyle, 0}};
+    for (const Load& l : loads) {
+        IUnknown* other = Create();
+        IPersistStreamInit* ops = Query<IPersistStreamInit>(other, IID_IPersistStreamInit);
+        ops->InitNew();
+        Invoke(other, L"BorderStyle", DISPATCH_PROPERTYPUT, {Short(1)}, nullptr);
+        IStream* in = StreamOf(l.data);
+        EXPECT_EQ(S_OK, ops->Load(in));
+        VARIANT r;
+        VariantInit(&r);
+        Invoke(other, L"BorderStyle", DISPATCH_PROPERTYGET, {}, &r);
+        EXPECT_EQ(l.border, V_I2(&r));
+        EXPECT_EQ(7, GetLong(other, L"Value"));
+        ops->InitNew();
+        Invoke(other, L"BorderStyle", DISPATCH_PROPERTYGET, {}, &r);
+        EXPECT_EQ(0, V_I2(&r));
+        in->Release();
+        ops->Release();
+        other->Release();
+    }
+    stm->Release();
+    ps->Release();
+    ole->Release();
+    cp->Unadvise(cookie);
+    cp->Release();
+    cpc->Release();
+    DestroyWindow(container);
+}
+
+TEST_F(OleControl, PropertyBagKeepsTheBorderStyleAsAShort)
+{
+    IPersistPropertyBag* pb = Query<IPersistPropertyBag>(m_ctl, IID_IPersistPropertyBag);
+    ASSERT_EQ(S_OK, pb->InitNew());
+    Invoke(m_ctl, L"BorderStyle", DISPATCH_PROPERTYPUT, {Short(1)}, nullptr);
+    Bag bag;
+    ASSERT_EQ(S_OK, pb->Save(&bag, TRUE, TRUE));
+    EXPECT_EQ(1, V_I2(&bag.m_values[L"BorderStyle"]));
+    pb->Release();
+    struct Case
+    {
+        const wchar_t* value;  // null: none in the bag
+        HRESULT expect;
+        short border;
+    } cases[] = {{L"1", S_OK, 1}, {nullptr, S_OK, 0}, {L"70000", E_FAIL, 0}, {L"wide", E_FAIL, 0}};
+    for (const Case& c : cases) {
+        Bag in;
+        for (auto& kv : bag.m_values)
+            if (kv.first != L"BorderStyle")
+                in.Write(kv.first.c_str(), &kv.second);
+        if (c.value) {
+            VARIANT text;
+            VariantInit(&text);
+            V_VT(&text) = VT_BSTR;
+            V_BSTR(&text) = SysAllocString(c.value);
+            in.Write(L"BorderStyle", &text);
+            VariantClear(&text);
+        }
+        IUnknown* other = Create();
+        IPersistPropertyBag* opb = Query<IPersistPropertyBag>(other, IID_IPersistPropertyBag);
+        opb->InitNew();
+        Invoke(other, L"BorderStyle", DISPATCH_PROPERTYPUT, {Short(1)}, nullptr);
+        EXPECT_EQ(c.expect, opb->Load(&in, nullptr)) << (c.value ? "" : "none");
+        VARIANT r;
+        VariantInit(&r);
+        Invoke(other, L"BorderStyle", DISPATCH_PROPERTYGET, {}, &r);
+        EXPECT_EQ(c.border, V_I2(&r));
+        opb->Release();
+        other->Release();
+    }
+}
+
+// Records the data change notices of a data advise.
+class DataSink : public IAdviseSink
+{
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IAdviseSink) {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    void STDMETHODCALLTYPE OnDataChange(FORMATETC*, STGMEDIUM*) override { ++m_changes; }
+    void STDMETHODCALLTYPE OnViewChange(DWORD, LONG) override {}
+    void STDMETHODCALLTYPE OnRename(IMoniker*) override {}
+    void STDMETHODCALLTYPE OnSave() override {}
+    void STDMETHODCALLTYPE OnClose() override {}
+    int m_changes = 0;
+};
+
+// The centre pixel of a metafile played into a small DIB.
+DWORD CentreOf(HENHMETAFILE emf)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+    bmi.bmiHeader.biWidth = 16;
+    bmi.bmiHeader.biHeight = -16;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bmp = CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    memset(bits, 0, 16 * 16 * 4);
+    RECT all = {0, 0, 16, 16};
+    PlayEnhMetaFile(dc, emf, &all);
+    GdiFlush();
+    DWORD centre = static_cast<DWORD*>(bits)[8 * 16 + 8] & 0xFFFFFF;
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    return centre;
+}
+
+TEST_F(OleControl, DataObjectGivesTheDrawingAsMetafiles)
+{
+    IDataObject* data = Query<IDataObject>(m_ctl, IID_IDataObject);
+    ASSERT_NE(nullptr, data);
+    struct Case
+    {
+        CLIPFORMAT cf;
+        DWORD aspect;
+        DWORD tymed;
+        HRESULT expect;
+    } cases[] = {
+        {CF_ENHMETAFILE, DVASPECT_CONTENT, TYMED_ENHMF, S_OK},
+        {CF_METAFILEPICT, DVASPECT_CONTENT, TYMED_MFPICT, S_OK},
+        {CF_METAFILEPICT, DVASPECT_CONTENT, TYMED_MFPICT | TYMED_HGLOBAL, S_OK},
+        {CF_TEXT, DVASPECT_CONTENT, TYMED_HGLOBAL, DV_E_FORMATETC},
+        {CF_ENHMETAFILE, DVASPECT_CONTENT, TYMED_HGLOBAL, DV_E_TYMED},
+        {CF_ENHMETAFILE, DVASPECT_ICON, TYMED_ENHMF, DV_E_DVASPECT},
+    };
+    for (const Case& c : cases) {
+        FORMATETC fe = {c.cf, nullptr, c.aspect, -1, c.tymed};
+        EXPECT_EQ(c.expect, data->QueryGetData(&fe)) << c.cf;
+        STGMEDIUM m = {};
+        EXPECT_EQ(c.expect, data->GetData(&fe, &m)) << c.cf;
+        if (SUCCEEDED(c.expect))
+            ReleaseStgMedium(&m);
+    }
+    EXPECT_EQ(E_INVALIDARG, data->QueryGetData(nullptr));
+
+    // The metafile shows what OnDraw draws: green, then blue over the limit.
+    DataSink sink;
+    DWORD conn = 0;
+    FORMATETC emfFormat = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
+    ASSERT_EQ(S_OK, data->DAdvise(&emfFormat, ADVF_NODATA, &sink, &conn));
+    for (long value : {7L, 500L}) {
+        SetValue(m_ctl, value);
+        STGMEDIUM m = {};
+        ASSERT_EQ(S_OK, data->GetData(&emfFormat, &m));
+        ASSERT_EQ(static_cast<DWORD>(TYMED_ENHMF), m.tymed);
+        ENHMETAHEADER head = {};
+        GetEnhMetaFileHeader(m.hEnhMetaFile, sizeof head, &head);
+        EXPECT_EQ(0, head.rclFrame.left);
+        EXPECT_NEAR(2540, head.rclFrame.right, 30);  // the extent in HIMETRIC
+        EXPECT_EQ(value > 100 ? 0x0000FFu : 0x00FF00u, CentreOf(m.hEnhMetaFile)) << value;
+        ReleaseStgMedium(&m);
+    }
+    EXPECT_EQ(2, sink.m_changes);
+    EXPECT_EQ(S_OK, data->DUnadvise(conn));
+    EXPECT_EQ(OLE_E_NOCONNECTION, data->DUnadvise(conn));
+    SetValue(m_ctl, 8);
+    EXPECT_EQ(2, sink.m_changes);
+
+    FORMATETC pictFormat = {CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    STGMEDIUM m = {};
+    ASSERT_EQ(S_OK, data->GetData(&pictFormat, &m));
+    auto* pict = static_cast<METAFILEPICT*>(GlobalLock(m.hMetaFilePict));
+    ASSERT_NE(nullptr, pict);
+    EXPECT_EQ(MM_ANISOTROPIC, pict->mm);
+    EXPECT_EQ(2540, pict->xExt);
+    EXPECT_EQ(2540, pict->yExt);
+    EXPECT_GT(GetMetaFileBitsEx(pict->hMF, 0, nullptr), 0u);
+    GlobalUnlock(m.hMetaFilePict);
+    ReleaseStgMedium(&m);
+
+    IEnumFORMATETC* formats = nullptr;
+    ASSERT_EQ(S_OK, data->EnumFormatEtc(DATADIR_GET, &formats));
+    FORMATETC got[3] = {};
+    ULONG n = 0;
+    formats->Next(3, got, &n);
+    ASSERT_EQ(2u, n);
+    EXPECT_EQ(CF_ENHMETAFILE, got[0].cfFormat);
+    EXPECT_EQ(CF_METAFILEPICT, got[1].cfFormat);
+    formats->Release();
+    EXPECT_EQ(E_NOTIMPL, data->EnumFormatEtc(DATADIR_SET, &formats));
+    data->Release();
+}
+
+// A plain window class of the test: records the messages it gets and
+// answers each with its own number.
+std::vector<std::pair<UINT, WPARAM>> g_childMessages;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg >= OCM__BASE && msg < OCM__BASE + 0x400) {
+        g_childMessages.emplace_back(msg, wp);
+        return 77;
+    }
+    return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST_F(OleControl, ChildNotificationsGoBackToTheChild)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "MvxRecordingChild";
+    RegisterClassA(&wc);
+    HWND container = CreateWindowExA(0, "STATIC", "container", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 240,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Site site(container);
+    IOleObject* ole = Query<IOleObject>(m_ctl, IID_IOleObject);
+    RECT rc = {0, 0, 100, 100};
+    ole->SetClientSite(&site);
+    ASSERT_EQ(S_OK, ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, &site, 0, container, &rc));
+    HWND hwnd = GetWindow(container, GW_CHILD);
+    HWND child = CreateWindowExA(WS_EX_NOPARENTNOTIFY, "MvxRecordingChild", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                 hwnd, reinterpret_cast<HMENU>(7), GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, child);
+    g_childMessages.clear();
+
+    NMHDR hdr = {child, 7, static_cast<UINT>(NM_CLICK)};
+    NMHDR stranger = {container, 7, static_cast<UINT>(NM_CLICK)};
+    struct Case
+    {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        LRESULT result;  // 77: the child answered
+    } cases[] = {
+        {WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), reinterpret_cast<LPARAM>(child), 77},
+        {WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&hdr), 77},
+        {WM_HSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(child), 77},
+        {WM_CTLCOLORSTATIC, 0, reinterpret_cast<LPARAM>(child), 77},
+        // Not from a child of the control, or from no window: not reflected.
+        {WM_COMMAND, MAKEWPARAM(7, BN_CLICKED), reinterpret_cast<LPARAM>(container), 0},
+        {WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&stranger), 0},
+        {WM_COMMAND, MAKEWPARAM(40001, 0), 0, 0},
+    };
+    size_t reflected = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.result, SendMessageA(hwnd, c.msg, c.wp, c.lp)) << c.msg;
+        if (c.result == 77) {
+            ++reflected;
+            ASSERT_EQ(reflected, g_childMessages.size()) << c.msg;
+            EXPECT_EQ(OCM__BASE + c.msg, g_childMessages.back().first);
+            EXPECT_EQ(c.wp, g_childMessages.back().second);
+        }
+        EXPECT_EQ(reflected, g_childMessages.size()) << c.msg;
+    }
+    ole->Close(OLECLOSE_NOSAVE);
+    ole->SetClientSite(nullptr);
+    ole->Release();
+    DestroyWindow(container);
 }
 
 } // namespace

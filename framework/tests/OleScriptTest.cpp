@@ -18,6 +18,8 @@ TEST(OleScript, CscriptCallsMethodsAndPropertiesThroughTheDispatchInterface)
     const char* lines[] = {
         "add=5",          "value=41", "echo=echo:hi", "twice=10", "greet=hello ann/ann", "name=TestCtrl",
         "fixed=4242",
+        // The stock border style takes 0 and 1 only.
+        "border=0",       "border1=1", "border5=1",
         // The script sees the low word of control errors: set not supported,
         // and the host's "object doesn't support this property or method".
         "put=17F",

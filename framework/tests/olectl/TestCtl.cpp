@@ -102,7 +102,7 @@ protected:
         return s.AllocSysString();
     }
     void Twice(long* value) { *value *= 2; }
-    void Ping(long n) { FireEvent(1, reinterpret_cast<const BYTE*>(VTS_I4), n); }
+    void Ping(long n) { FireEventByName("Pinged", n); }
     BSTR Greet(BSTR who, BSTR* last)
     {
         std::wstring text = L"hello ";
@@ -115,7 +115,7 @@ protected:
     long Ask()
     {
         long allow = 1;
-        FireEvent(2, reinterpret_cast<const BYTE*>(VTS_PI4), &allow);
+        FireEvent(eventidAsk, EVENT_PARAM(VTS_PI4), &allow);
         return allow;
     }
     long Fixed() { return 4242; }
@@ -123,7 +123,10 @@ protected:
     long m_value = 7;
     long m_limit = 100;
 
+    enum { eventidPinged = 1, eventidAsk = 2 };
+
     DECLARE_DISPATCH_MAP()
+    DECLARE_EVENT_MAP()
 };
 
 const IID CTestCtrl::kDispatch = TESTCTL_GUID(0x03);
@@ -139,7 +142,13 @@ BEGIN_DISPATCH_MAP(CTestCtrl, COleControl)
     DISP_FUNCTION(CTestCtrl, "Greet", Greet, VT_BSTR, VTS_BSTR VTS_PBSTR)
     DISP_FUNCTION(CTestCtrl, "Ask", Ask, VT_I4, VTS_NONE)
     DISP_FUNCTION_ID(CTestCtrl, "Fixed", 100, Fixed, VT_I4, VTS_NONE)
+    DISP_STOCKPROP_BORDERSTYLE()
 END_DISPATCH_MAP()
+
+BEGIN_EVENT_MAP(CTestCtrl, COleControl)
+    EVENT_CUSTOM("Pinged", FirePinged, VTS_I4)
+    EVENT_CUSTOM("Ask", FireAsk, VTS_PI4)
+END_EVENT_MAP()
 
 IMPLEMENT_OLETYPELIB(CTestCtrl, kTypeLib, kVerMajor, kVerMinor)
 

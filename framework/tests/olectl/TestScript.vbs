@@ -14,6 +14,11 @@ last = "none"
 WScript.Echo "greet=" & o.Greet("ann", last) & "/" & last
 WScript.Echo "name=" & o.Name
 WScript.Echo "fixed=" & o.Fixed()
+WScript.Echo "border=" & o.BorderStyle
+o.BorderStyle = 1
+WScript.Echo "border1=" & o.BorderStyle
+o.BorderStyle = 5
+WScript.Echo "border5=" & o.BorderStyle
 On Error Resume Next
 o.Name = "other"
 WScript.Echo "put=" & Hex(Err.Number)
