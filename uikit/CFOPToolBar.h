@@ -109,6 +109,12 @@ public:
     UINT GetResourceID() const { return m_nResourceID; }
     void DoMethod3(CRect& rect, BOOL bHorz) override;
 
+    // ---- Painting: an XP face with grip dots and rounded corners, the
+    // buttons through the shared draw helper, the gripper and flat borders.
+    void DoPaint(CDC* pDC) override;
+    void DoMethod4(CDC* pDC, CRect& rect) override;
+    void DrawBorders(CDC* pDC, CRect& rect) override;
+
     // ---- Tracking and command update
     // Moves the hot mark to the entry under the cursor.
     virtual void DoOtherMehod4(BOOL bUpdate);
@@ -148,6 +154,7 @@ public:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpWndPos);
+    afx_msg void OnPaint();
     afx_msg LRESULT OnNoDelayHide(WPARAM, LPARAM);
     afx_msg LRESULT OnInsertButtons(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDeleteButton(WPARAM wParam, LPARAM lParam);
