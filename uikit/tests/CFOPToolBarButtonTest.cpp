@@ -224,7 +224,8 @@ TEST(CFOPToolBarButton, DisabledShowsNoRedGlyph)
     DibCanvas canvas(23, 22, RGB(255, 255, 255));
     bench.Draw(canvas);
     EXPECT_EQ(0, canvas.Count(CRect(0, 0, 23, 22), kGlyph));
-    EXPECT_EQ(0, canvas.Count(CRect(0, 0, 23, 22), RGB(255, 255, 255)));
+    // The glyph is engraved in grey.
+    EXPECT_LT(0, canvas.Count(CRect(2, 2, 21, 20), RGB(154, 154, 154)));
 }
 
 TEST(CFOPToolBarButton, MissingImageLeavesFaceWithoutGlyph)

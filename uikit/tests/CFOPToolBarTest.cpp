@@ -265,21 +265,31 @@ TEST_F(ToolBarWindowTest, HotOverrideMarksAndClearsTheHotButton)
     sink.SetActiveWindow();
     if (!::GetActiveWindow())
         GTEST_SKIP() << "no active window on this display";
+    // With no hot button the override changes nothing.
     bar.m_nHotOverride = 2;
     bar.DoOtherMehod4(FALSE);
+    EXPECT_EQ(-1, bar.m_nHot);
+    // It moves an existing hot mark.
+    bar.m_nHot = 0;
+    bar.GetBtnObject(0)->m_nStyle |= FOPBS_BTN_HOT;
+    bar.DoOtherMehod4(FALSE);
     EXPECT_EQ(2, bar.m_nHot);
+    EXPECT_FALSE(bar.GetBtnObject(0)->FindStyle(FOPBS_BTN_HOT));
     EXPECT_TRUE(bar.GetBtnObject(2)->FindStyle(FOPBS_BTN_HOT));
-    // A separator or a disabled button is never hot.
-    bar.m_nHotOverride = -1;
-    bar.m_nHot = -1;
-    bar.GetBtnObject(2)->m_nStyle &= ~FOPBS_BTN_HOT;
+    // A separator is never hot: the mark goes.
+    bar.m_nHotOverride = 1;
+    bar.DoOtherMehod4(FALSE);
+    EXPECT_EQ(-1, bar.m_nHot);
+    EXPECT_FALSE(bar.GetBtnObject(2)->FindStyle(FOPBS_BTN_HOT));
+    // Nor is a disabled button.
+    bar.m_nHot = 0;
     bar.GetBtnObject(2)->m_nStyle |= TBBS_DISABLED;
     bar.m_nHotOverride = 2;
     bar.DoOtherMehod4(FALSE);
     EXPECT_EQ(-1, bar.m_nHot);
     // Deleting the hot button clears the hot index.
     bar.GetBtnObject(2)->m_nStyle &= ~TBBS_DISABLED;
-    bar.m_nHotOverride = 2;
+    bar.m_nHot = 0;
     bar.DoOtherMehod4(FALSE);
     ASSERT_EQ(2, bar.m_nHot);
     bar.DeleteButton(2, TRUE);
