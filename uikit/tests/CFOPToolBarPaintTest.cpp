@@ -2,6 +2,7 @@
 // buttons in array order, the gripper and the flat borders.
 #include "UiKitSupport.h"
 
+#include "framework/CDockBar.h"
 #include "render/FOGlobalData.h"
 #include "uikit/CFOPToolBar.h"
 #include "uikit/CFOPToolBarButton.h"
@@ -88,8 +89,12 @@ TEST_F(ToolBarPaintTest, FloatingBarGetsNoDots)
     gfxData.m_bXPStyle = 1;
     Size(100, 30);
     bar.m_dwStyle |= CBRS_FLOATING;
+    CDockBar floatingDock;
+    floatingDock.m_bFloating = TRUE;
+    bar.m_pDockBar = &floatingDock;
     DibCanvas canvas(100, 30, RGB(255, 255, 255));
     bar.DoPaint(canvas.DC());
+    bar.m_pDockBar = nullptr;
     EXPECT_NE(gfxData.m_clrBtnShadow, canvas.Pixel(5, 5));
     EXPECT_NE(gfxData.m_clrBtnHilite, canvas.Pixel(7, 7));
     CRect grip(0, 0, 100, 30);
