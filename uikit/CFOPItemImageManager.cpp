@@ -1,5 +1,6 @@
 #include "uikit/CFOPItemImageManager.h"
 
+#include "framework/CGdiObject.h"
 #include "framework/Framework.h"
 
 #include <memory>

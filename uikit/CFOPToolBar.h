@@ -3,6 +3,7 @@
 // hit-tests its own button objects instead of common-control items.
 
 #include "framework/CCmdUI.h"
+#include "framework/CGdiObject.h"
 #include "framework/CObArray.h"
 #include "uikit/CFOPControlBar.h"
 

@@ -5,6 +5,7 @@
 // tracks the mouse on the bar's behalf.
 
 #include "framework/CFile.h"
+#include "framework/CRect.h"
 #include "framework/CObject.h"
 
 #include <commctrl.h>
