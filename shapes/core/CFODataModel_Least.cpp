@@ -11,11 +11,6 @@ void CFODataModel::InsertShape(CFODrawShape* pShape)
     SetModifiedFlag(TRUE);
 }
 
-// No toolbox items yet.
-CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
-{
-    return nullptr;
-}
 
 // ---- Least bodies that the model's archives call until the help lines,
 // the layers, back editing and link rebuilding are built.
@@ -105,4 +100,12 @@ CFODrawShape* CFODataModel::CreateLink(UINT, CFOPortShape* pFrom, CFOPortShape* 
     AddShape(pLink);
     pLink->Release();
     return pLink;
+}
+
+// ---- Least body of the clone refresh until model mouse moves build it.
+void CFODataModel::UpdateAllClones()
+{
+    for (long i = 0; i < m_Shapes.GetCount(); i++)
+        if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(m_Shapes.GetAt(i)))
+            pComp->UpdateClone();
 }
