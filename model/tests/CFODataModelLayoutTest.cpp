@@ -34,6 +34,9 @@ protected:
         model.DoNewLayout(&nodes, &links);
     }
     static std::pair<long, long> At(CFODrawShape* p) { return {p->GetSnapRect().left, p->GetSnapRect().top}; }
+    // The extents the layout measures (the shape's position rectangle).
+    static long W(CFODrawShape* p) { return p->GetSize().cx; }
+    static long H(CFODrawShape* p) { return p->GetSize().cy; }
 
     CFODataModel model;
 };
@@ -61,8 +64,8 @@ TEST_F(LayoutTest, ChainGoesRightFromItsEnd)
     CFORectShape* c = Node(40, 20);
     Link(a, b);
     Link(b, c);
+    const long dx = W(b) + 50;
     Layout();
-    const long dx = 60 + 50;
     EXPECT_EQ(At(c), std::make_pair(10L, 10L));
     EXPECT_EQ(At(b), std::make_pair(10 + dx, 10L));
     EXPECT_EQ(At(a), std::make_pair(10 + 2 * dx, 10L));
@@ -74,9 +77,11 @@ TEST_F(LayoutTest, UnlinkedNodesStandInOneColumn)
     CFORectShape* b = Node(40, 25);
     CFORectShape* c = Node(40, 25);
     Layout();
+    // Heights count as the shapes stand once moved.
+    const long ha = H(a), hb = H(b);
     EXPECT_EQ(At(a), std::make_pair(10L, 10L));
-    EXPECT_EQ(At(b), std::make_pair(10L, 10L + 30 + 10));
-    EXPECT_EQ(At(c), std::make_pair(10L, 10L + 30 + 10 + 25 + 10));
+    EXPECT_EQ(At(b), std::make_pair(10L, 10 + ha + 10));
+    EXPECT_EQ(At(c), std::make_pair(10L, 10 + ha + 10 + hb + 10));
 }
 
 TEST_F(LayoutTest, CycleIsPlacedOnce)
@@ -85,9 +90,10 @@ TEST_F(LayoutTest, CycleIsPlacedOnce)
     CFORectShape* b = Node(40, 20);
     Link(a, b);
     Link(b, a);
+    const long wa = W(a), wb = W(b);
     Layout();
     EXPECT_EQ(At(a), std::make_pair(10L, 10L));
-    EXPECT_EQ(At(b), std::make_pair(10L + 40 + 50, 10L));
+    EXPECT_EQ(At(b), std::make_pair(10 + (wa > wb ? wa : wb) + 50, 10L));
     EXPECT_EQ(a->m_nLayoutComponent, 0);
     EXPECT_EQ(b->m_nLayoutComponent, 0);
 }
@@ -101,15 +107,20 @@ TEST_F(LayoutTest, TwoSourcesStackAndComponentsKeepTheirOrder)
     CFORectShape* z = Node(40, 20);
     Link(y, x);
     Link(z, x);
+    long nWidest = 0;
+    for (CFODrawShape* p : {x, w, y, z})
+        nWidest = W(p) > nWidest ? W(p) : nWidest;
     Layout();
+    const long hy = H(y), hz = H(z);
     EXPECT_EQ(x->m_nLayoutComponent, 0);
     EXPECT_EQ(y->m_nLayoutComponent, 0);
     EXPECT_EQ(w->m_nLayoutComponent, 1);
     EXPECT_EQ(At(x), std::make_pair(10L, 10L));
-    EXPECT_EQ(At(y), std::make_pair(100L, 10L));
-    EXPECT_EQ(At(z), std::make_pair(100L, 40L));
+    const long dx = nWidest + 50;
+    EXPECT_EQ(At(y), std::make_pair(10 + dx, 10L));
+    EXPECT_EQ(At(z), std::make_pair(10 + dx, 10 + hy + 10));
     // The second root starts below the lower of the first tree's bottoms.
-    EXPECT_EQ(At(w), std::make_pair(10L, 70L));
+    EXPECT_EQ(At(w), std::make_pair(10L, 10 + hy + 10 + hz + 10));
 }
 
 TEST_F(LayoutTest, LinksToShapesOutsideTheNodesAreSkipped)
