@@ -127,6 +127,26 @@ TEST_F(ToolboxTest, EmptyGroupByType)
     c->Release();
 }
 
+namespace {
+
+// Groups made by type hold one 40 by 20 rectangle, as a loaded file would.
+class FilledModel : public CFODataModel
+{
+public:
+    CFOCompositeShape* DoCreateCompositeShapeByType(UINT nType, CRect& rc, CArray<FO_PORTVALUE, FO_PORTVALUE>* pPorts,
+                                                    CString strFile, UINT nResId, CFOToolBoxItem* pItem) override
+    {
+        CFOCompositeShape* p = CFODataModel::DoCreateCompositeShapeByType(nType, rc, pPorts, strFile, nResId, pItem);
+        CFORectShape* child = Child(0, 0, 40, 20);
+        p->AddShape(child);
+        child->Release();
+        p->UpdatePosition();
+        return p;
+    }
+};
+
+} // namespace
+
 TEST_F(ToolboxTest, GroupByTypeIsPlacedPortedAndInserted)
 {
     struct Case
@@ -137,13 +157,16 @@ TEST_F(ToolboxTest, GroupByTypeIsPlacedPortedAndInserted)
     const Case cases[] = {
         // A rectangle big enough is the target.
         {CRect(100, 100, 300, 200), Box(100, 100, 300, 200)},
-        // Empty: the group's own size about the corner.
-        {CRect(100, 100, 100, 100), Box(0, 0, 0, 0)},
+        {CRect(100, 100, 111, 105), Box(100, 100, 111, 105)},
+        {CRect(100, 100, 105, 120), Box(100, 100, 105, 120)},
+        // Empty or small: the group's own size centred on the corner.
+        {CRect(100, 100, 100, 100), Box(80, 90, 120, 110)},
+        {CRect(100, 100, 110, 119), Box(80, 90, 120, 110)},
         // Given backwards: normalized first.
         {CRect(300, 200, 100, 100), Box(100, 100, 300, 200)},
     };
     for (const Case& c : cases) {
-        CFODataModel m;
+        FilledModel m;
         m.Create();
         CArray<FO_PORTVALUE, FO_PORTVALUE> ports;
         ports.Add(FO_PORTVALUE{0.0, 0.5});
@@ -156,17 +179,9 @@ TEST_F(ToolboxTest, GroupByTypeIsPlacedPortedAndInserted)
         EXPECT_EQ(m.GetShapeAt(0), p);
         EXPECT_TRUE(m.IsModified());
         EXPECT_EQ(dynamic_cast<CFODrawPortsShape*>(p)->GetPortCount(), 2);
-        const FOPRect got = p->GetSnapRect();
-        if (c.rc.Width() != 0) {
-            EXPECT_EQ(BoxOf(got), c.want);
-        } else {
-            // The group's own size stands about the given corner.
-            EXPECT_LE(got.left, 100);
-            EXPECT_GE(got.right, 100);
-            EXPECT_LE(got.top, 100);
-            EXPECT_GE(got.bottom, 100);
-        }
+        EXPECT_EQ(BoxOf(p->GetSnapRect()), c.want) << c.rc.left << "," << c.rc.top << "," << c.rc.right << "," << c.rc.bottom;
         EXPECT_FALSE(p->GetObjectName().IsEmpty());
+        EXPECT_EQ(p->GetType(), 88u);
     }
 }
 
