@@ -418,6 +418,7 @@ int main(int argc, char** argv)
                             {"model_archive", ModelArchiveFuzzReaders()},
                             {"xml", XmlFuzzReaders()},
                             {"page", PageFuzzReaders()},
+                            {"model_template", TemplateFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

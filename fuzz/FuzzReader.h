@@ -45,3 +45,4 @@ FuzzReaderTable LineEndFuzzReaders();
 FuzzReaderTable ModelArchiveFuzzReaders();
 FuzzReaderTable XmlFuzzReaders();
 FuzzReaderTable PageFuzzReaders();
+FuzzReaderTable TemplateFuzzReaders();

@@ -18,6 +18,7 @@
 #include "framework/CArray.h"
 #include "model/FOModelHints.h"
 #include "model/FOPortValue.h"
+#include "shapes/chart/FOPChartStyle.h"
 #include "render/FieldUnit.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOTypedShapeObList.h"
@@ -37,6 +38,8 @@ class CFOCompositeShape;
 class CDC;
 class CBitmap;
 class CFOToolBoxItem;
+class CFOPChartShape;
+class CFOPChartData;
 class CFOBackShape;
 class CFOPLayer;
 class CArchive;
@@ -1254,6 +1257,12 @@ public:
                                                             const int& bAuto);
     virtual CFOCompositeShape* AddCompShapeWithTemplateFile(const CString& strFile, CRect& rcPos,
                                                             const int& bAuto);
+
+    // ---- Containers made in code: an empty composite of a group kind
+    // (not inserted; the caller's reference), and a chart put straight
+    // into the list without undo (NULL for no data or an empty rectangle).
+    CFOCompositeShape* AddGroupShape(UINT nType, CRect rcPos);
+    CFOPChartShape* AddChart(CFOPChartData* pData, const FOPRect& rcPos, const FOP_CHART_STYLE& nStyle);
 
     // ---- Clone refresh that the clone thread asks for; least form in
     // shapes/core/CFODataModel_Least.cpp until model mouse moves build it.
