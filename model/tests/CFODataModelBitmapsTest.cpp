@@ -3,6 +3,8 @@
 // by link index over nested composites.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -197,4 +199,56 @@ TEST(ModelFindInTest, LinkIndexDepthFirst)
 
     for (CFODrawShape* p : std::vector<CFODrawShape*>{deep, inner, outer, top, shadowed, tagged})
         p->Release();
+}
+
+namespace {
+
+// The bitmap as a bottom-up 24-bit BMP file under artifacts/.
+void WriteBmp(CBitmap& bmp, const char* pszName)
+{
+    BITMAP bm = {};
+    bmp.GetBitmap(&bm);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = bm.bmWidth;
+    bi.bmiHeader.biHeight = bm.bmHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    const DWORD nRow = DWORD((bm.bmWidth * 3 + 3) & ~3);
+    std::vector<unsigned char> bits(nRow * DWORD(bm.bmHeight));
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    ASSERT_EQ(::GetDIBits(hdc, HBITMAP(bmp.m_hObject), 0, UINT(bm.bmHeight), bits.data(), &bi, DIB_RGB_COLORS),
+              bm.bmHeight);
+    ::DeleteDC(hdc);
+    BITMAPFILEHEADER fh = {};
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof(fh) + sizeof(BITMAPINFOHEADER);
+    fh.bfSize = fh.bfOffBits + DWORD(bits.size());
+    ::CreateDirectoryA("artifacts", nullptr);
+    FILE* f = std::fopen((std::string("artifacts/") + pszName).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(&fh, sizeof(fh), 1, f);
+    std::fwrite(&bi.bmiHeader, sizeof(BITMAPINFOHEADER), 1, f);
+    std::fwrite(bits.data(), 1, bits.size(), f);
+    std::fclose(f);
+}
+
+} // namespace
+
+TEST(ModelBitmapFilesTest, ShapesImageForTheImageReader)
+{
+    CFODataModel m;
+    m.Create();
+    CFORectShape* p = AddRect(m, 0, 0, 199, 99);
+    CFODrawShapeSet set;
+    set.AddTail(p);
+    CBitmap bmp;
+    m.GetBitmapOfShapes(&set, bmp, 50, 50, RGB(1, 2, 3));
+    ASSERT_NE(bmp.m_hObject, nullptr);
+    WriteBmp(bmp, "model_shapes_50x25.bmp");
+    m.SetCanvasSize(CSize(120, 80));
+    CBitmap page;
+    m.GetBitmap(page, 60, 40, RGB(1, 2, 3));
+    ASSERT_NE(page.m_hObject, nullptr);
+    WriteBmp(page, "model_page_60x40.bmp");
 }
