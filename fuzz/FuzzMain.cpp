@@ -420,6 +420,7 @@ int main(int argc, char** argv)
                             {"page", PageFuzzReaders()},
                             {"special", SpecialFuzzReaders()},
                             {"model_links", LinkFuzzReaders()},
+                            {"model_template", TemplateFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

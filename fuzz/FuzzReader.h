@@ -47,3 +47,4 @@ FuzzReaderTable ModelArchiveFuzzReaders();
 FuzzReaderTable XmlFuzzReaders();
 FuzzReaderTable PageFuzzReaders();
 FuzzReaderTable LinkFuzzReaders();
+FuzzReaderTable TemplateFuzzReaders();

@@ -17,6 +17,8 @@
 #include "canvas/CFOPHelpLine.h"
 #include "framework/CArray.h"
 #include "model/FOModelHints.h"
+#include "model/FOPortValue.h"
+#include "shapes/chart/FOPChartStyle.h"
 #include "render/FieldUnit.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOTypedShapeObList.h"
@@ -36,6 +38,8 @@ class CFOCompositeShape;
 class CDC;
 class CBitmap;
 class CFOToolBoxItem;
+class CFOPChartShape;
+class CFOPChartData;
 class CFOBackShape;
 class CFOPLayer;
 class CArchive;
@@ -257,9 +261,6 @@ public:
     virtual void InsertShape(CFODrawShape* pShape);
     // The toolbox item selected now; none in the base model.
     virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
-    // A new shape from a toolbox item, holding one reference for the
-    // caller (least form: none).
-    virtual CFODrawShape* CreateShapeFromToolboxItem(CFOToolBoxItem* pItem);
 
     // Texts compare trimmed and without regard to case; the top-level
     // lookups walk the shape list, the in-depth ones also every composite,
@@ -1329,6 +1330,75 @@ public:
     // The layer at the position, for the archive's writing; null out of
     // range.
     CFOPLayer* GetLayerAt(unsigned short nPos) const { return static_cast<CFOPLayer*>(m_Layers.GetAt(nPos)); }
+
+public:
+    // ---- Whole-drawing DXF text: the page frame, each shape's outline as
+    // LINE entities and its label's text entities. (width - 40) and
+    // (height - 40) logical units map onto the writer's extents; strName
+    // is the layer name every writer call gets (empty: labels only).
+    CString generateDxf(int nWidth, int nHeight, CString& strName);
+
+    // ---- Cache and preview bitmaps, 24-bit DIB sections of the screen.
+    // The whole page at one pixel per logical unit.
+    virtual void GetCacheBitmap(CBitmap& bmp);
+    // The page scaled to cx by cy on crBack.
+    virtual void GetBitmap(CBitmap& bmp, int cx, int cy, COLORREF crBack);
+    // The shapes scaled into the box with their aspect kept, on crBack.
+    virtual void GetBitmapOfShapes(CFODrawShapeSet* pShapes, CBitmap& bmp, int nMaxWidth, int nMaxHeight,
+                                   COLORREF crBack);
+    virtual void OnDrawPanWndObjects(CDC* pDC);
+    // The model exports nothing; multi-page models export their pages.
+    virtual void ExportToSVG(CString strPath) {}
+    // The first shape, depth first, carrying the link index.
+    CFODrawShape* fopFindIn(const FOPContainer& shapes, const int& nIndex);
+    CFODrawShape* fopFindInHelper(CFOCompositeShape* pComp, const int& nIndex);
+
+    // ---- Composites from toolbox items, composite files and resources,
+    // and template files. The DoCreate forms and CreateShapeFromToolboxItem
+    // insert nothing and return one reference for the caller.
+    virtual CFODrawShape* CreateShapeFromToolboxItem(CFOToolBoxItem* pItem);
+    virtual CFOCompositeShape* DoCreateOleCompositeShape(const CRect& rcPos, CFOToolBoxItem* pItem);
+    // An empty group of the type, loaded from the file and then the
+    // resource (type "CompsRes") when given.
+    virtual CFOCompositeShape* DoCreateCompositeShapeByType(UINT nType, CRect& rcPos,
+                                                            CArray<FO_PORTVALUE, FO_PORTVALUE>* pPorts,
+                                                            CString strCompFile, UINT nResId,
+                                                            CFOToolBoxItem* pItem);
+    // Made as above with the ports, named and placed, inserted with undo.
+    virtual CFODrawShape* AddCompositeShapeByType(UINT nType, CRect& rcPos,
+                                                  CArray<FO_PORTVALUE, FO_PORTVALUE>* pPorts,
+                                                  CString strCompFile, UINT nResId);
+    virtual CFOCompositeShape* AddCompositeShape(const UINT& nResId, CRect& rcPos, const int& bAuto);
+    virtual CFOCompositeShape* AddCompositeShape(const CString& strCompFile, CRect& rcPos, const int& bAuto);
+    virtual CFOCompositeShape* AddCompositeShapeWithoutUndo(const UINT& nResId, CRect& rcPos, const int& bAuto);
+    virtual CFOCompositeShape* AddCompositeShapeWithoutUndo(const CString& strCompFile, CRect& rcPos,
+                                                            const int& bAuto);
+    virtual CFOCompositeShape* AddCompShapeWithTemplateFile(const CString& strFile, CRect& rcPos,
+                                                            const int& bAuto);
+
+    // ---- Containers made in code: an empty composite of a group kind
+    // (not inserted; the caller's reference), and a chart put straight
+    // into the list without undo (NULL for no data or an empty rectangle).
+    CFOCompositeShape* AddGroupShape(UINT nType, CRect rcPos);
+    CFOPChartShape* AddChart(CFOPChartData* pData, const FOPRect& rcPos, const FOP_CHART_STYLE& nStyle);
+
+    // ---- Clone refresh that the clone thread asks for; least form in
+    // shapes/core/CFODataModel_Least.cpp until model mouse moves build it.
+    void UpdateAllClones();
+    // Called after the clones were updated; nothing in the model.
+    virtual void EndClone() {}
+
+    // ---- The new layout: columns along the links, and sorting by text
+    void GetAllNodesAndLinks(CFODrawShapeSet* pNodes, CFODrawShapeSet* pLinks);
+    virtual void DoNewLayout(CFODrawShapeSet* pNodes, CFODrawShapeSet* pLinks);
+    // Key 0 name, 1 caption, 2 to 4 key ids 1 to 3; other keys do nothing.
+    virtual void DoSortShapeWith(FOPContainer* pShapes, int nKey);
+
+protected:
+    void SetNewLayoutLevel(CFODrawShapeSet* pNodes, int nIndex, CArray<CDWordArray*, CDWordArray*>& sources);
+    int SetNewLayoutLocation(CFODrawShapeSet* pNodes, int nIndex, int x, int y, int dx,
+                             CArray<CDWordArray*, CDWordArray*>& sources);
+public:
 
 private:
     // The fields of a load on their way into the model.

@@ -11,11 +11,6 @@ void CFODataModel::InsertShape(CFODrawShape* pShape)
     SetModifiedFlag(TRUE);
 }
 
-// No toolbox items yet.
-CFODrawShape* CFODataModel::CreateShapeFromToolboxItem(CFOToolBoxItem*)
-{
-    return nullptr;
-}
 
 // ---- Least body of the model's port-to-port link creation until its owner
 // builds it.
@@ -40,4 +35,14 @@ CFODrawShape* CFODataModel::CreateLink(UINT, CFOPortShape* pFrom, CFOPortShape* 
     AddShape(pLink);
     pLink->Release();
     return pLink;
+}
+
+// ---- Least body of the clone refresh until model mouse moves build it.
+#include "shapes/composite/CFOCompositeShape.h"
+
+void CFODataModel::UpdateAllClones()
+{
+    for (long i = 0; i < m_Shapes.GetCount(); i++)
+        if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(m_Shapes.GetAt(i)))
+            pComp->UpdateClone();
 }

@@ -692,6 +692,10 @@ public:
     BOOL IsFontPropShow() const { return m_bFontPropShow; }
     BOOL IsShadowPropShow() const { return m_bShadowPropShow; }
     int GetIndexForLink() const { return m_nIndexForLink; }
+    // Scratch fields of the model's new layout, reset at its start.
+    int m_nLayoutIndex = -1;
+    int m_nLayoutLevel = -1;
+    int m_nLayoutComponent = -1;
     void ChangeOutLength(int nLength) { m_nOutLength = nLength; }
     void SetFlashCount(int nCount) { m_nFlashCount = nCount; }
     int GetShapeVersion() const { return m_nShapeVersion; }
