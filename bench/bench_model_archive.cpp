@@ -132,8 +132,8 @@ int main(int argc, char** argv)
     }
 
     const double us = 1e6 / double(nShapes);
-    printf("document of %ld rectangles with captions: %zu bytes (%.1f per shape), best of %d runs\n", nShapes,
-           bytes.size(), double(bytes.size()) / double(nShapes), nRuns);
+    printf("document of %ld rectangles with captions: %.0f bytes (%.1f per shape), best of %d runs\n", nShapes,
+           double(bytes.size()), double(bytes.size()) / double(nShapes), nRuns);
     printf("%-6s %10s %14s %14s %8s\n", "", "total s", "us per shape", "raw us/shape", "ratio");
     printf("%-6s %10.3f %14.3f %14.3f %8.1f\n", "save", tSave, tSave * us, tRawWrite * us, tSave / tRawWrite);
     printf("%-6s %10.3f %14.3f %14.3f %8.1f\n", "load", tLoad, tLoad * us, tRawRead * us, tLoad / tRawRead);

@@ -418,6 +418,8 @@ int main(int argc, char** argv)
                             {"model_archive", ModelArchiveFuzzReaders()},
                             {"xml", XmlFuzzReaders()},
                             {"page", PageFuzzReaders()},
+                            {"special", SpecialFuzzReaders()},
+                            {"model_links", LinkFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

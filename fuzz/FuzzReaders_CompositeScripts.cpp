@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "framework/CArray.h"
+#include "render/FOGlobalData.h"
 #include "shapes/composite/CFOCompositeShape.h"
 
 #include <cstring>
@@ -67,8 +68,19 @@ FuzzOutcome ScriptRun(const FuzzBytes& input)
     return FuzzAccepted;
 }
 
+// Each run ends as a document that is closed: the process-wide pool of
+// shared property objects drops those no shape uses any more. Without it
+// the pool keeps every value a run made, and its look-ups, which compare
+// with every pooled object, slow each later run down.
+FuzzOutcome ScriptRunAndRelease(const FuzzBytes& input)
+{
+    const FuzzOutcome outcome = ScriptRun(input);
+    gfxData.FreeObjectCache();
+    return outcome;
+}
+
 const FuzzReader kReaders[] = {
-    {"composite_scripts", ScriptSeeds, ScriptRun, "@|$|#|,|C_C|L_C|L_F|C_P|F_T|L_W|H_H|L_S|W_T|R_F|None|lamp|sub|FF|-|1e308|nan"},
+    {"composite_scripts", ScriptSeeds, ScriptRunAndRelease, "@|$|#|,|C_C|L_C|L_F|C_P|F_T|L_W|H_H|L_S|W_T|R_F|None|lamp|sub|FF|-|1e308|nan"},
 };
 
 } // namespace

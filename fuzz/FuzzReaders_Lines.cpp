@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "geometry/FOPSimpleCompositePolygon.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/lines/CFOBaseEndObject.h"
 #include "shapes/lines/CFOFreeLineShape.h"
 #include "shapes/lines/CFOLineShape.h"
@@ -13,6 +14,17 @@
 #include <string>
 
 namespace {
+
+// The property objects a load lists for its model are dropped after each
+// input, as the model does after a load: growth left then is a leak.
+struct DropLoaded
+{
+    ~DropLoaded()
+    {
+        if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
+            pExt->ClearLoad();
+    }
+};
 
 template <class T> struct Held
 {
@@ -51,6 +63,7 @@ template <class T> void RecordSeeds(std::vector<FuzzBytes>& out)
 // the path and the SVG text. Not drawn: stored coordinates may lie anywhere.
 template <class T> FuzzOutcome RecordRun(const FuzzBytes& input)
 {
+    DropLoaded drop;
     Held<T> shape;
     LoadArchive(input, [&](CArchive& ar) { shape.p->Serialize(ar); });
     shape.p->UpdateComp();
@@ -75,6 +88,7 @@ template <class T> void FileSeeds(std::vector<FuzzBytes>& out)
 
 template <class T> FuzzOutcome FileRun(const FuzzBytes& input)
 {
+    DropLoaded drop;
     Held<T> shape;
     return Took(shape.p->OpenDocument(FuzzInputFile(input, ".fos").c_str()));
 }

@@ -27,7 +27,7 @@ int ScreenPointsToLog(int nPoints)
 
 } // namespace
 
-CFODataModel::CFODataModel()
+CFODataModel::CFODataModel(const FieldsOnly&)
     : m_nPickDistance(20), m_nHandleSize(8), m_nReserved(0), m_bSelectMode(TRUE), m_nShapeFlag(0),
       m_nCacheState(0), m_nLoadState(0), m_bOldLinkLayout(TRUE), m_pSizeFormShape(nullptr),
       m_bEnableSnapToControlHandle(TRUE), m_bEnableSnapToPort(TRUE), m_bEnableSnapDynGrid(TRUE),
@@ -50,7 +50,11 @@ CFODataModel::CFODataModel()
     m_bModified = FALSE;
     // The library's current default style, as it is now.
     m_DefaultStyle = *gfxDefStyleData.GetCurDefStyle();
+    memset(&m_PageSetup, 0, sizeof m_PageSetup);
+}
 
+CFODataModel::CFODataModel() : CFODataModel(FieldsOnly())
+{
     // The form properties: AddNewProperty keeps a copy and marks the
     // document modified.
     {
@@ -87,6 +91,8 @@ CFODataModel::CFODataModel()
 
 CFODataModel::~CFODataModel()
 {
+    // The document's own shapes and history come back before anything goes.
+    EndEditingBack(FALSE);
     ResetHistory();
     if (m_pSizeFormShape)
         m_pSizeFormShape->Release();
@@ -113,6 +119,8 @@ CFODataModel::~CFODataModel()
 
     m_listTemp.RemoveAll();
     m_pActiveObserver = nullptr;
+    ReleaseContainer(m_PrepareList);
+    ReleaseContainer(m_BackEditList);
 }
 
 void CFODataModel::DoInitData()
@@ -335,6 +343,9 @@ void CFODataModel::ResetContent2()
 {
     ResetHistory();
     m_Shapes.RemoveAll();
+    ClearLayer();
+    ClearAllHelpLines();
+    ReleaseContainer(m_PrepareList);
     // The index must not keep the released shapes.
     RebuildStore(m_rcPage);
     SetRectsDirty();

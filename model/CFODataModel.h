@@ -261,13 +261,6 @@ public:
     // FALSE for null.
     virtual int AddEmptyShape(CFODrawShape* pShape);
 
-    // ---- Services of later work, least forms in model/CFODataModel_List_Least.cpp
-    // The working copy of the shape list that a batch of order changes
-    // works on (least form: the list itself) and its end, which renumbers
-    // the shapes and switches updating back on.
-    void PrepareList();
-    void EndList();
-
     // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
     // The toolbox item selected now; none in the base model.
     virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
@@ -324,8 +317,6 @@ public:
     // by it; SetBackDrawComp deletes the old one and attaches the new one.
     CFOBackShape* GetBackDrawComp();
     void SetBackDrawComp(CFOBackShape* pBack);
-    // Indices of the set's shapes and of the links among them.
-    virtual void ResetLinkNames(CFODrawShapeSet& shapes, int bReIndex);
     // Set by the canvas while it draws the picture that a drag moves over.
     BOOL m_bDragSnapshot = FALSE;
 
@@ -1177,6 +1168,138 @@ protected:
     FOPRect m_rcVisibleObjBound = FOPRect(0, 0, 0, 0);
     BOOL m_bVisibleBoundDirty = TRUE;
 
+public:
+    // ---- Copying, clearing and re-linking a whole document
+    // A copy has the source's settings, copies of its shapes (linked among
+    // themselves as the originals are), background, property objects, help
+    // lines and layers; no observers, no history and no size-form shape.
+    CFODataModel(const CFODataModel& source);
+    CFODataModel& operator=(const CFODataModel& source);
+    // Null when memory runs out.
+    virtual CFODataModel* Copy() const;
+    // Removes every shape that is not delete-protected and not part of
+    // another as one undoable step.
+    void ClearAll();
+    // Reconnects every link of the document to its ports by the indices
+    // the links stored.
+    void RestoreAllConnections();
+
+    // ---- Ports lookup, tab order and link rebuilding
+    static CRect FOPGenHitRect(const CPoint& point, const int& r);
+    // The first visible port whose square of a sixth of the port range
+    // around its centre holds the point.
+    virtual CFOPortShape* FindPort(const CPoint& point);
+    // The port nearest to the point within range; among equal distances
+    // the last one met. Null while ports and links are switched off.
+    virtual CFOPortShape* PickNearestPort(CPoint point, int nRange);
+    // Appends the ports of the shapes; the list is not emptied first.
+    virtual void SearchAllPorts(CFOTypedShapeObList<CFODrawShape*>* pPorts,
+                                const CFOTypedShapeObList<CFODrawShape*>& shapes);
+    // Compared without regard to case; an empty name finds nothing.
+    virtual CFOPortShape* FindPortName(const CFOTypedShapeObList<CFODrawShape*>& items, CString strName);
+    // Reconnects the document's links to the port by exact port names.
+    virtual void CheckForm(CFOPortShape* pPort);
+    // New random names for every port of the shapes.
+    virtual void DoChangeLinkPortName(const CFOTypedShapeObList<CFODrawShape*>& shapes);
+    // Tab-order protected shapes are skipped; both wrap round.
+    virtual CFODrawShape* GetNextTabOrderShape(const CFODrawShapeSet& shapes, const int& nCurrent, int nFlag = 0);
+    virtual CFODrawShape* GetPrevTabOrderShape(const CFODrawShapeSet& shapes, const int& nCurrent);
+    virtual CFODrawShape* FindShapeWithTabOrder(const CFOTypedShapeObList<CFODrawShape*>& shapes, const int& nOrder);
+    // Disconnects every port of the shapes and returns the ports.
+    virtual void ClearFullLink(const CFOTypedShapeObList<CFODrawShape*>& shapes,
+                               CFOTypedShapeObList<CFODrawShape*>& ports);
+    // Numbering before storing: link indices (composites number their
+    // children after themselves), property indices, port indices and the
+    // indices each link records of its ends.
+    virtual void GenShapesIndexs(const CFODrawShapeSet& shapes);
+    virtual void ResetAllPropIndex(const CFODrawShapeSet& shapes);
+    virtual void ResetLinkNames(const CFODrawShapeSet& shapes, const int& bFull);
+    virtual void ResetCacheShapes(const CFODrawShapeSet& shapes, const int& bFull);
+    virtual void ResetSaveLoad();
+    // Reconnecting after reading: the ends are found by the numbering of
+    // GenShapesIndexs over the whole document, or by link index in the
+    // given container. Unknown indices leave that end unconnected.
+    virtual void RebuildLinkForModel(const CFODrawShapeSet& links);
+    virtual void RebuildFullLink(const FOPContainer& prepared, const CFODrawShapeSet& links);
+
+    // ---- Back editing, model switching and order numbers
+    // Swaps the background's shapes and history in; the document's are
+    // parked in the model meanwhile. Nothing when already on.
+    virtual void EnterEditingBack();
+    // Swaps them back; hint 1003 when bNotify. Nothing when off.
+    virtual void EndEditingBack(const int& bNotify);
+    virtual void DoModelSwitch(const int& nMode);
+    // The working list of order-number changes: filled from the shape list
+    // (PrepareList) or with every shape in depth (PrepareListExtend), one
+    // reference per entry, and turned back into the shape list by EndList.
+    void PrepareList();
+    void PrepareListExtend();
+    void EndList();
+    virtual void RecalcShapesOrdNums();
+    virtual void ExChangeShapeOrderNumber(const long& nFirst, const long& nSecond);
+    virtual CFODrawShape* ChangeShapeOrderNumber(const long& nFrom, const long& nTo);
+
+    // ---- Layers. Positions are 16-bit; 65535 appends.
+    virtual CString GetUniqueLayerName() const;
+    virtual UINT GetUniqueLayerID() const;
+    // Makes the inserted layer the active one.
+    virtual void InsertLayer(CFOPLayer* pLayer, unsigned short nPos);
+    // Handed to the caller; null out of range.
+    virtual CFOPLayer* RemoveLayer(unsigned short nPos);
+    virtual void ClearLayer();
+    virtual CFOPLayer* NewLayer(const CString& strName, unsigned short nPos);
+    // Deletes the last layer with the layer's id and activates another.
+    virtual void DeleteLayer(CFOPLayer* pLayer);
+    // Copies of every layer, owned by the caller.
+    void GetCopyingLayers(FOPContainer* pOut);
+    virtual CFOPLayer* MoveLayer(unsigned short nFrom, unsigned short nTo);
+    virtual void MoveLayer(CFOPLayer* pLayer, unsigned short nTo);
+    // 255 for a null layer or one not in the list.
+    unsigned short GetLayerPos(CFOPLayer* pLayer) const;
+    virtual void RenameLayer(CFOPLayer* pLayer, const CString& strName);
+    unsigned short GetLayerCount() const { return (unsigned short)m_Layers.Count(); }
+    CFOPLayer* GetLayer(unsigned short nPos);
+    const CFOPLayer* GetLayer(unsigned short nPos) const;
+    // Trimmed and compared without regard to case.
+    CFOPLayer* GetLayer(const CString& strName);
+    const CFOPLayer* GetLayer(const CString& strName) const;
+    CFOPLayer* FindLayer(const unsigned& nID);
+    // The flagged layer, else the first; null without layers.
+    CFOPLayer* GetActiveLayer();
+    const CFOPLayer* GetActiveLayer() const;
+    UINT GetActiveLayerID();
+    // 255 when no layer has the name.
+    UINT GetLayerID(const CString& strName) const;
+    virtual BOOL ActiveLayer(const CString& strName);
+    CFOPLayer* GetValidLayer();
+    virtual void FindShapesWithLayerID(CFOTypedShapeObList<CFODrawShape*>* pList, const unsigned& nID);
+    // By exact name, on every layer of that name.
+    void SetLayerVisible(const CString& strName, BOOL bVisible);
+    void SetLayerLocked(const CString& strName, BOOL bLocked);
+    void SetLayerPrintable(const CString& strName, BOOL bPrintable);
+    // The first layer of that name; FALSE when there is none.
+    BOOL IsLayerVisible(const CString& strName);
+    BOOL IsLayerLocked(const CString& strName);
+    BOOL IsLayerPrintable(const CString& strName);
+    void SetAllLayersVisible(BOOL bVisible);
+    void SetAllLayersLocked(BOOL bLocked);
+    void SetAllLayersPrintable(BOOL bPrintable);
+    virtual void ResetAllShapeSelectMode();
+    // Numbers the top-level shapes by position and appends them to pOut,
+    // one reference each.
+    void GetListShapes(FOPContainer* pOut);
+
+protected:
+    // Owned layers.
+    FOPContainer m_Layers{1024, 16, 16};
+    FOPContainer m_PrepareList{1024, 64, 64};
+    // The document's shapes while the background is edited.
+    FOPContainer m_BackEditList{1024, 64, 64};
+    // Releases the references of the working lists and empties them.
+    static void ReleaseContainer(FOPContainer& list);
+    // Copies of the background layer that the source is editing, linked
+    // among themselves, into this model's background.
+    void CopyEditedBackLayer(CFODataModel& src);
 
 public:
     // ---- Archives. Serialize is the document archive; the screen file and
@@ -1209,22 +1332,10 @@ public:
     CString GetFileName() const { return m_strFileName; }
     int GetFileVersion() const { return m_nFileVersion; }
 
-    // ---- Declared for the archives; their owners complete them
-    // (layers, back editing, link numbering and rebuilding).
-    // Owned layers in order; positions are 16-bit, 0xFFFF appends.
-    FOPContainer m_Layers{64, 8, 8};
-    unsigned short GetLayerCount() const { return (unsigned short)m_Layers.Count(); }
+    // ---- For the archive
+    // The layer at the position, for the archive's writing; null out of
+    // range.
     CFOPLayer* GetLayerAt(unsigned short nPos) const { return static_cast<CFOPLayer*>(m_Layers.GetAt(nPos)); }
-    virtual void ClearLayer();
-    // Makes the inserted layer the active one.
-    virtual void InsertLayer(CFOPLayer* pLayer, unsigned short nPos);
-    // Nothing while back editing is off.
-    virtual void EndEditingBack(const int& bNotify);
-    void ResetAllPropIndex(const CFODrawShapeSet& shapes);
-    void ResetCacheShapes(const CFODrawShapeSet& shapes, const int& bFull);
-    // Links read from a file find their ports again by the stored indices.
-    void RebuildLinkForModel(const CFODrawShapeSet& links);
-    void RebuildFullLink(const FOPContainer& prepared, const CFODrawShapeSet& links);
 
 private:
     // The fields of a load on their way into the model.
@@ -1239,9 +1350,12 @@ private:
     BOOL TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached);
 
 private:
+    // The fields of a new model before any of them is set up.
+    struct FieldsOnly
+    {
+    };
+    explicit CFODataModel(const FieldsOnly&);
     // Puts the size-form shape's points on the page corners, clockwise
     // from the top-left.
     void FitSizeFormShape();
-    CFODataModel(const CFODataModel&) = delete;
-    CFODataModel& operator=(const CFODataModel&) = delete;
 };

@@ -63,6 +63,18 @@ private:
 
 namespace {
 
+// The rotation anchor (kept centred, or moved with the rectangle) and the
+// text anchor follow a change of the shape's rectangle.
+void RepositionAnchors(CFODrawShape* pShape, const FOPRect& rcOld, BOOL bCentred)
+{
+    const FOPRect rcNew = pShape->GetSnapRect();
+    if (bCentred)
+        pShape->MoveRotateAnchorToCenter();
+    else
+        pShape->RepositionCenter(CRect(rcOld), CRect(rcNew));
+    pShape->RepositionTextAnchor(CRect(rcOld), CRect(rcNew));
+}
+
 template <class F> int SizeByAnchor(CFODataModel* pModel, CFODrawShape* pShape, bool bReposition, F moveAnchor)
 {
     if (!pShape)
@@ -74,12 +86,7 @@ template <class F> int SizeByAnchor(CFODataModel* pModel, CFODrawShape* pShape, 
     pShape->UpdateMainArea();
     pShape->m_bChangeMark = TRUE;
     if (bReposition) {
-        const FOPRect rcNew = pShape->GetSnapRect();
-        if (bCentred)
-            pShape->MoveRotateAnchorToCenter();
-        else
-            pShape->RepositionCenter(CRect(rcOld), CRect(rcNew));
-        pShape->RepositionTextAnchor(CRect(rcOld), CRect(rcNew));
+        RepositionAnchors(pShape, rcOld, bCentred);
     }
     pModel->SetModifiedFlag(TRUE);
     return 1;
@@ -176,12 +183,7 @@ int CFODataModel::SizeShapeSpot(CFODrawShape* pShape, int nIndex, CPoint ptOffse
     if (!bLaid)
         pShape->OffsetPoint(nIndex, ptOffset);
     pShape->UpdateMainArea();
-    const FOPRect rcNew = pShape->GetSnapRect();
-    if (bCentred)
-        pShape->MoveRotateAnchorToCenter();
-    else
-        pShape->RepositionCenter(CRect(rcOld), CRect(rcNew));
-    pShape->RepositionTextAnchor(CRect(rcOld), CRect(rcNew));
+    RepositionAnchors(pShape, rcOld, bCentred);
     pShape->m_bChangeMark = TRUE;
     SetModifiedFlag(TRUE);
     return 1;
@@ -197,12 +199,7 @@ int CFODataModel::SizeShapeSpot2(CFODrawShape* pShape, int nIndex, CPoint ptOffs
     keep.ForSpot(nIndex);
     pShape->OffsetPoint(nIndex, ptOffset);
     pShape->UpdateMainArea();
-    const FOPRect rcNew = pShape->GetSnapRect();
-    if (bCentred)
-        pShape->MoveRotateAnchorToCenter();
-    else
-        pShape->RepositionCenter(CRect(rcOld), CRect(rcNew));
-    pShape->RepositionTextAnchor(CRect(rcOld), CRect(rcNew));
+    RepositionAnchors(pShape, rcOld, bCentred);
     pShape->m_bChangeMark = TRUE;
     SetModifiedFlag(TRUE);
     return 1;

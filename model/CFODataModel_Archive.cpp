@@ -171,7 +171,8 @@ void CFODataModel::ReadProperties(CArchive& ar, ArchiveStage& st)
         CFOBaseProperties* p = static_cast<CFOBaseProperties*>(ReadOwned(ar, RUNTIME_CLASS(CFOBaseProperties)));
         if (!p)
             continue;
-        p->AddRef();
+        // A property object comes with the reference of its creator; the
+        // list takes one of its own.
         st.props.AddTail(p);
         p->Release();
     }
@@ -449,8 +450,7 @@ void CFODataModel::ReadDocumentFields(CArchive& ar, ArchiveStage& st)
         st.bHasBack = TRUE;
         if (v <= 10) {
             // The background's own fields, read in place of the current one.
-            CFODataModel& self = *this;
-            st.pBack.reset(new CFOBackShape(*self.GetBackDrawComp()));
+            st.pBack.reset(m_BackParts.pBack ? new CFOBackShape(*m_BackParts.pBack) : new CFOBackShape(this));
             st.pBack->SetModel(this);
             st.pBack->Serialize(ar);
         } else {

@@ -355,13 +355,10 @@ void CFODataModel::FOSerializeCaches(CArchive& ar)
     CommitStage(st);
     m_nCacheState = m_bLockWithPages;
     for (CFOCompositeShape* pComp : templates) {
-        CObject* pOld = nullptr;
-        const UINT nType = pComp->GetType();
-        if (gfxData.m_mapCompTemplates.Lookup(nType, pOld) && pOld != pComp)
-            if (FOIUnknown* pShared = dynamic_cast<FOIUnknown*>(pOld))
-                pShared->Release();
+        // The map keeps the reference taken here; one it held before is
+        // left to whoever put it there.
         pComp->AddRef();
-        gfxData.m_mapCompTemplates.SetAt(nType, pComp);
+        gfxData.m_mapCompTemplates.SetAt(pComp->GetType(), pComp);
         pComp->m_nOrderIndex = -1;
     }
     CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());

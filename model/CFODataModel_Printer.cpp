@@ -162,6 +162,22 @@ template <class Change> BOOL ChangeDevMode(CFODataModel& model, Change change)
     return bResult;
 }
 
+// One short field of the device mode to a new value; the field flag, when
+// given, is added only when the value changes.
+template <class Field> BOOL SetDevModeShort(CFODataModel& model, Field field, short nValue, DWORD dwFlag = 0)
+{
+    return ChangeDevMode(model, [field, nValue, dwFlag](DEVMODEA* pMode, PAGESETUPDLGA&) {
+        if (!pMode)
+            return FALSE;
+        short& v = field(pMode);
+        if (v != nValue) {
+            v = nValue;
+            pMode->dmFields |= dwFlag;
+        }
+        return TRUE;
+    });
+}
+
 // The paper names (64 characters each) and numbers of a device.
 BOOL PaperNames(const CString& strDevice, const CString& strPort, std::vector<CString>& names,
                 std::vector<WORD>* pNumbers)
@@ -545,24 +561,12 @@ BOOL CFODataModel::SetPrintOrientation(short nOrientation)
 
 BOOL CFODataModel::SetPrintPaperLength(short nLength)
 {
-    return ChangeDevMode(*this, [nLength](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmPaperLength != nLength)
-            pMode->dmPaperLength = nLength;
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmPaperLength; }, nLength);
 }
 
 BOOL CFODataModel::SetPrintPaperWidth(short nWidth)
 {
-    return ChangeDevMode(*this, [nWidth](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmPaperWidth != nWidth)
-            pMode->dmPaperWidth = nWidth;
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmPaperWidth; }, nWidth);
 }
 
 BOOL CFODataModel::AddUserPrinterPaperSize(const short& nWidth, const short& nLength)
@@ -581,13 +585,7 @@ BOOL CFODataModel::AddUserPrinterPaperSize(const short& nWidth, const short& nLe
 
 BOOL CFODataModel::SetPrintDuplexMode(short nDuplex)
 {
-    return ChangeDevMode(*this, [nDuplex](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmDuplex != nDuplex)
-            pMode->dmDuplex = nDuplex;
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmDuplex; }, nDuplex);
 }
 
 BOOL CFODataModel::SetPrintNumCopies(short nCopies)
@@ -595,39 +593,17 @@ BOOL CFODataModel::SetPrintNumCopies(short nCopies)
     if (nCopies <= 0)
         return FALSE;
     const short n = nCopies > 32765 ? short(32765) : nCopies;
-    return ChangeDevMode(*this, [n](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmCopies != n)
-            pMode->dmCopies = n;
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmCopies; }, n);
 }
 
 BOOL CFODataModel::SetPrinterCopies(short nCopies)
 {
-    return ChangeDevMode(*this, [nCopies](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmCopies != nCopies) {
-            pMode->dmCopies = nCopies;
-            pMode->dmFields |= DM_COPIES;
-        }
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmCopies; }, nCopies, DM_COPIES);
 }
 
 BOOL CFODataModel::SetPrinterColorMode(short nColor)
 {
-    return ChangeDevMode(*this, [nColor](DEVMODEA* pMode, PAGESETUPDLGA&) {
-        if (!pMode)
-            return FALSE;
-        if (pMode->dmColor != nColor) {
-            pMode->dmColor = nColor;
-            pMode->dmFields |= DM_COLOR;
-        }
-        return TRUE;
-    });
+    return SetDevModeShort(*this, [](DEVMODEA* p) -> short& { return p->dmColor; }, nColor, DM_COLOR);
 }
 
 BOOL CFODataModel::SetPrinterGrayscaleMode(BOOL bColor)

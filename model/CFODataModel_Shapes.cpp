@@ -385,6 +385,7 @@ void CFODataModel::DoInitCreateShape(CFODrawShape* pShape)
 {
     if (!pShape)
         return;
+    pShape->SetLayer(GetActiveLayerID());
     pShape->SetModel(this);
     // Two draws of the runtime generator, seeded when the model was made;
     // two shapes may get the same id.

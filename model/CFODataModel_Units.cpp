@@ -76,12 +76,8 @@ void CFODataModel::SetUIScale(const FOPFraction& scale, const BOOL& bRescale)
     if (!bRescale)
         return;
     // Every shape keeps its size in user-interface units.
-    FOPFraction factor = old;
-    factor /= scale;
-    const CPoint ptOrigin(m_rcPage.left, m_rcPage.top);
-    for (long i = 0; i < m_Shapes.GetCount(); ++i)
-        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(m_Shapes.GetAt(i)))
-            pShape->ScaleShape(ptOrigin, factor, factor);
+    const double dFactor = double(old) / double(scale);
+    ScaleAllShapes(dFactor, dFactor);
 }
 
 void CFODataModel::ConvertToMapLog(const FieldUnit& nUnit, double& dValue, BOOL bVertical) const

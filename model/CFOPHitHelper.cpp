@@ -269,7 +269,7 @@ void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
 // query that took it.
 struct Found
 {
-    Found() : stamp(NextStamp()) {}
+    Found() : stamp(NextStamp()) { shapes.reserve(32); }
     void push_back(CFOBaseShape* pShape)
     {
         if (pShape->m_nHitStamp != stamp) {

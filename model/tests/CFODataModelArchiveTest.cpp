@@ -21,6 +21,7 @@
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -354,6 +355,8 @@ TEST(ModelArchive, DocumentRoundTripGivesBackEveryField)
     EXPECT_FALSE(m.IsBorderShow());
     ASSERT_TRUE(m.GetDefaultProperty());
     EXPECT_EQ(12.5, m.GetDefaultProperty()->GetGridX2());
+    // The list alone holds what it read.
+    EXPECT_EQ(1u, m.GetDefaultProperty()->GetRefCount());
     EXPECT_EQ(src.m_listProperties.GetCount(), m.m_listProperties.GetCount());
     ASSERT_EQ(2, m.GetHelpLines()->GetCount());
     EXPECT_EQ(FOP_VERT_LINE, static_cast<CFOPHelpLine*>(m.GetHelpLines()->GetAt(0))->GetKind());
@@ -922,4 +925,33 @@ TEST(ModelArchive, LinksFindTheirPortsAgainAfterLoading)
         EXPECT_EQ(b2->GetPortAt(0), l2->GetToPort()) << bScreen;
         EXPECT_EQ(1, a2->GetPortAt(0)->GetLinksList()->GetCount()) << bScreen;
     }
+}
+
+TEST(ModelArchive, VersionTenReadsTheBackgroundInPlace)
+{
+    ArchiveModel src;
+    src.GetBackDrawComp()->AddShape(NewRect(7));
+    src.m_dPageWidth = 333.0;
+    const Bytes full = DocumentBytes(src);
+    const char kName[] = "CFOBackShape";
+    const auto at = std::search(full.begin(), full.end(), kName, kName + strlen(kName));
+    ASSERT_NE(full.end(), at);
+    // The class record: the new-class tag, the schema and the name length
+    // before the name.
+    const size_t nRecord = size_t(at - full.begin()) - 6;
+    const size_t nStyle = StoredBytes([&](CArchive& ar) { src.m_DefaultStyle.Serialize(ar); }).size();
+    Bytes v10(full.begin(), full.begin() + ptrdiff_t(nRecord));
+    v10.insert(v10.end(), at + ptrdiff_t(strlen(kName)), full.end() - ptrdiff_t(12 + nStyle));
+    SetVersion(v10, 10);
+
+    ArchiveModel m;
+    CFOBackShape* pOld = m.GetBackDrawComp();
+    UINT nUsed = 0;
+    ASSERT_EQ(-1, LoadBytes(v10, [&](CArchive& ar) { m.Serialize(ar); }, &nUsed));
+    EXPECT_EQ(v10.size(), nUsed);
+    ASSERT_TRUE(m.m_BackParts.pBack);
+    EXPECT_NE(pOld, m.m_BackParts.pBack);
+    EXPECT_EQ(1, m.m_BackParts.pBack->GetCompCount());
+    EXPECT_EQ(333.0, m.m_dPageWidth);
+    EXPECT_EQ(10, m.m_Version.m_nVersion);
 }

@@ -525,3 +525,51 @@ TEST_F(ModelHitTest, LoggingInViewStampsTheDrawRectangleAndLeavesRulersOut)
     EXPECT_FALSE(CRect(ruler->GetViewStamp()) == CRect(10, 20, 300, 400));
     EXPECT_FALSE(model.IsRebuild()) << "rulers are ignored";
 }
+
+TEST_F(ModelHitTest, AgreesWithATopDownScanOfTheList)
+{
+    // Rectangles and filled triangles of mixed sizes, some hidden, some
+    // select-protected, a few moved after they were added: HitTest through
+    // the index answers what a walk of the whole list from the top answers
+    // when it makes the same decision for every shape.
+    unsigned seed = 11;
+    auto next = [&seed](long n) {
+        seed = seed * 1103515245u + 12345u;
+        return long((seed >> 8) % unsigned(n));
+    };
+    std::vector<CFODrawShape*> shapes;
+    for (int i = 0; i < 400; ++i) {
+        const long w = 5 + next(i % 10 == 0 ? 400 : 60), h = 5 + next(i % 10 == 0 ? 400 : 60);
+        const long x = next(2000 - w), y = next(2000 - h);
+        CFODrawShape* p = i % 3 == 0 ? NewTriangle(x, y, x + w, y + h) : NewRect(x, y, x + w, y + h);
+        p->SetBrushType(1);
+        if (i % 17 == 0)
+            p->SetVisible(FALSE);
+        if (i % 13 == 0)
+            p->SetSelectProtect(TRUE);
+        model.AddShape(p);
+        shapes.push_back(p);
+    }
+    for (int i = 0; i < 40; ++i)
+        model.MoveShape(shapes[size_t(next(400))], CSize(int(next(201)) - 100, int(next(201)) - 100));
+    const int t = model.m_nPortRange / 6, r = model.m_nPortRange / 3;
+    int nHits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const CPoint pt(int(next(2000)), int(next(2000)));
+        CFODrawShape* pWant = nullptr;
+        for (long k = model.GetShapes()->GetCount() - 1; k >= 0 && !pWant; --k) {
+            CFODrawShape* p = model.GetShapeAt(k);
+            if (!p->IsVisible() || p->IsSelectProtect())
+                continue;
+            const FOPRect rc = p->GetVisibleSnapRect();
+            const bool bNear = rc.left <= pt.x + r && pt.x - r <= rc.right && rc.top <= pt.y + r && pt.y - r <= rc.bottom;
+            if (bNear && p->HitOnIt(pt, t))
+                pWant = p;
+        }
+        ASSERT_EQ(pWant, model.HitTest(pt)) << pt.x << "," << pt.y;
+        nHits += pWant != nullptr;
+    }
+    // The sample meets shapes as well as empty page.
+    EXPECT_GT(nHits, 200);
+    EXPECT_LT(nHits, 1900);
+}

@@ -548,3 +548,66 @@ TEST(CFOPHitHelperTest, NodeHitTestIsHalfOpenAndDrawingTheIndexDrawsTheRectangle
     EXPECT_EQ(CString("b"), b);
     EXPECT_EQ(0, index.leafCount());
 }
+
+TEST(CFOPHitHelperTest, NodeFragmentArrayGrowsAndShrinks)
+{
+    FOPHitTreeItems items;
+    EXPECT_EQ(0, items.GetSize());
+    BoxShape a(FOPRect(0, 0, 1, 1));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(i, items.Add(FOPHitTreeItem(FOPRect(i, 0, i + 1, 1), &a)));
+    ASSERT_EQ(100, items.GetSize());
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(i, items[i].m_rect.left);
+    // Shrinking keeps the first entries; growing again adds empty ones.
+    items.SetSize(10);
+    EXPECT_EQ(10, items.GetSize());
+    EXPECT_EQ(9, items[9].m_rect.left);
+    items.SetSize(300);
+    EXPECT_EQ(300, items.GetSize());
+    EXPECT_EQ(9, items[9].m_rect.left);
+    EXPECT_EQ(nullptr, items[299].m_pShape);
+    items.SetSize(-1);
+    EXPECT_EQ(0, items.GetSize());
+    items.RemoveAll();
+    EXPECT_EQ(0, items.GetSize());
+}
+
+TEST(CFOPHitHelperTest, RebuildAfterIncrementalInsertsGivesTheSameTree)
+{
+    // Shapes put in one by one, then the whole tree built again over them:
+    // the same fragments wherever they were stored.
+    Shapes s;
+    CFOPHitHelper one, all;
+    one.Create(FOPRect(0, 0, 3000, 3000), nullptr);
+    unsigned seed = 3;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const long x = long(seed >> 8) % 2800, y = long(seed >> 4) % 2800, w = 10 + long(seed >> 16) % 400;
+        BoxShape* p = s.Add(x, y, x + w, y + w / 2);
+        p->m_bInModel = 1;
+        one.insertLeaf(p);
+    }
+    auto dump = [](CFOPHitHelper& h) {
+        std::multiset<std::string> out;
+        std::function<void(CFOPHitTreeNode*)> walk = [&](CFOPHitTreeNode* n) {
+            if (!n)
+                return;
+            for (int i = 0; i < n->m_arItems.GetSize(); ++i) {
+                const FOPRect& r = n->m_arItems[i].m_rect;
+                out.insert(std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                           std::to_string(r.bottom) + "@" + std::to_string(n->m_rcBounds.left) + "," +
+                           std::to_string(n->m_rcBounds.top));
+            }
+            walk(n->m_pLow);
+            walk(n->m_pHigh);
+        };
+        walk(h.GetRoot());
+        return out;
+    };
+    const std::multiset<std::string> incremental = dump(one);
+    all.Create(FOPRect(0, 0, 3000, 3000), &s.set);
+    EXPECT_EQ(incremental, dump(all));
+    one.Create(FOPRect(0, 0, 3000, 3000), &s.set);
+    EXPECT_EQ(incremental, dump(one));
+}

@@ -273,7 +273,6 @@ TEST_F(MacroTest, ACommandOfSeveralActionsIsOneStepOfTheHistory)
 
     CFODirectActionMacro* pMacro = new CFODirectActionMacro(&model);
     pMacro->SetActionDescription("Replace");
-    pMacro->EnablePrepare();
     pMacro->AddAction(new CFORemoveCompAction(&model, a));
     pMacro->AddAction(new CFOAddCompAction(&model, pNew));
     ASSERT_TRUE(model.Do(pMacro, TRUE));

@@ -276,6 +276,9 @@ public:
 
 protected:
     int DoAnimate() override;
+    // UpdateComp, or with bForced UpdateHardWay after the matrix was marked
+    // modified.
+    void RecomputeGeometry(BOOL bForced);
 
 private:
     void SetShapeCursorNow();

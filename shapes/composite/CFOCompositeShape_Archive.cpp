@@ -475,7 +475,9 @@ BOOL CFOCompositeShape::MakeObjectByResource(LPCSTR lpszName, LPCSTR lpszType, i
     const DWORD nSize = ::SizeofResource(hInst, hRes);
     if (!pData)
         return FALSE;
-    CMemFile file(pData, UINT(nSize), 1024);
+    // Without a grow step: a growing memory file starts empty and would
+    // not see the resource's bytes.
+    CMemFile file(pData, UINT(nSize));
     try {
         {
             CArchive ar(&file, CArchive::load, 4096);

@@ -547,11 +547,34 @@ CFOArea CFOCompositeShape::GetTrueChildsArea()
 
 void CFOCompositeShape::UpdateComp()
 {
-    if (m_listComp.IsEmpty() || !GetMatrixData()) {
-        CFODrawPortsShape::UpdateComp();
+    RecomputeGeometry(FALSE);
+}
+
+void CFOCompositeShape::UpdateHardWay()
+{
+    ResetUpdateFlags();
+    RecomputeGeometry(TRUE);
+}
+
+// The rectangles from the points and the children. The forced form keeps
+// the composite out of the model's index for the whole pass, leaves the
+// children's marks alone and falls back on the drawn points where the
+// other falls back on the children.
+void CFOCompositeShape::RecomputeGeometry(BOOL bForced)
+{
+    if (bForced && m_pModel)
+        m_pModel->DoUnLogShapeInView(this);
+    CRect rcPoints = CFODrawHelper::GetBoundRect(m_lpShapePoints, m_nPointCount);
+    CFOMatrix* pMatrix = GetMatrixData();
+    if (m_listComp.IsEmpty() || !pMatrix) {
+        m_rcSimpleDraw = m_rcSnap = m_rcSave = m_rcPosition = FOPRect(rcPoints);
+        m_areaShape.Clear();
+        GeometryUpdated(&m_areaShape);
+        if (bForced && m_pModel)
+            m_pModel->DoLogShapeInView(this);
         return;
     }
-    BOOL bPoly = FALSE, bFirst = TRUE;
+    BOOL bPoly = FALSE, bFirstPoints = TRUE, bFirstChild = TRUE;
     CRect rcChildren;
     for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
         CFODrawShape* p = m_listComp.GetNext(pos);
@@ -559,29 +582,91 @@ void CFOCompositeShape::UpdateComp()
             continue;
         if (p->IsPolyObject())
             bPoly = TRUE;
-        rcChildren = Grow(bFirst, rcChildren, CRect(p->GetSnapRect()));
+        if (!IsLabel(p) && !IsPort(p))
+            rcPoints = Grow(bFirstPoints, rcPoints, CRect(p->GetSimpleDrawRect()));
+        rcChildren = Grow(bFirstChild, rcChildren, CRect(p->GetSnapRect()));
+        if (!bForced)
+            p->m_bInModel = 0;
     }
-    SetPolyObject(bPoly || IsPolyObject());
-    CFODrawPortsShape::UpdateComp();
-    if (!bFirst) {
-        CRect rcBound(m_rcPosition);
-        rcBound = CFODrawHelper::GetMaxRectExt(rcChildren, rcBound);
-        if (gfxData.m_bFixRotateLabel)
-            rcBound.bottom += (3 * gfxData.m_nCompLabelSpace) / 2;
-        m_rcPosition = FOPRect(rcBound);
+    m_rcSimpleDraw = FOPRect(rcPoints);
+    if (bForced) {
+        SetPolyObject(bPoly);
+        m_bFirstDraw = FALSE;
     }
-}
 
-void CFOCompositeShape::UpdateHardWay()
-{
-    ResetUpdateFlags();
-    UpdateComp();
+    if (!pMatrix->m_bChanged) {
+        const CRect rc = CFODrawHelper::GetBoundRect(m_lpShapePoints, m_nPointCount);
+        m_rcSnap = m_rcSave = FOPRect(rc);
+        m_rcPosition = FOPRect(CFODrawHelper::GetMaxRectExt(rcChildren, rc));
+        m_areaShape.Clear();
+        GeometryUpdated(&m_areaShape);
+        if (bForced && m_pModel)
+            m_pModel->DoLogShapeInView(this);
+        return;
+    }
+
+    if (!bForced && m_pModel)
+        m_pModel->DoUnLogShapeInView(this);
+    pMatrix->m_bChanged = FALSE;
+    m_bCompUpdated = TRUE;
+    const FOPRect rcOld = m_rcPosition;
+    SetLabelDirty(TRUE);
+    if (!bForced)
+        SetPolyObject(bPoly);
+    m_areaShape.Clear();
+    GeometryUpdated(&m_areaShape);
+    CRect rcSnap(m_areaShape.GetBoundingRect());
+    if (rcSnap.Width() <= 0 || rcSnap.Height() <= 0)
+        rcSnap = bForced ? CRect(GetSimpleDrawRect()) : GetTotalSnapRect();
+    rcSnap.NormalizeRect();
+    m_rcSnap = FOPRect(rcSnap);
+    CRect rcSave(0, 0, 0, 0);
+    if (bForced || m_nPointCount > 0)
+        rcSave = CFODrawHelper::XGetBoundRect(m_lpShapeFloatPoints, m_nPointCount);
+    if (!bForced) {
+        rcSave.right++;
+        rcSave.bottom++;
+    }
+    rcSave.NormalizeRect();
+    m_rcSave = FOPRect(rcSave);
+    ExtUpdateComp();
+    m_bFirstDraw = FALSE;
+    LayoutPorts();
+    CRect rcBound(m_rcPosition);
+    rcBound.right++;
+    rcBound.bottom++;
+    rcBound = CFODrawHelper::GetMaxRectExt(rcChildren, rcBound);
+    if (gfxData.m_bFixRotateLabel)
+        rcBound.bottom += (3 * gfxData.m_nCompLabelSpace) / 2;
+    m_rcPosition = FOPRect(rcBound);
+    if (m_pModel) {
+        m_pModel->DoLogShapeInView(this);
+        if (!(m_rcPosition == rcOld)) {
+            m_pModel->SetRectsDirty();
+            if (CFOPCanvasCore* pCanvas = GetParentWnd())
+                pCanvas->OnShapePositionChange(this);
+        }
+    }
 }
 
 void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
 {
     if (!gfxData.m_bCompositeArea || m_listComp.IsEmpty()) {
-        CFODrawPortsShape::GeometryUpdated(pArea);
+        // The children take their places in the list as order indexes.
+        int nIndex = 0;
+        for (POSITION pos = m_listComp.GetHeadPosition(); pos;)
+            if (CFODrawShape* p = m_listComp.GetNext(pos)) {
+                p->m_nOrderIndex = nIndex++;
+                p->m_bInModel = 0;
+            }
+        if (!pArea || !m_lpShapePoints || m_nPointCount <= 0)
+            return;
+        pArea->BuildPolygonArea(m_lpShapePoints, m_nPointCount);
+        CRect rcBound(pArea->GetBoundingRect());
+        rcBound.right++;
+        rcBound.bottom++;
+        m_rcPosition = FOPRect(rcBound);
+        CalcExtendBoundRect(m_rcPosition);
         return;
     }
     if (!pArea || GetPointCount() < 4)
@@ -590,11 +675,14 @@ void CFOCompositeShape::GeometryUpdated(CFOArea* pArea)
     CFOArea tmp;
     CRect u;
     BOOL bFirst = TRUE;
+    int nIndex = 0;
     for (POSITION pos = m_listComp.GetHeadPosition(); pos;) {
         CFODrawShape* p = m_listComp.GetNext(pos);
         if (!p)
             continue;
         p->GeometryUpdated(&tmp);
+        p->m_nOrderIndex = nIndex++;
+        p->m_bInModel = 0;
         pArea->CombineArea(tmp);
         u = Grow(bFirst, u, CRect(p->GetSnapRect()));
     }

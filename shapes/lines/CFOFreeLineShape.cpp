@@ -6,15 +6,14 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "render/FOGlobalData.h"
-#include "shapes/core/DrawShapeMapping.h"
 #include "shapes/core/FOIUnknown.h"
 #include "shapes/lines/CFOBaseEndObject.h"
+#include "shapes/lines/FOLineSharedBodies.h"
 #include "shapes/lines/FOLineSupport.h"
-#include "shapes/special/CFOPSubGraphShape.h"
-
-using namespace DrawShapeMapping;
 
 IMPLEMENT_SERIAL(CFOFreeLineShape, CFODrawShape, VERSIONABLE_SCHEMA | 1)
+
+FO_LINE_SHARED_BODIES(CFOFreeLineShape)
 
 CFOFreeLineShape::CFOFreeLineShape()
 {
@@ -45,50 +44,7 @@ CFOFreeLineShape::~CFOFreeLineShape()
     m_pLineEndObject = nullptr;
 }
 
-CFOFreeLineShape& CFOFreeLineShape::operator=(const CFOFreeLineShape& source)
-{
-    if (this == &source)
-        return *this;
-    CFODrawShape::operator=(source);
-    delete m_pLineStartObject;
-    m_pLineStartObject = nullptr;
-    delete m_pLineEndObject;
-    m_pLineEndObject = nullptr;
-    BuildLineStartObject(source.GetStartArrowType());
-    BuildLineEndObject(source.GetEndArrowType());
-    DoEndPropChange();
-    return *this;
-}
-
-CFODrawShape* CFOFreeLineShape::Copy() const
-{
-    return new CFOFreeLineShape(*this);
-}
-
 // ---- Record and own file
-
-void CFOFreeLineShape::Serialize(CArchive& ar)
-{
-    CFODrawShape::Serialize(ar);
-    FOSerializeLineEnds(ar, GetShapeVersion(), m_pLineStartObject, m_pLineEndObject, [](CArchive& a) {
-        return ReadOwnedArchiveObject(a, RUNTIME_CLASS(CFOBaseEndObject));
-    });
-}
-
-CFile* CFOFreeLineShape::GetFile(LPCSTR lpszPathName, UINT nOpenFlags, CFileException* pError)
-{
-    return FOIUnknown::GetFile(lpszPathName, nOpenFlags, pError);
-}
-
-BOOL CFOFreeLineShape::SaveDocument(LPCSTR lpszPathName)
-{
-    return FOSerializeDocument(*this, lpszPathName, FALSE);
-}
-
-BOOL CFOFreeLineShape::OpenDocument(LPCSTR lpszPathName)
-{
-    return FOSerializeDocument(*this, lpszPathName, TRUE);
-}
 
 // ---- Creation
 
@@ -119,98 +75,9 @@ void CFOFreeLineShape::CreateFromPoints(const POINT* pPoints, int nCount)
     CFODrawShape::Create(FOPRect(GetMaxRect()), CString());
 }
 
-BOOL CFOFreeLineShape::Create(CArray<CPoint, CPoint>* pPoints)
-{
-    if (!pPoints)
-        CreateFromPoints(nullptr, 0);
-    else
-        CreateFromPoints(pPoints->GetData(), int(pPoints->GetSize()));
-    return TRUE;
-}
-
-BOOL CFOFreeLineShape::Create(const POINT* pPoints, int nCount)
-{
-    CreateFromPoints(pPoints, nCount);
-    return TRUE;
-}
-
 // ---- End objects
 
-CFOBaseEndObject* CFOFreeLineShape::GetLineStartObject() const
-{
-    return m_pLineStartObject;
-}
-
-CFOBaseEndObject* CFOFreeLineShape::GetLineEndObject() const
-{
-    return m_pLineEndObject;
-}
-
-void CFOFreeLineShape::SetLineStartObject(CFOBaseEndObject* pObj)
-{
-    if (m_pLineStartObject != pObj)
-        delete m_pLineStartObject;
-    m_pLineStartObject = pObj;
-    if (!pObj)
-        SetStartArrowType2(0);
-}
-
-void CFOFreeLineShape::SetLineEndObject(CFOBaseEndObject* pObj)
-{
-    if (m_pLineEndObject != pObj)
-        delete m_pLineEndObject;
-    m_pLineEndObject = pObj;
-    if (!pObj)
-        SetEndArrowType2(0);
-}
-
-void CFOFreeLineShape::RemoveLineStartObject()
-{
-    if (!m_pLineStartObject)
-        return;
-    delete m_pLineStartObject;
-    m_pLineStartObject = nullptr;
-    SetStartArrowType2(0);
-}
-
-void CFOFreeLineShape::RemoveLineEndObject()
-{
-    if (!m_pLineEndObject)
-        return;
-    delete m_pLineEndObject;
-    m_pLineEndObject = nullptr;
-    SetEndArrowType2(0);
-}
-
-void CFOFreeLineShape::BuildLineStartObject(const int& nType)
-{
-    const int n = nType;
-    RemoveLineStartObject();
-    PutPropIntValue(1400, n);
-    if (n >= 1 && n <= 39)
-        SetLineStartObject(FONewLineEndObject(n));
-}
-
-void CFOFreeLineShape::BuildLineEndObject(const int& nType)
-{
-    const int n = nType;
-    RemoveLineEndObject();
-    PutPropIntValue(1401, n);
-    if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
-}
-
 // ---- Properties
-
-BOOL CFOFreeLineShape::IsUpRightMode() const
-{
-    return ReadBool(P_ID_LINE_UPRIGHT_MODE, FALSE);
-}
-
-void CFOFreeLineShape::SetUpRightMode(BOOL bUpRight)
-{
-    PutPropBoolValue(P_ID_LINE_UPRIGHT_MODE, bUpRight);
-}
 
 void CFOFreeLineShape::DoAddCustProp()
 {
@@ -222,79 +89,17 @@ void CFOFreeLineShape::DoAddCustProp()
     m_arCustProp.Add(rec);
 }
 
-void CFOFreeLineShape::DoEndPropChange()
-{
-    CFODrawShape::DoEndPropChange();
-    if (GetPenStyle() == 0)
-        SetNullPen(GetLineWidth() == 0);
-    BuildLineStartObject(GetStartArrowType());
-    FOSizeLineEnd(m_pLineStartObject, GetStartArrowWidth(), GetStartArrowLength(), *this);
-    BuildLineEndObject(GetEndArrowType());
-    FOSizeLineEnd(m_pLineEndObject, GetEndArrowWidth(), GetEndArrowLength(), *this);
-}
-
-BOOL CFOFreeLineShape::IsShapeClosed() const
-{
-    return FALSE;
-}
-
 // ---- Editing
-
-BOOL CFOFreeLineShape::IsZhiLine()
-{
-    return FOIsZhiLine(m_lpShapePoints, m_nPointCount);
-}
-
-CPoint CFOFreeLineShape::GetCurrentPoint(const CRect& rc, FO_CONTROL_HANDLE nHandle)
-{
-    return FOLineHandlePoint(rc, int(nHandle));
-}
-
-void CFOFreeLineShape::CreateUpRightModeLine()
-{
-    if (!m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    CArray<CPoint, CPoint> arRoute;
-    FOUpRightRoute(m_lpShapePoints[0], m_lpShapePoints[m_nPointCount - 1],
-                   [this](const CRect& rc, int nHandle) { return GetCurrentPoint(rc, FO_CONTROL_HANDLE(nHandle)); },
-                   arRoute);
-    const int n = int(arRoute.GetSize());
-    AllocMemory(n);
-    for (int i = 0; i < n; i++)
-        m_lpShapePoints[i] = arRoute[i];
-    UpdateDataManager();
-}
 
 BOOL CFOFreeLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
 {
     if (nIndex < 0 || nIndex >= m_nPointCount)
         return FALSE;
     const CRect rcOld(GetSnapRect());
-    const CFOMatrix& m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev) {
-        m_lpShapePoints[nIndex - 1] = mv.ptPrev;
-        m_lpShapeFloatPoints[nIndex - 1] = FOPFloat(ToLocal(m, mv.ptPrev));
-    }
-    m_lpShapeFloatPoints[nIndex] = FOPFloat(ToLocal(m, mv.ptVertex));
-    for (int i = 0; i < m_nPointCount; i++)
-        m_lpShapePoints[i] = ToCanvas(m, m_lpShapeFloatPoints[i]);
+    FOLineOffsetVertex(*GetValidateMatrix(), m_lpShapeFloatPoints, m_lpShapePoints, m_nPointCount, nIndex, ptOffset,
+                       IsUpRightMode());
     UpdateHardWay();
     RepositionPortsNew(rcOld, CRect(GetSnapRect()));
-    return TRUE;
-}
-
-BOOL CFOFreeLineShape::TrackOffsetPoint(int nIndex, CPoint ptOffset)
-{
-    if (nIndex < 0 || nIndex >= m_nTrackPointCount || nIndex >= m_nPointCount)
-        return FALSE;
-    const CFOMatrix m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev)
-        m_lpTrackPoints[nIndex - 1] = mv.ptPrev;
-    m_lpTrackPoints[nIndex] = mv.ptVertex;
     return TRUE;
 }
 
@@ -305,37 +110,12 @@ BOOL CFOFreeLineShape::GetRotateSpotLocation(CPoint& pt)
 
 void CFOFreeLineShape::GeometryUpdated(CFOArea* pArea)
 {
-    const CFODrawShape* pMain = GetMainShape();
-    if (pMain && !pMain->IsKindOf(RUNTIME_CLASS(CFOPSubGraphShape))) {
-        if (!pArea)
-            return;
-        FOPRect rc = GetSimpleDrawRect();
-        pArea->BuildRect(rc);
-        rc.right += 1;
-        rc.bottom += 1;
-        m_rcPosition = rc;
-        CalcExtendBoundRect(m_rcPosition);
-        m_bRectsDirty = TRUE;
+    FOPRect rc;
+    if (!FOLineGeometry(*this, pArea, TRUE, rc))
         return;
-    }
-    if (!pArea || !m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    FOBuildLineArea(*this, pArea);
-    FOPRect rc = pArea->GetBoundingRect();
-    rc.right += 1;
-    rc.bottom += 1;
     m_rcPosition = rc;
     CalcExtendBoundRect(m_rcPosition);
     m_bRectsDirty = TRUE;
-}
-
-void CFOFreeLineShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
-{
-    poly.Clear();
-    FOPSimplePolygon line(16, 16);
-    for (int i = 0; i < m_nPointCount; i++)
-        line.Insert(i, FOPPoint(m_lpShapePoints[i].x, m_lpShapePoints[i].y));
-    poly.Insert(line, 65535);
 }
 
 CFODrawShape* CFOFreeLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)
@@ -346,16 +126,6 @@ CFODrawShape* CFOFreeLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)
 }
 
 // ---- Drawing
-
-void CFOFreeLineShape::PrepareDC(CDC* pDC)
-{
-    CFODrawShape::PrepareDC(pDC);
-}
-
-void CFOFreeLineShape::ClearDC(CDC* pDC)
-{
-    CFODrawShape::ClearDC(pDC);
-}
 
 void CFOFreeLineShape::PrepareShadowDC(CDC* pDC)
 {
@@ -386,16 +156,6 @@ void CFOFreeLineShape::OnDrawFlat(CDC* pDC)
 void CFOFreeLineShape::OnDraw3d(CDC* pDC)
 {
     DrawBody(pDC);
-}
-
-void CFOFreeLineShape::OnDrawShadow(CDC* pDC)
-{
-    FODrawLineShadow(*this, pDC);
-}
-
-void CFOFreeLineShape::OnDrawTrackCustom(CDC* pDC)
-{
-    FODrawLineTrack(*this, pDC);
 }
 
 void CFOFreeLineShape::DoDrawVisioOrderLine(CDC* pDC)

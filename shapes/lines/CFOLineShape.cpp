@@ -5,9 +5,12 @@
 #include "framework/CArchive.h"
 #include "shapes/core/FOIUnknown.h"
 #include "shapes/lines/CFOBaseEndObject.h"
+#include "shapes/lines/FOLineSharedBodies.h"
 #include "shapes/lines/FOLineSupport.h"
 
 IMPLEMENT_SERIAL(CFOLineShape, CFODrawShape, VERSIONABLE_SCHEMA | 1)
+
+FO_LINE_SHARED_BODIES(CFOLineShape)
 
 CFOLineShape::CFOLineShape()
 {
@@ -39,50 +42,7 @@ CFOLineShape::~CFOLineShape()
     m_pLineEndObject = nullptr;
 }
 
-CFOLineShape& CFOLineShape::operator=(const CFOLineShape& source)
-{
-    if (this == &source)
-        return *this;
-    CFODrawShape::operator=(source);
-    delete m_pLineStartObject;
-    m_pLineStartObject = nullptr;
-    delete m_pLineEndObject;
-    m_pLineEndObject = nullptr;
-    BuildLineStartObject(source.GetStartArrowType());
-    BuildLineEndObject(source.GetEndArrowType());
-    DoEndPropChange();
-    return *this;
-}
-
-CFODrawShape* CFOLineShape::Copy() const
-{
-    return new CFOLineShape(*this);
-}
-
 // ---- Record and own file
-
-void CFOLineShape::Serialize(CArchive& ar)
-{
-    CFODrawShape::Serialize(ar);
-    FOSerializeLineEnds(ar, GetShapeVersion(), m_pLineStartObject, m_pLineEndObject, [](CArchive& a) {
-        return ReadOwnedArchiveObject(a, RUNTIME_CLASS(CFOBaseEndObject));
-    });
-}
-
-CFile* CFOLineShape::GetFile(LPCSTR lpszPathName, UINT nOpenFlags, CFileException* pError)
-{
-    return FOIUnknown::GetFile(lpszPathName, nOpenFlags, pError);
-}
-
-BOOL CFOLineShape::SaveDocument(LPCSTR lpszPathName)
-{
-    return FOSerializeDocument(*this, lpszPathName, FALSE);
-}
-
-BOOL CFOLineShape::OpenDocument(LPCSTR lpszPathName)
-{
-    return FOSerializeDocument(*this, lpszPathName, TRUE);
-}
 
 // ---- Creation
 
@@ -98,21 +58,6 @@ void CFOLineShape::CreateFromPoints(const POINT* pPoints, int nCount)
     CFODrawShape::Create(FOPRect(GetMaxRect()), CString());
 }
 
-BOOL CFOLineShape::Create(CArray<CPoint, CPoint>* pPoints)
-{
-    if (!pPoints)
-        CreateFromPoints(nullptr, 0);
-    else
-        CreateFromPoints(pPoints->GetData(), int(pPoints->GetSize()));
-    return TRUE;
-}
-
-BOOL CFOLineShape::Create(const POINT* pPoints, int nCount)
-{
-    CreateFromPoints(pPoints, nCount);
-    return TRUE;
-}
-
 void CFOLineShape::Create(const FOPRect& rcPos, const CString& strCaption)
 {
     AllocMemory(2);
@@ -126,81 +71,7 @@ void CFOLineShape::Create(const FOPRect& rcPos, const CString& strCaption)
 
 // ---- End objects
 
-CFOBaseEndObject* CFOLineShape::GetLineStartObject() const
-{
-    return m_pLineStartObject;
-}
-
-CFOBaseEndObject* CFOLineShape::GetLineEndObject() const
-{
-    return m_pLineEndObject;
-}
-
-void CFOLineShape::SetLineStartObject(CFOBaseEndObject* pObj)
-{
-    if (m_pLineStartObject != pObj)
-        delete m_pLineStartObject;
-    m_pLineStartObject = pObj;
-    if (!pObj)
-        SetStartArrowType2(0);
-}
-
-void CFOLineShape::SetLineEndObject(CFOBaseEndObject* pObj)
-{
-    if (m_pLineEndObject != pObj)
-        delete m_pLineEndObject;
-    m_pLineEndObject = pObj;
-    if (!pObj)
-        SetEndArrowType2(0);
-}
-
-void CFOLineShape::RemoveLineStartObject()
-{
-    if (!m_pLineStartObject)
-        return;
-    delete m_pLineStartObject;
-    m_pLineStartObject = nullptr;
-    SetStartArrowType2(0);
-}
-
-void CFOLineShape::RemoveLineEndObject()
-{
-    if (!m_pLineEndObject)
-        return;
-    delete m_pLineEndObject;
-    m_pLineEndObject = nullptr;
-    SetEndArrowType2(0);
-}
-
-void CFOLineShape::BuildLineStartObject(const int& nType)
-{
-    const int n = nType;
-    RemoveLineStartObject();
-    PutPropIntValue(1400, n);
-    if (n >= 1 && n <= 39)
-        SetLineStartObject(FONewLineEndObject(n));
-}
-
-void CFOLineShape::BuildLineEndObject(const int& nType)
-{
-    const int n = nType;
-    RemoveLineEndObject();
-    PutPropIntValue(1401, n);
-    if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
-}
-
 // ---- Properties
-
-BOOL CFOLineShape::IsUpRightMode() const
-{
-    return ReadBool(P_ID_LINE_UPRIGHT_MODE, FALSE);
-}
-
-void CFOLineShape::SetUpRightMode(BOOL bUpRight)
-{
-    PutPropBoolValue(P_ID_LINE_UPRIGHT_MODE, bUpRight);
-}
 
 int CFOLineShape::GetLineStyle() const
 {
@@ -231,22 +102,6 @@ void CFOLineShape::DoAddCustProp()
     style.m_varValue.m_nValueType = FO_VALUE::FO_TYPE_INT;
     style.m_varValue.m_nValue = 0;
     m_arCustProp.Add(style);
-}
-
-void CFOLineShape::DoEndPropChange()
-{
-    CFODrawShape::DoEndPropChange();
-    if (GetPenStyle() == 0)
-        SetNullPen(GetLineWidth() == 0);
-    BuildLineStartObject(GetStartArrowType());
-    FOSizeLineEnd(m_pLineStartObject, GetStartArrowWidth(), GetStartArrowLength(), *this);
-    BuildLineEndObject(GetEndArrowType());
-    FOSizeLineEnd(m_pLineEndObject, GetEndArrowWidth(), GetEndArrowLength(), *this);
-}
-
-BOOL CFOLineShape::IsShapeClosed() const
-{
-    return FALSE;
 }
 
 int CFOLineShape::GetRotateAngle() const

@@ -11,16 +11,6 @@
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/lines/FOLineSupport.h"
 
-void CFOLineShape::PrepareDC(CDC* pDC)
-{
-    CFODrawShape::PrepareDC(pDC);
-}
-
-void CFOLineShape::ClearDC(CDC* pDC)
-{
-    CFODrawShape::ClearDC(pDC);
-}
-
 void CFOLineShape::PrepareShadowDC(CDC* pDC)
 {
     DoPreProp();
@@ -45,16 +35,6 @@ void CFOLineShape::OnDrawFlat(CDC* pDC)
 void CFOLineShape::OnDraw3d(CDC* pDC)
 {
     FODrawLineBody(*this, pDC, TRUE);
-}
-
-void CFOLineShape::OnDrawShadow(CDC* pDC)
-{
-    FODrawLineShadow(*this, pDC);
-}
-
-void CFOLineShape::OnDrawTrackCustom(CDC* pDC)
-{
-    FODrawLineTrack(*this, pDC);
 }
 
 void CFOLineShape::DoDrawVisioOrderLine(CDC* pDC)
@@ -97,15 +77,6 @@ CString CFOLineShape::ShapeToSVGString()
     }
     str += "\"";
     return str;
-}
-
-void CFOLineShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
-{
-    poly.Clear();
-    FOPSimplePolygon line(16, 16);
-    for (int i = 0; i < m_nPointCount; i++)
-        line.Insert(i, FOPPoint(m_lpShapePoints[i].x, m_lpShapePoints[i].y));
-    poly.Insert(line, 65535);
 }
 
 CFODrawShape* CFOLineShape::DoConvertToPathObj(CDC* pDC, const int& bCurve)

@@ -5,69 +5,19 @@
 #include "canvas/CFOPHandle.h"
 #include "geometry/CFOArea.h"
 #include "render/CFODrawHelper.h"
-#include "shapes/core/DrawShapeMapping.h"
 #include "shapes/lines/FOLineSupport.h"
-#include "shapes/special/CFOPSubGraphShape.h"
 
 #include <cstdlib>
-
-using namespace DrawShapeMapping;
-
-BOOL CFOLineShape::IsZhiLine()
-{
-    return FOIsZhiLine(m_lpShapePoints, m_nPointCount);
-}
-
-CPoint CFOLineShape::GetCurrentPoint(const CRect& rc, FO_CONTROL_HANDLE nHandle)
-{
-    return FOLineHandlePoint(rc, int(nHandle));
-}
-
-void CFOLineShape::CreateUpRightModeLine()
-{
-    if (!m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    CArray<CPoint, CPoint> arRoute;
-    FOUpRightRoute(m_lpShapePoints[0], m_lpShapePoints[m_nPointCount - 1],
-                   [this](const CRect& rc, int nHandle) { return GetCurrentPoint(rc, FO_CONTROL_HANDLE(nHandle)); },
-                   arRoute);
-    const int n = int(arRoute.GetSize());
-    AllocMemory(n);
-    for (int i = 0; i < n; i++)
-        m_lpShapePoints[i] = arRoute[i];
-    UpdateDataManager();
-}
 
 BOOL CFOLineShape::OffsetPoint(int nIndex, CPoint ptOffset)
 {
     if (nIndex < 0 || nIndex >= m_nPointCount)
         return FALSE;
     const CRect rcOld(GetSnapRect());
-    const CFOMatrix& m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev) {
-        m_lpShapePoints[nIndex - 1] = mv.ptPrev;
-        m_lpShapeFloatPoints[nIndex - 1] = FOPFloat(ToLocal(m, mv.ptPrev));
-    }
-    m_lpShapeFloatPoints[nIndex] = FOPFloat(ToLocal(m, mv.ptVertex));
-    for (int i = 0; i < m_nPointCount; i++)
-        m_lpShapePoints[i] = ToCanvas(m, m_lpShapeFloatPoints[i]);
+    FOLineOffsetVertex(*GetValidateMatrix(), m_lpShapeFloatPoints, m_lpShapePoints, m_nPointCount, nIndex, ptOffset,
+                       IsUpRightMode());
     LayoutChildren(0);
     RepositionPortsNew(rcOld, CRect(GetSnapRect()));
-    return TRUE;
-}
-
-BOOL CFOLineShape::TrackOffsetPoint(int nIndex, CPoint ptOffset)
-{
-    if (nIndex < 0 || nIndex >= m_nTrackPointCount || nIndex >= m_nPointCount)
-        return FALSE;
-    const CFOMatrix m = *GetValidateMatrix();
-    const FOLineVertexMove mv = FOLineMoveVertex(m, m_lpShapeFloatPoints, m_nPointCount, nIndex, ptOffset,
-                                                 IsUpRightMode());
-    if (mv.bMovePrev)
-        m_lpTrackPoints[nIndex - 1] = mv.ptPrev;
-    m_lpTrackPoints[nIndex] = mv.ptVertex;
     return TRUE;
 }
 
@@ -133,25 +83,9 @@ BOOL CFOLineShape::GetRotateSpotLocation(CPoint& pt)
 
 void CFOLineShape::GeometryUpdated(CFOArea* pArea)
 {
-    const CFODrawShape* pMain = GetMainShape();
-    if (pMain && m_nPointCount > 4 && !pMain->IsKindOf(RUNTIME_CLASS(CFOPSubGraphShape))) {
-        if (!pArea)
-            return;
-        FOPRect rc = GetSimpleDrawRect();
-        pArea->BuildRect(rc);
-        rc.right += 1;
-        rc.bottom += 1;
-        m_rcPosition = rc;
-        CalcExtendBoundRect(m_rcPosition);
-        m_bRectsDirty = TRUE;
+    FOPRect rc;
+    if (!FOLineGeometry(*this, pArea, m_nPointCount > 4, rc))
         return;
-    }
-    if (!pArea || !m_lpShapePoints || m_nPointCount <= 0)
-        return;
-    FOBuildLineArea(*this, pArea);
-    FOPRect rc = pArea->GetBoundingRect();
-    rc.right += 1;
-    rc.bottom += 1;
     m_rcPosition = rc;
     CalcExtendBoundRect(m_rcPosition);
     m_bRectsDirty = TRUE;

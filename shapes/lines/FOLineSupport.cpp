@@ -4,12 +4,15 @@
 #include "framework/CDC.h"
 #include "geometry/CFOArea.h"
 #include "geometry/FOPAryPoints.h"
+#include "geometry/FOPSimpleCompositePolygon.h"
+#include "geometry/FOPSimplePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOSmartPtr.h"
 #include "shapes/core/DrawShapeMapping.h"
 #include "shapes/lines/CFOBaseEndObject.h"
+#include "shapes/special/CFOPSubGraphShape.h"
 
 #include <cstdlib>
 #include <vector>
@@ -20,34 +23,6 @@ using namespace DrawShapeMapping;
 static_assert(sizeof(FOPPoint) == sizeof(POINT), "FOPPoint arrays pass as POINT arrays");
 
 // ---- End objects
-
-namespace {
-// The kind classes by arrow style; they are found by their runtime class so
-// that every owner reaches them through one table.
-const char* const kEndKinds[40] = {
-    nullptr,
-    "CFONormalArrowObject", "CFOEmptyArrowObject", "CFOSolidArrowObject", "CFOEmptyTriArrowObject",
-    "CFOSolidTriArrowObject", "CFOEmptyRTriArrowObject", "CFOSolidRTriArrowObject", "CFOEmptyRectArrowObject",
-    "CFOSolidRectArrowObject", "CFOEmptyRoundArrowObject", "CFOSolidRoundArrowObject", "CFOEmptyFlagArrowObject",
-    "CFOSolidFlagArrowObject", "CFOCrossArrowObject", "CFOXArrowObject", "CFOBiCrossArrowObject",
-    "CFOTriCrossArrowObject", "CFOAntennaArrowObject", "CFOXAntennaArrowObject", "CFOAntennaRoundArrowObject",
-    "CFOTRoundArrowObject", "CFORoundCrossArrowObject", "CFORoundBiCrossArrowObject", "CFORounTriCrossArrowObject",
-    "CFORoundFlagArrowObject", "CFOSRoundCrossObject", "CFOSRoundBiCrossArrowObject", "CFOSRoundTriCrossObject",
-    "CFOSRoundFlagArrowObject", "CFOBiTriArrowObject", "CFOSBiTriArrowObject", "CFONormalCrossArrowObject",
-    "CFOBiNormalCrossArrowObject", "CFORounTriArrowObject", "CFOSRoundTriArrowObject", "CFORoundRTriArrowObject",
-    "CFOSRoundRTriArrowObject", "CFOEArrowObject", "CFOTArrowObject",
-};
-} // namespace
-
-CFOBaseEndObject* FONewLineEndObject(int nStyle)
-{
-    if (nStyle < 1 || nStyle > 39)
-        return nullptr;
-    CRuntimeClass* pClass = CRuntimeClass::FromName(kEndKinds[nStyle]);
-    if (!pClass || !pClass->IsDerivedFrom(RUNTIME_CLASS(CFOBaseEndObject)))
-        return nullptr;
-    return static_cast<CFOBaseEndObject*>(pClass->CreateObject());
-}
 
 void FOSizeLineEnd(CFOBaseEndObject* pObj, int nArrowWidth, int nArrowLength, const CFODrawShape& shape)
 {
@@ -290,7 +265,67 @@ FOLineVertexMove FOLineMoveVertex(const CFOMatrix& m, const FOPFloat* pExact, in
     return mv;
 }
 
+void FOLineOffsetVertex(const CFOMatrix& m, FOPFloat* pExact, POINT* pPoints, int nCount, int nIndex, CPoint ptOffset,
+                        BOOL bUpRight)
+{
+    const FOLineVertexMove mv = FOLineMoveVertex(m, pExact, nCount, nIndex, ptOffset, bUpRight);
+    if (mv.bMovePrev)
+        pExact[nIndex - 1] = FOPFloat(ToLocal(m, mv.ptPrev));
+    pExact[nIndex] = FOPFloat(ToLocal(m, mv.ptVertex));
+    for (int i = 0; i < nCount; i++)
+        pPoints[i] = ToCanvas(m, pExact[i]);
+}
+
+void FOLineTrackVertex(const CFOMatrix& m, const FOPFloat* pExact, int nCount, POINT* pTrack, int nIndex,
+                       CPoint ptOffset, BOOL bUpRight)
+{
+    const FOLineVertexMove mv = FOLineMoveVertex(m, pExact, nCount, nIndex, ptOffset, bUpRight);
+    if (mv.bMovePrev)
+        pTrack[nIndex - 1] = mv.ptPrev;
+    pTrack[nIndex] = mv.ptVertex;
+}
+
+void FOLineRouteShape(CFODrawShape& shape, const std::function<CPoint(const CRect&, int)>& pfnCorner)
+{
+    LPPOINT pts = shape.GetPoints();
+    const int n = shape.GetPointCount();
+    if (!pts || n <= 0)
+        return;
+    CArray<CPoint, CPoint> arRoute;
+    FOUpRightRoute(pts[0], pts[n - 1], pfnCorner, arRoute);
+    // Every point again, exact points included.
+    shape.SetPoints(arRoute);
+}
+
 // ---- Area and drawing
+
+void FOLinePathPolygon(const POINT* pts, int nCount, FOPSimpleCompositePolygon& poly)
+{
+    poly.Clear();
+    FOPSimplePolygon line(16, 16);
+    for (int i = 0; i < nCount; i++)
+        line.Insert(i, FOPPoint(pts[i].x, pts[i].y));
+    poly.Insert(line, 65535);
+}
+
+BOOL FOLineGeometry(CFODrawShape& shape, CFOArea* pArea, BOOL bGroupRect, FOPRect& rcBound)
+{
+    const CFODrawShape* pMain = shape.GetMainShape();
+    if (bGroupRect && pMain && !pMain->IsKindOf(RUNTIME_CLASS(CFOPSubGraphShape))) {
+        if (!pArea)
+            return FALSE;
+        rcBound = shape.GetSimpleDrawRect();
+        pArea->BuildRect(rcBound);
+    } else {
+        if (!pArea || !shape.GetPoints() || shape.GetPointCount() <= 0)
+            return FALSE;
+        FOBuildLineArea(shape, pArea);
+        rcBound = pArea->GetBoundingRect();
+    }
+    rcBound.right += 1;
+    rcBound.bottom += 1;
+    return TRUE;
+}
 
 void FOPlaceLineEnds(CFODrawShape& shape, const POINT* pts, int nCount)
 {

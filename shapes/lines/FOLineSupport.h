@@ -19,6 +19,7 @@
 class CDC;
 class CFOArea;
 class CFOBaseEndObject;
+class FOPSimpleCompositePolygon;
 
 // Shape type ids of the line family.
 constexpr UINT FO_COMP_LINE = 24;
@@ -36,10 +37,6 @@ constexpr int P_ID_VALUE_ROTATE_RANGE = 2183;
 
 // Margin of the route around the rectangle of its ends.
 constexpr int kUpRightMargin = 50;
-
-// A new end object of an arrow style from 1 to 39 (the caller owns it);
-// null for any other style, or when the kind is not in the library.
-MVX_API CFOBaseEndObject* FONewLineEndObject(int nStyle);
 
 // Sizes and colours a new end object from its owner's line settings.
 MVX_API void FOSizeLineEnd(CFOBaseEndObject* pObj, int nArrowWidth, int nArrowLength, const CFODrawShape& shape);
@@ -67,6 +64,27 @@ struct FOLineVertexMove
 };
 MVX_API FOLineVertexMove FOLineMoveVertex(const CFOMatrix& m, const FOPFloat* pExact, int nCount, int nIndex,
                                           CPoint ptOffset, BOOL bUpRight);
+
+// Vertex i moved as FOLineMoveVertex says: the exact points and the point
+// array both (every point again from its exact point), or the tracking
+// points alone.
+MVX_API void FOLineOffsetVertex(const CFOMatrix& m, FOPFloat* pExact, POINT* pPoints, int nCount, int nIndex,
+                                CPoint ptOffset, BOOL bUpRight);
+MVX_API void FOLineTrackVertex(const CFOMatrix& m, const FOPFloat* pExact, int nCount, POINT* pTrack, int nIndex,
+                               CPoint ptOffset, BOOL bUpRight);
+
+// The shape's points replaced by the orthogonal route between its first
+// and last point, the corners from pfnCorner.
+MVX_API void FOLineRouteShape(CFODrawShape& shape, const std::function<CPoint(const CRect&, int)>& pfnCorner);
+
+// The area of a line: the simple draw rectangle inside a group that is not
+// a sub-graph (when bGroupRect), else the polyline with its marks. The
+// bounds to keep (right and bottom one past), or FALSE when there is no
+// area to build.
+MVX_API BOOL FOLineGeometry(CFODrawShape& shape, CFOArea* pArea, BOOL bGroupRect, FOPRect& rcBound);
+
+// One open polygon of the points, appended to the emptied composite.
+MVX_API void FOLinePathPolygon(const POINT* pts, int nCount, FOPSimpleCompositePolygon& poly);
 
 // The open polyline's area joined with the end objects' areas, each placed
 // at its end first (start at points 0 and 1, end at the last two).

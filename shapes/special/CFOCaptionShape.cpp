@@ -5,6 +5,7 @@
 #include "canvas/CFOPHandle.h"
 #include "framework/CArchive.h"
 #include "geometry/CFOArea.h"
+#include "geometry/FOPLongInt.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/core/DrawShapeMapping.h"
@@ -23,6 +24,18 @@ const double kHalfWidth = 50.0;
 const double kHalfHeight = 25.0;
 // The smallest half size the box handles leave.
 const double kMinHalf = 20.0;
+
+FOPLongInt SquaredDistance(const FOPPoint& a, const FOPPoint& b)
+{
+    FOPLongInt dx(long(a.x)), dy(long(a.y));
+    dx -= FOPLongInt(long(b.x));
+    dy -= FOPLongInt(long(b.y));
+    FOPLongInt sx(dx), sy(dy);
+    sx *= dx;
+    sy *= dy;
+    sx += sy;
+    return sx;
+}
 
 void ThreePointsAt(FOPSimplePolygon& poly, const FOPPoint& pt)
 {
@@ -52,7 +65,7 @@ void FOPCaptionParam::DoCalcAttachPoint(FOPPoint& ptEscape, FOPEscDir& nSide, co
     const BOOL bVert = m_nEscapeMode == 2 || (m_nEscapeMode == 1 && !bType0) || (m_nEscapeMode == 0 && bType0);
     if (bHorz) {
         const FOPPoint left(rcBox.left - m_nBoxGap, ey), right(rcBox.right + m_nBoxGap, ey);
-        if (ptTail.x - left.x < right.x - ptTail.x) {
+        if ((long long)ptTail.x - left.x < (long long)right.x - ptTail.x) {
             best = left;
             nBest = FOP_ESC_LEFT;
         } else {
@@ -64,17 +77,15 @@ void FOPCaptionParam::DoCalcAttachPoint(FOPPoint& ptEscape, FOPEscDir& nSide, co
         const FOPPoint top(ex, rcBox.top - m_nBoxGap), bottom(ex, rcBox.bottom + m_nBoxGap);
         FOPPoint cand = bottom;
         FOPEscDir nCand = FOP_ESC_BOTTOM;
-        if (ptTail.y - top.y < bottom.y - ptTail.y) {
+        if ((long long)ptTail.y - top.y < (long long)bottom.y - ptTail.y) {
             cand = top;
             nCand = FOP_ESC_TOP;
         }
         BOOL bTake = TRUE;
         if (m_nEscapeMode == 2) {
-            // Squares of 33-bit differences: wider than 64 bits.
-            const auto sq = [](long long d) { return __int128(d) * d; };
-            const __int128 h = sq((long long)best.x - ptTail.x) + sq((long long)best.y - ptTail.y);
-            const __int128 v = sq((long long)cand.x - ptTail.x) + sq((long long)cand.y - ptTail.y);
-            bTake = bType0 ? v >= h : v < h;
+            // Sums of squares of 33-bit differences exceed 64 bits.
+            const FOPLongInt h = SquaredDistance(best, ptTail), v = SquaredDistance(cand, ptTail);
+            bTake = bType0 ? !(v < h) : v < h;
         }
         if (bTake) {
             best = cand;
@@ -364,7 +375,7 @@ void CFOCaptionShape::BuildLineEndObject(const int& nType)
     RemoveLineEndObject();
     PutPropIntValue(1401, n);
     if (n >= 1 && n <= 39)
-        SetLineEndObject(FONewLineEndObject(n));
+        SetLineEndObject(FOCreateEndObject(n));
 }
 
 void CFOCaptionShape::DoEndPropChange()
@@ -416,8 +427,10 @@ void CFOCaptionShape::ValidatePoints()
         m_TailPoly.SetPointAt(0, FOPPoint(m_lpShapePoints[0].x, m_lpShapePoints[0].y));
 }
 
-void CFOCaptionShape::FollowTransform()
+void CFOCaptionShape::FollowTransform(double dHalfWidth, double dHalfHeight)
 {
+    m_dHalfWidth = m_dTrackHalfWidth = dHalfWidth;
+    m_dHalfHeight = m_dTrackHalfHeight = dHalfHeight;
     if (!m_lpShapePoints || m_nPointCount < 2)
         return;
     m_TailPoly.SetPointAt(0, FOPPoint(m_lpShapePoints[0].x, m_lpShapePoints[0].y));
@@ -434,26 +447,30 @@ void CFOCaptionShape::FollowTransform()
 
 void CFOCaptionShape::ScaleShape(CSize& size, FO_CONTROL_HANDLE nHandle)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::ScaleShape(size, nHandle);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::ScaleShape(double sx, double sy, double rx, double ry)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::ScaleShape(sx, sy, rx, ry);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::RotateShape(int nAngle, double cx, double cy)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::RotateShape(nAngle, cx, cy);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::Mirror(const CPoint& pt1, const CPoint& pt2)
 {
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::Mirror(pt1, pt2);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::DoResizeAndMove(const FOPPoint& ptRef, double dXScale, double dYScale, const FOPPoint& ptMove)
@@ -462,8 +479,9 @@ void CFOCaptionShape::DoResizeAndMove(const FOPPoint& ptRef, double dXScale, dou
         dXScale = 1.0;
     if (ReadBool(1315, FALSE))
         dYScale = 1.0;
+    const double w = m_dHalfWidth, h = m_dHalfHeight;
     CFODrawShape::DoResizeAndMove(ptRef, dXScale, dYScale, ptMove);
-    FollowTransform();
+    FollowTransform(w, h);
 }
 
 void CFOCaptionShape::OffsetAllPoints(int dx, int dy)

@@ -138,8 +138,8 @@ protected:
     void DoCalcType2(const FOPCaptionParam& param, FOPSimplePolygon& poly, FOPRect& rc) const;
     void DoCalcType3(const FOPCaptionParam& param, FOPSimplePolygon& poly, FOPRect& rc) const;
     // After a whole-shape transform: the tail follows point 0, the box its
-    // centre at its own size, the anchors the box.
-    void FollowTransform();
+    // centre at the size it had before, the anchors the box.
+    void FollowTransform(double dHalfWidth, double dHalfHeight);
     // Draws the tail as a polyline, or as a line when its last two points
     // meet.
     void DrawTail(CDC* pDC, POINT* pts);

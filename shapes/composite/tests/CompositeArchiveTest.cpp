@@ -404,3 +404,39 @@ TEST(CompositeArchive, SharedPropertiesOutliveTheTable)
     if (CFOPPropertyExtCache* pExt = CFOPPropertyExtCache::GetInstance())
         pExt->ClearLoad();
 }
+
+// The test program carries the record of Sample() with the key
+// "from-resource" as composite resource 1201 (tests/CompositeTest.rc).
+TEST(CompositeArchive, LoadsCompositeResourcesOfTheResourceModule)
+{
+    const HINSTANCE hWas = AfxGetResourceHandle();
+    AfxSetResourceHandle(::GetModuleHandleA(nullptr));
+    Hold<CFOCompositeShape> want(Sample());
+    {
+        Hold<CFOCompositeShape> c(NewComposite({NewBox(CRect(0, 0, 10, 10))}));
+        ASSERT_TRUE(c->LoadFromResource(1201, "CompsRes", FALSE));
+        EXPECT_EQ(ChildTree(want), ChildTree(c));
+        EXPECT_EQ(CString("from-resource"), c->GetKeyId1());
+        // Appending keeps what was there.
+        ASSERT_TRUE(c->LoadFromResource(1201, "compsres", TRUE));
+        EXPECT_EQ(2 * want->GetCompCount(), c->GetCompCount());
+        // Another id, or another type, loads nothing.
+        EXPECT_FALSE(c->LoadFromResource(1202, "CompsRes", TRUE));
+        EXPECT_FALSE(c->MakeObjectByResource(MAKEINTRESOURCEA(1201), "RCDATA", TRUE));
+    }
+    {
+        // Created from the resource over a rectangle, or at its own size.
+        Hold<CFOCompositeShape> c(new CFOCompositeShape);
+        c->Create(1201, CRect(300, 200, 370, 240), "res");
+        ASSERT_EQ(want->GetCompCount(), c->GetCompCount());
+        for (int i = 0; i < want->GetCompCount(); ++i)
+            EXPECT_EQ(want->GetShapeAt(i)->GetObjectName(), c->GetShapeAt(i)->GetObjectName());
+        EXPECT_EQ(CRect(300, 200, 370, 240), CRect(c->GetSnapRect()));
+        EXPECT_EQ(CString("res"), c->GetObjectCaption());
+        Hold<CFOCompositeShape> own(new CFOCompositeShape);
+        own->CreateWithAuto(1201, CRect(300, 200, 310, 210), "res");
+        const CRect rcWant(want->GetSnapRect());
+        EXPECT_EQ(CRect(300, 200, 300 + rcWant.Width(), 200 + rcWant.Height()), CRect(own->GetSnapRect()));
+    }
+    AfxSetResourceHandle(hWas);
+}

@@ -5,6 +5,8 @@
 #include "render/FOGlobalData.h"
 
 #include "model/CFODataModel.h"
+
+#include <vector>
 #include "shapes/controls/CFOPEFormBaseShape.h"
 #include "shapes/special/CFOStaticShape.h"
 
@@ -250,6 +252,35 @@ TEST_F(CompositeHitTest, DesignModeAnswersComposite)
     EXPECT_EQ(c, c->HitTestChild(CPoint(45, 45)));
     model.SetDesignMode(FALSE);
     EXPECT_EQ(high, c->HitTestChild(CPoint(45, 45)));
+    // Read from the form properties: a model without them is in no design
+    // mode.
+    model.SetDesignMode(TRUE);
+    model.ClearAllProp();
+    ASSERT_EQ(nullptr, model.GetDefaultProperty());
+    EXPECT_EQ(high, c->HitTestChild(CPoint(45, 45)));
+    c->SetModel(nullptr);
+}
+
+TEST(CompositeLabels, TheModelReadiesANewLabel)
+{
+    struct Readying : public CFODataModel
+    {
+        void DoInitCreateShape(CFODrawShape* pShape) override
+        {
+            readied.push_back(pShape);
+            CFODataModel::DoInitCreateShape(pShape);
+        }
+        std::vector<CFODrawShape*> readied;
+    } model;
+    Hold<CFOCompositeShape> c(NewComposite({NewBox(CRect(0, 0, 50, 50))}));
+    // Without a model nothing readies it.
+    c->AddText("t0", "x", CRect(0, 0, 20, 10));
+    c->SetModel(&model);
+    CFOStaticShape* t = c->AddText("t1", "y", CRect(0, 0, 20, 10));
+    ASSERT_EQ(1u, model.readied.size());
+    EXPECT_EQ(t, model.readied[0]);
+    EXPECT_EQ(&model, t->GetModel());
+    EXPECT_EQ(c.p, t->GetMainShape());
     c->SetModel(nullptr);
 }
 

@@ -343,3 +343,71 @@ TEST(CompositeGeometry, LabelHandleOnlyForPlacedLabel)
     c->SetWithLabelShow(FALSE);
     EXPECT_EQ(0, labelHandles());
 }
+
+TEST(CompositeGeometry, UpdateFromPointsAndChildren)
+{
+    CFODrawShape* a = NewBox(CRect(10, 10, 30, 30));
+    CFODrawShape* b = NewBox(CRect(50, 40, 70, 90));
+    Hold<CFOCompositeShape> c(NewComposite({a, b}));
+    c->SetWithLabelShow(FALSE);
+    // The matrix as a move or scale leaves it: modified. The full pass
+    // clears the flag and every child's mark and numbers the children.
+    const struct
+    {
+        BOOL bFixLabels;
+        CRect rcBound;
+    } modified[] = {{FALSE, CRect(10, 10, 72, 92)}, {TRUE, CRect(10, 10, 72, 116)}};
+    for (const auto& m : modified) {
+        gfxData.m_bFixRotateLabel = m.bFixLabels;
+        a->m_bInModel = b->m_bInModel = 1;
+        c->ResetUpdateFlags();
+        c->UpdateComp();
+        EXPECT_FALSE(c->GetMatrixData()->m_bChanged);
+        EXPECT_EQ(CRect(10, 10, 70, 90), CRect(c->GetSnapRect()));
+        EXPECT_EQ(CRect(10, 10, 71, 91), CRect(c->GetSaveRect()));
+        EXPECT_EQ(m.rcBound, CRect(c->GetBoundRect())) << m.bFixLabels;
+        EXPECT_EQ(0, a->m_bInModel);
+        EXPECT_EQ(0, b->m_bInModel);
+        EXPECT_EQ(0, a->m_nOrderIndex);
+        EXPECT_EQ(1, b->m_nOrderIndex);
+    }
+    gfxData.m_bFixRotateLabel = FALSE;
+    // Unmodified: the points' rectangle, the bounds over the children too.
+    b->OffsetAllPoints(CPoint(100, 0));
+    c->UpdateComp();
+    EXPECT_EQ(CRect(10, 10, 70, 90), CRect(c->GetSnapRect()));
+    EXPECT_EQ(CRect(10, 10, 70, 90), CRect(c->GetSaveRect()));
+    EXPECT_EQ(CRect(10, 10, 30, 30), CRect(a->GetSnapRect()));
+    // The forced pass recomputes from the children's new place.
+    c->UpdatePosition();
+    c->UpdateHardWay();
+    EXPECT_EQ(CRect(10, 10, 170, 90), CRect(c->GetSnapRect()));
+    EXPECT_EQ(CRect(10, 10, 170, 90), CRect(c->GetSaveRect()));
+    // No children: everything from the points.
+    Hold<CFOCompositeShape> empty(NewComposite({}, CRect(5, 5, 25, 45)));
+    empty->ResetUpdateFlags();
+    empty->UpdateComp();
+    EXPECT_EQ(CRect(5, 5, 25, 45), CRect(empty->GetSnapRect()));
+    EXPECT_EQ(CRect(5, 5, 25, 45), CRect(empty->GetSaveRect()));
+}
+
+TEST(CompositeGeometry, UpdateKeepsTheModelIndexCurrent)
+{
+    CFODataModel model;
+    CFOCompositeShape* c = NewComposite({NewBox(CRect(10, 10, 30, 30)), NewBox(CRect(40, 10, 60, 30))});
+    c->SetWithLabelShow(FALSE);
+    model.AddShape(c);
+    CFODrawShapeSet hits;
+    ASSERT_EQ(1, model.ShapesAtPt(&hits, CPoint(20, 20), 0));
+    // Moved by its points and children, then brought up to date.
+    c->OffsetAllPoints(CPoint(300, 300));
+    c->ResetUpdateFlags();
+    c->UpdateComp();
+    EXPECT_EQ(0, model.ShapesAtPt(&hits, CPoint(20, 20), 0));
+    ASSERT_EQ(1, model.ShapesAtPt(&hits, CPoint(320, 320), 0));
+    EXPECT_EQ(c, hits.GetAt(0));
+    // The model's bounds of the visible shapes follow.
+    const FOPRect rc = model.GetAllVisibleObjBoundRect();
+    EXPECT_GE(rc.left, 300);
+    EXPECT_GE(rc.right, 360);
+}

@@ -1,6 +1,7 @@
 // Push button, two-status switch, container events, value drag and the
 // animation timer of composites.
 #include "shapes/composite/tests/CompositeStateSupport.h"
+#include "tests/DibSurface.h"
 
 namespace {
 
@@ -355,5 +356,38 @@ TEST(CompositeInteract, CycleAnimateAlternatesTwoStates)
         EXPECT_STREQ(c.first, comp->GetStateType());
         EXPECT_TRUE(comp->DoCycleAnimate());
         EXPECT_STREQ(c.second, comp->GetStateType());
+    }
+}
+
+TEST(CompositeInteract, DrawingStartsTheTimerWhenAutomatic)
+{
+    const struct
+    {
+        BOOL bAutomatic;
+        BOOL bAutoStart;
+        BOOL bDesign;
+        bool bRegistered;
+    } cases[] = {
+        {TRUE, TRUE, FALSE, true},
+        {FALSE, TRUE, FALSE, false},
+        {TRUE, FALSE, FALSE, false},
+        {TRUE, TRUE, TRUE, false},
+    };
+    const BOOL bWas = gfxData.m_bAutoAnimation;
+    for (const auto& c : cases) {
+        Stage stage(c.bDesign);
+        Hold<CFOCompositeShape> comp(NewComposite({NewBox(CRect(0, 0, 100, 100))}));
+        comp->SetStateString("a@b");
+        comp->PutPropBoolValue(1924, c.bAutoStart);
+        stage.Show(comp);
+        gfxData.m_bAutoAnimation = c.bAutomatic;
+        DibSurface cv;
+        comp->OnDraw(&cv.dc);
+        EXPECT_EQ(c.bRegistered, stage.canvas.timers.size() == 1) << c.bAutomatic << c.bAutoStart << c.bDesign;
+        // Drawing again keeps the one timer.
+        comp->OnDraw(&cv.dc);
+        EXPECT_LE(stage.canvas.timers.size(), 1u);
+        gfxData.m_bAutoAnimation = bWas;
+        stage.Hide(comp);
     }
 }

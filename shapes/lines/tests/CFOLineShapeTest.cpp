@@ -638,11 +638,17 @@ TEST(LineShape, SvgArtifactForTheIndependentCheck)
     // the line's own attributes and end, which keep it unfilled.
     Hold<CFOLineShape> line;
     MakeLine(*line.p, Pts({CPoint(10, 10), CPoint(70, 10), CPoint(70, 70)}));
+    line->SetLineColor(RGB(255, 0, 0));
+    line->SetLineWidth(4);
     CString strTail;
     line->SVG_Gen(strTail, 0);
+    // While the base writes no polyline element of its own, the element
+    // starts with the line's text and the test's stroke.
+    std::string strElement = (LPCSTR)strTail;
+    if (strElement.find('<') == std::string::npos)
+        strElement = std::string((LPCSTR)line->ShapeToSVGString()) + " stroke=\"#ff0000\" stroke-width=\"4\"" +
+                     strElement;
     CreateDirectoryA("artifacts", nullptr);
     std::ofstream out("artifacts/lines_polyline.svg");
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"80\">\n"
-        << (LPCSTR)line->ShapeToSVGString() << " stroke=\"#ff0000\" stroke-width=\"4\"" << (LPCSTR)strTail
-        << "\n</svg>\n";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"80\">\n" << strElement << "\n</svg>\n";
 }

@@ -256,3 +256,42 @@ TEST(PipeShape, SelectedOnScreenOutlinesInTheSelectionColour)
     pipe->OnDraw(surface.DC());
     EXPECT_EQ(DWORD(gfxData.m_crSelectColor & 0xFF) << 16, surface.At(30, 28));
 }
+
+TEST(LineDrawing, TrackOutlinePlacesTheMarksOnTheTrackingPoints)
+{
+    Hold<CFOLineShape> line;
+    Horizontal(*line.p);
+    line->SetLineEndObject(new SquareMark);
+    line->TrackUpdatePoints();
+    line->TrackOffsetPoint(1, CPoint(-10, 20));
+    Surface surface(kSide, kSide);
+    surface.DC()->SelectStockObject(BLACK_PEN);
+    line->OnDrawTrackCustom(surface.DC());
+    CPoint tip, from;
+    line->GetLineEndObject()->GetLineEndPoints(tip, from);
+    EXPECT_EQ(CPoint(50, 50), tip);
+    EXPECT_EQ(CPoint(4, 30), from);
+    // Its outline around the tracked end, not the committed one.
+    EXPECT_FALSE(surface.IsWhite(48, 50));
+    EXPECT_TRUE(surface.IsWhite(62, 30));
+}
+
+TEST(LineDrawing, ConversionToAPathKeepsThePoints)
+{
+    const POINT pts[] = {{4, 10}, {50, 10}, {50, 50}};
+    Hold<CFOLineShape> line;
+    Hold<CFOFreeLineShape> fl;
+    line->Create(pts, 3);
+    fl->Create(pts, 3);
+    Surface surface(kSide, kSide);
+    for (CFODrawShape* p : {static_cast<CFODrawShape*>(line.p), static_cast<CFODrawShape*>(fl.p)}) {
+        for (int nCurve : {0, 1}) {
+            CFODrawShape* pPath = p->DoConvertToPathObj(surface.DC(), nCurve);
+            ASSERT_NE(nullptr, pPath);
+            pPath->AddRef();
+            EXPECT_FALSE(pPath->IsShapeClosed());
+            EXPECT_GE(pPath->GetPointCount(), 3);
+            pPath->Release();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "shapes/lines/CFOFreeLineShape.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/lines/FOLineSupport.h"
+#include "shapes/special/CFOPSubGraphShape.h"
 
 #include <vector>
 
@@ -262,4 +263,43 @@ TEST(FreeLine, RecordIsTheLineRecordAndKeepsTheMarks)
     EXPECT_EQ("CFOFreeLineShape", ClassOf(pCopy));
     EXPECT_NE(fl->GetLineStartObject(), pCopy->GetLineStartObject());
     pCopy->Release();
+}
+
+// ---- Areas inside groups
+
+TEST(LineArea, InsideAPlainGroupLongLinesTakeTheirRectangle)
+{
+    const POINT five[] = {{0, 0}, {60, 0}, {60, 40}, {10, 40}, {10, 10}};
+    const POINT two[] = {{0, 0}, {60, 40}};
+    struct Case
+    {
+        bool bFree;
+        int n;
+        int nMain;  // 0 none, 1 plain group, 2 sub-graph
+        BOOL bInside;
+    } cases[] = {
+        {false, 5, 1, TRUE},  {false, 4, 1, FALSE}, {false, 5, 2, FALSE}, {false, 5, 0, FALSE},
+        {true, 2, 1, TRUE},   {true, 5, 2, FALSE},  {true, 5, 0, FALSE},
+    };
+    for (const Case& c : cases) {
+        CFODrawShape* p = c.bFree ? static_cast<CFODrawShape*>(new CFOFreeLineShape)
+                                  : static_cast<CFODrawShape*>(new CFOLineShape);
+        p->AddRef();
+        if (c.bFree)
+            static_cast<CFOFreeLineShape*>(p)->Create(c.n == 2 ? two : five, c.n);
+        else
+            static_cast<CFOLineShape*>(p)->Create(five, c.n);
+        Hold<CFODrawShape> group;
+        Hold<CFOPSubGraphShape> sub;
+        if (c.nMain == 1)
+            p->SetMainShape(group.p);
+        if (c.nMain == 2)
+            p->SetMainShape(sub.p);
+        CFOArea area;
+        p->GeometryUpdated(&area);
+        // A point off every segment, inside the outline's rectangle.
+        EXPECT_EQ(c.bInside, area.PickInArea(CPoint(35, 20), 0)) << c.bFree << " " << c.n << " " << c.nMain;
+        p->SetMainShape(nullptr);
+        p->Release();
+    }
 }
