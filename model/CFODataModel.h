@@ -255,10 +255,17 @@ public:
     // the rectangle.
     virtual CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString());
 
-    // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
-    // Inserts a new shape as one undoable step (least form: directly, as
-    // AddShape does, and marks the document modified).
+    // Inserts a new shape as one undoable step: an add action (an add-port
+    // action for a port) run through Do, into the sub-graph it is dropped
+    // on while the library's automatic container option is on; marks the
+    // document modified.
     virtual void InsertShape(CFODrawShape* pShape);
+    // Runs the shape through AddShape and RemoveShape so that it ends
+    // outside the document, giving up the one reference the caller held;
+    // FALSE for null.
+    virtual int AddEmptyShape(CFODrawShape* pShape);
+
+    // ---- Services of later work, least forms in shapes/core/CFODataModel_Least.cpp
     // The toolbox item selected now; none in the base model.
     virtual CFOToolBoxItem* DoGetSelectToolboxItem() { return nullptr; }
 

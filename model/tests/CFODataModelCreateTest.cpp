@@ -421,9 +421,11 @@ TEST(CFODataModelCreate, AddingByType)
         int nWay; // 0 CreateShapeByTypeNew, 1 AddShapeByTypeNew, 2 AddShapeByType
         UINT nType;
         bool bMade;
-        unsigned nRefs; // the list's, and the caller's for AddShapeByTypeNew
+        // The list's, the add action's in the history for the undoable
+        // ways, and the caller's for AddShapeByTypeNew.
+        unsigned nRefs;
     } cases[] = {
-        {0, 30, true, 1}, {1, 30, true, 2}, {2, 30, true, 1}, {0, 0, false, 0}, {1, 0, false, 0}, {2, 0, false, 0},
+        {0, 30, true, 1}, {1, 30, true, 3}, {2, 30, true, 2}, {0, 0, false, 0}, {1, 0, false, 0}, {2, 0, false, 0},
     };
     for (const auto& c : cases) {
         ReadyingModel model;
@@ -488,7 +490,9 @@ TEST(CFODataModelCreate, AddingFromToolboxAndGroupTemplate)
         EXPECT_EQ(FOPRect(p->GetSnapRect()), c.rcSnap);
         EXPECT_STREQ(p->GetObjectCaption(), "Group");
         EXPECT_EQ(CString(p->GetObjectName()).Find("group"), 0);
-        EXPECT_EQ(p->GetRefCount(), 1u);
+        // The list's and the add action's in the history.
+        EXPECT_EQ(p->GetRefCount(), 2u);
+        EXPECT_EQ(model.GetUndoActionId(model.m_UndoStack.m_nTop), 1);
         EXPECT_EQ(model.GetShapes()->GetTail(), p);
     }
     EXPECT_EQ(model.GetShapes()->GetCount(), 2);

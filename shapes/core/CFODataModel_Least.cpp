@@ -2,15 +2,6 @@
 // builds its own.
 #include "model/CFODataModel.h"
 
-// No add action yet: the shape goes straight into the list.
-void CFODataModel::InsertShape(CFODrawShape* pShape)
-{
-    if (!pShape)
-        return;
-    AddShape(pShape);
-    SetModifiedFlag(TRUE);
-}
-
 
 // ---- Least body of the model's port-to-port link creation until its owner
 // builds it.

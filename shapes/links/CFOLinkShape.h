@@ -88,6 +88,11 @@ public:
     virtual void ResetAllIndex();
     void GetIndexID(int& nFrom, int& nTo, int& nFromPort, int& nToPort, int& nLayOn) const;
 
+    // Least member the add-link action uses; the link subsystem completes
+    // it (CFOLinkShape_Least.cpp). Lays the points out again between the
+    // attached ends; TRUE when a point moved.
+    virtual int RelayoutPoints();
+
 protected:
     CFOPortShape* m_pFromPort;
     CFOPortShape* m_pToPort;

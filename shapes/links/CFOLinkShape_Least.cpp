@@ -53,3 +53,32 @@ int CFOLinkShape::GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, 
     }
     return bFound;
 }
+
+// Least form: the ends go onto their ports' link points, the inner points
+// stay.
+int CFOLinkShape::RelayoutPoints()
+{
+    const int n = GetPointCount();
+    if (n < 2)
+        return FALSE;
+    int bMoved = FALSE;
+    if (CFOPortShape* pFrom = GetFromPort()) {
+        const CPoint pt = pFrom->GetLinkPoint();
+        if (GetPointAt(0) != pt) {
+            SetPointAt(0, pt);
+            bMoved = TRUE;
+        }
+    }
+    if (CFOPortShape* pTo = GetToPort()) {
+        const CPoint pt = pTo->GetLinkPoint();
+        if (GetPointAt(n - 1) != pt) {
+            SetPointAt(n - 1, pt);
+            bMoved = TRUE;
+        }
+    }
+    if (bMoved) {
+        TrackUpdatePoints();
+        UpdatePosition();
+    }
+    return bMoved;
+}
