@@ -436,6 +436,8 @@ public:
     // tools and the model's side linking.
     BOOL m_bPortOption1 = FALSE;
     BOOL m_bPortOption2 = FALSE;
+    // New ports are attached to the shape with ports they are placed on.
+    BOOL m_bAutoContainer = TRUE;
 
     // ---- Rich text of new shapes
     // Windows CE mode: the data model makes no rich-text shapes.

@@ -1,0 +1,28 @@
+// Least bodies of the grid control shape (shapes/controls/CFOPNewGridShape.h)
+// until the control shapes build it.
+#include "shapes/controls/CFOPNewGridShape.h"
+
+IMPLEMENT_SERIAL(CFOPNewGridShape, CFOPEFormBaseShape, 1 | VERSIONABLE_SCHEMA)
+
+CFOPNewGridShape::CFOPNewGridShape()
+{
+    SetType(205);
+}
+
+CFOPNewGridShape::CFOPNewGridShape(const CFOPNewGridShape& source) : CFOPEFormBaseShape(source), m_nRows(source.m_nRows)
+{
+    m_arCols.Copy(source.m_arCols);
+}
+
+void CFOPNewGridShape::Create(CRect& rc, CString strCaption)
+{
+    CFODrawPortsShape::Create(FOPRect(rc), strCaption);
+}
+
+void CFOPNewGridShape::Create(CRect& rc, const CArray<FOPGridColData, FOPGridColData>& cols, int nRows,
+                              CString strCaption)
+{
+    m_arCols.Copy(cols);
+    m_nRows = nRows;
+    CFODrawPortsShape::Create(FOPRect(rc), strCaption);
+}
