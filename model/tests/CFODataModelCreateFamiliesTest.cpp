@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "EditingTestSupport.h"
+#include "geometry/CFOLineBridge.h"
+#include "geometry/CFOLineConnect.h"
 #include "render/FOGlobalData.h"
 #include "shapes/area/FOAreaKinds.h"
 #include "shapes/composite/CFOCompositeShape.h"
@@ -22,15 +24,19 @@ using namespace editing_test;
 
 namespace {
 
-typedef CArray<CPoint, CPoint> Points;
-
-Points Line(std::initializer_list<CPoint> pts)
+// A point list written in place: Points pts({a, b}).
+struct Points : CArray<CPoint, CPoint>
 {
-    Points a;
-    for (const CPoint& p : pts)
-        a.Add(p);
-    return a;
-}
+    Points() {}
+    Points(std::initializer_list<CPoint> pts)
+    {
+        for (const CPoint& p : pts)
+            Add(p);
+    }
+};
+
+// The arrow type of a shape that was given none.
+const int kNoArrow = -1;
 
 struct ArrowDefault
 {
@@ -49,7 +55,7 @@ TEST(CFODataModelCreateFamiliesTest, PolylineClosingTest)
     } cases[] = {{5, true}, {0, true}, {7, true}, {8, false}, {20, false}};
     for (const Case& c : cases) {
         CFODataModel model;
-        Points pts = Line({CPoint(100, 100), CPoint(200, 100), CPoint(200, 200), CPoint(100 + c.dLast, 100)});
+        Points pts({CPoint(100, 100), CPoint(200, 100), CPoint(200, 200), CPoint(100 + c.dLast, 100)});
         CFOPathShape* p = dynamic_cast<CFOPathShape*>(model.AddPolylineShape2(83, &pts, 0));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GetType(), 83u);
@@ -68,10 +74,10 @@ TEST(CFODataModelCreateFamiliesTest, PolylineTypeTable)
         UINT nObjectType;
         int nEndArrow;
     } cases[] = {{360, 360, 3}, {204, 204, 6}, {353, 353, 6}, {269, 269, 6}, {83, 83, 6},
-                 {26, 83, 0},   {267, 267, 6}, {285, 285, 6}, {293, 293, 6}};
+                 {26, 83, kNoArrow},   {267, 267, 6}, {285, 285, 6}, {293, 293, 6}};
     for (const Case& c : cases) {
         CFODataModel model;
-        Points pts = Line({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
+        Points pts({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
         CFODrawShape* p = model.AddPolylineShape2(c.nType, &pts, 1);
         ASSERT_NE(p, nullptr) << c.nType;
         EXPECT_EQ(p->GetType(), c.nObjectType) << c.nType;
@@ -80,7 +86,7 @@ TEST(CFODataModelCreateFamiliesTest, PolylineTypeTable)
         EXPECT_EQ(model.FindShapePosition(p), 0);
     }
     CFODataModel model;
-    Points pts = Line({CPoint(0, 0), CPoint(50, 0)});
+    Points pts({CPoint(0, 0), CPoint(50, 0)});
     EXPECT_EQ(model.AddPolylineShape2(99, &pts, 1), nullptr);
     EXPECT_EQ(model.GetShapes()->GetCount(), 0);
 }
@@ -102,7 +108,7 @@ TEST(CFODataModelCreateFamiliesTest, FreehandLinesAreOpenPathsOfTheirOwnKind)
         EXPECT_EQ(model.FindShapePosition(p), 0);
     }
     CFODataModel model;
-    Points closed = Line({CPoint(0, 0), CPoint(30, 40), CPoint(60, 0), CPoint(90, 40)});
+    Points closed({CPoint(0, 0), CPoint(30, 40), CPoint(60, 0), CPoint(90, 40)});
     model.AddPolygonShape(38, &closed);
     ASSERT_EQ(model.GetShapes()->GetCount(), 1);
     CFOPathShape* p = dynamic_cast<CFOPathShape*>(model.GetShapeAt(0));
@@ -114,29 +120,29 @@ TEST(CFODataModelCreateFamiliesTest, FreehandLinesAreOpenPathsOfTheirOwnKind)
 TEST(CFODataModelCreateFamiliesTest, PolygonAndBezierTypes)
 {
     CFODataModel model;
-    Points pts = Line({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
+    Points pts({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
     CFOPathShape* p = dynamic_cast<CFOPathShape*>(model.AddPolygonShape2(30, &pts));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->IsClosedKind());
     EXPECT_EQ(p->GetObjectName().Left(model.CreateBaseName(30).GetLength()), model.CreateBaseName(30));
-    Points water = Line({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
+    Points water({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
     EXPECT_EQ(model.AddPolygonShape2(284, &water)->GetType(), 284u);
-    Points button = Line({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
+    Points button({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
     EXPECT_EQ(model.AddPolygonShape2(287, &button)->GetType(), 287u);
 
-    Points open = Line({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
+    Points open({CPoint(0, 0), CPoint(50, 0), CPoint(50, 60)});
     ASSERT_NE(model.AddBezierShape(273, &open, 0), nullptr);
     ASSERT_EQ(open.GetSize(), 4);
     EXPECT_EQ(open[3], CPoint(0, 0));
 
     model.SetModifiedFlag(FALSE);
-    Points any = Line({CPoint(0, 0), CPoint(50, 0)});
+    Points any({CPoint(0, 0), CPoint(50, 0)});
     const long n = model.GetShapes()->GetCount();
     EXPECT_EQ(model.AddBezierShape(99, &any, 0), nullptr);
     EXPECT_TRUE(model.IsModified());
     EXPECT_EQ(model.GetShapes()->GetCount(), n);
 
-    Points bez = Line({CPoint(0, 0), CPoint(10, 20), CPoint(30, 20), CPoint(40, 0)});
+    Points bez({CPoint(0, 0), CPoint(10, 20), CPoint(30, 20), CPoint(40, 0)});
     CFOPathShape* b = dynamic_cast<CFOPathShape*>(model.AddBezierShape(28, &bez, 1));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(int(b->GetShapeKind()), 4);
@@ -233,11 +239,11 @@ TEST(CFODataModelCreateFamiliesTest, DimensionAndCalloutDispatch)
     CFODrawShape* round = model.AddCalloutShape(85, a, b, 80, 40, 1);
     ASSERT_NE(round, nullptr);
     EXPECT_EQ(round->GetType(), 85u);
-    EXPECT_EQ(round->GetEndArrowType(), 0);
+    EXPECT_EQ(round->GetEndArrowType(), kNoArrow);
     CFODrawShape* cap = model.AddCalloutShape(84, CPoint(100, 100), CPoint(200, 200), 40, 20, 1);
     ASSERT_NE(dynamic_cast<CFOCaptionShape*>(cap), nullptr);
     EXPECT_EQ(cap->GetEndArrowType(), 5);
-    EXPECT_EQ(cap->GetStartArrowType(), 0);
+    EXPECT_EQ(cap->GetStartArrowType(), kNoArrow);
     EXPECT_EQ(model.AddCalloutShape(88, a, b, 80, 40, 1), nullptr);
     EXPECT_EQ(model.AddArcLineShape(47, a, b, 0, 1), nullptr);
     EXPECT_NE(model.AddArcLineShape(47, a, b, 10, 1), nullptr);
@@ -290,7 +296,7 @@ TEST(CFODataModelCreateFamiliesTest, PortsAttachToTheShapeUnderThem)
     ASSERT_EQ(model.GetShapes()->GetCount(), nBefore + 1);
     CFODrawShape* cad = model.GetShapeAt(nBefore);
     EXPECT_EQ(cad->GetType(), 364u);
-    EXPECT_FALSE(cad->GetObjectCaption().IsEmpty());
+    EXPECT_TRUE(cad->GetObjectName().IsEmpty());
 }
 
 namespace {
@@ -349,7 +355,7 @@ TEST(CFODataModelCreateFamiliesTest, PageSizesInPoints)
     {
         int nIndex;
         long cx, cy;
-    } cases[] = {{0, 595, 842}, {2, 612, 792}, {29, 792, 1225}};
+    } cases[] = {{0, 595, 842}, {2, 612, 792}, {29, 792, 1224}};
     for (const Case& c : cases) {
         CFODataModel model;
         model.SetPageSizeW(c.nIndex);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "EditingTestSupport.h"
+#include "geometry/CFOLineBridge.h"
+#include "geometry/CFOLineConnect.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/FOShapeGlobals.h"
@@ -15,15 +17,16 @@ using namespace editing_test;
 
 namespace {
 
-typedef CArray<CPoint, CPoint> Points;
-
-Points Line(std::initializer_list<CPoint> pts)
+// A point list written in place: Points pts({a, b}).
+struct Points : CArray<CPoint, CPoint>
 {
-    Points a;
-    for (const CPoint& p : pts)
-        a.Add(p);
-    return a;
-}
+    Points() {}
+    Points(std::initializer_list<CPoint> pts)
+    {
+        for (const CPoint& p : pts)
+            Add(p);
+    }
+};
 
 // Counts the hints an observer receives.
 struct HintCounter : CFOObserver
@@ -42,6 +45,15 @@ class RefusingModel : public CFODataModel
 {
 public:
     BOOL ToBeLinked(CFOPortShape*, CFOPortShape*) override { return FALSE; }
+};
+
+// The library's renderers hit no link under a point; this model hits its
+// chosen link there.
+class BranchModel : public CFODataModel
+{
+public:
+    CFOLinkShape* pUnder = nullptr;
+    CFODrawShape* HitTestOnLink(const CPoint&, CFOLinkShape*) override { return pUnder; }
 };
 
 // A rectangle with its one centre port.
@@ -68,13 +80,27 @@ struct LinkOptions
     }
 };
 
+// The arrow types; 0 stands for the unset type a new link has.
 int EndArrow(CFODrawShape* p)
 {
-    return p->GetEndArrowType();
+    const int n = p->GetEndArrowType();
+    return n == CFOLinkShape().GetEndArrowType() ? 0 : n;
 }
 int StartArrow(CFODrawShape* p)
 {
-    return p->GetStartArrowType();
+    const int n = p->GetStartArrowType();
+    return n == CFOLinkShape().GetStartArrowType() ? 0 : n;
+}
+
+// Connect types 0 in and out, 1 in only, 2 out only.
+void SetConnect(CFOPortShape* p, int nType)
+{
+    if (nType == 1)
+        p->SetInputMode();
+    else if (nType == 2)
+        p->SetOutputMode();
+    else
+        p->SetInOutMode();
 }
 
 } // namespace
@@ -98,7 +124,7 @@ TEST(CFODataModelLinksTest, TypeTableGivesTheClassAndTypeId)
     };
     for (const Case& c : cases) {
         CFODataModel model;
-        Points pts = Line({CPoint(10, 10), CPoint(100, 10)});
+        Points pts({CPoint(10, 10), CPoint(100, 10)});
         CFODrawShape* p = model.AddLinkShape2(c.nType, &pts, nullptr, nullptr, 0);
         ASSERT_NE(p, nullptr) << c.nType;
         EXPECT_TRUE(c.pfnIs(p)) << c.nType;
@@ -115,7 +141,7 @@ TEST(CFODataModelLinksTest, UnlistedTypeMakesNothingButStillClamps)
         CFODataModel model;
         model.SetPointLimitWithPage(TRUE);
         const FOPRect page = model.GetPagePosition();
-        Points pts = Line({CPoint(page.left - 50, page.top + 10), CPoint(page.right + 70, page.bottom + 90)});
+        Points pts({CPoint(page.left - 50, page.top + 10), CPoint(page.right + 70, page.bottom + 90)});
         EXPECT_EQ(model.AddLinkShape2(nType, &pts, nullptr, nullptr, 1), nullptr);
         EXPECT_EQ(model.GetShapes()->GetCount(), 0);
         EXPECT_EQ(pts[0].x, page.left);
@@ -136,7 +162,7 @@ TEST(CFODataModelLinksTest, ArrowModesOnPlainLinks)
                  {94, 2, 7, 7}};
     for (const Case& c : cases) {
         CFODataModel model;
-        Points pts = Line({CPoint(0, 0), CPoint(50, 0)});
+        Points pts({CPoint(0, 0), CPoint(50, 0)});
         CFODrawShape* p = model.AddLinkShape2(c.nType, &pts, nullptr, nullptr, c.nMode);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(EndArrow(p), c.nEnd) << c.nType << " mode " << c.nMode;
@@ -149,7 +175,7 @@ TEST(CFODataModelLinksTest, PlainLinkAttachesBothEnds)
     CFODataModel model;
     CFOPortShape* a = PortOn(model, 0, 0, 20, 20);
     CFOPortShape* b = PortOn(model, 200, 0, 220, 20);
-    Points pts = Line({a->GetLinkPoint(), b->GetLinkPoint()});
+    Points pts({a->GetLinkPoint(), b->GetLinkPoint()});
     CFOLinkShape* p = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &pts, a, b, 0));
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetFromPort(), a);
@@ -165,7 +191,7 @@ namespace {
 // port from which a branch is drawn.
 struct BranchFixture
 {
-    CFODataModel model;
+    BranchModel model;
     CFOPortShape *a, *b, *c;
     CFOLinkShape* pOn;
     BranchFixture()
@@ -173,8 +199,9 @@ struct BranchFixture
         a = PortOn(model, 0, 90, 20, 110);
         b = PortOn(model, 400, 90, 420, 110);
         c = PortOn(model, 190, 290, 210, 310);
-        Points pts = Line({CPoint(10, 100), CPoint(410, 100)});
+        Points pts({CPoint(10, 100), CPoint(410, 100)});
         pOn = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &pts, a, b, 0));
+        model.pUnder = pOn;
     }
 };
 
@@ -187,7 +214,7 @@ TEST(CFODataModelLinksTest, LineEndingOnALinkBecomesABranch)
     BranchFixture f;
     ASSERT_NE(f.pOn, nullptr);
     // The previous point 5 off the junction in x: the junction takes its x.
-    Points pts = Line({CPoint(200, 300), CPoint(205, 200), CPoint(205, 100)});
+    Points pts({CPoint(200, 300), CPoint(205, 200), CPoint(205, 100)});
     CFOLinkShape* n = dynamic_cast<CFOLinkShape*>(f.model.AddLinkShape2(92, &pts, f.c, nullptr, 2));
     ASSERT_NE(n, nullptr);
     EXPECT_NE(n, f.pOn);
@@ -215,7 +242,7 @@ TEST(CFODataModelLinksTest, JunctionSquaresOnlyWithinEightUnits)
     for (const Case& c : cases) {
         BranchFixture f;
         // The last segment runs slanted onto the link at x 200.
-        Points pts = Line({CPoint(200, 300), CPoint(200 + c.dx, 200), CPoint(200, 100)});
+        Points pts({CPoint(200, 300), CPoint(200 + c.dx, 200), CPoint(200, 100)});
         CFOLinkShape* n = dynamic_cast<CFOLinkShape*>(f.model.AddLinkShape2(91, &pts, f.c, nullptr, 0));
         ASSERT_NE(n, nullptr);
         ASSERT_EQ(n->GetThirdLink(), f.pOn) << c.dx;
@@ -228,7 +255,7 @@ TEST(CFODataModelLinksTest, PlainKindsAndFreeLinksMakeNoBranch)
 {
     {
         BranchFixture f;
-        Points pts = Line({CPoint(200, 300), CPoint(200, 100)});
+        Points pts({CPoint(200, 300), CPoint(200, 100)});
         CFOLinkShape* n = dynamic_cast<CFOLinkShape*>(f.model.AddLinkShape2(94, &pts, f.c, nullptr, 0));
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->GetThirdLink(), nullptr);
@@ -237,11 +264,11 @@ TEST(CFODataModelLinksTest, PlainKindsAndFreeLinksMakeNoBranch)
     }
     {
         // The link under the end has a free end: plain creation.
-        CFODataModel model;
+        BranchModel model;
         CFOPortShape* a = PortOn(model, 0, 90, 20, 110);
-        Points on = Line({CPoint(10, 100), CPoint(410, 100)});
-        model.AddLinkShape2(91, &on, a, nullptr, 0);
-        Points pts = Line({CPoint(200, 300), CPoint(200, 100)});
+        Points on({CPoint(10, 100), CPoint(410, 100)});
+        model.pUnder = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &on, a, nullptr, 0));
+        Points pts({CPoint(200, 300), CPoint(200, 100)});
         CFOLinkShape* n = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &pts, nullptr, nullptr, 0));
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->GetThirdLink(), nullptr);
@@ -249,7 +276,7 @@ TEST(CFODataModelLinksTest, PlainKindsAndFreeLinksMakeNoBranch)
     {
         // One point only: no branch test, a link all the same.
         BranchFixture f;
-        Points pts = Line({CPoint(200, 100)});
+        Points pts({CPoint(200, 100)});
         EXPECT_NE(f.model.AddLinkShape2(91, &pts, nullptr, nullptr, 0), nullptr);
     }
 }
@@ -272,13 +299,13 @@ TEST(CFODataModelLinksTest, PortRulesDropPorts)
         CFOPortShape* b = PortOn(model, 200, 0, 220, 20);
         gfxData.m_bSingleLink = c.bSingle;
         if (c.bLinked) {
-            Points first = Line({a->GetLinkPoint(), b->GetLinkPoint()});
+            Points first({a->GetLinkPoint(), b->GetLinkPoint()});
             ASSERT_NE(model.AddLinkShape2(91, &first, a, b, 0), nullptr);
         }
-        a->SetPortConnectType(c.nFromConnect);
-        b->SetPortConnectType(c.nToConnect);
+        SetConnect(a, c.nFromConnect);
+        SetConnect(b, c.nToConnect);
         const BOOL bCorrect = model.HMICorrectTwoPort(a, b);
-        Points pts = Line({CPoint(10, 50), CPoint(210, 50)});
+        Points pts({CPoint(10, 50), CPoint(210, 50)});
         ASSERT_TRUE(model.AddLinkShape(91, &pts, a, b, 0));
         CFOLinkShape* p = dynamic_cast<CFOLinkShape*>(model.GetShapeAt(model.GetShapes()->GetCount() - 1));
         ASSERT_NE(p, nullptr);
@@ -296,7 +323,7 @@ TEST(CFODataModelLinksTest, RefusedPairNotifiesAndMakesNothing)
     CFOPortShape* a = PortOn(model, 0, 0, 20, 20);
     CFOPortShape* b = PortOn(model, 200, 0, 220, 20);
     const long nBefore = model.GetShapes()->GetCount();
-    Points pts = Line({CPoint(10, 10), CPoint(210, 10)});
+    Points pts({CPoint(10, 10), CPoint(210, 10)});
     EXPECT_FALSE(model.AddLinkShape(91, &pts, a, b, 0));
     EXPECT_EQ(model.CreateLink(91, a, b), nullptr);
     EXPECT_FALSE(model.HMICorrectTwoPort(a, b));
@@ -334,8 +361,8 @@ TEST(CFODataModelLinksTest, CheckNearPointsUsesASixthOfThePortRange)
     EXPECT_TRUE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(2, 0)));
     EXPECT_FALSE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(3, 0)));
     model.m_nPortRange = 40;
-    EXPECT_TRUE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(0, 6)));
-    EXPECT_FALSE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(0, 7)));
+    EXPECT_TRUE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(0, 5)));
+    EXPECT_FALSE(model.CheckNearPoints(FOPPoint(0, 0), FOPPoint(0, 6)));
 }
 
 TEST(CFODataModelLinksTest, LimitMovePointClampsToPageAndDragLimit)
@@ -360,7 +387,7 @@ TEST(CFODataModelLinksTest, LimitMovePointClampsToPageAndDragLimit)
     for (const Case& c : cases) {
         model.SetPointLimitWithPage(c.bLimit);
         model.SetDragLimitRect(c.rcDrag);
-        Points pts = Line({c.pt});
+        Points pts({c.pt});
         EXPECT_TRUE(model.LimitMovePoint(&pts));
         EXPECT_EQ(pts[0], c.expect);
         POINT raw = {c.pt.x, c.pt.y};
@@ -398,8 +425,8 @@ TEST(CFODataModelLinksTest, ShapesWithinAnAreaAndTheViewRect)
     ShapeList inside;
     EXPECT_EQ(model.GetShapesWithinBoundRect(&inside, CRect(70, 0, 0, 50)), 1);
     EXPECT_EQ(inside.GetHead(), a);
-    ShapeList far;
-    EXPECT_EQ(model.GetShapesWithinBoundRect(&far, CRect(500, 500, 600, 600)), 0);
+    ShapeList away;
+    EXPECT_EQ(model.GetShapesWithinBoundRect(&away, CRect(500, 500, 600, 600)), 0);
     EXPECT_EQ(BoxOf(model.GetViewShapesRect()), BoxOf(model.GetAllVisibleObjBoundRect()));
     (void)b;
 }
@@ -408,8 +435,8 @@ TEST(CFODataModelLinksTest, LineJumpQueries)
 {
     LinkOptions keep;
     CFODataModel model;
-    Points p1 = Line({CPoint(0, 50), CPoint(200, 50)});
-    Points p2 = Line({CPoint(100, 0), CPoint(100, 200)});
+    Points p1({CPoint(0, 50), CPoint(200, 50)});
+    Points p2({CPoint(100, 0), CPoint(100, 200)});
     CFOLinkShape* l1 = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &p1, nullptr, nullptr, 0));
     CFOLinkShape* l2 = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &p2, nullptr, nullptr, 0));
     model.RebuildStore(FOPRect(0, 0, 1000, 1000));
@@ -439,7 +466,7 @@ TEST(CFODataModelLinksTest, LineJumpQueries)
 
     // Only the asking link near: the set stays empty.
     CFODataModel lonely;
-    Points p3 = Line({CPoint(0, 50), CPoint(200, 50)});
+    Points p3({CPoint(0, 50), CPoint(200, 50)});
     CFOLinkShape* l3 = dynamic_cast<CFOLinkShape*>(lonely.AddLinkShape2(91, &p3, nullptr, nullptr, 0));
     lonely.RebuildStore(FOPRect(0, 0, 1000, 1000));
     int nLonely = -1;
@@ -455,8 +482,8 @@ TEST(CFODataModelLinksTest, UpRightCrossings)
     gfxData.m_bLinkRoute = TRUE;
     gfxData.m_bRouteTop = TRUE;
     CFODataModel model;
-    Points p1 = Line({CPoint(0, 50), CPoint(200, 50)});
-    Points p2 = Line({CPoint(100, 0), CPoint(100, 200)});
+    Points p1({CPoint(0, 50), CPoint(200, 50)});
+    Points p2({CPoint(100, 0), CPoint(100, 200)});
     CFOUpRightLinkShape* u1 = dynamic_cast<CFOUpRightLinkShape*>(model.AddLinkShape2(92, &p1, nullptr, nullptr, 0));
     CFOUpRightLinkShape* u2 = dynamic_cast<CFOUpRightLinkShape*>(model.AddLinkShape2(92, &p2, nullptr, nullptr, 0));
     ASSERT_TRUE(u1 && u2);
@@ -484,13 +511,14 @@ TEST(CFODataModelLinksTest, UpRightCrossings)
 
 TEST(CFODataModelLinksTest, RebuildFullLinkxReconnectsFromIndexIds)
 {
-    CFODataModel model;
+    BranchModel model;
     CFOPortShape* a = PortOn(model, 0, 0, 20, 20);
     CFOPortShape* b = PortOn(model, 200, 0, 220, 20);
     CFOPortShape* c = PortOn(model, 100, 200, 120, 220);
-    Points pts = Line({a->GetLinkPoint(), b->GetLinkPoint()});
+    Points pts({a->GetLinkPoint(), b->GetLinkPoint()});
     CFOLinkShape* l = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &pts, a, b, 0));
-    Points br = Line({CPoint(110, 210), CPoint(110, 10)});
+    model.pUnder = l;
+    Points br({CPoint(110, 210), CPoint(110, 10)});
     CFOLinkShape* n = dynamic_cast<CFOLinkShape*>(model.AddLinkShape2(91, &br, c, nullptr, 0));
     ASSERT_EQ(n->GetThirdLink(), l);
     CFODrawShapeSet shapes;

@@ -27,6 +27,19 @@ FO_LEAST_AREA_KIND_BODY(CFOCADPointShape, CFODrawShape, 364)
 
 namespace {
 
+// The rectangle's corners as the shape's points, before it is created over
+// the rectangle.
+void SetCornerPoints(CFODrawShape* pShape, const FOPRect& rc)
+{
+    CPoint pts[4] = {CPoint(rc.left, rc.top), CPoint(rc.right, rc.top), CPoint(rc.right, rc.bottom),
+                     CPoint(rc.left, rc.bottom)};
+    pShape->SetPoints(pts, 4);
+}
+
+} // namespace
+
+namespace {
+
 FOPRect Spanned(const CPoint& a, const CPoint& b)
 {
     return FOPRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
@@ -37,6 +50,7 @@ FOPRect Spanned(const CPoint& a, const CPoint& b)
 void CFOPArcShape::Create(const CPoint& ptStart, const CPoint& ptEnd, long nWidth)
 {
     m_nArcWidth = nWidth;
+    SetCornerPoints(this, Spanned(ptStart, ptEnd));
     CFODrawPortsShape::Create(Spanned(ptStart, ptEnd));
 }
 
@@ -44,6 +58,7 @@ void CFOPEllipseCutShape::Create(const CRect& rc, const CPoint& ptStart, const C
 {
     m_ptStart = ptStart;
     m_ptEnd = ptEnd;
+    SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc));
 }
 
@@ -51,10 +66,14 @@ void CFOPCalloutBaseShape::Create(const CPoint& ptStart, const CPoint& ptEnd, lo
 {
     m_ptStart = ptStart;
     m_ptEnd = ptEnd;
-    CFODrawPortsShape::Create(FOPRect(ptStart.x, ptStart.y, ptStart.x + nWidth, ptStart.y + nHeight));
+    const FOPRect rcBox(ptStart.x, ptStart.y, ptStart.x + nWidth, ptStart.y + nHeight);
+    SetCornerPoints(this, rcBox);
+    CFODrawPortsShape::Create(rcBox);
 }
 
 void CFOCADPointShape::Create(const FOPPoint& pt, CString strCaption)
 {
-    CFODrawShape::Create(FOPRect(pt.x - 3, pt.y - 3, pt.x + 3, pt.y + 3), strCaption);
+    const FOPRect rcMark(pt.x - 3, pt.y - 3, pt.x + 3, pt.y + 3);
+    SetCornerPoints(this, rcMark);
+    CFODrawShape::Create(rcMark, strCaption);
 }

@@ -4,6 +4,19 @@
 
 IMPLEMENT_SERIAL(CFOPNewGridShape, CFOPEFormBaseShape, 1 | VERSIONABLE_SCHEMA)
 
+namespace {
+
+// The rectangle's corners as the shape's points, before it is created over
+// the rectangle.
+void SetCornerPoints(CFODrawShape* pShape, const FOPRect& rc)
+{
+    CPoint pts[4] = {CPoint(rc.left, rc.top), CPoint(rc.right, rc.top), CPoint(rc.right, rc.bottom),
+                     CPoint(rc.left, rc.bottom)};
+    pShape->SetPoints(pts, 4);
+}
+
+} // namespace
+
 CFOPNewGridShape::CFOPNewGridShape()
 {
     SetType(205);
@@ -16,6 +29,7 @@ CFOPNewGridShape::CFOPNewGridShape(const CFOPNewGridShape& source) : CFOPEFormBa
 
 void CFOPNewGridShape::Create(CRect& rc, CString strCaption)
 {
+    SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
 }
 
@@ -24,5 +38,6 @@ void CFOPNewGridShape::Create(CRect& rc, const CArray<FOPGridColData, FOPGridCol
 {
     m_arCols.Copy(cols);
     m_nRows = nRows;
+    SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
 }

@@ -6,6 +6,19 @@ IMPLEMENT_SERIAL(CFOGridShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(CFOPTableShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 IMPLEMENT_SERIAL(FOXNewTableShape, CFOPTableShape, 1 | VERSIONABLE_SCHEMA)
 
+namespace {
+
+// The rectangle's corners as the shape's points, before it is created over
+// the rectangle.
+void SetCornerPoints(CFODrawShape* pShape, const FOPRect& rc)
+{
+    CPoint pts[4] = {CPoint(rc.left, rc.top), CPoint(rc.right, rc.top), CPoint(rc.right, rc.bottom),
+                     CPoint(rc.left, rc.bottom)};
+    pShape->SetPoints(pts, 4);
+}
+
+} // namespace
+
 CFOGridShape::CFOGridShape()
 {
     SetType(42);
@@ -22,6 +35,7 @@ void CFOGridShape::Create(const CRect& rc, int nRows, int nCols, const CArray<fl
 {
     m_nRows = nRows;
     m_nCols = nCols;
+    SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
 }
 
@@ -34,6 +48,7 @@ void CFOPTableShape::Create(CRect& rc, const int& nRows, const int& nCols, CStri
 {
     m_nRows = nRows;
     m_nCols = nCols;
+    SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
 }
 
