@@ -34,6 +34,13 @@ class CFOObserver;
 class CFODrawShape;
 class CFOPortShape;
 class CFOLinkShape;
+class CFOUpRightLinkShape;
+class CFOPNewGridShape;
+class CFOPRichEditShape;
+struct FOPGridColData;
+class FOPSimpleCompositePolygon;
+enum FOPShapeKind : int;
+class CFOLineConnect;
 class CFOCompositeShape;
 class CDC;
 class CBitmap;
@@ -1147,8 +1154,150 @@ public:
     int DFOXCompare(CFODrawPortsShape* pHolder, CFOPortShape* pPort, int nSide,
                     CFOTypedShapeObList<CFODrawShape*>& listLinks);
 
-    // ---- Port-to-port link creation; its owner completes it
+    // ---- Link creation under the port rules (CFODataModel_Links.cpp)
+    // A link of the type through the points (clamped to the page in
+    // place), named, given arrow heads (0 none, 1 end, 2 both) and
+    // inserted; a line ending on a link of a branching kind becomes a
+    // branch of it. NULL for a type that is no link kind.
+    virtual CFODrawShape* AddLinkShape2(UINT nType, CArray<CPoint, CPoint>* pPoints, CFOPortShape* pFrom,
+                                        CFOPortShape* pTo, int nArrowMode);
+    // The port rules first; TRUE when a link was made.
+    virtual BOOL AddLinkShape(UINT nType, CArray<CPoint, CPoint>* pPoints, CFOPortShape* pFrom, CFOPortShape* pTo,
+                              int nArrowMode);
+    // Joins two different ports between their link points; NULL when a
+    // port is missing, both are one, the pair is refused or the type is no
+    // link kind.
     virtual CFODrawShape* CreateLink(UINT nType, CFOPortShape* pFrom, CFOPortShape* pTo);
+    // Whether both ports survive the port rules; changes nothing.
+    BOOL HMICorrectTwoPort(CFOPortShape* pFrom, CFOPortShape* pTo);
+    // Closer than a sixth of the port range.
+    BOOL CheckNearPoints(const FOPPoint& a, const FOPPoint& b);
+    // Whether the pair may be linked at all; every pair here.
+    virtual BOOL ToBeLinked(CFOPortShape* pFrom, CFOPortShape* pTo) { return TRUE; }
+
+protected:
+    // Rules 1 to 6 (rule 4 only with bLinkOnLink); FALSE when the pair is
+    // refused, the ports otherwise dropped to null as the rules say.
+    BOOL ApplyPortRules(CFOPortShape*& pFrom, CFOPortShape*& pTo, BOOL bLinkOnLink);
+    // The branch of a link of type nType that the points end on; null when
+    // there is none.
+    CFODrawShape* DoCreateBranchLink(UINT nType, const CArray<CPoint, CPoint>& points, CFOPortShape* pFrom,
+                                     int nArrowMode);
+    // Names, readies and inserts a new link, and marks the model modified.
+    void FinishNewLink(CFODrawShape* pLink, UINT nType);
+
+public:
+    // ---- Move limits, shapes in an area, line jumps, links after reading
+    // (CFODataModel_Limits.cpp)
+    // Points into the page (and the drag limit on it) while limiting is on.
+    virtual BOOL LimitMovePoint(CArray<CPoint, CPoint>* pPoints);
+    virtual BOOL LimitMovePoint(POINT* pPoints, int nCount);
+    // Fits the shapes into the rectangle, keeping their layout.
+    virtual void LimitShapesArea(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc);
+    virtual int GetShapesWithinBoundRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc);
+    virtual int GetShapesWithinRect(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin,
+                                    int bExt);
+    virtual int GetShapesWithinEllipse(CFOTypedShapeObList<CFODrawShape*>* pList, const CRect& rc, int bWithin,
+                                       int bExt);
+    FOPRect GetViewShapesRect();
+    // Line jumps: the links near a link in z-order and its position among
+    // them, and the crossings of one of its segments.
+    virtual void DoGetIntersectLinks(CFODrawShapeSet& set, int& nIndex, CFOLinkShape* pLink);
+    virtual int DoIntersectTestLine(CFODrawShapeSet& set, const int& nIndex, CFOLineConnect* pSegment,
+                                    CFOLinkShape* pLink);
+    virtual void GenUpRightLinkList(CFODrawShapeSet& set, CFODrawShape* pComp, CFOUpRightLinkShape* pLink,
+                                    const CRect& rc, int& nCount, int& nIndex);
+    virtual int DoIntersectUpright_New(const CPoint& pt1, const CPoint& pt2, CArray<float, float>& list,
+                                       const CRect& rc, CFOUpRightLinkShape* pLink);
+    int DoIntersectUpright(CFOUpRightLinkShape* pLink, const CRect& rc);
+    // Reconnects the set's links from the index ids they stored.
+    virtual void RebuildFullLinkx(const CFODrawShapeSet& set);
+
+    // ---- Shapes from point lists, rectangles, cells and two points, and
+    // ports; each is named after the requested type and inserted as one
+    // undoable step (CFODataModel_PointShapes.cpp, _CellShapes.cpp,
+    // _FigureShapes.cpp, _PortShapes.cpp). The point lists are clamped to
+    // the page in place.
+    virtual void AddPolylineShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int bArrow);
+    virtual CFODrawShape* AddPolylineShape2(UINT nType, CArray<CPoint, CPoint>* pPoints, int bArrow);
+    virtual CFODrawShape* AddFreeLineShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int bArrow);
+    virtual void AddPolygonShape(UINT nType, CArray<CPoint, CPoint>* pPoints);
+    virtual CFODrawShape* AddPolygonShape2(UINT nType, CArray<CPoint, CPoint>* pPoints);
+    virtual CFODrawShape* AddBezierShape(UINT nType, CArray<CPoint, CPoint>* pPoints, int bArrow);
+    virtual void AddCloseBezierShape(UINT nType, CArray<CPoint, CPoint>* pPoints);
+    virtual CFODrawShape* AddCloseBezierShape2(UINT nType, CArray<CPoint, CPoint>* pPoints);
+    virtual CFODrawShape* AddPathShape(UINT nType, const FOPShapeKind& nKind, const FOPSimpleCompositePolygon& poly);
+    virtual void AddLineShape(UINT nType, POINT* pPoints, int nCount, int bArrow);
+    virtual CFODrawShape* AddLineShape2(UINT nType, POINT* pPoints, int nCount, int bArrow);
+    // Index among the top-level shapes, or -1.
+    int FindShapePosition(CFODrawShape* pShape);
+
+    virtual CFOPNewGridShape* AddNewGridShape(UINT nType, const CRect& rc);
+    virtual CFOPNewGridShape* AddNewGridShape(UINT nType, const CRect& rc, const CArray<FOPGridColData, FOPGridColData>& cols,
+                                              int nRows);
+    // NULL, after a message, in Windows CE mode.
+    virtual CFOPRichEditShape* AddNewRichShape(UINT nType, CRect& rc);
+    virtual CFODrawShape* AddTabelShape(UINT nType, const CRect& rc, const int& nRows, const int& nCols,
+                                        const int& bFixRow, const int& bFixCol, const int& bShowGrid);
+    virtual CFODrawShape* AddNewTabelShape(UINT nType, const CRect& rc, const int& nRows, const int& nCols);
+    virtual CFODrawShape* AddXNewTableShape(UINT nType, const CRect& rc, const int& nRows, const int& nCols);
+
+    virtual CFODrawShape* AddDimLineShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                          int bArrow);
+    virtual CFODrawShape* AddHorzDimLineShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                              int bArrow);
+    virtual CFODrawShape* AddVertDimLineShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                              int bArrow);
+    virtual CFODrawShape* AddRadiusDimLineShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                                int bArrow);
+    virtual CFODrawShape* AddArcLineShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                          int bArrow);
+    virtual CFODrawShape* AddCalloutShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                          long nHeight, int bArrow);
+    virtual CFODrawShape* AddCaptionShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                          long nHeight, int bArrow);
+    virtual CFODrawShape* AddRoundCalloutShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                               long nHeight);
+    virtual CFODrawShape* AddRectCalloutShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                              long nHeight);
+    virtual CFODrawShape* AddCloudCalloutShape(UINT nType, const CPoint& ptStart, const CPoint& ptEnd, long nWidth,
+                                               long nHeight);
+    virtual CFODrawShape* AddArcLine2Shape(UINT nType, const CRect& rc, const CPoint& ptStart, const CPoint& ptEnd,
+                                           int bArrow);
+    virtual CFODrawShape* AddPieShape(UINT nType, const CRect& rc, const CPoint& ptStart, const CPoint& ptEnd);
+    virtual CFODrawShape* AddRingShape(UINT nType, const CRect& rc, const CPoint& ptStart, const CPoint& ptEnd);
+    virtual CFODrawShape* AddEllipseChordShape(UINT nType, const CRect& rc, const CPoint& ptStart,
+                                               const CPoint& ptEnd);
+
+    // A port at the point, attached to the shape with ports there (the
+    // given one first) while ports may be placed within shapes; returns
+    // that owner, or NULL for a free port and for type 364 (a CAD point).
+    virtual CFODrawPortsShape* AddPortShape(UINT nType, CPoint pt, CFODrawPortsShape* pOwner);
+
+protected:
+    // The steps every creation shares: position, caption and name of the
+    // type, arrow heads of the default type (nArrows 1 the end, 2 the end
+    // and the start) ...
+    void NameNewShape(CFODrawShape* pShape, UINT nType, int nArrows);
+    // ... then readying, undoable insertion, the creation reference
+    // released and the modified flag set.
+    CFODrawShape* InsertNewShape(CFODrawShape* pShape);
+
+public:
+    // ---- Walks for the canvas and the control (CFODataModel_FormSearch.cpp)
+    void UpdateAllClones();
+    // The links that follow the moving shapes, appended to the list; their
+    // bounds. Nothing while the shape flag is 0.
+    virtual FOPRect DoNotifyMoving(const FOPRect& rc, CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual void SearchForAllEFormShapes(CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual void SearchForEFormShape(CFOCompositeShape* pComp, CFOTypedShapeObList<CFODrawShape*>& list);
+    virtual void DoMouseMove(UINT nFlags, CPoint pt);
+    virtual void DoMouseMoveWithComp(CFOCompositeShape* pComp, UINT nFlags, CPoint pt);
+    CFODrawPortsShape* SearchInComposite(CFOCompositeShape* pComp, const CPoint& pt);
+    // One of the 30 paper sizes in points; others are ignored.
+    void SetPageSizeW(const int& nIndex);
+    int GetShapeFlag() const { return m_nShapeFlag; }
+    void SetShapeFlag(const int& nFlag) { m_nShapeFlag = nFlag; }
 
 protected:
     // Nearest-first picks of shape centres and of points (30 kept). The
@@ -1389,10 +1538,7 @@ public:
     CFOCompositeShape* AddGroupShape(UINT nType, CRect rcPos);
     CFOPChartShape* AddChart(CFOPChartData* pData, const FOPRect& rcPos, const FOP_CHART_STYLE& nStyle);
 
-    // ---- Clone refresh that the clone thread asks for; least form in
-    // shapes/core/CFODataModel_Least.cpp until model mouse moves build it.
-    void UpdateAllClones();
-    // Called after the clones were updated; nothing in the model.
+    // ---- Called after the clone thread's refresh; nothing in the model.
     virtual void EndClone() {}
 
     // ---- The new layout: columns along the links, and sorting by text

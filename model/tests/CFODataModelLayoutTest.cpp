@@ -26,7 +26,7 @@ protected:
         p->CreateDefaultPort(0.5, 0.5);
         return p;
     }
-    void Link(CFORectShape* a, CFORectShape* b) { ASSERT_NE(model.CreateLink(0, a->GetPortAt(0), b->GetPortAt(0)), nullptr); }
+    void Link(CFORectShape* a, CFORectShape* b) { ASSERT_NE(model.CreateLink(91, a->GetPortAt(0), b->GetPortAt(0)), nullptr); }
     void Layout()
     {
         CFODrawShapeSet nodes, links;

@@ -157,3 +157,36 @@ void CFOPathShape::CreateDefault(int nIndex, const FOPRect& rc, const CString& s
     OnlyUpdate();
     SetObjectCaption(strText);
 }
+
+void CFOPathShape::Create(const CArray<CPoint, CPoint>& arPoints, const BOOL& bClosed, CString strCaption,
+                          const int& nSpline)
+{
+    FOPSimplePolygon poly(arPoints, bClosed ? 1 : 0);
+    FOPSimpleCompositePolygon comp;
+    comp.Insert(poly, FOP_CONTAINER_APPEND);
+    m_nShapeKind = bClosed ? FOP_KIND_PATH_CLOSED : (nSpline ? FOP_KIND_PATH_OPEN : FOP_KIND_LINE);
+    m_compPoly = comp;
+    if (nSpline)
+        ConvertAllSegments(2);
+    OnlyUpdate();
+    SetObjectCaption(strCaption);
+}
+
+void CFOPathShape::Create(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly)
+{
+    CreateNoUpdate(nKind, poly);
+    OnlyUpdate();
+}
+
+void CFOPathShape::Create2(FOPShapeKind nKind, const FOPSimplePolygon& poly)
+{
+    FOPSimpleCompositePolygon comp;
+    comp.Insert(poly, FOP_CONTAINER_APPEND);
+    CreateNoUpdate(nKind, comp);
+    OnlyUpdate();
+}
+
+void CFOPathShape::RefreshAllSegs()
+{
+    OnlyUpdate();
+}

@@ -27,3 +27,8 @@ void CFOPNewPathShape::Create(const FOPSimplePolygon& poly, const CString& strCa
     OnlyUpdate();
     SetObjectCaption(strCaption);
 }
+
+void CFOPNewPathShape::Create(const CArray<CPoint, CPoint>& arPoints, const BOOL& bClosed, CString strCaption)
+{
+    CFOPathShape::Create(arPoints, bClosed, strCaption, 0);
+}

@@ -17,7 +17,9 @@ public:
     virtual ~CFOPNewPathShape();
 
     CFODrawShape* Copy() const override;
-    using CFODrawShape::Create;
+    using CFOPathShape::Create;
+    // Straight segments through the points, closed or open.
+    virtual void Create(const CArray<CPoint, CPoint>& arPoints, const BOOL& bClosed, CString strCaption);
     // A closed path through the polygon's points; the caption is set.
     void Create(const FOPSimplePolygon& poly, const CString& strCaption = CString()) override;
 };

@@ -2,17 +2,21 @@
 // The free path shape (least form: what the shape base's path conversion
 // needs of it). Its outline is a composite curve polygon of a kind.
 
+#include "framework/CArray.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "shapes/core/CFODrawShape.h"
 
-// Kinds of path that the conversion creates; the closed ones are 2, 5, 7,
-// 9 and 10.
-enum FOPShapeKind
+// Kinds of path; the closed ones are 2, 5, 7, 9 and 10, the lines 1, 3, 4,
+// 6, 8 and 11.
+enum FOPShapeKind : int
 {
+    FOP_KIND_LINE = 1,
     FOP_KIND_FLAT_CLOSED = 2,
     FOP_KIND_FLAT_OPEN = 3,
     FOP_KIND_PATH_OPEN = 4,
-    FOP_KIND_PATH_CLOSED = 5
+    FOP_KIND_PATH_CLOSED = 5,
+    FOP_KIND_FREE_CLOSED = 10,
+    FOP_KIND_FREE_OPEN = 11
 };
 
 class MVX_API CFOPathShape : public CFODrawShape
@@ -27,6 +31,16 @@ public:
 
     virtual CFODrawShape* Copy() const;
 
+    using CFODrawShape::Create;
+    // Through the points: straight segments (kind 5 closed, 1 open) when
+    // nSpline is 0, else curves through them (kind 5 closed, 4 open).
+    virtual void Create(const CArray<CPoint, CPoint>& arPoints, const BOOL& bClosed, CString strCaption,
+                        const int& nSpline);
+    // The outline of the kind, its geometry updated.
+    virtual void Create(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly);
+    virtual void Create2(FOPShapeKind nKind, const FOPSimplePolygon& poly);
+    // The segments follow the outline's points again.
+    virtual void RefreshAllSegs();
     // Stores the kind and the outline without updating the geometry.
     void CreateNoUpdate(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly);
     // 1 turns every curve segment into a straight one, 2 every straight

@@ -7,9 +7,11 @@
 // The link does not own its ports; a port's link list holds the references
 // on the links attached to it.
 
+#include "framework/CArray.h"
 #include "shapes/core/CFODrawShape.h"
 
 class CFOPortShape;
+class CFOLineConnect;
 
 // Shape type id of the link.
 constexpr UINT FO_COMP_LINK = 91;
@@ -81,6 +83,17 @@ public:
     // The crossing of segment a-b with the link nearest to a; 0 when the
     // segment does not meet it.
     virtual int GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, CPoint& ptResult);
+
+    // Least members link creation and line jumps use; the link subsystem
+    // completes them (CFOLinkShape_Least.cpp).
+    using CFODrawShape::Create;
+    // The link through the points, attached at the given ends (either may
+    // be null); fewer than two points make a link of one point repeated.
+    virtual void Create(CArray<CPoint, CPoint>* pPoints, CFOPortShape* pFrom, CFOPortShape* pTo);
+    // Whether the link draws jumps where others cross it.
+    virtual BOOL IsSupportBridge() const { return TRUE; }
+    // Adds to the segment the points where this link's segments cross it.
+    virtual void UpdateSegmentBridges(CFOLineConnect* pSegment, CFOLinkShape* pOwner);
 
     // Records the ends by number: the link indexes of the from and to
     // shapes, the positions of the two ports among their shapes' ports and

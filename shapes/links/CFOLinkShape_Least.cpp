@@ -82,3 +82,46 @@ int CFOLinkShape::RelayoutPoints()
     }
     return bMoved;
 }
+
+// ---- Creation from points and line jumps
+#include "geometry/CFOLineBridge.h"
+#include "geometry/CFOLineConnect.h"
+
+void CFOLinkShape::Create(CArray<CPoint, CPoint>* pPoints, CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    CArray<CPoint, CPoint> pts;
+    if (pPoints)
+        pts.Copy(*pPoints);
+    if (pts.GetSize() == 1)
+        pts.Add(pts[0]);
+    if (pts.GetSize() == 0) {
+        pts.Add(CPoint(0, 0));
+        pts.Add(CPoint(0, 0));
+    }
+    SetPoints(pts);
+    const CRect rc = CFODrawHelper::GetBoundRect(pts.GetData(), int(pts.GetSize()));
+    CFODrawShape::Create(FOPRect(rc));
+    SetPoints(pts);
+    TrackUpdatePoints();
+    SetFromPort(pFrom);
+    SetToPort(pTo);
+    if (pFrom)
+        pFrom->AddLinkShape(this);
+    if (pTo)
+        pTo->AddLinkShape(this);
+}
+
+void CFOLinkShape::UpdateSegmentBridges(CFOLineConnect* pSegment, CFOLinkShape* pOwner)
+{
+    if (!pSegment || pOwner == this)
+        return;
+    const int n = GetPointCount();
+    const LPPOINT pts = GetPoints();
+    const CPoint a(pSegment->start.x, pSegment->start.y), b(pSegment->end.x, pSegment->end.y);
+    for (int i = 0; pts && i + 1 < n; ++i) {
+        CPoint pt;
+        if (CFODrawHelper::IntersectionLine(a, b, pts[i], pts[i + 1], pt))
+            pSegment->AddBridge(new CFOLineBridge(nullptr, float(CFODrawHelper::Distance(a, pt))));
+    }
+}
+

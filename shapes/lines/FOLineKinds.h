@@ -1,0 +1,60 @@
+#pragma once
+// Line shapes the model creates from point lists and the dimension lines.
+// Least forms: a line of its own type id through the points; the line
+// shapes complete their drawing and records (FOLineKinds_Least.cpp).
+
+#include "shapes/lines/CFOLineShape.h"
+
+#define FO_LEAST_LINE_KIND(Class, Base)                                                                         \
+    class MVX_API Class : public Base                                                                            \
+    {                                                                                                            \
+        DECLARE_SERIAL(Class)                                                                                    \
+                                                                                                                 \
+    public:                                                                                                      \
+        Class();                                                                                                 \
+        Class(const Class& source) : Base(source) {}                                                            \
+        CFODrawShape* Copy() const override { return new Class(*this); }                                        \
+    };
+
+// The extended line (204): a polyline that may be closed.
+class MVX_API CFOPExtLineShape : public CFOLineShape
+{
+    DECLARE_SERIAL(CFOPExtLineShape)
+
+public:
+    CFOPExtLineShape();
+    CFOPExtLineShape(const CFOPExtLineShape& source) : CFOLineShape(source), m_bClosed(source.m_bClosed) {}
+    CFODrawShape* Copy() const override { return new CFOPExtLineShape(*this); }
+    BOOL IsClosed() const { return m_bClosed; }
+    void SetClosed(const BOOL& bClosed) { m_bClosed = bClosed; }
+
+protected:
+    BOOL m_bClosed = FALSE;
+};
+
+FO_LEAST_LINE_KIND(CFOPNewPolyLineShape, CFOLineShape)
+FO_LEAST_LINE_KIND(CFOPLiquidLineShape, CFOLineShape)
+FO_LEAST_LINE_KIND(CFOPMovePathShape, CFOLineShape)
+FO_LEAST_LINE_KIND(CFOPNewPipeShape, CFOLineShape)
+
+// The dimension line between two points at a distance (its width) from
+// the measured line.
+class MVX_API CFODimLineShape : public CFOLineShape
+{
+    DECLARE_SERIAL(CFODimLineShape)
+
+public:
+    CFODimLineShape();
+    CFODimLineShape(const CFODimLineShape& source) : CFOLineShape(source), m_nDimWidth(source.m_nDimWidth) {}
+    CFODrawShape* Copy() const override { return new CFODimLineShape(*this); }
+    using CFOLineShape::Create;
+    virtual void Create(const CPoint& ptStart, const CPoint& ptEnd, long nWidth);
+    long GetDimWidth() const { return m_nDimWidth; }
+
+protected:
+    long m_nDimWidth = 0;
+};
+
+FO_LEAST_LINE_KIND(CFOPHorzDimLineShape, CFODimLineShape)
+FO_LEAST_LINE_KIND(CFOPVertDimLineShape, CFODimLineShape)
+FO_LEAST_LINE_KIND(CFOPRadiusDimLineShape, CFODimLineShape)
