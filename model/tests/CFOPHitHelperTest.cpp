@@ -664,13 +664,13 @@ void CheckQueriesAround(CFOPHitHelper& index, const Shapes& shapes, const FOPRec
         // split line its edge lies on.
         index.PointItems(&out, pt, 6);
         const LONGLONG x = pt.x, y = pt.y;
-        const std::set<CFOBaseShape*> near = Members(out);
+        const std::set<CFOBaseShape*> inSquare = Members(out);
         EXPECT_TRUE(Includes(Scan(shapes, [&](const FOPRect& r) {
                                  return r.left <= x + 6 && x - 6 <= r.right && r.top <= y + 6 && y - 6 <= r.bottom;
                              }),
-                             near))
+                             inSquare))
             << pt.x << "," << pt.y;
-        EXPECT_TRUE(Includes(near, Scan(shapes, [&](const FOPRect& r) {
+        EXPECT_TRUE(Includes(inSquare, Scan(shapes, [&](const FOPRect& r) {
                                  return r.left < x + 6 && x - 6 < r.right && r.top < y + 6 && y - 6 < r.bottom;
                              })))
             << pt.x << "," << pt.y;
