@@ -78,9 +78,10 @@ struct Cells
 {
     Cells(const FOPRect& rcNode, int nMinCell) : rcNode(rcNode)
     {
+        const double m = std::max(nMinCell, 2);
         w = double(rcNode.right) - rcNode.left;
         h = double(rcNode.bottom) - rcNode.top;
-        while (w >= nMinCell || h >= nMinCell) {
+        while (w >= m || h >= m) {
             if (w < h)
                 h /= 2;
             else
