@@ -8,7 +8,8 @@
 //
 // The scan answers every query too, and the run fails when the two differ.
 // The same figures are then taken through a model of rectangle shapes: the
-// model's own queries and its HitTest against a scan of its list.
+// model's own queries and its HitTest against a scan of its list. Last, a
+// page and one shape of its size, from 100,000 units to the whole range.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -298,6 +299,50 @@ ModelFigures RunModel(int n)
     return f;
 }
 
+// A page and one shape as large as it, for pages of growing size, beside
+// the build of 1,000 mixed shapes on the benchmark's first page in the same
+// run: the build must not grow with the shape's area.
+void RunLargeShapes()
+{
+    g_seed = 4242;
+    CFODrawShapeSet small;
+    for (int i = 0; i < 1000; ++i)
+        small.AddTail(new BoxShape(RandomBox(2000)));
+    CFOPHitHelper base;
+    double baseUs = 1e30;
+    for (int i = 0; i < 10; ++i) {
+        const auto t0 = Clock::now();
+        base.Create(FOPRect(0, 0, 2000, 2000), &small);
+        baseUs = std::min(baseUs, Micro(Clock::now() - t0));
+    }
+    std::printf("\nA page and one shape of its size (baseline: 1000 mixed shapes built in %.0f us)\n", baseUs);
+    std::printf("%12s | %10s | %9s | %9s | %7s\n", "page side", "build us", "x base", "fragments", "nodes");
+    for (long side : {100000L, 300000L, 1000000L, 10000000L, 2000000000L}) {
+        CFODrawShapeSet set;
+        set.AddTail(new BoxShape(FOPRect(0, 0, side, side)));
+        CFOPHitHelper index;
+        double us = 1e30;
+        for (int i = 0; i < 10; ++i) {
+            const auto t0 = Clock::now();
+            index.Create(FOPRect(0, 0, side, side), &set);
+            us = std::min(us, Micro(Clock::now() - t0));
+        }
+        long nodes = 0, fragments = 0;
+        std::vector<const CFOPHitTreeNode*> stack{index.GetRoot()};
+        while (!stack.empty()) {
+            const CFOPHitTreeNode* p = stack.back();
+            stack.pop_back();
+            if (!p)
+                continue;
+            ++nodes;
+            fragments += p->m_arItems.GetSize();
+            stack.push_back(p->m_pLow);
+            stack.push_back(p->m_pHigh);
+        }
+        std::printf("%12ld | %10.1f | %9.3f | %9ld | %7ld\n", side, us, us / baseUs, fragments, nodes);
+    }
+}
+
 } // namespace
 
 int main()
@@ -318,6 +363,7 @@ int main()
         bad += f.mismatches;
     }
     std::printf("\n(x: the scan's time over the index's; rebuilds/mv: one rebuild's time over one move's)\n");
+    RunLargeShapes();
     std::printf("\nGrowth from %d shapes (time at n over time at %d)\n", all[0].n, all[0].n);
     std::printf("%8s | %8s | %8s | %8s | %8s | %8s | %8s\n", "shapes", "build", "pick", "point", "1% rect", "move",
                 "scan");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <deque>
 #include <new>
 #include <vector>
@@ -36,7 +37,7 @@ struct Split
 Split SplitOf(const FOPRect& rc)
 {
     Split s;
-    s.bVertical = !(rc.right - rc.left < rc.bottom - rc.top);
+    s.bVertical = !(LONGLONG(rc.right) - rc.left < LONGLONG(rc.bottom) - rc.top);
     s.c = s.bVertical ? long((LONGLONG(rc.left) + rc.right) / 2) : long((LONGLONG(rc.top) + rc.bottom) / 2);
     return s;
 }
@@ -62,6 +63,50 @@ Side Classify(const FOPRect& rc, const Split& s)
     if (lo >= s.c && hi >= s.c)
         return kHigh;
     return kBoth;
+}
+
+// A rectangle crossing a node's split line is cut into about as many
+// fragments as the smallest cells below the node it covers, so a shape as
+// large as the page would make millions. Above this many it is kept whole
+// at the node whose line it crosses; queries test stored rectangles alone,
+// so they find it there as they would find its fragments.
+const double kMaxFragments = 256;
+
+// The size of the cells of a node's subtree: its bounds halved across the
+// longer side until both sides are below the minimum cell size.
+struct Cells
+{
+    Cells(const FOPRect& rcNode, int nMinCell) : rcNode(rcNode)
+    {
+        const double m = std::max(nMinCell, 2);
+        w = double(rcNode.right) - rcNode.left;
+        h = double(rcNode.bottom) - rcNode.top;
+        while (w >= m || h >= m) {
+            if (w < h)
+                h /= 2;
+            else
+                w /= 2;
+        }
+        w = std::max(w, 1.0);
+        h = std::max(h, 1.0);
+    }
+    // Whether a rectangle crossing the node's line would make too many
+    // fragments below it.
+    BOOL KeepWhole(const FOPRect& rc) const
+    {
+        const double cw = std::max(0.0, double(std::min(rc.right, rcNode.right)) - std::max(rc.left, rcNode.left));
+        const double ch = std::max(0.0, double(std::min(rc.bottom, rcNode.bottom)) - std::max(rc.top, rcNode.top));
+        return (cw / w + 1) * (ch / h + 1) > kMaxFragments;
+    }
+    const FOPRect& rcNode;
+    double w, h;
+};
+
+// Whether a node is too small to split. The sides are taken wide: a root
+// may span the whole coordinate range.
+BOOL IsCell(const FOPRect& rc, int nMinCell)
+{
+    return LONGLONG(rc.right) - rc.left < nMinCell && LONGLONG(rc.bottom) - rc.top < nMinCell;
 }
 
 void Cut(const FOPHitTreeItem& item, const Split& s, FOPHitTreeItem& low, FOPHitTreeItem& high)
@@ -116,13 +161,15 @@ void AppendItems(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t n)
 struct Scratch
 {
     std::deque<Batch> low, high;
+    // Used at one node at a time, before the descent.
+    Batch here;
 };
 
 void InsertInto(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t nItems, int nMinCell, Scratch& scratch,
                 size_t nDepth)
 {
     const FOPRect& rcNode = pNode->m_rcBounds;
-    if (rcNode.right - rcNode.left < nMinCell && rcNode.bottom - rcNode.top < nMinCell) {
+    if (IsCell(rcNode, nMinCell)) {
         AppendItems(pNode, pItems, nItems);
         return;
     }
@@ -135,14 +182,16 @@ void InsertInto(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t nIt
     Batch& high = scratch.high[nDepth];
     low.clear();
     high.clear();
-    // Entries on the split line are counted first, so that the node's array
+    // Entries that stay here are gathered first, so that the node's array
     // grows once.
-    size_t nHere = 0;
+    Batch& here = scratch.here;
+    here.clear();
+    const Cells cells(rcNode, nMinCell);
     for (size_t i = 0; i < nItems; ++i) {
         const FOPHitTreeItem& item = pItems[i];
         switch (Classify(item.m_rect, s)) {
         case kOnLine:
-            ++nHere;
+            here.push_back(item);
             break;
         case kLow:
             low.push_back(item);
@@ -151,6 +200,10 @@ void InsertInto(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t nIt
             high.push_back(item);
             break;
         case kBoth: {
+            if (cells.KeepWhole(item.m_rect)) {
+                here.push_back(item);
+                break;
+            }
             FOPHitTreeItem l, h;
             Cut(item, s, l, h);
             low.push_back(l);
@@ -159,14 +212,7 @@ void InsertInto(CFOPHitTreeNode* pNode, const FOPHitTreeItem* pItems, size_t nIt
         }
         }
     }
-    if (nHere) {
-        FOPHitTreeItems& items = pNode->m_arItems;
-        int k = items.GetSize();
-        items.SetSize(k + int(nHere));
-        for (size_t i = 0; i < nItems; ++i)
-            if (Classify(pItems[i].m_rect, s) == kOnLine)
-                items[k++] = pItems[i];
-    }
+    AppendItems(pNode, here.data(), here.size());
     const int nNext = std::max(nMinCell, 2);
     if (!low.empty()) {
         if (!pNode->m_pLow)
@@ -202,7 +248,7 @@ BOOL IsBare(const CFOPHitTreeNode* pNode)
     return pNode->m_arItems.GetSize() == 0 && !pNode->m_pLow && !pNode->m_pHigh;
 }
 
-void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
+void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch, int nMinCell)
 {
     Batch low, high;
     std::vector<const CFOBaseShape*> here;
@@ -229,6 +275,10 @@ void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
                     here.push_back(item.m_pShape);
                 break;
             case kBoth: {
+                if (Cells(pNode->m_rcBounds, nMinCell).KeepWhole(item.m_rect)) {
+                    here.push_back(item.m_pShape);
+                    break;
+                }
                 FOPHitTreeItem l, h;
                 Cut(item, s, l, h);
                 BOOL bHere = FALSE;
@@ -250,14 +300,14 @@ void RemoveFrom(CFOPHitTreeNode* pNode, const Batch& batch)
     for (const CFOBaseShape* pShape : here)
         DeleteShapeItems(pNode, pShape);
     if (!low.empty()) {
-        RemoveFrom(pNode->m_pLow, low);
+        RemoveFrom(pNode->m_pLow, low, nMinCell);
         if (IsBare(pNode->m_pLow)) {
             delete pNode->m_pLow;
             pNode->m_pLow = nullptr;
         }
     }
     if (!high.empty()) {
-        RemoveFrom(pNode->m_pHigh, high);
+        RemoveFrom(pNode->m_pHigh, high, nMinCell);
         if (IsBare(pNode->m_pHigh)) {
             delete pNode->m_pHigh;
             pNode->m_pHigh = nullptr;
@@ -498,7 +548,7 @@ void CFOPHitHelper::insertLeafs(CFODrawShapeSet* pShapes)
         batch.push_back(FOPHitTreeItem(rc, pShape));
     }
     if (m_pRoot && !stale.empty())
-        RemoveFrom(m_pRoot, stale);
+        RemoveFrom(m_pRoot, stale, m_nMinCell);
     if (m_pRoot && !batch.empty())
         InsertInto(m_pRoot, batch, m_nMinCell);
 }
@@ -508,7 +558,7 @@ void CFOPHitHelper::insertLeaf(CFOBaseShape* pShape)
     if (!pShape || !pShape->m_bInModel)
         return;
     if (m_pRoot && !IsOutOfTree(pShape->m_rcHitTree))
-        RemoveFrom(m_pRoot, Batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape)));
+        RemoveFrom(m_pRoot, Batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape)), m_nMinCell);
     const FOPRect rc = IndexRectOf(pShape);
     pShape->m_rcHitTree = rc;
     m_nExtentX = std::max<int>(m_nExtentX, rc.right);
@@ -530,7 +580,7 @@ void CFOPHitHelper::removeLeafs(CFODrawShapeSet* pShapes)
         pShape->m_rcHitTree = FOPRect();
     }
     if (m_pRoot && !batch.empty())
-        RemoveFrom(m_pRoot, batch);
+        RemoveFrom(m_pRoot, batch, m_nMinCell);
 }
 
 void CFOPHitHelper::removeLeaf(CFOBaseShape* pShape)
@@ -540,7 +590,7 @@ void CFOPHitHelper::removeLeaf(CFOBaseShape* pShape)
     const Batch batch(1, FOPHitTreeItem(pShape->m_rcHitTree, pShape));
     pShape->m_rcHitTree = FOPRect();
     if (m_pRoot)
-        RemoveFrom(m_pRoot, batch);
+        RemoveFrom(m_pRoot, batch, m_nMinCell);
 }
 
 void CFOPHitHelper::PointItems(CFODrawShapeSet* pResult, const FOPPoint& pt, int nRadius)
@@ -548,7 +598,10 @@ void CFOPHitHelper::PointItems(CFODrawShapeSet* pResult, const FOPPoint& pt, int
     if (!m_pRoot || !pResult)
         return;
     if (nRadius >= 1) {
-        OutRectItems(pResult, FOPRect(pt.x - nRadius, pt.y - nRadius, pt.x + nRadius, pt.y + nRadius));
+        // Clamped: a point near the edge of the coordinate range.
+        auto clamp = [](LONGLONG v) { return long(std::clamp<LONGLONG>(v, LONG_MIN, LONG_MAX)); };
+        OutRectItems(pResult, FOPRect(clamp(LONGLONG(pt.x) - nRadius), clamp(LONGLONG(pt.y) - nRadius),
+                                      clamp(LONGLONG(pt.x) + nRadius), clamp(LONGLONG(pt.y) + nRadius)));
         return;
     }
     Found found;

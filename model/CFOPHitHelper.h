@@ -3,7 +3,9 @@
 // halves its area across its longer side. A shape's rectangle is cut at the
 // split lines it crosses; each fragment is stored at the node where it stops,
 // either on that node's split line (zero extent across it) or at a node
-// too small to split.
+// too small to split. A rectangle that would cover more than a few hundred
+// of the smallest cells is not cut further: it stays whole at the node
+// whose line it crosses, so shapes as large as the page cost one entry.
 //
 // Invariants: the fragments of one shape together cover exactly its index
 // rectangle (CFOBaseShape::m_rcHitTree, inverted while the shape is not in the

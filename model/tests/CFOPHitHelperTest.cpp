@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <set>
 #include <string>
@@ -94,7 +95,11 @@ void CheckInvariants(const CFOPHitHelper& index, const Shapes& shapes)
             const FOPHitTreeItem& it = pNode->m_arItems[i];
             const bool bOnLine = bVertical ? it.m_rect.left == c && it.m_rect.right == c
                                            : it.m_rect.top == c && it.m_rect.bottom == c;
-            EXPECT_TRUE(bSmall || bOnLine) << "fragment stored above its cell";
+            // A rectangle too large to cut into cells stays whole where it
+            // crosses the node's line.
+            const bool bAcross = bVertical ? it.m_rect.left < c && c < it.m_rect.right
+                                           : it.m_rect.top < c && c < it.m_rect.bottom;
+            EXPECT_TRUE(bSmall || bOnLine || bAcross) << "fragment stored above its cell";
             fragments.push_back({it.m_pShape, it.m_rect});
         }
         if (pNode != index.GetRoot()) {
@@ -120,6 +125,7 @@ void CheckInvariants(const CFOPHitHelper& index, const Shapes& shapes)
             area += double(pc.second.right - pc.second.left) * (pc.second.bottom - pc.second.top);
         }
         EXPECT_GT(n, 0);
+        EXPECT_LE(n, 1024) << "a shape cut into too many fragments";
         EXPECT_DOUBLE_EQ(area, double(rc.right - rc.left) * (rc.bottom - rc.top));
     }
 }
@@ -610,4 +616,174 @@ TEST(CFOPHitHelperTest, RebuildAfterIncrementalInsertsGivesTheSameTree)
     EXPECT_EQ(incremental, dump(all));
     one.Create(FOPRect(0, 0, 3000, 3000), &s.set);
     EXPECT_EQ(incremental, dump(one));
+}
+
+namespace {
+
+long NodeCount(const CFOPHitHelper& index)
+{
+    long n = 0;
+    Walk(index.GetRoot(), [&](const CFOPHitTreeNode*) { ++n; });
+    return n;
+}
+
+long FragmentCount(const CFOPHitHelper& index)
+{
+    long n = 0;
+    Walk(index.GetRoot(), [&](const CFOPHitTreeNode* p) { n += p->m_arItems.GetSize(); });
+    return n;
+}
+
+// Queries at the shapes' corners, centres and edges and at random points of
+// the page, against scans.
+void CheckQueriesAround(CFOPHitHelper& index, const Shapes& shapes, const FOPRect& page)
+{
+    std::vector<FOPPoint> pts;
+    for (long i = 0; i < shapes.set.GetCount(); ++i) {
+        const FOPRect& r = shapes.At(i)->m_rcHitTree;
+        const LONGLONG mx = (LONGLONG(r.left) + r.right) / 2, my = (LONGLONG(r.top) + r.bottom) / 2;
+        pts.push_back(FOPPoint(r.left, r.top));
+        pts.push_back(FOPPoint(r.right, r.bottom));
+        pts.push_back(FOPPoint(long(mx), long(my)));
+        pts.push_back(FOPPoint(r.left, long(my)));
+        if (r.left > LONG_MIN)
+            pts.push_back(FOPPoint(r.left - 1, long(my)));
+        if (r.bottom < LONG_MAX)
+            pts.push_back(FOPPoint(long(mx), r.bottom + 1));
+    }
+    const double w = double(page.right) - page.left, h = double(page.bottom) - page.top;
+    for (int i = 0; i < 200; ++i)
+        pts.push_back(FOPPoint(long(page.left + w * Rand(1000) / 1000), long(page.top + h * Rand(1000) / 1000)));
+    CFODrawShapeSet out;
+    for (const FOPPoint& pt : pts) {
+        index.PointItems(&out, pt, 0);
+        EXPECT_EQ(Members(out), Scan(shapes, [&](const FOPRect& r) {
+                      return pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom;
+                  })) << pt.x << "," << pt.y;
+        // The search square, like any search rectangle, does not cross a
+        // split line its edge lies on.
+        index.PointItems(&out, pt, 6);
+        const LONGLONG x = pt.x, y = pt.y;
+        const std::set<CFOBaseShape*> inSquare = Members(out);
+        EXPECT_TRUE(Includes(Scan(shapes, [&](const FOPRect& r) {
+                                 return r.left <= x + 6 && x - 6 <= r.right && r.top <= y + 6 && y - 6 <= r.bottom;
+                             }),
+                             inSquare))
+            << pt.x << "," << pt.y;
+        EXPECT_TRUE(Includes(inSquare, Scan(shapes, [&](const FOPRect& r) {
+                                 return r.left < x + 6 && x - 6 < r.right && r.top < y + 6 && y - 6 < r.bottom;
+                             })))
+            << pt.x << "," << pt.y;
+        const long qw = long(std::min(w / 8, 1e9) * Rand(1000) / 1000);
+        const long qh = long(std::min(h / 8, 1e9) * Rand(1000) / 1000);
+        const FOPRect rc(pt.x, pt.y, long(std::min<LONGLONG>(LONG_MAX, LONGLONG(pt.x) + qw)),
+                         long(std::min<LONGLONG>(LONG_MAX, LONGLONG(pt.y) + qh)));
+        index.InRectItems(&out, rc);
+        EXPECT_EQ(Members(out), Scan(shapes, [&](const FOPRect& r) {
+                      return r.left >= rc.left && r.right <= rc.right && r.top >= rc.top && r.bottom <= rc.bottom;
+                  }));
+        index.OutRectItems(&out, rc);
+        const std::set<CFOBaseShape*> got = Members(out);
+        EXPECT_TRUE(Includes(Scan(shapes, [&](const FOPRect& r) {
+                                 return r.left <= rc.right && rc.left <= r.right && r.top <= rc.bottom &&
+                                        rc.top <= r.bottom;
+                             }),
+                             got));
+        EXPECT_TRUE(Includes(got, Scan(shapes, [&](const FOPRect& r) {
+                                 return r.left < rc.right && rc.left < r.right && r.top < rc.bottom &&
+                                        rc.top < r.bottom;
+                             })));
+    }
+}
+
+} // namespace
+
+TEST(CFOPHitHelperTest, ShapesAsLargeAsThePageStayFewFragments)
+{
+    // Cut down to cells of at most 150 units, a shape of a million units
+    // would make some 44 million fragments; these must stay a handful.
+    struct Case
+    {
+        const char* what;
+        FOPRect page;
+        FOPRect shape;
+    } cases[] = {
+        {"a million units", FOPRect(0, 0, 1000000, 1000000), FOPRect(0, 0, 1000000, 1000000)},
+        {"ten million, shape past the page", FOPRect(0, 0, 10000000, 10000000),
+         FOPRect(-5, -5, 10000005, 10000005)},
+        {"inside the page off its lines", FOPRect(0, 0, 1000000, 1000000), FOPRect(12345, 67890, 987654, 876543)},
+        {"a long thin strip", FOPRect(0, 0, 1000000, 1000000), FOPRect(0, 400001, 1000000, 400002)},
+        {"a line across the whole range", FOPRect(0, 0, 1000000, 1000000), FOPRect(LONG_MIN, 500, LONG_MAX, 500)},
+        {"the whole range on a small page", FOPRect(0, 0, 1000, 1000), FOPRect(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX)},
+        {"the whole range as page and shape", FOPRect(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX),
+         FOPRect(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX)},
+        {"a corner of the range", FOPRect(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX),
+         FOPRect(LONG_MAX - 10, LONG_MAX - 10, LONG_MAX, LONG_MAX)},
+        {"far outside the page", FOPRect(0, 0, 1000000, 1000000),
+         FOPRect(LONG_MIN, LONG_MIN, LONG_MIN + 3000000, LONG_MIN + 3000000)},
+    };
+    g_seed = 41;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shapes shapes;
+        BoxShape* pBig = shapes.Add(c.shape.left, c.shape.top, c.shape.right, c.shape.bottom);
+        CFOPHitHelper index;
+        index.Create(c.page, &shapes.set);
+        EXPECT_LE(FragmentCount(index), 1024);
+        EXPECT_LE(NodeCount(index), 4096);
+        CheckInvariants(index, shapes);
+        CheckQueriesAround(index, shapes, c.page);
+
+        // With small shapes round it, put in and moved one by one.
+        const double w = double(c.page.right) - c.page.left, h = double(c.page.bottom) - c.page.top;
+        for (int i = 0; i < 60; ++i) {
+            const long x = long(c.page.left + w * Rand(1000) / 1000), y = long(c.page.top + h * Rand(1000) / 1000);
+            BoxShape* p = shapes.Add(x, y, long(std::min<LONGLONG>(LONG_MAX, LONGLONG(x) + 1 + Rand(400))),
+                                     long(std::min<LONGLONG>(LONG_MAX, LONGLONG(y) + 1 + Rand(400))));
+            p->m_bInModel = 1;
+            index.insertLeaf(p);
+        }
+        pBig->m_rcBox = FOPRect(c.shape.left / 2, c.shape.top / 2, c.shape.right / 2 + 7, c.shape.bottom / 2 + 3);
+        index.insertLeaf(pBig);
+        EXPECT_LE(FragmentCount(index), 1024 * 61);
+        CheckInvariants(index, shapes);
+        CheckQueriesAround(index, shapes, c.page);
+
+        // Out again, the tree is bare.
+        index.removeLeafs(&shapes.set);
+        EXPECT_EQ(0, FragmentCount(index));
+        EXPECT_EQ(1, NodeCount(index));
+    }
+}
+
+TEST(CFOPHitHelperTest, LargeShapesAmongManySmallAnswerAsAScan)
+{
+    // A page of 300,000 units with shapes from a few units to the page's
+    // size: the index stays small and every query agrees with a scan,
+    // before and after moves.
+    g_seed = 5;
+    const long page = 300000;
+    Shapes shapes;
+    AddRandom(shapes, 300, page);
+    for (int i = 0; i < 20; ++i) {
+        const long w = page / 4 + Rand(page), h = page / 4 + Rand(page);
+        const long x = Rand(page) - page / 2, y = Rand(page) - page / 2;
+        shapes.Add(x, y, x + w, y + h);
+    }
+    CFOPHitHelper index;
+    index.Create(FOPRect(0, 0, page, page), &shapes.set);
+    EXPECT_EQ(150, index.GetMinCellSize());
+    EXPECT_LT(FragmentCount(index), 320 * 300);
+    CheckInvariants(index, shapes);
+    CheckQueries(index, shapes, page, 200);
+    for (int i = 0; i < 500; ++i) {
+        BoxShape* p = shapes.At(Rand(shapes.set.GetCount()));
+        const long dx = Rand(20001) - 10000, dy = Rand(20001) - 10000;
+        p->m_rcBox = FOPRect(p->m_rcBox.left + dx, p->m_rcBox.top + dy, p->m_rcBox.right + dx, p->m_rcBox.bottom + dy);
+        index.insertLeaf(p);
+    }
+    CheckInvariants(index, shapes);
+    CheckQueries(index, shapes, page, 200);
+    index.removeLeafs(&shapes.set);
+    EXPECT_EQ(1, NodeCount(index));
 }
