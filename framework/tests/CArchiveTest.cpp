@@ -91,16 +91,15 @@ public:
 };
 IMPLEMENT_SERIAL(CArcOwner, CObject, 1)
 
-// Records whether the archive said it was made to be read; its constructor
-// makes a plain node first, which must not take the answer meant for it.
+// Records whether the archive said it was made to be read; asking first for
+// a base it is not derived from must not take the answer meant for it.
 class CArcMadeToLoad : public CArcNode
 {
     DECLARE_SERIAL(CArcMadeToLoad)
 public:
     CArcMadeToLoad()
     {
-        CArcNode inner;
-        m_bInnerAsked = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcMadeToLoad));
+        m_bInnerAsked = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcLeaf));
         m_bToLoad = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcNode));
         m_bAskedAgain = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcNode));
     }

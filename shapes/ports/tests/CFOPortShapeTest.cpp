@@ -286,7 +286,11 @@ TEST(CFOPortShape, MadeByTheArchiveEqualsMadeWholeThenRead)
     } cases[] = {{"port", false, false}, {"port showing its label", false, true}, {"dot port", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CFOPortShape* pSource = c.bDot ? new CFODotPortShape : new CFOPortShape;
+        auto make = [&c]() -> CFOPortShape* {
+            return static_cast<CFOPortShape*>(
+                (c.bDot ? CRuntimeClass::FromName("CFODotPortShape") : RUNTIME_CLASS(CFOPortShape))->CreateObject());
+        };
+        CFOPortShape* pSource = make();
         pSource->AddRef();
         pSource->Create(CPoint(30, 40), nullptr);
         pSource->SetObjectName("p");
@@ -300,7 +304,7 @@ TEST(CFOPortShape, MadeByTheArchiveEqualsMadeWholeThenRead)
         ASSERT_NE(pRead, nullptr);
         auto* pMade = static_cast<CFOPortShape*>(pRead);
         pMade->AddRef();
-        CFOPortShape* pWhole = c.bDot ? new CFODotPortShape : new CFOPortShape;
+        CFOPortShape* pWhole = make();
         pWhole->AddRef();
         ASSERT_EQ(LoadBytes(record, [&](CArchive& ar) { pWhole->Serialize(ar); }), -1);
 
