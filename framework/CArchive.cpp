@@ -1,4 +1,5 @@
 #include "framework/CArchive.h"
+#include "framework/CArchiveMaking.h"
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/COleDateTime.h"
@@ -19,6 +20,26 @@ const DWORD dwBigClassTag = 0x80000000;
 const DWORD nMaxMapCount = 0x3FFFFFFE;
 const UINT nMinBufSize = 128;
 
+// The class ReadObject is constructing, until a constructor takes it.
+thread_local const CRuntimeClass* s_pClassMadeToLoad = NULL;
+
+struct MakingToLoad
+{
+    const CRuntimeClass* pSaved;
+    explicit MakingToLoad(const CRuntimeClass* pClass) : pSaved(s_pClassMadeToLoad) { s_pClassMadeToLoad = pClass; }
+    ~MakingToLoad() { s_pClassMadeToLoad = pSaved; }
+    MakingToLoad(const MakingToLoad&) = delete;
+    MakingToLoad& operator=(const MakingToLoad&) = delete;
+};
+
+}
+
+BOOL AfxIsMakingObjectToLoad(const CRuntimeClass* pBaseClass)
+{
+    if (s_pClassMadeToLoad == NULL || pBaseClass == NULL || !s_pClassMadeToLoad->IsDerivedFrom(pBaseClass))
+        return FALSE;
+    s_pClassMadeToLoad = NULL;
+    return TRUE;
 }
 
 // Store side: pointer (class or object) to index. Load side: index to
@@ -361,7 +382,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested)
         Throw(CArchiveException::badClass);
     if (m_nMapCount >= nMaxMapCount)
         Throw(CArchiveException::badIndex);
-    CObject* pOb = pClassRef->CreateObject();
+    CObject* pOb;
+    {
+        const MakingToLoad making(pClassRef);
+        pOb = pClassRef->CreateObject();
+    }
     if (pOb == NULL)
         AfxThrowMemoryException();
     // Mapped before its data so references back to it from inside resolve.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/CArchive.h"
+#include "framework/CArchiveMaking.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
 #include "framework/COleDateTime.h"
@@ -89,6 +90,24 @@ public:
     }
 };
 IMPLEMENT_SERIAL(CArcOwner, CObject, 1)
+
+// Records whether the archive said it was made to be read; asking first for
+// a base it is not derived from must not take the answer meant for it.
+class CArcMadeToLoad : public CArcNode
+{
+    DECLARE_SERIAL(CArcMadeToLoad)
+public:
+    CArcMadeToLoad()
+    {
+        m_bInnerAsked = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcLeaf));
+        m_bToLoad = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcNode));
+        m_bAskedAgain = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CArcNode));
+    }
+    BOOL m_bInnerAsked = FALSE;
+    BOOL m_bToLoad = FALSE;
+    BOOL m_bAskedAgain = FALSE;
+};
+IMPLEMENT_SERIAL(CArcMadeToLoad, CArcNode, 1)
 
 class CArcDynamic : public CObject
 {
@@ -428,6 +447,45 @@ TEST(ArchiveFormat, BigIndices)
     for (int i = 0; i < nLeaves + 3; ++i)
         if (i != nLeaves)
             delete read[i];
+}
+
+// Only the object ReadObject makes, and only once, is told it is made to be
+// read; a base it is not derived from, and any other object, is not.
+TEST(ArchiveFormat, ObjectsMadeToBeRead)
+{
+    CArcMadeToLoad outside;
+    EXPECT_FALSE(outside.m_bToLoad);
+    EXPECT_FALSE(AfxIsMakingObjectToLoad(RUNTIME_CLASS(CObject)));
+
+    CArcMadeToLoad first, second;
+    first.m_n = 1;
+    second.m_n = 2;
+    first.m_pLink = &second;
+    const Bytes bytes = Store([&](CArchive& ar) { ar << static_cast<CObject*>(&first); });
+    CObject* pRead = nullptr;
+    ASSERT_EQ(Load(bytes, [&](CArchive& ar) { pRead = ar.ReadObject(RUNTIME_CLASS(CArcMadeToLoad)); }), -1);
+    ASSERT_NE(pRead, nullptr);
+    auto* pFirst = static_cast<CArcMadeToLoad*>(pRead);
+    auto* pSecond = static_cast<CArcMadeToLoad*>(pFirst->m_pLink);
+    ASSERT_NE(pSecond, nullptr);
+    for (CArcMadeToLoad* p : {pFirst, pSecond}) {
+        EXPECT_TRUE(p->m_bToLoad);
+        EXPECT_FALSE(p->m_bInnerAsked);
+        EXPECT_FALSE(p->m_bAskedAgain);
+    }
+    EXPECT_EQ(pFirst->m_n, 1);
+    EXPECT_EQ(pSecond->m_n, 2);
+    // Nothing is left over for objects made after the read.
+    EXPECT_FALSE(AfxIsMakingObjectToLoad(RUNTIME_CLASS(CObject)));
+    delete pSecond;
+    delete pFirst;
+
+    // A plain node read is not a CArcMadeToLoad: nothing to take for that
+    // base, and nothing left behind.
+    CArcNode node;
+    const Bytes plain = Store([&](CArchive& ar) { ar << static_cast<CObject*>(&node); });
+    ASSERT_EQ(Load(plain, [&](CArchive& ar) { delete ar.ReadObject(nullptr); }), -1);
+    EXPECT_FALSE(AfxIsMakingObjectToLoad(RUNTIME_CLASS(CObject)));
 }
 
 TEST(ArchiveErrors, DamagedObjectStreams)

@@ -3,10 +3,33 @@
 #include "framework/CArchive.h"
 
 #include <cstring>
+#include <windows.h>
+
+namespace {
+
+// The current local time to the second, as a date holds it. Values are made
+// by the thousand in every property read and write, so the system is asked
+// once per second of the tick count instead of once per value.
+DATE CurrentLocalDate()
+{
+    thread_local ULONGLONG s_nTickEnd = 0;
+    thread_local DATE s_dt = 0;
+    const ULONGLONG nTick = ::GetTickCount64();
+    if (nTick >= s_nTickEnd) {
+        SYSTEMTIME st;
+        ::GetLocalTime(&st);
+        s_dt = COleDateTime(st).m_dt;
+        // Up to the start of the next second.
+        s_nTickEnd = nTick + 1000 - (st.wMilliseconds < 1000 ? st.wMilliseconds : 999);
+    }
+    return s_dt;
+}
+
+} // namespace
 
 FO_VALUE::FO_VALUE()
-    : m_bValue(TRUE), m_nValue(0), m_fValue(0), m_dValue(0), m_dwValue(0),
-      m_dtValue(COleDateTime::GetCurrentTime()), m_crValue(0), m_nValueType(FO_TYPE_BOOL), m_bDefaultFound(FALSE)
+    : m_bValue(TRUE), m_nValue(0), m_fValue(0), m_dValue(0), m_dwValue(0), m_dtValue(CurrentLocalDate()),
+      m_crValue(0), m_nValueType(FO_TYPE_BOOL), m_bDefaultFound(FALSE)
 {
 }
 

@@ -4,6 +4,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
+#include "framework/CArchiveMaking.h"
 #include "framework/CException.h"
 #include "model/CFODataModel.h"
 #include "render/CFODrawHelper.h"
@@ -59,16 +60,22 @@ CFOPortShape::CFOPortShape() : m_listLinks(10), m_listLayLinks(10)
 {
     InitPortMembers();
     SetType(FO_COMP_PORT);
-    AllocMemory(1);
-    if (gfxData.m_bPortFullProp) {
-        RemoveProperty(5000);
-        RemoveProperty(5014);
-    } else {
-        ClearAllProp();
+    // A port made to be read from an archive takes its points and property
+    // objects from the record, which replaces both.
+    const BOOL bToLoad = AfxIsMakingObjectToLoad(RUNTIME_CLASS(CFOPortShape));
+    if (!bToLoad) {
+        AllocMemory(1);
+        if (gfxData.m_bPortFullProp) {
+            RemoveProperty(5000);
+            RemoveProperty(5014);
+        } else {
+            ClearAllProp();
+        }
     }
     ShowShadowProp(FALSE);
     AllowTextWrap(FALSE);
-    SetWithLabelShow(FALSE);
+    if (!bToLoad)
+        SetWithLabelShow(FALSE);
 }
 
 CFOPortShape::CFOPortShape(const CFOPortShape& source)

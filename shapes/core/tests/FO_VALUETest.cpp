@@ -6,6 +6,7 @@
 #include "shapes/core/tests/ShapeTestSupport.h"
 
 #include <cmath>
+#include <windows.h>
 
 namespace {
 
@@ -40,6 +41,32 @@ TEST(FO_VALUETest, NewValuesAndAssignment)
     FO_VALUE copy(five);
     EXPECT_EQ(copy.m_strValue, CString(""));
     EXPECT_EQ(copy.m_dtValue.m_dt, 0.0);
+}
+
+// The default date is the local time of the moment, to the second, also for
+// values made in quick succession and after a second has passed.
+TEST(FO_VALUETest, DefaultDateIsTheLocalTimeNow)
+{
+    auto localNow = [] {
+        SYSTEMTIME st;
+        ::GetLocalTime(&st);
+        return COleDateTime(st).m_dt;
+    };
+    const double dOneSecond = 1.0 / 86400.0;
+    for (int nRound = 0; nRound < 2; nRound++) {
+        for (int i = 0; i < 1000; i++) {
+            const double dBefore = localNow();
+            FO_VALUE v;
+            const double dAfter = localNow();
+            ASSERT_EQ(v.m_dtValue.GetStatus(), COleDateTime::valid);
+            // A tick of the clock behind at most.
+            ASSERT_GE(v.m_dtValue.m_dt, dBefore - dOneSecond / 2) << i;
+            ASSERT_LE(v.m_dtValue.m_dt, dAfter + dOneSecond / 2) << i;
+        }
+        ::Sleep(1100);
+    }
+    FO_VALUE text(CString("t"));
+    EXPECT_NEAR(text.m_dtValue.m_dt, localNow(), 1.5 * dOneSecond);
 }
 
 TEST(FO_VALUETest, EqualityIsDecidedByTheLeftTag)

@@ -273,6 +273,59 @@ TEST(CFOPortShape, RecordRoundTrip)
         ASSERT_EQ(again[i], bytes[i]) << "offset " << i;
 }
 
+// A port the archive makes to read (it leaves out the points and property
+// objects its record replaces) ends up as one made whole and then read:
+// the same state, and the same record when stored again.
+TEST(CFOPortShape, MadeByTheArchiveEqualsMadeWholeThenRead)
+{
+    const struct
+    {
+        const char* what;
+        bool bDot;
+        bool bLabel;
+    } cases[] = {{"port", false, false}, {"port showing its label", false, true}, {"dot port", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto make = [&c]() -> CFOPortShape* {
+            return static_cast<CFOPortShape*>(
+                (c.bDot ? CRuntimeClass::FromName("CFODotPortShape") : RUNTIME_CLASS(CFOPortShape))->CreateObject());
+        };
+        CFOPortShape* pSource = make();
+        pSource->AddRef();
+        pSource->Create(CPoint(30, 40), nullptr);
+        pSource->SetObjectName("p");
+        if (c.bLabel)
+            pSource->SetWithLabelShow(TRUE);
+        const Bytes object = StoredBytes([&](CArchive& ar) { ar << static_cast<CObject*>(pSource); });
+        const Bytes record = PortRecord(pSource);
+
+        CObject* pRead = nullptr;
+        ASSERT_EQ(LoadBytes(object, [&](CArchive& ar) { pRead = ar.ReadObject(RUNTIME_CLASS(CFOPortShape)); }), -1);
+        ASSERT_NE(pRead, nullptr);
+        auto* pMade = static_cast<CFOPortShape*>(pRead);
+        pMade->AddRef();
+        CFOPortShape* pWhole = make();
+        pWhole->AddRef();
+        ASSERT_EQ(LoadBytes(record, [&](CArchive& ar) { pWhole->Serialize(ar); }), -1);
+
+        EXPECT_EQ(pMade->GetRuntimeClass(), pSource->GetRuntimeClass());
+        for (CFOPortShape* p : {pMade, pWhole}) {
+            EXPECT_EQ(p->GetPointCount(), 1);
+            EXPECT_EQ(p->GetLinkPoint(), CPoint(30, 40));
+            EXPECT_EQ(p->GetWithLabelShow(), c.bLabel ? TRUE : FALSE);
+            EXPECT_EQ(p->GetType(), pSource->GetType());
+            EXPECT_EQ(p->GetObjectName(), "p");
+            EXPECT_EQ(p->GetPropList()->Count(), pSource->GetPropList()->Count());
+        }
+        const Bytes fromMade = PortRecord(pMade);
+        EXPECT_EQ(fromMade, record);
+        EXPECT_EQ(PortRecord(pWhole), record);
+        pWhole->Release();
+        pMade->Release();
+        pSource->Release();
+    }
+}
+
 TEST(CFOPortShape, OlderRecordsGetTheDefaultSquare)
 {
     // Version 18: id, old id list (empty), point, scales; no rectangle.
