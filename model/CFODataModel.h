@@ -1562,6 +1562,7 @@ private:
     void ReadPageSetup(CArchive& ar, PAGESETUPDLGA& ps);
     void WritePageSetup(CArchive& ar);
     void ReadShapes(CArchive& ar, CFODrawShapeSet& out);
+    void ReadSidBody(CArchive& ar, CFODrawShapeSet& read);
     void ReadProperties(CArchive& ar, ArchiveStage& st);
     BOOL TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached);
 

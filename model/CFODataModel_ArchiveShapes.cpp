@@ -390,6 +390,25 @@ void CFODataModel::FOSerializeCaches(CArchive& ar)
 
 // ---- Shape-set file
 
+// The head of a composite file (a zero head names four files), the shared
+// caches and the shapes; the file names are taken only once all is read.
+void CFODataModel::ReadSidBody(CArchive& ar, CFODrawShapeSet& read)
+{
+    int nHead = 0;
+    CString strFile[4];
+    ar >> nHead;
+    if (nHead == 0)
+        ar >> strFile[0] >> strFile[1] >> strFile[2] >> strFile[3];
+    gfxCache.Serialize(ar);
+    ReadShapes(ar, read);
+    if (nHead == 0) {
+        m_strCompFile1 = strFile[0];
+        m_strCompFile2 = strFile[1];
+        m_strCompFile3 = strFile[2];
+        m_strCompFile4 = strFile[3];
+    }
+}
+
 void CFODataModel::SerializeSidShapes(CArchive& ar, CFODrawShapeSet* pShapes)
 {
     if (!pShapes)
@@ -405,21 +424,8 @@ void CFODataModel::SerializeSidShapes(CArchive& ar, CFODrawShapeSet* pShapes)
 
     SwitchOn suspend(gfxData.m_bIndexSuspend);
     CacheLoadEnd cacheEnd;
-    int nHead = 0;
-    CString strFile[4];
-    ar >> nHead;
-    if (nHead == 0)
-        ar >> strFile[0] >> strFile[1] >> strFile[2] >> strFile[3];
-    gfxCache.Serialize(ar);
     CFODrawShapeSet read(1024, 1024);
-    ReadShapes(ar, read);
-
-    if (nHead == 0) {
-        m_strCompFile1 = strFile[0];
-        m_strCompFile2 = strFile[1];
-        m_strCompFile3 = strFile[2];
-        m_strCompFile4 = strFile[3];
-    }
+    ReadSidBody(ar, read);
     if (read.IsEmpty())
         return;
     CFODrawShapeSet links;
@@ -450,21 +456,8 @@ void CFODataModel::SerializeSid(CArchive& ar)
     CacheLoadEnd cacheEnd;
     if (!ar.m_pDocument)
         ar.m_pDocument = FOGetActiveDocument();
-    int nHead = 0;
-    CString strFile[4];
-    ar >> nHead;
-    if (nHead == 0)
-        ar >> strFile[0] >> strFile[1] >> strFile[2] >> strFile[3];
-    gfxCache.Serialize(ar);
     CFODrawShapeSet read(1024, 1024);
-    ReadShapes(ar, read);
-
-    if (nHead == 0) {
-        m_strCompFile1 = strFile[0];
-        m_strCompFile2 = strFile[1];
-        m_strCompFile3 = strFile[2];
-        m_strCompFile4 = strFile[3];
-    }
+    ReadSidBody(ar, read);
     if (read.IsEmpty())
         return;
     CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
