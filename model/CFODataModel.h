@@ -1563,6 +1563,7 @@ private:
     void WritePageSetup(CArchive& ar);
     void ReadShapes(CArchive& ar, CFODrawShapeSet& out);
     void ReadSidBody(CArchive& ar, CFODrawShapeSet& read);
+    void AppendReadShapes(const CFODrawShapeSet& read, CFODrawShapeSet& links, BOOL bDetach);
     void ReadProperties(CArchive& ar, ArchiveStage& st);
     BOOL TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached);
 

@@ -545,27 +545,8 @@ void CFODataModel::Serialize(CArchive& ar)
 
     CommitStage(st);
     m_nCacheState = m_bLockWithPages;
-    CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
     CFODrawShapeSet links;
-    const long nFirst = m_Shapes.GetCount();
-    for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = static_cast<CFODrawShape*>(st.shapes.GetAt(i));
-        p->SetModel(this);
-        p->SetParentWnd(pCanvas);
-        m_Shapes.AddTail(p);
-        p->m_nOrderIndex = int(nFirst + i);
-        p->m_bInModel = 1;
-        if (gfxData.m_bWithLinkIndex) {
-            if (p->IsKindOf(RUNTIME_CLASS(CFOLinkShape)))
-                links.AddTailNoBackup(p);
-            if (p->IsKindOf(RUNTIME_CLASS(CFODrawPortsShape))) {
-                CFOShapeList inner;
-                static_cast<CFODrawPortsShape*>(p)->AddToLinks(&inner);
-                for (POSITION pos = inner.GetHeadPosition(); pos;)
-                    links.AddTailNoBackup(inner.GetNext(pos));
-            }
-        }
-    }
+    AppendReadShapes(st.shapes, links, FALSE);
     st.shapes.RemoveAll();
     m_HitHelper.Create(m_rcPage, &m_Shapes);
     if (!links.IsEmpty())

@@ -69,6 +69,27 @@ CFODrawShape* StagedShape(const CFODrawShapeSet& set, long i)
 
 } // namespace
 
+// Shapes just read go to the end of the model's list, attached to the model
+// and its first observer, optionally out of any composite; the links among
+// them are collected for rebuilding.
+void CFODataModel::AppendReadShapes(const CFODrawShapeSet& read, CFODrawShapeSet& links, BOOL bDetach)
+{
+    CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
+    const long nFirst = m_Shapes.GetCount();
+    for (long i = 0; i < read.GetCount(); i++) {
+        CFODrawShape* p = StagedShape(read, i);
+        p->SetModel(this);
+        p->SetParentWnd(pCanvas);
+        if (bDetach)
+            p->SetMainShape(nullptr);
+        m_Shapes.AddTail(p);
+        p->m_nOrderIndex = int(nFirst + i);
+        p->m_bInModel = 1;
+        if (gfxData.m_bWithLinkIndex)
+            CollectLinks(p, links);
+    }
+}
+
 // ---- Screen file
 
 void CFODataModel::ReadScreenFields(CArchive& ar, ArchiveStage& st, BOOL bWithProps)
@@ -200,19 +221,8 @@ void CFODataModel::SerializeS2(CArchive& ar, int& nExtra)
 
     CommitStage(st);
     nExtra = nStoredExtra;
-    CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
     CFODrawShapeSet links;
-    const long nFirst = m_Shapes.GetCount();
-    for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = StagedShape(st.shapes, i);
-        p->SetModel(this);
-        p->SetParentWnd(pCanvas);
-        m_Shapes.AddTail(p);
-        p->m_nOrderIndex = int(nFirst + i);
-        p->m_bInModel = 1;
-        if (gfxData.m_bWithLinkIndex)
-            CollectLinks(p, links);
-    }
+    AppendReadShapes(st.shapes, links, FALSE);
     st.shapes.RemoveAll();
     m_HitHelper.Create(m_rcPage, &m_Shapes);
     if (!links.IsEmpty())
@@ -361,20 +371,8 @@ void CFODataModel::FOSerializeCaches(CArchive& ar)
         gfxData.m_mapCompTemplates.SetAt(pComp->GetType(), pComp);
         pComp->m_nOrderIndex = -1;
     }
-    CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
     CFODrawShapeSet links;
-    const long nFirst = m_Shapes.GetCount();
-    for (long i = 0; i < st.shapes.GetCount(); i++) {
-        CFODrawShape* p = StagedShape(st.shapes, i);
-        p->SetModel(this);
-        p->SetParentWnd(pCanvas);
-        p->SetMainShape(nullptr);
-        m_Shapes.AddTail(p);
-        p->m_nOrderIndex = int(nFirst + i);
-        p->m_bInModel = 1;
-        if (gfxData.m_bWithLinkIndex)
-            CollectLinks(p, links);
-    }
+    AppendReadShapes(st.shapes, links, TRUE);
     st.shapes.RemoveAll();
     m_HitHelper.Create(m_rcPage, &m_Shapes);
     if (!links.IsEmpty()) {
@@ -460,19 +458,8 @@ void CFODataModel::SerializeSid(CArchive& ar)
     ReadSidBody(ar, read);
     if (read.IsEmpty())
         return;
-    CFOPCanvasCore* pCanvas = dynamic_cast<CFOPCanvasCore*>(GetFirstObserver());
     CFODrawShapeSet links;
-    const long nFirst = m_Shapes.GetCount();
-    for (long i = 0; i < read.GetCount(); i++) {
-        CFODrawShape* p = StagedShape(read, i);
-        p->SetModel(this);
-        p->SetParentWnd(pCanvas);
-        m_Shapes.AddTail(p);
-        p->m_nOrderIndex = int(nFirst + i);
-        p->m_bInModel = 1;
-        if (gfxData.m_bWithLinkIndex)
-            CollectLinks(p, links);
-    }
+    AppendReadShapes(read, links, FALSE);
     m_HitHelper.Create(m_rcPage, &m_Shapes);
     if (!links.IsEmpty())
         RebuildLinkForModel(links);
