@@ -122,6 +122,8 @@ LRESULT CFOPMenuBaseWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CFOPMenuBaseWnd::Default()
 {
+    // The base procedure: called from an override, the virtual one would
+    // come back to its caller.
     const MSG& m = mvx::GetThreadState().lastSentMsg;
-    return WindowProc(m.message, m.wParam, m.lParam);
+    return CFOPMenuBaseWnd::WindowProc(m.message, m.wParam, m.lParam);
 }

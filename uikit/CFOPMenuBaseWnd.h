@@ -30,7 +30,7 @@ public:
     virtual int InstallWnd(CWnd* pWnd);
     // Passes the message to the next hook, or to the window's procedure.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // WindowProc with the thread's current message.
+    // The base WindowProc with the thread's current message.
     LRESULT Default();
 
     HWND GetHookedWnd() const { return m_pHook->hWnd; }

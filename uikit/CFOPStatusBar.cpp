@@ -136,8 +136,13 @@ void CFOPStatusBar::OnPaint()
     CRect client;
     GetClientRect(&client);
     CFOPBarMemDC dc(&paint, client.left, client.top, client.right, client.bottom);
-    if (!dc.m_hDC)
-        return;
+    if (dc.m_hDC)
+        PaintBar(&dc, client);
+}
+
+void CFOPStatusBar::PaintBar(CDC* pDC, const CRect& client)
+{
+    CDC& dc = *pDC;
     dc.FillSolidRect(&client, gfxData.m_clrThemeBack);
     {
         CFOPSelectObject font(&dc, &gfxData.m_fontRegular);

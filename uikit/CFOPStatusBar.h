@@ -66,5 +66,9 @@ public:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
 
+protected:
+    // The whole bar on pDC, whose client rectangle is rcClient.
+    void PaintBar(CDC* pDC, const CRect& rcClient);
+
     DECLARE_MESSAGE_MAP()
 };
