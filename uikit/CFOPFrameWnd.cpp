@@ -100,7 +100,7 @@ void CFOPFrameWnd::OnClose()
         return;
     }
     if (m_pState->fullScreen.IsFullScreen() && m_hWnd)
-        m_pState->fullScreen.CloseFullMode();
+        m_pState->fullScreen.CloseFullMode(this);
     // The theme goes before the window does.
     delete m_pState->pMenuTheme;
     m_pState->pMenuTheme = nullptr;
@@ -122,7 +122,10 @@ void CFOPFrameWnd::OnSysColorChange()
 
 void CFOPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    if (m_pState->fullScreen.IsFullScreen())
+        m_pState->fullScreen.OnGetMinMaxInfo(lpMMI);
+    else
+        CFrameWnd::OnGetMinMaxInfo(lpMMI);
 }
 
 void CFOPFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho)
@@ -435,7 +438,7 @@ BOOL CFOPFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)
         && m_pState->fullScreen.IsFullScreen() && m_hWnd)
-        m_pState->fullScreen.CloseFullMode();
+        m_pState->fullScreen.CloseFullMode(this);
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
