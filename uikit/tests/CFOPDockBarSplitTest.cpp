@@ -20,10 +20,12 @@ protected:
 
     void TearDown() override
     {
-        app.m_pMainWnd = nullptr;
-        KitFrameTest::TearDown();
+        // The bars leave their frame while it still exists.
         for (CFOPControlBar* b : bars)
             delete b;
+        bars.clear();
+        app.m_pMainWnd = nullptr;
+        KitFrameTest::TearDown();
     }
     // Panes sharing one top row by the given shares, laid out 600 wide.
     void Row(std::initializer_list<double> shares)

@@ -84,6 +84,48 @@ TEST_F(ResourceTest, ToolBarTakesButtonsAndImagesFromItsResource)
     bar.DestroyWindow();
 }
 
+TEST_F(ResourceTest, DockedToolBarTakesItsCommittedSizeInTheFrame)
+{
+    // As the control's main frame makes its bars.
+    auto* frame = new CFOPFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Main", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420)));
+    CWnd view;
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), frame, AFX_IDW_PANE_FIRST));
+    {
+        CFOPToolBar bar;
+        ASSERT_TRUE(bar.CreateEx(frame, 0xC0, 0x50002804, 0xE800));
+        ASSERT_TRUE(bar.LoadToolBar(kToolBar));
+        bar.EnableDocking(0xF000);
+        frame->EnableDocking(0xF000, 0);
+        frame->DockControlBar(&bar);
+        frame->ShowWindow(SW_SHOWNOACTIVATE);
+        frame->RecalcLayout();
+
+        CRect window;
+        bar.GetWindowRect(&window);
+        EXPECT_EQ(S(bar.m_sizeHorzDock), S(window.Size()));
+        EXPECT_FALSE(bar.m_bRecalcHorz);
+        // One row after the grip, entries side by side.
+        const CFOPToolBarButton* first = bar.GetBtnObject(0);
+        EXPECT_GE(first->m_nStartX, bar.m_gripButton.GetWidth());
+        for (int i = 1; i < bar.DoOtherMehod2(); ++i) {
+            const CFOPToolBarButton* prev = bar.GetBtnObject(i - 1);
+            EXPECT_EQ(prev->m_nStartX + prev->m_nWidth, bar.GetBtnObject(i)->m_nStartX) << i;
+            EXPECT_EQ(first->m_nStartY, bar.GetBtnObject(i)->m_nStartY) << i;
+            EXPECT_FALSE(prev->m_nStyle & TBBS_WRAPPED) << i;
+        }
+        // The view starts below the bar's row.
+        CRect pane;
+        view.GetWindowRect(&pane);
+        EXPECT_GE(pane.top, window.bottom);
+        // The buttons are found where they were placed.
+        const CFOPToolBarButton* last = bar.GetBtnObject(3);
+        EXPECT_EQ(3, bar.ItemFromPoint(CPoint(last->m_nStartX + 2, last->m_nStartY + 2)));
+    }
+    frame->DestroyWindow();
+    PumpMessages();
+}
+
 TEST_F(ResourceTest, ResourceIdsAreReadWithOrWithoutSeparators)
 {
     UINT* ids = nullptr;
