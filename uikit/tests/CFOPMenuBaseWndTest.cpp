@@ -208,6 +208,68 @@ TEST(PopupMenu, BorderAndButtonSegmentByPixels)
     EXPECT_EQ(nullptr, popup.GetHWnd());
 }
 
+TEST(PopupMenu, PaintsItselfOnceThroughThePrintedClient)
+{
+    StartLibrary();
+    HWND h = ::CreateWindowA(PlainClass(), "", WS_POPUP | WS_VISIBLE, 100, 100, 40, 30, nullptr, nullptr,
+                             ::GetModuleHandleA(nullptr), nullptr);
+    CFOPPopupMenu popup;
+    popup.InstallWnd(h);
+    // Nothing is painted before the first WM_PAINT, and nothing erased.
+    EXPECT_EQ(1, ::SendMessageA(h, WM_NCPAINT, 1, 0));
+    EXPECT_EQ(1, ::SendMessageA(h, WM_ERASEBKGND, 0, 0));
+    EXPECT_EQ(0, popup.m_pState->bPainted);
+    ::InvalidateRect(h, nullptr, FALSE);
+    EXPECT_EQ(1, ::SendMessageA(h, WM_PAINT, 0, 0));
+    EXPECT_EQ(1, popup.m_pState->bPainted);
+    RECT update;
+    EXPECT_FALSE(::GetUpdateRect(h, &update, FALSE));
+    // Other messages reach the window's own procedure.
+    g_trace.clear();
+    EXPECT_EQ(42, ::SendMessageA(h, kProbe, 0, 0));
+    EXPECT_EQ("w", g_trace);
+    ::DestroyWindow(h);
+}
+
+TEST(PopupMenu, ThreadHookLeavesOtherWindowsAlone)
+{
+    StartLibrary();
+    CFOPMenuTheme::m_hPlugin =
+        ::SetWindowsHookExA(WH_CBT, &CFOPMenuTheme::Plugin, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, CFOPMenuTheme::m_hPlugin);
+    HWND h = PlainWindow();
+    EXPECT_TRUE(CFOPMenuTheme::m_lstMenu1.IsEmpty());
+    void* hook = nullptr;
+    EXPECT_FALSE(FOPWindowMap().Lookup(h, hook));
+    ::DestroyWindow(h);
+    ::UnhookWindowsHookEx(CFOPMenuTheme::m_hPlugin);
+    CFOPMenuTheme::m_hPlugin = nullptr;
+    EXPECT_EQ(0, CFOPPopupMenu::m_iRefCount);
+}
+
+TEST(PopupMenu, SystemMenuSettingsComeBackWithTheLastPopup)
+{
+    StartLibrary();
+    BOOL original = FALSE;
+    ASSERT_TRUE(::SystemParametersInfoA(SPI_GETMENUANIMATION, 0, &original, 0));
+    ::SystemParametersInfoA(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(TRUE)), 0);
+    auto animation = [] {
+        BOOL on = FALSE;
+        ::SystemParametersInfoA(SPI_GETMENUANIMATION, 0, &on, 0);
+        return on;
+    };
+    auto* first = new CFOPPopupMenu;
+    EXPECT_FALSE(animation());
+    auto* second = new CFOPPopupMenu;
+    EXPECT_EQ(2, CFOPPopupMenu::m_iRefCount);
+    delete first;
+    EXPECT_FALSE(animation());
+    delete second;
+    EXPECT_TRUE(animation());
+    EXPECT_EQ(0, CFOPPopupMenu::m_iRefCount);
+    ::SystemParametersInfoA(SPI_SETMENUANIMATION, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(original)), 0);
+}
+
 TEST(PopupMenu, OffScreenCopyFillsAndCopiesBack)
 {
     DibCanvas canvas(20, 20, RGB(255, 255, 255));
