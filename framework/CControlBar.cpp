@@ -134,7 +134,6 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
         return;
     DWORD old = m_dwStyle;
     m_dwStyle = dwStyle & CBRS_ALL;
-    // Borders and alignment change the bar's size and look.
     OnBarStyleChange(old, m_dwStyle);
 }
 

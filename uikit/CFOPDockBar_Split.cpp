@@ -46,8 +46,7 @@ CFOPControlBar* SplitKit(CControlBar* bar)
 
 CFOPClientBorder* CFOPDockBar::HitTest(CPoint point)
 {
-    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i)
-    {
+    for (int i = int(m_arrBorders.GetSize()) - 1; i >= 0; --i) {
         auto* border = static_cast<CFOPClientBorder*>(m_arrBorders[i]);
         if (::PtInRect(&border->m_pData->m_rect, point))
             return border;
@@ -65,8 +64,7 @@ BOOL CFOPDockBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 void CFOPDockBar::OnMouseMove(UINT, CPoint point)
 {
     HCURSOR cursor = gfxData.m_hcurArrow ? gfxData.m_hcurArrow : ::LoadCursorA(nullptr, IDC_ARROW);
-    if (CFOPClientBorder* border = HitTest(point))
-    {
+    if (CFOPClientBorder* border = HitTest(point)) {
         HCURSOR split = border->m_pData->m_nLayout == foLayoutVert ? gfxData.m_hcurDockHorz : gfxData.m_hcurDockVert;
         if (split)
             cursor = split;
@@ -100,8 +98,7 @@ void CFOPDockBar::CalcTrackingLimits(CFOPClientBorder* pBorder)
     FOPClientBorderData& d = *pBorder->m_pData;
     const int count = int(m_arrBars.GetSize());
     const int pos = std::clamp(d.m_nPos, 0, std::max(0, count - 1));
-    if (d.m_nRowState != foRowSplitter)
-    {
+    if (d.m_nRowState != foRowSplitter) {
         CRect client;
         GetClientRect(&client);
         int before = 0, after = 0;
@@ -111,13 +108,10 @@ void CFOPDockBar::CalcTrackingLimits(CFOPClientBorder* pBorder)
         for (int i = pos + 1; i < count && m_arrBars[i]; ++i)
             if (GetDockedControlBar(i))
                 ++after;
-        if (d.m_nLayout == foLayoutVert)
-        {
+        if (d.m_nLayout == foLayoutVert) {
             d.m_nMin = client.left + kSplitBarRoom * before;
             d.m_nMax = client.right - kSplitBarRoom * after;
-        }
-        else
-        {
+        } else {
             d.m_nMin = client.top + kSplitBarRoom * before;
             d.m_nMax = client.bottom - kSplitBarRoom * after;
         }
@@ -126,8 +120,7 @@ void CFOPDockBar::CalcTrackingLimits(CFOPClientBorder* pBorder)
     const int h = GetRowHeight(pos);
     CRect view(0, 0, 0, 0);
     CWnd* main = AfxGetMainWnd();
-    if (main && main->GetSafeHwnd())
-    {
+    if (main && main->GetSafeHwnd()) {
         CRect client;
         main->GetClientRect(&client);
         main->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &view, &client, TRUE);
@@ -135,23 +128,16 @@ void CFOPDockBar::CalcTrackingLimits(CFOPClientBorder* pBorder)
         ScreenToClient(&view);
     }
     const CRect r = d.m_rect;
-    if (m_dwStyle & CBRS_ALIGN_TOP)
-    {
+    if (m_dwStyle & CBRS_ALIGN_TOP) {
         d.m_nMin = r.top - h + kSplitKeep;
         d.m_nMax = std::max(static_cast<int>(view.bottom) - kSplitKeep, static_cast<int>(r.bottom));
-    }
-    else if (m_dwStyle & CBRS_ALIGN_BOTTOM)
-    {
+    } else if (m_dwStyle & CBRS_ALIGN_BOTTOM) {
         d.m_nMin = std::min(static_cast<int>(view.top) + kSplitKeep, static_cast<int>(r.top));
         d.m_nMax = r.top + h - kSplitKeep;
-    }
-    else if (m_dwStyle & CBRS_ALIGN_LEFT)
-    {
+    } else if (m_dwStyle & CBRS_ALIGN_LEFT) {
         d.m_nMin = r.left - h + kSplitKeep;
         d.m_nMax = std::max(static_cast<int>(view.right) - kSplitKeep, static_cast<int>(r.right));
-    }
-    else
-    {
+    } else {
         d.m_nMin = std::min(static_cast<int>(view.left) + kSplitKeep, static_cast<int>(r.left));
         d.m_nMax = r.left + h - kSplitKeep;
     }
@@ -166,14 +152,12 @@ void CFOPDockBar::DoMethod1(CFOPClientBorder* pBorder, int nDelta)
         return;
     const int pos = d.m_nPos;
     const int start = RowStart(pos), end = RowEnd(pos);
-    for (int i = start; i < end; ++i)
-    {
+    for (int i = start; i < end; ++i) {
         CControlBar* bar = GetDockedControlBar(i);
         if (bar && FOPIsKindOfName(bar, "CFOPToolBar"))
             DoMethod19(bar);
     }
-    if (d.m_nRowState == foRowSplitter)
-    {
+    if (d.m_nRowState == foRowSplitter) {
         const BOOL nearEdge = (m_dwStyle & (CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT)) != 0;
         DoMethod2(pos, nearEdge ? -nDelta : nDelta);
         return;
@@ -195,12 +179,10 @@ void CFOPDockBar::DoMethod1(CFOPClientBorder* pBorder, int nDelta)
         total.cy -= CFOPClientBorder::cy * (shown - 1);
 
     CFOPControlBar* bar = SplitKit(GetDockedControlBar(pos));
-    if (nDelta >= 0)
-    {
+    if (nDelta >= 0) {
         int rest = DoMethod3(bar, nDelta, total) - nDelta;
         for (int i = pos + 1; i < end && rest < 0; ++i)
-            if (CControlBar* next = visible(i))
-            {
+            if (CControlBar* next = visible(i)) {
                 rest = DoMethod3(SplitKit(next), rest, total);
                 DoMethod19(next);
             }
@@ -211,8 +193,7 @@ void CFOPDockBar::DoMethod1(CFOPClientBorder* pBorder, int nDelta)
         nextBar = visible(i);
     int rest = DoMethod3(SplitKit(nextBar), -nDelta, total) + nDelta;
     for (int i = pos; i >= 1 && i >= start && rest < 0; --i)
-        if (CControlBar* prev = visible(i))
-        {
+        if (CControlBar* prev = visible(i)) {
             rest = DoMethod3(SplitKit(prev), rest, total);
             DoMethod19(prev);
         }
@@ -221,8 +202,7 @@ void CFOPDockBar::DoMethod1(CFOPClientBorder* pBorder, int nDelta)
 void CFOPDockBar::DoMethod2(int nPos, int nDelta)
 {
     const int count = int(m_arrBars.GetSize());
-    for (int i = nPos; i >= 0 && i < count && m_arrBars[i]; ++i)
-    {
+    for (int i = nPos; i >= 0 && i < count && m_arrBars[i]; ++i) {
         CControlBar* bar = GetDockedControlBar(i);
         if (!bar)
             continue;
@@ -247,8 +227,7 @@ int CFOPDockBar::DoMethod3(CFOPControlBar* pBar, int nDelta, const CSize& sizeTo
     if (total <= 0)
         return len - got + nDelta;
     pBar->m_dRowRatio = double(got) / total;
-    if (pBar->m_dRowRatio < m_dMinRatio)
-    {
+    if (pBar->m_dRowRatio < m_dMinRatio) {
         pBar->m_dRowRatio = m_dMinRatio;
         return len - int(total * m_dMinRatio) + nDelta;
     }

@@ -449,8 +449,7 @@ void CFOPFrameWnd::OnContextHelp()
 
 BOOL CFOPFrameWnd::ProcessHelpMsg(MSG& msg, DWORD* pContext)
 {
-    if (msg.message == WM_EXITHELPMODE || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
-    {
+    if (msg.message == WM_EXITHELPMODE || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)) {
         ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
         return FALSE;
     }
@@ -459,8 +458,7 @@ BOOL CFOPFrameWnd::ProcessHelpMsg(MSG& msg, DWORD* pContext)
     if (!mouse)
         return CFrameWnd::ProcessHelpMsg(msg, pContext);
     const HWND hit = ::WindowFromPoint(msg.pt);
-    if (!hit)
-    {
+    if (!hit) {
         // Left in the queue, the message would come back for ever.
         ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
         return TRUE;
@@ -470,8 +468,7 @@ BOOL CFOPFrameWnd::ProcessHelpMsg(MSG& msg, DWORD* pContext)
         SetCapture();
     if (!mine)
         return CFrameWnd::ProcessHelpMsg(msg, pContext);
-    if (msg.message != WM_LBUTTONDOWN)
-    {
+    if (msg.message != WM_LBUTTONDOWN) {
         ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
         return TRUE;
     }
