@@ -158,6 +158,12 @@ TEST_F(StatusBarTest, WindowPaintGoesOffScreenWithoutErasing)
     EXPECT_EQ(TRUE, static_cast<BOOL>(bar.SendMessage(WM_ERASEBKGND, 0, 0)));
     CRect update;
     EXPECT_FALSE(::GetUpdateRect(bar.m_hWnd, &update, FALSE));
+    // A new size repaints the whole bar.
+    CRect client;
+    bar.GetClientRect(&client);
+    bar.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    ASSERT_TRUE(::GetUpdateRect(bar.m_hWnd, &update, FALSE));
+    EXPECT_EQ(S(client), S(update));
 }
 
 } // namespace
