@@ -132,6 +132,24 @@ TEST_F(SplitTest, DragRightGrowsTheLeftBarAndShrinksTheNearestFirst)
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
+TEST_F(SplitTest, OneBarsLengthKeepsTheMinimumShare)
+{
+    Row({0.5, 0.1, 0.4});
+    const CSize total(588, 50);
+    EXPECT_EQ(7, dock->DoMethod3(nullptr, 7, total));
+    // Fully taken: nothing is left.
+    EXPECT_EQ(0, dock->DoMethod3(bars[2], -30, total));
+    EXPECT_EQ(205, bars[2]->m_szHorz.cx);
+    // Below 18 pixels the bar gives only what it has.
+    EXPECT_EQ(-10, dock->DoMethod3(bars[1], -50, total));
+    EXPECT_EQ(18, bars[1]->m_szHorz.cx);
+    // A share below the dock bar's minimum is raised to it.
+    dock->m_dMinRatio = 0.1;
+    bars[1]->m_szHorz.cx = 58;
+    EXPECT_EQ(58 - 58 - 50, dock->DoMethod3(bars[1], -50, total));
+    EXPECT_DOUBLE_EQ(0.1, bars[1]->m_dRowRatio);
+}
+
 TEST_F(SplitTest, DragLeftGrowsTheNextBar)
 {
     Row({0.5, 0.5});

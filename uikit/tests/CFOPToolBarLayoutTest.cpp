@@ -229,6 +229,32 @@ TEST(ToolBarLayout, EmptyBarMeasuresOneButtonAndItsInsets)
     EXPECT_EQ("21 x 26", S(bar.CalcDynamicLayout(100, LM_HORZ | LM_COMMIT)));
 }
 
+TEST(ToolBarLayout, OwnRowBarSpansItsOwner)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "host", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    {
+        LayoutBar bar("23 23 23 23");
+        ASSERT_TRUE(bar.CreateEx(&host, FOPBS_OWNROW, WS_CHILD | CBRS_ALIGN_TOP | CBRS_SIZE_DYNAMIC, 0xE800));
+        bar.m_cyTopBorder = bar.m_cyBottomBorder = 0;
+        CRect client;
+        host.GetClientRect(&client);
+        // The rows are wrapped for the owner's width, which the bar then spans.
+        const CSize size = bar.CalcDynamicLayout(50, LM_HORZ | LM_HORZDOCK | LM_COMMIT);
+        EXPECT_EQ(client.Width(), size.cx);
+        EXPECT_EQ(22, size.cy);
+        // Docked vertically it spans the side dock bar (none here); the
+        // width is twice the rows' height.
+        bar.m_dwStyle = WS_CHILD | CBRS_ALIGN_LEFT | CBRS_SIZE_DYNAMIC;
+        const CSize vert = bar.CalcLayout(0, LM_VERTDOCK | LM_COMMIT);
+        EXPECT_EQ(0, vert.cy);
+        EXPECT_EQ(2 * 88, vert.cx);
+        EXPECT_EQ(S(vert), S(bar.m_szVert));
+        bar.DestroyWindow();
+    }
+    host.DestroyWindow();
+}
+
 TEST(ToolBarLayout, ItemFromPoint)
 {
     LayoutBar bar("23 23 | 23");
