@@ -107,8 +107,9 @@ void CFOPCanvasCore::Draw(CDC* pDC)
             C.top = 0;
         m_pMemDC->SaveDC();
         DoPrepareDC(m_pMemDC);
+        const BOOL bAny = !m_rcInvalidDraw.IsEmpty();
         DoDrawViewObjectsForInvalid(m_pMemDC, C);
-        m_nShapesDrawn = int(m_pCurrentModel->GetInViewShapes()->GetCount());
+        m_nShapesDrawn = bAny ? int(m_pCurrentModel->GetInViewShapes()->GetCount()) : 0;
         OnDrawRulers(m_pMemDC, U);
         m_pMemDC->RestoreDC(-1);
         InvalidDeviceRect.SetRect(0, 0, 0, 0);
@@ -132,8 +133,9 @@ void CFOPCanvasCore::Draw(CDC* pDC)
         T = &dcMem;
     }
     DoPrepareDC(T);
+    const BOOL bAny = !m_rcInvalidDraw.IsEmpty();
     DoDrawViewObjects(T);
-    m_nShapesDrawn = int(m_pCurrentModel->GetInViewShapes()->GetCount());
+    m_nShapesDrawn = bAny ? int(m_pCurrentModel->GetInViewShapes()->GetCount()) : 0;
     OnDrawRulers(T, C);
     if (T == &dcMem) {
         {
@@ -437,6 +439,7 @@ CBitmap* CFOPCanvasCore::GetCacheImage()
     dc.SaveDC();
     CRect rc(0, 0, S.cx, S.cy);
     DoDrawBackGround(&dc, rc);
+    m_pCurrentModel->DoGenInViewInvalid(FOPRect(rc));
     m_pCurrentModel->OnDrawShape(&dc, rc);
     dc.RestoreDC(-1);
     ::SelectObject(dc.m_hDC, hOld);
