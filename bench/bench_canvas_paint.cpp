@@ -137,7 +137,7 @@ double Fps(FN fn, double minSeconds)
 struct Result
 {
     int n;
-    double canvasFps, baselineFps, moveFps;
+    double canvasFps, baselineFps, moveFps, shapesFps, backFps;
     int fullDrawn, moveDrawn;
 };
 
@@ -146,7 +146,7 @@ Result Measure(const Layout& l)
     Host h(l);
     Target t(l.width, l.height);
     CDC* pMem = h.canvas.GetMemoryDC();
-    Result r = {l.n, 0, 0, 0, 0, 0};
+    Result r = {l.n, 0, 0, 0, 0, 0, 0, 0};
     if (!pMem) {
         std::printf("no off-screen buffer\n");
         return r;
@@ -159,6 +159,29 @@ Result Measure(const Layout& l)
         },
         2.0);
     r.fullDrawn = h.canvas.m_nShapesDrawn;
+
+    // The shapes' own drawing within the frame, through the model.
+    {
+        const CRect rcAll(h.model.GetPagePosition());
+        r.shapesFps = Fps(
+            [&] {
+                pMem->SaveDC();
+                h.canvas.DoPrepareDC(pMem);
+                h.model.DoGenInViewInvalid(FOPRect(rcAll));
+                h.model.OnDrawShape(pMem, rcAll);
+                pMem->RestoreDC(-1);
+            },
+            1.0);
+        r.backFps = Fps(
+            [&] {
+                pMem->SaveDC();
+                h.canvas.DoPrepareDC(pMem);
+                CRect rc = rcAll;
+                h.canvas.DoDrawBackGround(pMem, rc);
+                pMem->RestoreDC(-1);
+            },
+            1.0);
+    }
 
     // The same number of plain GDI calls on the buffer's DC.
     HDC hdc = pMem->GetSafeHdc();
@@ -217,6 +240,8 @@ int main()
         const double ratio = r.canvasFps > 0 ? r.baselineFps / r.canvasFps : 0;
         std::printf("%8d %12.1f %12.1f %8.2f %8d %12.1f %8d\n", r.n, r.canvasFps, r.baselineFps, ratio, r.fullDrawn,
                     r.moveFps, r.moveDrawn);
+        std::printf("         of a frame: shapes %.1f ms, background %.1f ms\n", 1000.0 / r.shapesFps,
+                    1000.0 / r.backFps);
         if (r.n == 10000)
             ok = r.canvasFps >= 30.0 && ratio <= 3.0;
     }
