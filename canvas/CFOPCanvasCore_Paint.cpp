@@ -272,16 +272,17 @@ void CFOPCanvasCore::FOPInvalidateRect(const CRect& rcIn, BOOL bErase, BOOL bUpd
     } else {
         rc.InflateRect(2 * h, 2 * h);
     }
-    CFOWndDC dc(this, 1);
-    dc.DPtoLP(static_cast<RECT*>(&rc));
+    FODPtoLP(static_cast<RECT*>(&rc));
     rc.NormalizeRect();
     rc.right += 1;
     rc.bottom += 1;
-    CRect L;
-    if (!L.IntersectRect(rc, CRect(m_pCurrentModel->m_rcVisibleBound)))
+    // Until a visible area was recorded the whole rectangle counts.
+    CRect L = rc;
+    const CRect rcVisible(m_pCurrentModel->m_rcVisibleBound);
+    if (!rcVisible.IsRectNull() && !L.IntersectRect(rc, rcVisible))
         return;
     CRect rcDevice = L;
-    dc.LPtoDP(static_cast<RECT*>(&rcDevice));
+    FOLPtoDP(static_cast<RECT*>(&rcDevice));
     InvalidDeviceRect = rcDevice;
     if (m_bEnableMemory) {
         FOPRect rcLog(L);

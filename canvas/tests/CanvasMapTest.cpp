@@ -152,6 +152,11 @@ TEST(CanvasMapping, PreparedExtentsOfZoomAndTinyZoom)
 
 TEST(CanvasMapping, NoModelLeavesTheContextAndConvertsOneToOne)
 {
+    // A zoomed, scrolled canvas converts first: nothing of its mapping stays.
+    MappedCanvas other(0.5, CPoint(100, 100), CRect(18, 18, 0, 0));
+    CPoint ptOther(0, 0);
+    other.c.DocToClient(ptOther);
+    EXPECT_EQ(CPoint(18 + 50 - 200, 18 + 50 - 200), ptOther);
     RecordingCanvas c;
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));

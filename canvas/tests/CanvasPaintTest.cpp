@@ -219,6 +219,17 @@ TEST(CanvasInvalidate, NothingOutsideTheVisibleAreaOrUnderTheLock)
     EXPECT_EQ(CRect(1, 2, 3, 4), h.c.InvalidDeviceRect);
 }
 
+TEST(CanvasInvalidate, WithoutARecordedVisibleAreaNothingIsClipped)
+{
+    GlobalsKept kept;
+    CanvasHost h(400, 300);
+    h.model.SetDesignMode(FALSE);
+    h.c.SetHandleSize(CSize(3, 3));
+    h.model.m_rcVisibleBound = FOPRect(0, 0, 0, 0);
+    h.c.FOPInvalidateRect(CRect(600, 600, 610, 610), FALSE, FALSE);
+    EXPECT_EQ(CRect(594, 594, 617, 617), h.c.InvalidDeviceRect);
+}
+
 TEST(CanvasInvalidate, PickDistanceAtHighZoomAndHandleMargins)
 {
     GlobalsKept kept;
