@@ -43,7 +43,7 @@ FO_CONTROL_HANDLE UndoScaleHandle(FO_CONTROL_HANDLE nHandle, double dRX, double 
 
 // The union of the listed shapes' snap rectangles from the first on; empty
 // for an empty list.
-CRect TotalSnapRect(const CFORotateShapeList& list)
+CRect UnionOfSnapRects(const CFORotateShapeList& list)
 {
     CRect rcAll(0, 0, 0, 0);
     BOOL bFirst = TRUE;
@@ -58,7 +58,7 @@ CRect TotalSnapRect(const CFORotateShapeList& list)
     return rcAll;
 }
 
-void CopyShapes(CFORotateShapeList& to, const CFORotateShapeList& from)
+void CopyRotateScaleShapes(CFORotateShapeList& to, const CFORotateShapeList& from)
 {
     for (POSITION pos = from.GetHeadPosition(); pos;)
         to.AddTail(from.GetNext(pos));
@@ -67,8 +67,9 @@ void CopyShapes(CFORotateShapeList& to, const CFORotateShapeList& from)
 // The undo (or redo) macro of a rotate or scale macro: its action list and
 // shape list walked together from the tails (or the heads), until either
 // runs out.
-template <class Macro> Macro* InverseMacro(CFODataModel* pModel, const CFOBaseActionMacro::CActionList& actions,
-                                           const CFORotateShapeList& shapes, BOOL bUndo)
+template <class Macro>
+Macro* RotateScaleInverseMacro(CFODataModel* pModel, const CFOBaseActionMacro::CActionList& actions,
+                               const CFORotateShapeList& shapes, BOOL bUndo)
 {
     Macro* pMacro = new Macro(pModel);
     POSITION posAction = bUndo ? actions.GetTailPosition() : actions.GetHeadPosition();
@@ -218,12 +219,12 @@ BOOL CFORotateAction::Execute()
 
 CFOBaseAction* CFORotateAction::GetUndoAction() const
 {
-    return InverseMacro<CFORotateAction>(m_pModel, m_listAction, m_listShapes, TRUE);
+    return RotateScaleInverseMacro<CFORotateAction>(m_pModel, m_listAction, m_listShapes, TRUE);
 }
 
 CFOBaseAction* CFORotateAction::GetRedoAction() const
 {
-    return InverseMacro<CFORotateAction>(m_pModel, m_listAction, m_listShapes, FALSE);
+    return RotateScaleInverseMacro<CFORotateAction>(m_pModel, m_listAction, m_listShapes, FALSE);
 }
 
 void CFORotateAction::Sprint(CString& strText) const
@@ -279,12 +280,12 @@ BOOL CFOScaleAction::Execute()
 
 CFOBaseAction* CFOScaleAction::GetUndoAction() const
 {
-    return InverseMacro<CFOScaleAction>(m_pModel, m_listAction, m_listShapes, TRUE);
+    return RotateScaleInverseMacro<CFOScaleAction>(m_pModel, m_listAction, m_listShapes, TRUE);
 }
 
 CFOBaseAction* CFOScaleAction::GetRedoAction() const
 {
-    return InverseMacro<CFOScaleAction>(m_pModel, m_listAction, m_listShapes, FALSE);
+    return RotateScaleInverseMacro<CFOScaleAction>(m_pModel, m_listAction, m_listShapes, FALSE);
 }
 
 void CFOScaleAction::Sprint(CString& strText) const
@@ -305,8 +306,8 @@ CFONewRotateAction::CFONewRotateAction(CFODataModel* pModel, const CShapeList& l
     : CFOAction(pModel), m_listShapes(10), m_listUpdateShapes(10), m_dCenterX(dCenterX), m_dCenterY(dCenterY),
       m_nAngle(nAngle)
 {
-    CopyShapes(m_listShapes, listShapes);
-    CopyShapes(m_listUpdateShapes, listUpdateShapes);
+    CopyRotateScaleShapes(m_listShapes, listShapes);
+    CopyRotateScaleShapes(m_listUpdateShapes, listUpdateShapes);
 }
 
 CFONewRotateAction::~CFONewRotateAction()
@@ -345,7 +346,7 @@ CRect CFONewRotateAction::GetMaxPosition()
 
 CRect CFONewRotateAction::GetTotalSnapRect()
 {
-    return TotalSnapRect(m_listUpdateShapes);
+    return UnionOfSnapRects(m_listUpdateShapes);
 }
 
 CFONewScaleAction::CFONewScaleAction(CFODataModel* pModel, const CShapeList& listShapes, double dScaleX,
@@ -353,7 +354,7 @@ CFONewScaleAction::CFONewScaleAction(CFODataModel* pModel, const CShapeList& lis
     : CFOAction(pModel), m_listShapes(10), m_dScaleX(dScaleX), m_dScaleY(dScaleY), m_nHandle(nHandle),
       m_rcTotal(rcTotal)
 {
-    CopyShapes(m_listShapes, listShapes);
+    CopyRotateScaleShapes(m_listShapes, listShapes);
 }
 
 CFONewScaleAction::~CFONewScaleAction()
@@ -395,5 +396,5 @@ CRect CFONewScaleAction::GetMaxPosition()
 
 CRect CFONewScaleAction::GetTotalSnapRect()
 {
-    return TotalSnapRect(m_listShapes);
+    return UnionOfSnapRects(m_listShapes);
 }

@@ -29,7 +29,10 @@ class RecordingModel : public CFODataModel
 public:
     std::vector<Call> calls;
 
-    int SizeShapeAnchor(CFODrawShape* p, CPoint pt) override { return Note("Anchor", p, pt, CFODataModel::SizeShapeAnchor(p, pt)); }
+    int SizeShapeAnchor(CFODrawShape* p, CPoint pt) override
+    {
+        return Note("Anchor", p, pt, CFODataModel::SizeShapeAnchor(p, pt));
+    }
     int SizeShapeExtAnchor(CFODrawShape* p, CPoint pt) override
     {
         return Note("ExtAnchor", p, pt, CFODataModel::SizeShapeExtAnchor(p, pt));
