@@ -11,7 +11,9 @@
 
 #include "ActionFamilyTestSupport.h"
 #include "EditingTestSupport.h"
+#include "model/FOActionMacros.h"
 #include "model/FOAddRemoveActions.h"
+#include "model/FOColorFormActions.h"
 #include "shapes/core/CFODrawShapeSet.h"
 
 using namespace family_test;
@@ -256,4 +258,23 @@ TEST(MoveActionsReferencesTest, UndoingARemovalAfterTheModelWasClearedTouchesNoF
         }
         EXPECT_EQ(nLive, CountedRect::nLive) << "the model and its history freed both";
     }
+}
+
+TEST_F(MoveActionsTest, ADirectMacroOfAMoveAndAColourChangeIsUndoneAsOneStep)
+{
+    CFODrawShape* p = AddRect(model, 10, 10, 50, 40);
+    p->SetBkColor(0x111111);
+    CFODirectActionMacro* pMacro = new CFODirectActionMacro(&model);
+    pMacro->AddAction(new CFOColorChangeAction(&model, p, 0x222222, 0));
+    pMacro->AddAction(new CFOMoveCompAction(&model, p, CSize(10, 0)));
+    EXPECT_TRUE(pMacro->NeedUpdate()) << "it moves a shape";
+    ASSERT_TRUE(Run(pMacro));
+    EXPECT_EQ(Box(20, 10, 60, 40), SnapOf(p));
+    EXPECT_EQ(0x222222u, p->GetBkColor());
+    model.Undo();
+    EXPECT_EQ(Box(10, 10, 50, 40), SnapOf(p));
+    EXPECT_EQ(0x111111u, p->GetBkColor());
+    model.Redo();
+    EXPECT_EQ(Box(20, 10, 60, 40), SnapOf(p));
+    EXPECT_EQ((std::vector<UINT>{33, 33, 33}), observer.ids);
 }

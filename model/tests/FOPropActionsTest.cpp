@@ -518,3 +518,15 @@ TEST_F(ModelPropActionsTest, AValueTheModelHoldsAddsNothingAndTheEmptyMacroIsLog
     EXPECT_STREQ("Change Properties", LPCSTR(texts[0]));
     EXPECT_TRUE(model.Undo() != nullptr);
 }
+
+TEST_F(PropActionsTest, AnUnheldPropertyOfARealShapeRecordsItsInitialValue)
+{
+    CFODrawShape* p = AddRect(model, 0, 0, 40, 30);
+    const int nInitial = p->GetLineWidth();
+    CFOShapeIntAction* pAction = new CFOShapeIntAction(&model, p);
+    pAction->ChangePropValue(1701, nInitial + 4);
+    ASSERT_TRUE(Run(pAction));
+    EXPECT_EQ(nInitial + 4, p->GetLineWidth());
+    model.Undo();
+    EXPECT_EQ(nInitial, p->GetLineWidth());
+}
