@@ -60,8 +60,17 @@ TEST_F(MoveActionsTest, EveryPointDragIsUndoneByTheNegatedOffsetOfTheSamePoint)
         model.calls.clear();
         observer.ids.clear();
         observer.texts.clear();
+        const CPoint ptUser = p->GetUserPointAt(2);
         ASSERT_TRUE(Run(c.make(CPoint(12, -5))));
+        if (c.id == 106) {
+            EXPECT_EQ(ptUser.x + 12, p->GetUserPointAt(2).x);
+            EXPECT_EQ(ptUser.y - 5, p->GetUserPointAt(2).y);
+        }
         ASSERT_NE(nullptr, model.Undo());
+        if (c.id == 106) {
+            EXPECT_EQ(ptUser.x, p->GetUserPointAt(2).x);
+            EXPECT_EQ(ptUser.y, p->GetUserPointAt(2).y);
+        }
         ASSERT_NE(nullptr, model.Redo());
         ASSERT_EQ(3u, model.calls.size());
         const long want[3][2] = {{12, -5}, {-12, 5}, {12, -5}};
