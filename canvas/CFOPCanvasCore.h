@@ -16,6 +16,7 @@
 #include "canvas/CFOPMarkList.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
+#include "render/FieldUnit.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
@@ -32,6 +33,9 @@ class CFOCompositeShape;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOPCanvasCore;
+class CFOPRulerBar;
+class CCmdUI;
+enum FOPRulerType : int;
 struct FO_FIELD;
 struct FO_VALUE;
 
@@ -307,8 +311,7 @@ public:
     virtual void DoZoomScaleChanging() {}
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
-    virtual void DoUpdateRulerPosition() {}
-    int GetFixRulerSize() const { return 0; }
+    int GetFixRulerSize() const;
     virtual void FinishAllBox(UINT nFlags, CPoint pt) {}
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt) {}
     virtual void UpdatePrinterMeasure() {}
@@ -331,6 +334,80 @@ public:
     void ClearAllAdditionalHandle() {}
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
+
+    // ---- Container layout that the rulers use (least forms, completed by
+    // the canvas layout)
+    virtual CRect GetContainerBounds() { return m_rcContainer; }
+    virtual CPoint GetContainerOrigin() { return m_rcContainer.TopLeft(); }
+    virtual void SetMargins(const CRect& rcMargins);
+    virtual CRect CalcAddiMargins();
+    virtual void UpdateScrollBarPos() {}
+    virtual BOOL IsCenterMode() { return FALSE; }
+    virtual void PrepareCornerDC(CDC* pDC);
+
+    // ---- Rulers: the horizontal one above and the vertical one left of
+    // the drawing, their marks, layout and unit commands
+    virtual CFOPRulerBar* CreateHorzRuler(const FieldUnit& nUnit);
+    virtual CFOPRulerBar* CreateVertRuler(const FieldUnit& nUnit);
+    // Thickness in logical units; 0 while the rulers are hidden.
+    virtual int GetRulerSize();
+    // rcClip is not read: each ruler clips itself to the context.
+    virtual void OnDrawRulers(CDC* pDC, const CRect& rcClip);
+    // Aligns the ruler's axis with the drawing; the other axis at 100 %.
+    virtual void OnPrepareRulerDC(CDC* pDC, const FOPRulerType& nType);
+    virtual void ChangeRulerUnit(const FieldUnit& nUnit);
+    // Exclusive-or marks on both rulers, in logical units: drawn twice they
+    // vanish.
+    virtual void DrawRulerMousePos(CDC* pDC, const CPoint& ptLog);
+    virtual void DrawRulerShapeRect(CDC* pDC, const CRect& rcLog);
+    virtual void ShowRulers(const int& bShow);
+    virtual void UpdateRulerMap();
+    virtual void SetRulerBorder(const CRect& rc);
+    virtual void DoUpdateRulerPosition();
+    CFOPRulerBar* GetHorzRuler() const { return m_pHorzRuler; }
+    CFOPRulerBar* GetVertRuler() const { return m_pVertRuler; }
+    // The horizontal ruler decides: without one no ruler counts as shown.
+    virtual BOOL IsRulerVisible();
+    // Device pixels the visible rulers take at the left and top.
+    CRect CalcRulerBorder();
+    void GetRulerBorder(CRect& rc) { rc = CalcRulerBorder(); }
+    // From the mouse-move handler and the drag tracking; device units.
+    void DoDrawRulerMousePos(const CPoint& ptDevice);
+    void DoDrawRulerTrackingRect(const CRect& rcDevice);
+    // Both rulers and the grid spacing; the model's UI unit stays.
+    void SetRulerUnit(const FieldUnit& nUnit);
+    void OnFOPFoRulerViewPixel();
+    void OnFOPFoRulerViewInch();
+    void OnFOPFoRulerViewFeet();
+    void OnFOPFoRulerViewMm();
+    void OnFOPFoRulerViewCm();
+    void OnFOPFoRulerViewMeters();
+    void OnFOPUpdateFoRulerViewPixel(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewInch(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewFeet(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewMm(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewCm(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewMeters(CCmdUI* pCmdUI);
+
+    // ---- Handle pickers: which grip of the selection lies under a logical
+    // point. Grips are tested in device pixels with inclusive squares.
+    // flag 0: the point +- 2 half sizes; otherwise +- 3.
+    virtual CRect CreateDragRect(CPoint pt, int nFlag);
+    // Eight half handle sizes in logical units (horizontal).
+    virtual int GetOutLength();
+    // Places the rotate grip of the selection above its snap rectangle.
+    virtual void DoUpdateView();
+    // Frame grip 0 to 7 clockwise from the top-left, or the position in the
+    // point list.
+    virtual CFODrawShape* PickShapeHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeRotateHandle(CFODrawShape* pShape, const CPoint& pt);
+    virtual CFODrawShape* PickShapeCenterHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeCenterNewHandle(const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapePlusHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex, int& nKind);
+    virtual CFODrawShape* PickShapePrevPlusHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex, int& nKind);
+    virtual BOOL PickMultiShapesRotateHandle(const CPoint& pt);
+    virtual BOOL PickMultiShapesResizeHandle(const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeHandleExtend(const CPoint& pt, int& nIndex);
 
     // ---- Notices from shapes; the base canvas does nothing with them
     virtual void OnShapePropertyChange(CFODrawShape* pShape, const int* pPropId, CFOBaseProperties* pProp) {}
@@ -468,6 +545,32 @@ public:
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+
+    // ---- Ruler and picker state
+    // Owned by the canvas; the host that creates the canvas makes them.
+    CFOPRulerBar* m_pHorzRuler = nullptr;
+    CFOPRulerBar* m_pVertRuler = nullptr;
+    // Left: vertical ruler width, top: horizontal ruler height.
+    CRect m_rcRulerBorder = CRect(18, 18, 0, 0);
+    // Its left shifts the vertical ruler, its top the horizontal one.
+    CRect m_rcRulerOffset = CRect(0, 0, 0, 0);
+    // Shape extents are marked on the rulers while dragging.
+    BOOL RulerMarkEnabled = TRUE;
+    BOOL RulerMarkShown = FALSE;
+    CRect RulerShapeRect = CRect(0, 0, 0, 0);
+    BOOL MouseMarkShown = FALSE;
+    CPoint m_ptRulerMousePos = CPoint(0, 0);
+    BOOL RedrawOnNextMove = FALSE;
+    // How far the rulers reach beyond the page or window on each side.
+    int RulerOverhang = 500;
+    // Centre grips of a break-centre link; insert grips of a new path.
+    CFOPHandleList m_listCenterHandles, m_listNewSpotHandles;
+    // Frame grips of a multiple selection, clockwise from the top-left.
+    CPoint m_ptMultiSelectFrame[8] = {CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1),
+                                      CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1)};
+    CPoint m_ptMultiSelectRotate = CPoint(-1, -1);
+    // The path in point editing; no reference is held.
+    CFODrawShape* SinglePathShape = nullptr;
 
 protected:
     BOOL m_bLockUpdate = FALSE;
