@@ -824,10 +824,6 @@ public:
     double AnimationDistance = 0.0;
     // Centre grips of a break-centre link; insert grips of a new path.
     CFOPHandleList m_listCenterHandles, m_listNewSpotHandles;
-    // Frame grips of a multiple selection, clockwise from the top-left.
-    CPoint m_ptMultiSelectFrame[8] = {CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1),
-                                      CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1), CPoint(-1, -1)};
-    CPoint m_ptMultiSelectRotate = CPoint(-1, -1);
 
 protected:
     BOOL m_bLockUpdate = FALSE;

@@ -141,7 +141,7 @@ void CFOPCanvasCore::DoUpdateView()
     if (m_listSelectShapes.IsEmpty())
         return;
     const CRect rc = GetTotalSelectSnapRect();
-    m_ptMultiSelectRotate = CPoint((rc.left + rc.right) / 2, rc.top - GetOutLength());
+    m_ptRotateCenter = CPoint((rc.left + rc.right) / 2, rc.top - GetOutLength());
 }
 
 CFODrawShape* CFOPCanvasCore::PickShapeHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex)
@@ -328,7 +328,7 @@ BOOL CFOPCanvasCore::PickMultiShapesRotateHandle(const CPoint& pt)
     if (!m_bRotateFree || m_listSelectShapes.IsEmpty() || IsAllSelectShapesCannotRotated())
         return FALSE;
     GripTest test(*this, pt);
-    if (!test.Hit(m_ptMultiSelectRotate, 0))
+    if (!test.Hit(m_ptRotateCenter, 0))
         return FALSE;
     m_bRotateLine = TRUE;
     return TRUE;
@@ -343,17 +343,20 @@ BOOL CFOPCanvasCore::PickMultiShapesResizeHandle(const CPoint& pt, int& nIndex)
     CRect rcFrame(m_listSelectShapes.GetAllObjSnapRect());
     nIndex = -1;
     if (m_bMultiSelFrame) {
-        FramePoints(rcFrame, m_ptMultiSelectFrame);
-        m_ptMultiSelectRotate =
-            CPoint((rcFrame.left + rcFrame.right) / 2, rcFrame.top - HitToleranceOf(m_pCurrentModel));
+        CPoint pts[8];
+        FramePoints(rcFrame, pts);
+        m_arMultiSelPoints.SetSize(8);
+        for (int i = 0; i < 8; i++)
+            m_arMultiSelPoints.SetAt(i, pts[i]);
+        m_ptRotateCenter = CPoint((rcFrame.left + rcFrame.right) / 2, rcFrame.top - HitToleranceOf(m_pCurrentModel));
     }
     CSize szHalf2(2 * m_szHandleSize.cx, 2 * m_szHandleSize.cy);
     FODPtoLP(&szHalf2);
     if (!CFODrawHelper::FOPtInRect(pt, Widened(rcFrame, szHalf2.cx, szHalf2.cy)))
         return FALSE;
     GripTest test(*this, pt);
-    for (nIndex = 0; nIndex < 8; nIndex++)
-        if (test.Hit(m_ptMultiSelectFrame[nIndex], 0))
+    for (nIndex = 0; nIndex < int(m_arMultiSelPoints.GetSize()); nIndex++)
+        if (test.Hit(m_arMultiSelPoints[nIndex], 0))
             return TRUE;
     return FALSE;
 }

@@ -10,6 +10,7 @@
 #include "framework/CGdiObject.h"
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
+#include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
@@ -19,11 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-long RoundHalfAway(double v)
-{
-    return long(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
-}
 
 // A missing visibility property counts as shown.
 BOOL RulerShown(CFOPRulerBar* pRuler)
@@ -133,7 +129,7 @@ int CFOPCanvasCore::GetRulerSize()
         return GetFixRulerSize();
     double v = GetFixRulerSize() - 4;
     m_pCurrentModel->ConvertToMapLogWithoutUIScale(FUNIT_POINT, v, FALSE);
-    return int(RoundHalfAway(v));
+    return int(CFODrawHelper::RoundValue(v));
 }
 
 CRect CFOPCanvasCore::CalcRulerBorder()
@@ -232,10 +228,12 @@ void CFOPCanvasCore::OnPrepareRulerDC(CDC* pDC, const FOPRulerType& nType)
             ch -= GetFixRulerSize();
         }
         const CSize szVirtual = GetVirtualSize();
-        const long pw = RoundHalfAway(double(szVirtual.cx) * std::labs(V.cx) / std::max(1L, std::labs(W.cx))) +
-                        szOffset.cx;
-        const long ph = RoundHalfAway(double(szVirtual.cy) * std::labs(V.cy) / std::max(1L, std::labs(W.cy))) +
-                        szOffset.cy;
+        // The page in device units with the extents just set, and the border.
+        auto ToDevice = [](long v, long nView, long nWin) {
+            return long(CFODrawHelper::RoundValue(double(v) * std::labs(nView) / std::max(1L, std::labs(nWin))));
+        };
+        const long pw = ToDevice(szVirtual.cx, V.cx, W.cx) + szOffset.cx;
+        const long ph = ToDevice(szVirtual.cy, V.cy, W.cy) + szOffset.cy;
         if (pw < cw)
             dx = (cw - pw) / 2;
         if (ph < ch)
@@ -301,7 +299,7 @@ void CFOPCanvasCore::OnDrawRulers(CDC* pDC, const CRect& rcClip)
         const int s = GetFixRulerSize();
         double dPoint = 1.0;
         m_pCurrentModel->ConvertToMapLog(FUNIT_POINT, dPoint, FALSE);
-        CRect rc(CRect(m_pVertRuler->GetSnapRect()).left + RoundHalfAway(dPoint), 0, s, s);
+        CRect rc(CRect(m_pVertRuler->GetSnapRect()).left + CFODrawHelper::RoundValue(dPoint), 0, s, s);
         const int nSaved = pDC->SaveDC();
         PrepareCornerDC(pDC);
         unsigned long crBack = 0xFFFFFF;
@@ -518,11 +516,11 @@ void CFOPCanvasCore::DoUpdateRulerPosition()
     long ox = RulerOverhang, oy = RulerOverhang;
     // Zoomed out, a logical unit covers less than a pixel: longer rulers.
     if (m_dZoomXScale > 1.0) {
-        W = RoundHalfAway(W * m_dZoomXScale);
+        W = CFODrawHelper::RoundValue(W * m_dZoomXScale);
         ox = long(RulerOverhang * m_dZoomXScale);
     }
     if (m_dZoomYScale > 1.0) {
-        H = RoundHalfAway(H * m_dZoomYScale);
+        H = CFODrawHelper::RoundValue(H * m_dZoomYScale);
         oy = long(RulerOverhang * m_dZoomYScale);
     }
     const long s = GetFixRulerSize();

@@ -10,6 +10,7 @@
 #include "geometry/CFOArea.h"
 #include "model/CFODataModel.h"
 #include "model/CFOScaleUint.h"
+#include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 const int kLayerId = 1718;
 const int kUserLabelLayer = 1001;
-
-long RoundHalfAway(double v)
-{
-    return long(v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
-}
 
 // Value and unit of each of the seven levels, coarsest first.
 struct TickRow
@@ -407,7 +403,7 @@ void CFOPRulerBar::OnDraw(CDC* pDC)
     }
     // The anchor of a tick: its place along the ruler, the origin across it.
     auto Anchor = [&](double dPos) {
-        const long p = RoundHalfAway(dPos);
+        const long p = CFODrawHelper::RoundValue(dPos);
         return bVert ? CPoint(m_ptOrigin.x, p) : CPoint(p, m_ptOrigin.y);
     };
 
@@ -460,9 +456,10 @@ void CFOPRulerBar::OnDraw(CDC* pDC)
             CPoint a = Anchor(dFirst + j * dSpacing[L]);
             if (!rcVisible.PtInRect(a))
                 break;
-            const double dUnits = CFOScaleUint::ConvertLogPointTo(m_nRulerUnit, int(RoundHalfAway(dValue)), bVert);
+            const double dUnits =
+                CFOScaleUint::ConvertLogPointTo(m_nRulerUnit, CFODrawHelper::RoundValue(dValue), bVert);
             CString strText;
-            strText.Format(bUser ? "U%d" : "%d", int(RoundHalfAway(dUnits)));
+            strText.Format(bUser ? "U%d" : "%d", CFODrawHelper::RoundValue(dUnits));
             pDC->LPtoDP(&a, 1);
 
             const COLORREF crOldText = pDC->GetTextColor();

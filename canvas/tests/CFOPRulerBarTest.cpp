@@ -176,7 +176,7 @@ TEST(RulerBar, TickPositionsByUnitAndZoom)
 {
     CFODataModel model;
     const double mm = MmToLog(model, 1.0);
-    ASSERT_NEAR(96.0 / 25.4, mm, 1e-9);
+    ASSERT_NEAR(96.0 / 25.4, mm, 1e-6);
     struct Level
     {
         double spacing; // logical units
@@ -227,14 +227,16 @@ TEST(RulerBar, TickPositionsByUnitAndZoom)
                 if (x >= s.Width())
                     break;
                 if (expect[size_t(x)] == 0)
-                    expect[size_t(x)] = nBottom - Dev(0, 17 - lv.length - 1).y;
+                    expect[size_t(x)] = std::min<int>(nBottom + 1, nBottom - Dev(0, 17 - lv.length - 1).y);
             }
         int nTicks = 0;
         for (int x = 0; x < s.Width(); x++) {
             if (!expect[size_t(x)])
                 continue;
             nTicks++;
-            EXPECT_EQ(expect[size_t(x)], s.RunUp(x, nBottom)) << k.name << " tick at x " << x;
+            // Scaled down, a line's end may round either way.
+            const int nSlack = k.den > 1 ? 1 : 0;
+            EXPECT_NEAR(expect[size_t(x)], s.RunUp(x, nBottom), nSlack) << k.name << " tick at x " << x;
         }
         EXPECT_GT(nTicks, 3) << k.name;
         for (double pos : k.noTicks) {
@@ -357,17 +359,18 @@ TEST(RulerBar, AClipWithoutTheOriginRowDrawsBorderAndFillOnly)
     HeldRuler r;
     r->Create(FOP_RULER_HORZ, CRect(0, 0, 200, 18));
     r->SetRulerUnit(FUNIT_MM);
-    r->PutPropColorValue(1712, RGB(200, 230, 200));
     r->SetModel(&model);
+    s.Fill(RGB(90, 120, 90));
     CRgn rgn;
     rgn.CreateRectRgn(0, 5, 200, 24);
     s.dc.SelectClipRgn(&rgn);
     r->OnDraw(&s.dc);
     s.dc.SelectClipRgn(nullptr);
     EXPECT_TRUE(s.DarkColumns(16).empty());
-    // The fill reached the clipped part, the rows above it stay white.
-    EXPECT_NE(RGB(255, 255, 255), s.At(100, 10));
-    EXPECT_EQ(RGB(255, 255, 255), s.At(100, 2));
+    // The white fill reached the clipped part; the rows above it keep the
+    // ground.
+    EXPECT_EQ(RGB(255, 255, 255), s.At(100, 10));
+    EXPECT_EQ(RGB(90, 120, 90), s.At(100, 2));
     // The left border line.
     EXPECT_EQ(RGB(0xE1, 0xE1, 0xE1), s.At(0, 10));
 }

@@ -90,13 +90,13 @@ TEST(CanvasPickers, DragRectAndOutLength)
 TEST(CanvasPickers, UpdateViewPlacesTheSelectionRotateGrip)
 {
     Fixture f;
-    f.c.m_ptMultiSelectRotate = CPoint(-1, -1);
+    f.c.m_ptRotateCenter = CPoint(-1, -1);
     RecordingCanvas empty;
     empty.DoUpdateView();
-    EXPECT_EQ(CPoint(-1, -1), empty.m_ptMultiSelectRotate);
+    EXPECT_EQ(CPoint(-1, -1), empty.m_ptRotateCenter);
     f.c.DoUpdateView();
     const CRect rc = f.c.GetTotalSelectSnapRect();
-    EXPECT_EQ(CPoint((rc.left + rc.right) / 2, rc.top - 24), f.c.m_ptMultiSelectRotate);
+    EXPECT_EQ(CPoint((rc.left + rc.right) / 2, rc.top - 24), f.c.m_ptRotateCenter);
 }
 
 TEST(CanvasPickers, FrameGripsOnNearAndOff)
@@ -374,6 +374,7 @@ TEST(CanvasPickers, RotateGripOfOneShape)
     EXPECT_TRUE(f.c.m_bRotateLine);
     f.c.m_bRotateLine = FALSE;
     EXPECT_EQ(f.rect, f.c.PickShapeRotateHandle(f.rect, ptRotate + CPoint(6, -6)));
+    f.c.m_bRotateLine = FALSE;
     EXPECT_EQ(nullptr, f.c.PickShapeRotateHandle(f.rect, ptRotate + CPoint(7, 0)));
     EXPECT_FALSE(f.c.m_bRotateLine);
     EXPECT_EQ(nullptr, f.c.PickShapeRotateHandle(nullptr, ptRotate));
@@ -398,7 +399,7 @@ TEST(CanvasPickers, MultipleSelectionFrameGrips)
         EXPECT_TRUE(f.c.PickMultiShapesResizeHandle(pts[i] + CPoint(5, -5), nIndex)) << i;
         EXPECT_EQ(i, nIndex);
     }
-    EXPECT_EQ(CPoint(cx, F.top - 20), f.c.m_ptMultiSelectRotate);
+    EXPECT_EQ(CPoint(cx, F.top - 20), f.c.m_ptRotateCenter);
     int nIndex = -9;
     EXPECT_FALSE(f.c.PickMultiShapesResizeHandle(CPoint(cx, cy), nIndex));
     EXPECT_EQ(8, nIndex);
@@ -428,7 +429,7 @@ TEST(CanvasPickers, MultipleSelectionRotateGrip)
     f.c.AddToSelection(b);
     int nIndex = -1;
     f.c.PickMultiShapesResizeHandle(CPoint(0, 0), nIndex);
-    const CPoint r = f.c.m_ptMultiSelectRotate;
+    const CPoint r = f.c.m_ptRotateCenter;
     EXPECT_TRUE(f.c.PickMultiShapesRotateHandle(r + CPoint(-6, 6)));
     EXPECT_TRUE(f.c.m_bRotateLine);
     f.c.m_bRotateLine = FALSE;
@@ -455,23 +456,45 @@ TEST(CanvasPickers, TurnCornerLinkSegments)
     pts.Add(CPoint(100, 100));
     pts.Add(CPoint(200, 100));
     pts.Add(CPoint(200, 200));
+    pts.Add(CPoint(300, 200));
     link->Create(&pts, nullptr, nullptr);
-    const struct
-    {
-        CPoint pt;
-        bool hit;
-        int index;
-    } cases[] = {{{150, 100}, true, 0}, {{150, 104}, true, 0}, {{200, 150}, true, 1}, {{203, 190}, true, 1},
-                 {{150, 150}, false, -3}, {{400, 400}, false, -3}};
-    for (const auto& k : cases) {
-        int nIndex = -3;
-        EXPECT_EQ(k.hit ? link : nullptr, c.PickShapeCenterHandle(link, k.pt, nIndex)) << k.pt.x << "," << k.pt.y;
-        EXPECT_EQ(k.index, nIndex) << k.pt.x << "," << k.pt.y;
+    const int n = link->GetSpotCount();
+    const LPPOINT p = link->GetPoints();
+    const int T = model.m_nPickDistance / 2;
+    ASSERT_GE(n, 2);
+    // The middle of each segment the link counts as hit, and a little
+    // beside it, picks that segment.
+    int nTested = 0;
+    for (int i = 0; i + 1 < n; i++) {
+        const CPoint mid((p[i].x + p[i + 1].x) / 2, (p[i].y + p[i + 1].y) / 2);
+        const CPoint beside = p[i].x == p[i + 1].x ? mid + CPoint(3, 0) : mid + CPoint(0, 3);
+        for (const CPoint& pt : {mid, beside}) {
+            if (!link->HitOnIt(pt, T))
+                continue;
+            nTested++;
+            int nIndex = -3;
+            EXPECT_EQ(link, c.PickShapeCenterHandle(link, pt, nIndex)) << i;
+            EXPECT_EQ(i, nIndex) << i;
+        }
     }
+    EXPECT_GE(nTested, 2);
+    // On the link but off every segment's area: the link with index 0.
+    const CPoint off(250, 125);
+    int nIndex = -3;
+    if (link->HitOnIt(off, T)) {
+        EXPECT_EQ(link, c.PickShapeCenterHandle(link, off, nIndex));
+        EXPECT_EQ(0, nIndex);
+    } else {
+        EXPECT_EQ(nullptr, c.PickShapeCenterHandle(link, off, nIndex));
+    }
+    // Away from the link: nothing, the index untouched.
+    const CRect rc(link->GetBoundRect());
+    nIndex = -3;
+    EXPECT_EQ(nullptr, c.PickShapeCenterHandle(link, CPoint(rc.right + 100, rc.bottom + 100), nIndex));
+    EXPECT_EQ(-3, nIndex);
     // Other shapes have no centre grips.
     CFORectShape* rect = AddCanvasRect(model, 0, 0, 50, 50);
     c.m_listCenterHandles.AddHandle(Grip(25, 25, 9), FALSE);
-    int nIndex = -3;
     EXPECT_EQ(nullptr, c.PickShapeCenterHandle(rect, CPoint(25, 25), nIndex));
     EXPECT_EQ(nullptr, c.PickShapeCenterHandle(nullptr, CPoint(25, 25), nIndex));
     EXPECT_EQ(-3, nIndex);

@@ -420,7 +420,7 @@ TEST(CanvasRulers, ShapeExtentMarksAreBlueAndExclusiveOr)
     GiveRulers(c, FUNIT_INCH);
     RulerSurface s(300, 200);
     c.OnDrawRulers(&s.dc, CRect(0, 0, 300, 200));
-    const CRect rc(100, 60, 160, 110);
+    const CRect rc(120, 40, 180, 80);
     const int l = int(RulerDeviceX(c, rc.left)), r = int(RulerDeviceX(c, rc.right));
     const int t = int(RulerDeviceY(c, rc.top)), b = int(RulerDeviceY(c, rc.bottom));
     const COLORREF before = s.At(l, 9);

@@ -43,6 +43,12 @@ public:
         const DWORD v = m_bits[y * m_cx + x];
         return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
     }
+    void Fill(COLORREF c)
+    {
+        ::GdiFlush();
+        for (int i = 0; i < m_cx * m_cy; i++)
+            m_bits[i] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
     bool Dark(int x, int y) const { return GetRValue(At(x, y)) < 0x40; }
     // Dark pixels going up from row y0 in column x.
     int RunUp(int x, int y0) const
