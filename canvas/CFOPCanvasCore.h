@@ -280,7 +280,7 @@ public:
     const FOPRect& GetInvalidDrawRect() const { return m_rcInvalidDraw; }
 
     // ---- Mapping between logical units and the pixels of the canvas window.
-    // Every conversion goes through a window DC prepared by PrepareDrawDC.
+    // Every conversion goes through a DC prepared by PrepareDrawDC.
     CWnd* CanvasWnd() const { return m_pCanvasWnd; }
     void SetCanvasWnd(CWnd* pWnd) { m_pCanvasWnd = pWnd; }
     int GetCurMapMode() const { return m_nMapMode; }
@@ -715,8 +715,6 @@ public:
     BOOL m_bPickInEdit = FALSE;
     // The mirror line shown; drawing it belongs to the interaction tools.
     void* m_pMirrorLine = nullptr;
-    CPoint m_ptVirtualOrigin = CPoint(0, 0);
-    CSize m_szVirtualSize = CSize(0, 0);
     // Feedback the highlight operations drew, counted for hosts and tests.
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.

@@ -1,12 +1,13 @@
 // The mapping between the model's logical units and the pixels of the canvas
 // window. PrepareDrawDC is the one place that sets it up; every conversion
-// prepares a window DC with it and lets the platform transform the numbers,
-// so that drawing and converting always round alike.
+// prepares a DC with it and lets the platform transform the numbers, so that
+// drawing and converting always round alike. The conversions use one memory
+// DC compatible with the screen, which maps exactly as a window DC does
+// without the cost of asking the window for a DC each time.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
-#include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
 
 #include <cstdlib>
@@ -43,6 +44,31 @@ void BaseExtents(const CFOPCanvasCore& c, CDC* pDC, CSize& W, CSize& V, BOOL bFi
         pDC->SetViewportExt(V);
     }
 }
+
+// The DC of the conversions, reset to device units and prepared by the
+// canvas for each conversion; on the thread of the canvas windows only.
+class ConversionDC
+{
+public:
+    explicit ConversionDC(CFOPCanvasCore* pCanvas) : m_dc(Shared())
+    {
+        m_dc.SetMapMode(MM_TEXT);
+        m_dc.SetWindowOrg(0, 0);
+        m_dc.SetViewportOrg(0, 0);
+        pCanvas->DoPrepareDC(&m_dc);
+    }
+    CDC* operator->() { return &m_dc; }
+
+private:
+    static CDC& Shared()
+    {
+        static CDC dc;
+        if (!dc.GetSafeHdc())
+            dc.CreateCompatibleDC(nullptr);
+        return dc;
+    }
+    CDC& m_dc;
+};
 
 // Nearest integer of v * num / den, as the platform rounds its transform.
 long MulDivRound(long v, long num, long den)
@@ -279,16 +305,16 @@ void CFOPCanvasCore::FODPtoLP(LPPOINT pts, int nCount)
 {
     if (!pts || nCount <= 0)
         return;
-    CFOWndDC dc(this, 1);
-    dc.DPtoLP(pts, nCount);
+    ConversionDC dc(this);
+    dc->DPtoLP(pts, nCount);
 }
 
 void CFOPCanvasCore::FOLPtoDP(LPPOINT pts, int nCount)
 {
     if (!pts || nCount <= 0)
         return;
-    CFOWndDC dc(this, 1);
-    dc.LPtoDP(pts, nCount);
+    ConversionDC dc(this);
+    dc->LPtoDP(pts, nCount);
 }
 
 void CFOPCanvasCore::FODPtoLP(CArray<CPoint, CPoint>& arPoints)
@@ -331,16 +357,16 @@ void CFOPCanvasCore::FODPtoLP(SIZE* pSize)
 {
     if (!pSize)
         return;
-    CFOWndDC dc(this, 1);
-    dc.DPtoLP(pSize);
+    ConversionDC dc(this);
+    dc->DPtoLP(pSize);
 }
 
 void CFOPCanvasCore::FOLPtoDP(SIZE* pSize)
 {
     if (!pSize)
         return;
-    CFOWndDC dc(this, 1);
-    dc.LPtoDP(pSize);
+    ConversionDC dc(this);
+    dc->LPtoDP(pSize);
 }
 
 void CFOPCanvasCore::ClientToDoc(CPoint& pt)

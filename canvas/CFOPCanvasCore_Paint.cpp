@@ -107,8 +107,9 @@ void CFOPCanvasCore::Draw(CDC* pDC)
             C.top = 0;
         m_pMemDC->SaveDC();
         DoPrepareDC(m_pMemDC);
+        const BOOL bAny = !m_rcInvalidDraw.IsEmpty();
         DoDrawViewObjectsForInvalid(m_pMemDC, C);
-        m_nShapesDrawn = int(m_pCurrentModel->GetInViewShapes()->GetCount());
+        m_nShapesDrawn = bAny ? int(m_pCurrentModel->GetInViewShapes()->GetCount()) : 0;
         OnDrawRulers(m_pMemDC, U);
         m_pMemDC->RestoreDC(-1);
         InvalidDeviceRect.SetRect(0, 0, 0, 0);
@@ -132,8 +133,9 @@ void CFOPCanvasCore::Draw(CDC* pDC)
         T = &dcMem;
     }
     DoPrepareDC(T);
+    const BOOL bAny = !m_rcInvalidDraw.IsEmpty();
     DoDrawViewObjects(T);
-    m_nShapesDrawn = int(m_pCurrentModel->GetInViewShapes()->GetCount());
+    m_nShapesDrawn = bAny ? int(m_pCurrentModel->GetInViewShapes()->GetCount()) : 0;
     OnDrawRulers(T, C);
     if (T == &dcMem) {
         {
@@ -270,16 +272,17 @@ void CFOPCanvasCore::FOPInvalidateRect(const CRect& rcIn, BOOL bErase, BOOL bUpd
     } else {
         rc.InflateRect(2 * h, 2 * h);
     }
-    CFOWndDC dc(this, 1);
-    dc.DPtoLP(static_cast<RECT*>(&rc));
+    FODPtoLP(static_cast<RECT*>(&rc));
     rc.NormalizeRect();
     rc.right += 1;
     rc.bottom += 1;
-    CRect L;
-    if (!L.IntersectRect(rc, CRect(m_pCurrentModel->m_rcVisibleBound)))
+    // Until a visible area was recorded the whole rectangle counts.
+    CRect L = rc;
+    const CRect rcVisible(m_pCurrentModel->m_rcVisibleBound);
+    if (!rcVisible.IsRectNull() && !L.IntersectRect(rc, rcVisible))
         return;
     CRect rcDevice = L;
-    dc.LPtoDP(static_cast<RECT*>(&rcDevice));
+    FOLPtoDP(static_cast<RECT*>(&rcDevice));
     InvalidDeviceRect = rcDevice;
     if (m_bEnableMemory) {
         FOPRect rcLog(L);
@@ -437,6 +440,7 @@ CBitmap* CFOPCanvasCore::GetCacheImage()
     dc.SaveDC();
     CRect rc(0, 0, S.cx, S.cy);
     DoDrawBackGround(&dc, rc);
+    m_pCurrentModel->DoGenInViewInvalid(FOPRect(rc));
     m_pCurrentModel->OnDrawShape(&dc, rc);
     dc.RestoreDC(-1);
     ::SelectObject(dc.m_hDC, hOld);

@@ -5,11 +5,14 @@
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CWinApp.h"
-#include "geometry/FOPContainer.h"
 #include "model/CFODataModel.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+
+#include <algorithm>
+#include <vector>
 
 UINT FOPGetSelChangeMessage()
 {
@@ -18,19 +21,6 @@ UINT FOPGetSelChangeMessage()
 }
 
 namespace {
-
-// Orders shapes by ascending z-order number; a null shape counts as 0.
-class FOPShapeOrderSorter : public FOPContainerSorter
-{
-public:
-    using FOPContainerSorter::FOPContainerSorter;
-    int Compare(void* a, void* b) const override
-    {
-        const long na = a ? static_cast<CFODrawShape*>(a)->GetOrdNumDirect() : 0;
-        const long nb = b ? static_cast<CFODrawShape*>(b)->GetOrdNumDirect() : 0;
-        return na >= nb ? 1 : -1;
-    }
-};
 
 BOOL IsSelectable(CFODrawShape* pShape)
 {
@@ -221,16 +211,19 @@ void CFOPCanvasCore::DoSortSelected(CFOCanvasShapeList* pList)
     m_listSelectShapes.SetPropsDirty();
     if (!pList || pList->GetCount() < 2)
         return;
-    FOPContainer sorted(1024, 32, 32);
+    // Shapes of equal z-order keep their order in the list.
+    std::vector<CFODrawShape*> sorted;
+    sorted.reserve(size_t(pList->GetCount()));
     for (POSITION pos = pList->GetHeadPosition(); pos;)
         if (CFODrawShape* p = pList->GetNext(pos)) {
             p->AddRef();
-            sorted.Insert(p, FOP_CONTAINER_APPEND);
+            sorted.push_back(p);
         }
-    FOPShapeOrderSorter(sorted).DoSort(0, sorted.Count());
+    std::stable_sort(sorted.begin(), sorted.end(), [](CFODrawShape* a, CFODrawShape* b) {
+        return a->GetOrdNumDirect() < b->GetOrdNumDirect();
+    });
     pList->RemoveAll();
-    for (long i = 0; i < sorted.Count(); i++) {
-        CFODrawShape* p = static_cast<CFODrawShape*>(sorted.GetAt(i));
+    for (CFODrawShape* p : sorted) {
         pList->AddTail(p);
         p->Release();
     }
