@@ -561,3 +561,38 @@ TEST(CanvasRulers, UpdateRulerMapBindsTheModelAndKeepsTheZoom)
     EXPECT_EQ(0.25, c.m_dZoomYScale);
     gfxData.m_nRulerMapMode = nOld;
 }
+
+TEST(CanvasRulers, NothingIsDrawnInTheMarginsRightOfAndBelowTheContainer)
+{
+    PagedModel model;
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    c.m_rcMargins = CRect(18, 18, 30, 20);
+    c.m_rcContainer = CRect(18, 18, 200, 150);
+    GiveRulers(c, FUNIT_INCH);
+    c.m_pHorzRuler->PutPropColorValue(1702, 0);
+    c.m_pVertRuler->PutPropColorValue(1702, 0);
+    c.m_pHorzRuler->PositionShape(CRect(-5000, 0, 5000, 18));
+    c.m_pVertRuler->PositionShape(CRect(0, -5000, 18, 5000));
+    RulerSurface s(300, 250);
+    c.OnDrawRulers(&s.dc, CRect(0, 0, 300, 250));
+    auto TicksInRow = [&](int y, int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; x++)
+            n += s.Dark(x, y);
+        return n;
+    };
+    auto TicksInColumn = [&](int x, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            n += s.Dark(x, y);
+        return n;
+    };
+    // Sixteenth-inch ticks every 6 pixels, except in the strips.
+    EXPECT_GT(TicksInRow(17, 150, 200), 0);
+    EXPECT_EQ(0, TicksInRow(17, 200, 230));
+    EXPECT_GT(TicksInRow(17, 230, 300), 0);
+    EXPECT_GT(TicksInColumn(17, 100, 150), 0);
+    EXPECT_EQ(0, TicksInColumn(17, 150, 170));
+    EXPECT_GT(TicksInColumn(17, 170, 250), 0);
+}
