@@ -291,6 +291,24 @@ TEST(RulerBar, LabelsGoOnTheFinestLevelThatHoldsThem)
     EXPECT_EQ(0, s.Grey(CRect(int(Round(5 * mm)) + 4, 0, int(Round(10 * mm)), 14)));
 }
 
+TEST(RulerBar, VerticalLabelsEndThreePixelsBelowTheirTick)
+{
+    CFODataModel model;
+    const double mm = MmToLog(model, 1.0);
+    RulerSurface s(24, 420);
+    HeldRuler r;
+    r->Create(FOP_RULER_VERT, CRect(0, 0, 18, 2000));
+    r->SetRulerUnit(FUNIT_MM);
+    r->SetModel(&model);
+    r->OnDraw(&s.dc);
+    for (int j = 1; j < 10; j++) {
+        const int y = int(Round(j * 10 * mm));
+        // The rotated text runs upward from below the tick.
+        EXPECT_GT(s.Grey(CRect(0, y + 3, 16, y + 30)), 0) << "label below tick " << j;
+        EXPECT_EQ(0, s.Grey(CRect(0, y - 10, 16, y + 2))) << "nothing just above tick " << j;
+    }
+}
+
 TEST(RulerBar, UserLayerLabelsCarryAPrefix)
 {
     CFODataModel model;
