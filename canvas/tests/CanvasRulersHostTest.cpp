@@ -82,3 +82,29 @@ TEST(CanvasRulersHost, MouseMarkStandsWhereTheMouseIs)
     EXPECT_TRUE(Reddish(WindowPixel(h.hChild, b.x, 9)));
     EXPECT_TRUE(Reddish(WindowPixel(h.hChild, 9, b.y)));
 }
+
+TEST(CanvasRulersHost, APaintPutsTheRulersInTheMargins)
+{
+    CanvasHost h(400, 300);
+    GiveRulers(h.c);
+    h.c.SetMargins(h.c.CalcAddiMargins());
+    {
+        CClientDC dc(&h.wnd);
+        h.c.Draw(&dc);
+    }
+    ::GdiFlush();
+    if (WindowPixel(h.hChild, 200, 9) == CLR_INVALID)
+        GTEST_SKIP() << "the window's pixels cannot be read here";
+    const CPoint org = h.c.GetContainerOrigin();
+    const CSize off = h.c.GetCanvasOriginOffset();
+    // The inch ticks at logical 96 on both rulers, at their inner edges.
+    const int x = int(org.x + off.cx / 2 + 96 - h.c.GetLogOrigin().x);
+    const int y = int(org.y + off.cy / 2 + 96 - h.c.GetLogOrigin().y);
+    EXPECT_EQ(RGB(0xCD, 0xCD, 0xCD), WindowPixel(h.hChild, x, 17));
+    EXPECT_EQ(RGB(0xCD, 0xCD, 0xCD), WindowPixel(h.hChild, x, 1));
+    EXPECT_EQ(RGB(255, 255, 255), WindowPixel(h.hChild, x + 2, 17));
+    EXPECT_EQ(RGB(0xCD, 0xCD, 0xCD), WindowPixel(h.hChild, 17, y));
+    EXPECT_EQ(RGB(0xCD, 0xCD, 0xCD), WindowPixel(h.hChild, 1, y));
+    // The bottom line of the corner box.
+    EXPECT_EQ(RGB(0xCF, 0xCF, 0xCF), WindowPixel(h.hChild, 5, 18));
+}
