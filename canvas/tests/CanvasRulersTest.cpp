@@ -596,3 +596,53 @@ TEST(CanvasRulers, NothingIsDrawnInTheMarginsRightOfAndBelowTheContainer)
     EXPECT_EQ(0, TicksInColumn(17, 150, 170));
     EXPECT_GT(TicksInColumn(17, 170, 250), 0);
 }
+
+// A host that centres a page smaller than its window.
+class CentreCanvas : public RecordingCanvas
+{
+public:
+    BOOL IsCenterMode() override { return TRUE; }
+    void GetTrueClientRectangle(CRect& rc) override { rc = CRect(0, 0, 601, 401); }
+};
+
+TEST(CanvasRulers, TicksLineUpWithACentredPage)
+{
+    for (double zoom : {1.0, 0.5}) {
+        PagedModel model;
+        CentreCanvas c;
+        c.SetCurrentModel(&model);
+        model.SetPagePosition(200.0, 100.0);
+        LayOut(c);
+        c.m_dZoomXScale = c.m_dZoomYScale = zoom;
+        GiveRulers(c, FUNIT_INCH);
+        c.m_pHorzRuler->PutPropColorValue(1702, 0);
+        c.m_pVertRuler->PutPropColorValue(1702, 0);
+        c.m_pHorzRuler->PositionShape(CRect(-5000, 0, 5000, 18));
+        c.m_pVertRuler->PositionShape(CRect(0, -5000, 18, 5000));
+        RulerSurface s(620, 420);
+        c.OnDrawRulers(&s.dc, CRect(0, 0, 620, 420));
+        const FOPRect page = model.GetPagePosition();
+        // The page is centred, not at the container's corner.
+        CPoint ptPage(page.left, page.top);
+        c.FOLPtoDP(&ptPage, 1);
+        EXPECT_GT(ptPage.x, c.GetContainerOrigin().x + c.GetCanvasOriginOffset().cx / 2 + 20) << zoom;
+        int nChecked = 0;
+        for (int k = 0; k < 3; k++) {
+            // Where the drawing puts the page's whole inches.
+            CPoint pt(page.left + 96 * k, page.top + 96 * k);
+            c.FOLPtoDP(&pt, 1);
+            if (pt.x >= 20 && pt.x < 620) {
+                nChecked++;
+                EXPECT_EQ(18, s.RunUp(int(pt.x), 17)) << "zoom " << zoom << " x " << pt.x;
+            }
+            if (pt.y >= 20 && pt.y < 420) {
+                nChecked++;
+                int n = 0;
+                for (int x = 17; x >= 0 && s.Dark(x, int(pt.y)); x--)
+                    n++;
+                EXPECT_EQ(18, n) << "zoom " << zoom << " y " << pt.y;
+            }
+        }
+        EXPECT_GE(nChecked, 4) << "zoom " << zoom;
+    }
+}
