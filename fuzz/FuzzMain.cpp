@@ -17,9 +17,10 @@
 // cache once. --handled-faults=pass lets faults that a
 // handler inside the reader or the platform catches go on. --resources
 // adds, per reader, the growth after the warm-up of its GDI objects, USER
-// objects, bytes in use in the process's heaps and committed memory of its
-// address space: a leak of the readers shows in these, memory
-// the platform keeps outside the process's view in the private bytes only.
+// objects, bytes in use in the process's heaps and the shape pool, and
+// committed memory of its address space: a leak of the readers shows in
+// these, memory the platform keeps outside the process's view in the
+// private bytes only.
 
 #include "fuzz/FuzzMutator.h"
 #include "fuzz/FuzzSupport.h"
@@ -27,6 +28,7 @@
 #include "framework/CException.h"
 #include "framework/CGdiObject.h"
 #include "framework/CWnd.h"
+#include "shapes/core/FOShapeAllocator.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -221,7 +223,10 @@ struct Resources
 {
     LONG gdi = 0, user = 0;
     LONGLONG heap = 0, committed = 0;
-    static Resources Now() { return {GdiObjects(), UserObjects(), HeapBytesInUse(), CommittedBytes()}; }
+    static Resources Now()
+    {
+        return {GdiObjects(), UserObjects(), HeapBytesInUse() + LONGLONG(mvx::ShapeBytesInUse()), CommittedBytes()};
+    }
 };
 
 // What an idle pass does between messages: the temporary wrappers that

@@ -8,6 +8,8 @@ namespace {
 const size_t kClassBytes = 64;
 const size_t kClassCount = 128; // blocks up to 8 KB
 const size_t kChunkBytes = size_t(1) << 20;
+// Each chunk begins with the link to the chunk made before it.
+const size_t kChunkHead = 16;
 
 struct FreeBlock
 {
@@ -21,7 +23,33 @@ struct Pool
     // The unused end of the newest chunk.
     char* pCarve = nullptr;
     size_t nLeft = 0;
+    // The newest chunk; older ones follow its head.
+    char* pChunks = nullptr;
+    // Blocks handed out of the chunks and not yet returned.
+    size_t nLive = 0;
+    size_t nLiveBytes = 0;
 };
+
+// Nothing is in use any more: every chunk but the newest goes back to the
+// system and the newest is carved again from its start, so a closed
+// document leaves at most one chunk behind.
+void ReleaseIdleChunks(Pool& pool)
+{
+    char* pChunk = pool.pChunks;
+    if (!pChunk)
+        return;
+    char* pOld = *reinterpret_cast<char**>(pChunk);
+    while (pOld) {
+        char* pNext = *reinterpret_cast<char**>(pOld);
+        ::VirtualFree(pOld, 0, MEM_RELEASE);
+        pOld = pNext;
+    }
+    *reinterpret_cast<char**>(pChunk) = nullptr;
+    for (FreeBlock*& pFree : pool.free)
+        pFree = nullptr;
+    pool.pCarve = pChunk + kChunkHead;
+    pool.nLeft = kChunkBytes - kChunkHead;
+}
 
 Pool& ThePool()
 {
@@ -64,14 +92,25 @@ void* ShapeAllocNoThrow(size_t nSize) noexcept
             // Committed, not touched: pages are made on first use.
             char* pChunk =
                 static_cast<char*>(::VirtualAlloc(nullptr, kChunkBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
-            pool.pCarve = pChunk;
-            pool.nLeft = pChunk ? kChunkBytes : 0;
+            if (pChunk) {
+                *reinterpret_cast<char**>(pChunk) = pool.pChunks;
+                pool.pChunks = pChunk;
+                pool.pCarve = pChunk + kChunkHead;
+                pool.nLeft = kChunkBytes - kChunkHead;
+            } else {
+                pool.pCarve = nullptr;
+                pool.nLeft = 0;
+            }
         }
         if (pool.nLeft >= nBlock) {
             p = pool.pCarve;
             pool.pCarve += nBlock;
             pool.nLeft -= nBlock;
         }
+    }
+    if (p) {
+        pool.nLive++;
+        pool.nLiveBytes += (nClass + 1) * kClassBytes;
     }
     ::ReleaseSRWLockExclusive(&pool.lock);
     return p;
@@ -99,7 +138,19 @@ void ShapeFree(void* p, size_t nSize) noexcept
     ::AcquireSRWLockExclusive(&pool.lock);
     pBlock->pNext = pool.free[nClass];
     pool.free[nClass] = pBlock;
+    pool.nLiveBytes -= (nClass + 1) * kClassBytes;
+    if (--pool.nLive == 0)
+        ReleaseIdleChunks(pool);
     ::ReleaseSRWLockExclusive(&pool.lock);
+}
+
+size_t ShapeBytesInUse() noexcept
+{
+    Pool& pool = ThePool();
+    ::AcquireSRWLockShared(&pool.lock);
+    const size_t n = pool.nLiveBytes;
+    ::ReleaseSRWLockShared(&pool.lock);
+    return n;
 }
 
 } // namespace mvx

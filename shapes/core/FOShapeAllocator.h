@@ -2,9 +2,10 @@
 // The memory of shape objects. Shapes are large (two to three kilobytes
 // each) and come and go by the hundred thousand when documents load and
 // close; taken from the process heap, every load paid for fresh pages again.
-// Here blocks are kept in free lists by 64-byte size class over chunks that
-// are never given back, so that the memory of released shapes serves the
-// next ones. Any thread may allocate and free; one lock guards the lists.
+// Here blocks are kept in free lists by 64-byte size class over chunks, so
+// that the memory of released shapes serves the next ones; once no block is
+// in use the chunks go back but the newest. Any thread may allocate and
+// free; one lock guards the lists.
 
 #include "framework/Framework.h"
 
@@ -19,5 +20,7 @@ MVX_API void* ShapeAlloc(size_t nSize);
 MVX_API void* ShapeAllocNoThrow(size_t nSize) noexcept;
 // nSize is the size the block was asked for; null is ignored.
 MVX_API void ShapeFree(void* p, size_t nSize) noexcept;
+// Bytes of the pool's blocks now in use (leak checks).
+MVX_API size_t ShapeBytesInUse() noexcept;
 
 } // namespace mvx

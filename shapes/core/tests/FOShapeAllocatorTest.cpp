@@ -15,6 +15,8 @@
 
 TEST(FOShapeAllocatorTest, ReleasedBlocksServeTheirSizeClassAgain)
 {
+    // A block in use keeps the pool from starting over.
+    void* pKeep = mvx::ShapeAlloc(64);
     struct Case
     {
         size_t nFirst, nSecond;
@@ -34,6 +36,31 @@ TEST(FOShapeAllocatorTest, ReleasedBlocksServeTheirSizeClassAgain)
         mvx::ShapeFree(q, c.nSecond);
     }
     mvx::ShapeFree(nullptr, 100);
+    mvx::ShapeFree(pKeep, 64);
+}
+
+TEST(FOShapeAllocatorTest, MemoryGoesBackOnceNothingIsInUse)
+{
+    const size_t nBefore = mvx::ShapeBytesInUse();
+    std::vector<void*> blocks;
+    for (int i = 0; i < 2000; i++) // about 4.5 MB: several chunks
+        blocks.push_back(mvx::ShapeAlloc(2300));
+    EXPECT_EQ(mvx::ShapeBytesInUse(), nBefore + 2000 * 2304);
+    void* pFirst = blocks.front();
+    for (void* p : blocks)
+        mvx::ShapeFree(p, 2300);
+    EXPECT_EQ(mvx::ShapeBytesInUse(), nBefore);
+    if (nBefore != 0)
+        GTEST_SKIP() << "other blocks of this process are still in use";
+    // The first chunk is an older one and is no longer committed.
+    MEMORY_BASIC_INFORMATION mbi = {};
+    ASSERT_EQ(::VirtualQuery(pFirst, &mbi, sizeof mbi), sizeof mbi);
+    EXPECT_NE(mbi.State, DWORD(MEM_COMMIT));
+    // The pool still serves.
+    void* p = mvx::ShapeAlloc(2300);
+    ASSERT_NE(p, nullptr);
+    std::memset(p, 0x5A, 2300);
+    mvx::ShapeFree(p, 2300);
 }
 
 TEST(FOShapeAllocatorTest, BlocksAreAlignedAndDoNotOverlap)
@@ -98,6 +125,7 @@ TEST(FOShapeAllocatorTest, ThreadsAllocateAndFreeTogether)
 TEST(FOShapeAllocatorTest, ShapesComeFromThePool)
 {
     // A released shape's block is the next one of its class.
+    void* pKeep = mvx::ShapeAlloc(64);
     CFODrawShape* p = new CFODrawShape;
     void* pBlock = p;
     delete p;
@@ -111,4 +139,5 @@ TEST(FOShapeAllocatorTest, ShapesComeFromThePool)
     CFODrawShape* r = new (std::nothrow) CFODrawShape;
     ASSERT_NE(r, nullptr);
     delete r;
+    mvx::ShapeFree(pKeep, 64);
 }

@@ -59,8 +59,9 @@ TEST(FO_VALUETest, DefaultDateIsTheLocalTimeNow)
             FO_VALUE v;
             const double dAfter = localNow();
             ASSERT_EQ(v.m_dtValue.GetStatus(), COleDateTime::valid);
-            // A tick of the clock behind at most.
-            ASSERT_GE(v.m_dtValue.m_dt, dBefore - dOneSecond / 2) << i;
+            // At most one second behind: the tick count that ends a second
+            // runs a few milliseconds apart from the wall clock.
+            ASSERT_GE(v.m_dtValue.m_dt, dBefore - dOneSecond * 1.5) << i;
             ASSERT_LE(v.m_dtValue.m_dt, dAfter + dOneSecond / 2) << i;
         }
         ::Sleep(1100);
