@@ -3,6 +3,8 @@
 // objects and saved DC levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
