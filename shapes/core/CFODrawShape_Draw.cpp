@@ -101,9 +101,11 @@ struct LightState
     FOPDCAttributes attrs;
 };
 
+// One stack per thread: a worker painting into its own DC never meets the
+// user-interface thread's passes.
 std::vector<LightState>& LightStates()
 {
-    static std::vector<LightState> s_states;
+    static thread_local std::vector<LightState> s_states;
     return s_states;
 }
 

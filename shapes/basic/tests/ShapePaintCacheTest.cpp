@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/CDC.h"
@@ -279,6 +280,19 @@ TEST(ShapePaintCache, EveryShapeKindPaintsTheSamePixelsAndLeavesTheSameState)
             EXPECT_EQ(uncached.stateAfter, uncached.stateBefore) << what;
             EXPECT_EQ(cached.nLevelAfter, cached.nLevelBefore) << what;
         }
+}
+
+TEST(ShapePaintCache, AnotherThreadPaintsTheSameWithItsOwnObjects)
+{
+    CacheScope scope;
+    for (const Scene& s : kScenes) {
+        const Drawn uncached = DrawShape(s.make, false, true);
+        Drawn worker;
+        std::thread t([&] { worker = DrawShape(s.make, true, true); });
+        t.join();
+        EXPECT_TRUE(worker.pixels == uncached.pixels) << s.name;
+        EXPECT_EQ(worker.stateAfter, worker.stateBefore) << s.name;
+    }
 }
 
 TEST(ShapePaintCache, ScenesPaintSomething)
