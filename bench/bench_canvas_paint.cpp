@@ -2,7 +2,8 @@
 // against plain GDI on the same device context, in one run: models of 1,000
 // and 10,000 shapes (filled rectangles with a caption and a border, and one
 // line in ten) laid out in a grid that the window shows whole. The baseline
-// draws the same number of Rectangle and TextOut calls into the buffer's DC.
+// draws one Rectangle and one TextOut per rectangle of the model, at the
+// rectangle's place, into the buffer's DC.
 // Then one shape is moved and announced, and the repaint of the invalidated
 // area alone is timed, with the number of shapes it drew.
 //
@@ -28,6 +29,12 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
+}
+
+// One shape in ten is a line; the others are captioned rectangles.
+bool IsLine(int i)
+{
+    return i % 10 == 9;
 }
 
 struct Layout
@@ -58,7 +65,7 @@ struct Host
         for (int i = 0; i < l.n; i++) {
             const int x = (i % l.cols) * l.cell, y = (i / l.cols) * l.cell;
             CFODrawShape* p;
-            if (i % 10 == 9) {
+            if (IsLine(i)) {
                 const POINT pts[2] = {{x + 2, y + 2}, {x + l.cell - 4, y + l.cell - 4}};
                 CFOLineShape* pLine = new CFOLineShape;
                 pLine->Create(pts, 2);
@@ -197,7 +204,9 @@ Result Measure(const Layout& l)
             ::SetBkMode(hdc, TRANSPARENT);
             char text[16];
             for (int i = 0; i < l.n; i++) {
-                const int x = (i % l.cols) * l.cell + 50, y = (i / l.cols) * l.cell + 50;
+                if (IsLine(i))
+                    continue;
+                const int x = (i % l.cols) * l.cell, y = (i / l.cols) * l.cell;
                 ::Rectangle(hdc, x + 2, y + 2, x + l.cell - 4, y + l.cell - 4);
                 const int len = std::snprintf(text, sizeof text, "%d", i);
                 ::TextOutA(hdc, x + 3, y + 3, text, len);

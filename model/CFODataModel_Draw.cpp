@@ -70,14 +70,19 @@ void CFODataModel::OnDrawShape(CDC* pDC, const CRect&)
         gfxData.m_bDrawShadow = FALSE;
     }
     // Windowed controls go last, on top of everything else.
-    for (int nPass = 0; nPass < 2; ++nPass)
-        for (long i = 0; i < m_InViewShapes.GetCount(); ++i) {
-            CFODrawShape* pShape = ShapeAt(m_InViewShapes, i);
-            if (!pShape || (pDC->IsPrinting() && pShape->IsPrintProtect()))
-                continue;
-            if (IsWndControl(pShape) == (nPass == 1))
-                pShape->OnDraw(pDC);
-        }
+    const BOOL bPrinting = pDC->IsPrinting();
+    std::vector<CFODrawShape*> controls;
+    for (long i = 0; i < m_InViewShapes.GetCount(); ++i) {
+        CFODrawShape* pShape = ShapeAt(m_InViewShapes, i);
+        if (!pShape || (bPrinting && pShape->IsPrintProtect()))
+            continue;
+        if (IsWndControl(pShape))
+            controls.push_back(pShape);
+        else
+            pShape->OnDraw(pDC);
+    }
+    for (CFODrawShape* pShape : controls)
+        pShape->OnDraw(pDC);
     if (bMany)
         gfxData.m_bDrawShadow = TRUE;
     gfxData.m_bSmoothDraw = bSmooth;

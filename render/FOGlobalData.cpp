@@ -7,6 +7,7 @@
 
 #include "framework/CDC.h"
 #include "render/CFODrawHelper.h"
+#include "render/FOPDrawObjectCache.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -313,6 +314,7 @@ FO_GLOBAL::~FO_GLOBAL()
     CFOPenCache::DestroyInstance();
     CFOBrushCache::DestroyInstance();
     CFOFontCache::DestroyInstance();
+    FOPDrawObjectCache::DestroyInstance();
     for (CImageList& list : m_imageLists)
         list.DeleteImageList();
     delete m_pCanvasDC;

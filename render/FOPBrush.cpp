@@ -1,6 +1,7 @@
 #include "render/FOPBrush.h"
 
 #include "render/FOGlobalData.h"
+#include "render/FOPDrawObjectCache.h"
 
 FOPBrush::FOPBrush(CDC* pDC, CBrush* brush)
     : m_pDC(pDC), m_pOldBrush(nullptr)
@@ -12,7 +13,10 @@ FOPBrush::FOPBrush(CDC* pDC, CBrush* brush)
 FOPBrush::FOPBrush(CDC* pDC, COLORREF colour)
     : m_pDC(pDC), m_pOldBrush(nullptr)
 {
-    m_brush.CreateSolidBrush(colour);
+    if (CBrush* pShared = FOPDrawObjectCache::GetInstance()->AcquireSolidBrush(colour))
+        UseShared(pShared);
+    else
+        m_brush.CreateSolidBrush(colour);
     Select();
 }
 
@@ -23,9 +27,15 @@ FOPBrush::FOPBrush(CDC* pDC, int type, COLORREF colour)
         LOGBRUSH lb = {BS_HOLLOW, colour, 0};
         m_brush.CreateBrushIndirect(&lb);
     } else if (type == 1 || type == 2) {
-        m_brush.CreateSolidBrush(colour);
+        if (CBrush* pShared = FOPDrawObjectCache::GetInstance()->AcquireSolidBrush(colour))
+            UseShared(pShared);
+        else
+            m_brush.CreateSolidBrush(colour);
     } else if (type >= 3 && type <= 41) {
-        m_brush.CreatePatternBrush(gfxData.GetPatternBitmap(type - 3));
+        if (CBrush* pShared = FOPDrawObjectCache::GetInstance()->AcquirePatternBrush(type - 3))
+            UseShared(pShared);
+        else
+            m_brush.CreatePatternBrush(gfxData.GetPatternBitmap(type - 3));
     } else {
         // The stock null brush is shared, so it is selected without being
         // wrapped as ours. Negative types name no pattern: they paint nothing too.
@@ -36,15 +46,23 @@ FOPBrush::FOPBrush(CDC* pDC, int type, COLORREF colour)
     Select();
 }
 
+void FOPBrush::UseShared(CBrush* pShared)
+{
+    m_pShared = pShared;
+}
+
 void FOPBrush::Select()
 {
-    if (m_pDC && m_brush.m_hObject)
-        m_pOldBrush = m_pDC->SelectObject(&m_brush);
+    CBrush* pBrush = m_pShared ? m_pShared : &m_brush;
+    if (m_pDC && pBrush->m_hObject)
+        m_pOldBrush = m_pDC->SelectObject(pBrush);
 }
 
 FOPBrush::~FOPBrush()
 {
     if (m_pOldBrush)
         m_pDC->SelectObject(m_pOldBrush);
+    if (m_pShared)
+        FOPDrawObjectCache::Release(m_pShared);
     m_brush.DeleteObject();
 }

@@ -22,8 +22,12 @@ private:
     FOPBrush& operator=(const FOPBrush&) = delete;
 
     void Select();
+    // A cached brush of the description, else one of our own.
+    void UseShared(CBrush* pShared);
 
     CDC* m_pDC;
     CBrush* m_pOldBrush;
     CBrush m_brush;
+    // From the drawing object cache; unpinned, not deleted, at the end.
+    CBrush* m_pShared = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "render/FOPDrawObjectCache.h"
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOBaseProperties.h"
 
@@ -554,7 +555,9 @@ void CFODrawShape::SetMatrixData(CFOMatrix* pMatrix)
 
 void CFODrawShape::ReleaseFontObject()
 {
-    delete m_pDrawFont;
+    // A drawing font may belong to the drawing object cache.
+    if (m_pDrawFont && !FOPDrawObjectCache::Release(m_pDrawFont))
+        delete m_pDrawFont;
     m_pDrawFont = nullptr;
     if (m_pFontObject)
         m_pFontObject->Release();

@@ -16,11 +16,15 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "render/FOPDCAttributes.h"
+#include "render/FOPDrawObjectCache.h"
 #include "render/FOPGdiObjectCache.h"
 #include "shapes/core/CFOCursorProperties.h"
 #include "shapes/core/FOShapeGlobals.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,122 @@ template <class Obj, class Info> Obj* SlotObject(CPtrArray& arSlots, int nSlot, 
         arSlots.SetSize(nSlot + 1);
     arSlots[nSlot] = pObj;
     return pObj;
+}
+
+// ---- The light drawing state
+//
+// A saved DC level costs far more than painting a plain shape. For the
+// shape classes whose whole painting is known to touch only the selected
+// objects and the attributes FOPDCAttributes puts back (their clipping,
+// paths and transforms keep their own saved levels), PrepareDC reads those
+// and ClearDC puts them back instead. Passes nest (a rendering into a
+// bitmap prepares around OnDraw, which prepares again), so the readings
+// form a stack; ClearDC takes the top one only when it belongs to the same
+// shape and DC, and restores the saved level otherwise.
+
+struct LightState
+{
+    const CFODrawShape* pShape;
+    const CDC* pDC;
+    FOPDCAttributes attrs;
+};
+
+// One stack per thread: a worker painting into its own DC never meets the
+// user-interface thread's passes.
+std::vector<LightState>& LightStates()
+{
+    static thread_local std::vector<LightState> s_states;
+    return s_states;
+}
+
+// Deeper nesting than this falls back to saved levels.
+const size_t kMaxLightDepth = 32;
+
+BOOL IsLightClass(const CFODrawShape* pShape)
+{
+    static const char* const kClasses[] = {"CFORectShape", "CFOLineShape"};
+    const char* pszName = pShape->GetRuntimeClass()->m_lpszClassName;
+    for (const char* psz : kClasses)
+        if (std::strcmp(pszName, psz) == 0)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CanDrawLight(const CFODrawShape* pShape, CDC* pDC)
+{
+    if (!FOPDrawObjectCache::IsEnabled() || !pDC->m_hDC || pDC->m_hDC != pDC->m_hAttribDC || pDC->IsPrinting() ||
+        LightStates().size() >= kMaxLightDepth || !IsLightClass(pShape))
+        return FALSE;
+    const DWORD dwType = ::GetObjectType(pDC->m_hDC);
+    return dwType == OBJ_DC || dwType == OBJ_MEMDC;
+}
+
+BOOL IsLightTop(const CFODrawShape* pShape, const CDC* pDC)
+{
+    const std::vector<LightState>& states = LightStates();
+    return !states.empty() && states.back().pShape == pShape && states.back().pDC == pDC;
+}
+
+// The DC's attribute setters, skipped when the value is already there.
+void SetBkModeOf(CDC* pDC, int nMode)
+{
+    if (pDC->m_hDC == pDC->m_hAttribDC)
+        FOPDCAttributes::SetBkMode(pDC->m_hDC, nMode);
+    else
+        pDC->SetBkMode(nMode);
+}
+
+void SetBkColorOf(CDC* pDC, COLORREF cr)
+{
+    if (pDC->m_hDC == pDC->m_hAttribDC)
+        FOPDCAttributes::SetBkColor(pDC->m_hDC, cr);
+    else
+        pDC->SetBkColor(cr);
+}
+
+void SetTextColorOf(CDC* pDC, COLORREF cr)
+{
+    if (pDC->m_hDC == pDC->m_hAttribDC)
+        FOPDCAttributes::SetTextColor(pDC->m_hDC, cr);
+    else
+        pDC->SetTextColor(cr);
+}
+
+// The description of the shape's font properties.
+void MakeLogFont(CFODrawShape& shape, LOGFONT& lf, CDC* pDC)
+{
+    std::memset(&lf, 0, sizeof lf);
+    int nHeight = 9;
+    shape.GetPropIntValue(nHeight, 1506);
+    if (nHeight < 1) {
+        int nPointSize = 12;
+        shape.GetPropIntValue(nPointSize, 1505);
+        nHeight = shape.GetLogFontPoint(nPointSize, pDC, TRUE);
+    }
+    lf.lfHeight = -nHeight;
+    int nWeight = gfxData.m_nDefaultFontWeight;
+    shape.GetPropIntValue(nWeight, 1508);
+    lf.lfWeight = nWeight;
+    BOOL bFlag = FALSE;
+    shape.GetPropBoolValue(bFlag, 1509);
+    lf.lfItalic = BYTE(bFlag != 0);
+    bFlag = FALSE;
+    shape.GetPropBoolValue(bFlag, 1510);
+    lf.lfUnderline = BYTE(bFlag != 0);
+    bFlag = FALSE;
+    shape.GetPropBoolValue(bFlag, 1511);
+    lf.lfStrikeOut = BYTE(bFlag != 0);
+    lf.lfCharSet = DEFAULT_CHARSET;
+    FOP_STRNCPY_S(lf.lfFaceName, shape.GetFaceName(), LF_FACESIZE - 1);
+}
+
+// Drawing fonts come from the drawing object cache when it has room; a
+// font of the shape's own is deleted.
+void DropDrawFont(CFont*& pFont)
+{
+    if (pFont && !FOPDrawObjectCache::Release(pFont))
+        delete pFont;
+    pFont = nullptr;
 }
 
 // Switches that a bitmap rendering changes, put back as they were.
@@ -228,7 +348,12 @@ void CFODrawShape::ClearShadowDC(CDC* pDC)
 void CFODrawShape::PrepareDC(CDC* pDC)
 {
     DoPreProp();
-    pDC->SaveDC();
+    if (CanDrawLight(this, pDC)) {
+        LightStates().push_back(LightState{this, pDC, FOPDCAttributes()});
+        LightStates().back().attrs.Read(pDC->m_hDC);
+    } else {
+        pDC->SaveDC();
+    }
     VxDraw()->PrepareTransX(BYTE(GetTransparentValue()));
     if (gfxData.m_bNoPrepareDC)
         return;
@@ -249,28 +374,28 @@ void CFODrawShape::PrepareDC(CDC* pDC)
         } else if (CPen* pPen = GetPen(pDC)) {
             pDC->SelectObject(pPen);
         }
-        pDC->SetBkMode(TRANSPARENT);
+        SetBkModeOf(pDC, TRANSPARENT);
     }
 
     if (m_bFillPropShow) {
         if (m_nCacheBrushType <= 0) {
             pDC->SelectStockObject(NULL_BRUSH);
-            pDC->SetBkMode(TRANSPARENT);
+            SetBkModeOf(pDC, TRANSPARENT);
         } else {
             if (CBrush* pBrush = GetBrush(pDC))
                 pDC->SelectObject(pBrush);
             // Gradients, images and custom fills paint over an opaque ground.
-            pDC->SetBkMode(m_nCacheBrushType < 42 ? TRANSPARENT : OPAQUE);
+            SetBkModeOf(pDC, m_nCacheBrushType < 42 ? TRANSPARENT : OPAQUE);
         }
         // The two halves of a monochrome pattern brush.
-        pDC->SetBkColor(m_bDisabled ? gfxData.m_clrBtnFace : m_crCacheBkColor);
-        pDC->SetTextColor(m_bDisabled ? gfxData.m_clrBtnShadow : m_crCachePatternColor);
+        SetBkColorOf(pDC, m_bDisabled ? gfxData.m_clrBtnFace : m_crCacheBkColor);
+        SetTextColorOf(pDC, m_bDisabled ? gfxData.m_clrBtnShadow : m_crCachePatternColor);
     }
 
     if (m_bFontPropShow && m_bShowLabelAtFirst) {
         if (CFont* pFont = GetFont())
             pDC->SelectObject(pFont);
-        pDC->SetTextColor(m_bDisabled ? gfxData.m_clrBtnShadow : m_crCacheFontColor);
+        SetTextColorOf(pDC, m_bDisabled ? gfxData.m_clrBtnShadow : m_crCacheFontColor);
     }
 }
 
@@ -300,10 +425,14 @@ void CFODrawShape::OnDrawPorts(CDC*, int)
 
 void CFODrawShape::ClearDC(CDC* pDC)
 {
-    pDC->RestoreDC(-1);
+    if (IsLightTop(this, pDC)) {
+        LightStates().back().attrs.Restore(pDC->m_hDC);
+        LightStates().pop_back();
+    } else {
+        pDC->RestoreDC(-1);
+    }
     VxDraw()->PrepareTransX(255);
-    delete m_pDrawFont;
-    m_pDrawFont = nullptr;
+    DropDrawFont(m_pDrawFont);
     m_bCacheValid = FALSE;
 }
 
@@ -380,8 +509,12 @@ void CFODrawShape::ReleaseShadowPenObject()
 
 CFont* CFODrawShape::GetFont(CDC* pDC)
 {
-    delete m_pDrawFont;
-    m_pDrawFont = CreateFontA(pDC);
+    DropDrawFont(m_pDrawFont);
+    LOGFONT lf;
+    MakeLogFont(*this, lf, pDC);
+    m_pDrawFont = FOPDrawObjectCache::GetInstance()->AcquireFont(lf);
+    if (!m_pDrawFont)
+        m_pDrawFont = CreateFontA(pDC);
     return m_pDrawFont;
 }
 
@@ -392,29 +525,8 @@ CFont* CFODrawShape::GetVirFont()
 
 CFont* CFODrawShape::CreateFontA(CDC* pDC)
 {
-    LOGFONT lf = {};
-    int nHeight = 9;
-    GetPropIntValue(nHeight, 1506);
-    if (nHeight < 1) {
-        int nPointSize = 12;
-        GetPropIntValue(nPointSize, 1505);
-        nHeight = GetLogFontPoint(nPointSize, pDC, TRUE);
-    }
-    lf.lfHeight = -nHeight;
-    int nWeight = gfxData.m_nDefaultFontWeight;
-    GetPropIntValue(nWeight, 1508);
-    lf.lfWeight = nWeight;
-    BOOL bFlag = FALSE;
-    GetPropBoolValue(bFlag, 1509);
-    lf.lfItalic = BYTE(bFlag != 0);
-    bFlag = FALSE;
-    GetPropBoolValue(bFlag, 1510);
-    lf.lfUnderline = BYTE(bFlag != 0);
-    bFlag = FALSE;
-    GetPropBoolValue(bFlag, 1511);
-    lf.lfStrikeOut = BYTE(bFlag != 0);
-    lf.lfCharSet = DEFAULT_CHARSET;
-    FOP_STRNCPY_S(lf.lfFaceName, GetFaceName(), LF_FACESIZE - 1);
+    LOGFONT lf;
+    MakeLogFont(*this, lf, pDC);
     CFont* pFont = new CFont;
     if (!pFont->CreateFontIndirect(&lf)) {
         delete pFont;

@@ -178,8 +178,9 @@ int CFODrawShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
 {
     value.m_bDefaultFound = FALSE;
     if (nPropId < 2000) {
-        CFOPShapeDefaultStyle style;
-        TakeDefaultStyle(style);
+        // Read in place: a copy of the style for every default read costs
+        // more than the read.
+        const CFOPShapeDefaultStyle& style = m_pModel ? m_pModel->m_DefaultStyle : *gfxDefStyleData.GetCurDefStyle();
         const BOOL bStyle = gfxData.m_bEnableDefStyle;
         const BOOL bClosed = IsShapeClosed();
         value.m_bDefaultFound = TRUE;
