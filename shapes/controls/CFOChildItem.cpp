@@ -47,6 +47,16 @@ COLORREF ShadowFace(CFODrawShape* pShape)
     return pShape ? CFODrawHelper::MakeLighter(pShape->GetShadowColor(), 0.2) : gfxData.m_clrBtnFace;
 }
 
+// A face fill; the edges take the fill colour, not the DC's current pen.
+void FillFace(CDC* pDC, const FOPRect& rc, COLORREF crFill, COLORREF crPattern, UINT nType)
+{
+    HPEN hPen = ::CreatePen(PS_SOLID, 1, crFill);
+    HGDIOBJ hOld = ::SelectObject(pDC->m_hDC, hPen);
+    VxDraw()->FillRect(pDC, rc, crFill, crPattern, nType);
+    ::SelectObject(pDC->m_hDC, hOld);
+    ::DeleteObject(hPen);
+}
+
 // Whether the point lies in the rectangle, right and bottom edges excluded.
 BOOL InRect(const FOPRect& rc, CPoint point)
 {
@@ -255,9 +265,9 @@ void CFOButtonItem::DrawFace(CDC* pDC, BOOL bPressedLook, COLORREF crFace, COLOR
     rc.bottom += 2;
     if (bPressedLook) {
         const COLORREF crStart = PressedStart(crText);
-        VxDraw()->FillRect(pDC, rc, crStart, CFODrawHelper::MakeLighter(crStart, 0.2), kGradientFill);
+        FillFace(pDC, rc, crStart, CFODrawHelper::MakeLighter(crStart, 0.2), kGradientFill);
     } else {
-        VxDraw()->FillRect(pDC, rc, crFace, crFace, kSolidFill);
+        FillFace(pDC, rc, crFace, crFace, kSolidFill);
     }
 }
 
@@ -436,12 +446,12 @@ void CFOArrowBase::DrawArrowFace(CDC* pDC, const FOPRect& rcBack, BOOL bPressedL
     CFODrawShape* pShape = GetDrawShape();
     if (!bPressedLook) {
         const COLORREF crFace = ShadowFace(pShape);
-        VxDraw()->FillRect(pDC, rcBack, crFace, crFace, kSolidFill);
+        FillFace(pDC, rcBack, crFace, crFace, kSolidFill);
     } else if (bGradient) {
         const COLORREF crStart = PressedStart(pShape ? ShapeTextColor(pShape) : RGB(0, 0, 0));
-        VxDraw()->FillRect(pDC, rcBack, crStart, CFODrawHelper::MakeLighter(crStart, 0.2), kGradientFill);
+        FillFace(pDC, rcBack, crStart, CFODrawHelper::MakeLighter(crStart, 0.2), kGradientFill);
     } else {
-        VxDraw()->FillRect(pDC, rcBack, kDownArrowPressed, kDownArrowPressed, kSolidFill);
+        FillFace(pDC, rcBack, kDownArrowPressed, kDownArrowPressed, kSolidFill);
     }
 }
 

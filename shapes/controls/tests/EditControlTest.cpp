@@ -246,7 +246,8 @@ TEST_F(EditControl, KeyTable)
         {"hello", 1, 4, VK_DELETE, false, 1, 1, "ho", false},
         {"hello", 5, 5, VK_DELETE, false, 5, 5, "hello", false},
         {"hello", 0, 0, VK_UP, false, 0, 0, "hello", true},
-        {"hello", 0, 0, VK_DOWN, false, 0, 0, "hello", true},
+        // Handed on after the edit's own processing, which moves on.
+        {"hello", 0, 0, VK_DOWN, false, 1, 1, "hello", true},
         {"hello", 2, 2, VK_TAB, false, 2, 2, "hello", true},
         {"hello", 2, 2, VK_ESCAPE, false, 2, 2, "hello", true},
         {"hello", 2, 2, VK_PRIOR, false, 2, 2, "hello", true},
@@ -315,12 +316,16 @@ TEST_F(EditControl, EnterInAMultiLineShapeReachesTheEdit)
     EXPECT_TRUE(parent.notes.empty());
     EXPECT_EQ(canvas.Count(WM_KEYDOWN, VK_RETURN), 1);
 
-    // With it, Enter is kept and the character inserts a line break.
-    Make(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN);
+    // A multi-line edit refuses lines beyond its height unless it scrolls.
+    // With ES_WANTRETURN, Enter is kept; with Ctrl held the control inserts the line
+    // break itself, and a line feed (Ctrl+Enter) does so in any window.
+    Make(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN);
     SetText("ab", 1, 1);
     canvas.keys.clear();
     Key(VK_RETURN);
+    SetModifierKeys(false, true);
     edit->SendMessage(WM_CHAR, VK_RETURN, 1);
+    SetModifierKeys(false, false);
     EXPECT_TRUE(parent.notes.empty());
     EXPECT_EQ(canvas.Count(WM_KEYDOWN, VK_RETURN), 0);
     EXPECT_STREQ(Text(), "a\r\nb");
@@ -332,6 +337,15 @@ TEST_F(EditControl, EnterInAMultiLineShapeReachesTheEdit)
     EXPECT_LE(s, 1);
     Key(VK_UP);
     EXPECT_EQ(canvas.Count(WM_KEYDOWN, VK_UP), 1);
+
+    Make(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL);
+    SetText("xy", 2, 2);
+    SetModifierKeys(false, true);
+    edit->SendMessage(WM_CHAR, 10, 1);
+    // Enter without ES_WANTRETURN inserts nothing.
+    edit->SendMessage(WM_CHAR, VK_RETURN, 1);
+    SetModifierKeys(false, false);
+    EXPECT_STREQ(Text(), "xy\r\n");
 }
 
 TEST_F(EditControl, CtrlKeysCopyCutAndPasteThroughTheClipboard)
