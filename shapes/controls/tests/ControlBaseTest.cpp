@@ -260,8 +260,8 @@ TEST(ControlBase, RefreshUpdatesShapeAndComponentWindow)
 {
     RecordingShape* pShape = NewRecordingShape(0, 0, 50, 50);
     CWnd comp;
-    ASSERT_TRUE(comp.CreateEx(0, AfxRegisterWndClass(0), "comp", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr,
-                              nullptr));
+    ASSERT_TRUE(comp.CreateEx(0, AfxRegisterWndClass(0), "comp", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr));
+    comp.ShowWindow(SW_SHOWNOACTIVATE);
     comp.UpdateWindow();
     {
         TestControl c(pShape);

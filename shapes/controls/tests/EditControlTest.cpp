@@ -63,8 +63,10 @@ protected:
     void SetUp() override
     {
         SetModifierKeys(false, false);
-        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP | WS_VISIBLE, 0, 0, 200, 80,
-                                    nullptr, nullptr));
+        // Shown without activation: other test programs on the display keep
+        // their focus and capture.
+        ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP, 0, 0, 200, 80, nullptr, nullptr));
+        parent.ShowWindow(SW_SHOWNOACTIVATE);
         canvas.SetCanvasWnd(&parent);
         shape = NewRecordingShape(10, 10, 190, 40);
         shape->SetParentWnd(&canvas);
@@ -85,7 +87,6 @@ protected:
         RECT rc = {10, 10, 190, 40};
         ASSERT_TRUE(edit->CreateControl(&parent, 2234, dwStyle, &rc));
         edit->Init();
-        edit->SetFocus();
     }
     // Key down through the pre-translation as the message loop does it, then
     // key up.
