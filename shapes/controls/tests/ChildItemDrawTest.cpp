@@ -171,3 +171,20 @@ TEST(ArrowDraw, PressedDownArrowIsOrange)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DateTimeItemDraw, IconAtTheTopLeft)
+{
+    CFOControlBase c(nullptr);
+    CFODateTimeButtonItem* p = new CFODateTimeButtonItem(&c);
+    p->SetRect(FOPRect(10, 10, 40, 40));
+    c.AddNewItem(p);
+    DibSurface s;
+    p->DoDraw(&s.dc, TRUE);
+    // The icon's red title band lies two pixels in from the item's corner.
+    EXPECT_GT(s.Count(RGB(192, 0, 0), CRect(12, 12, 28, 28)), 10);
+    EXPECT_EQ(s.Count(RGB(192, 0, 0), CRect(30, 10, 40, 40)), 0);
+}
+
+} // namespace

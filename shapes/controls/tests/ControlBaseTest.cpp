@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "framework/CWnd.h"
 #include "shapes/controls/CFOButtonControl.h"
 #include "shapes/controls/CFOChildItem.h"
@@ -369,6 +371,82 @@ TEST(ChildItems, BitmapItemWithoutBitmaps)
     EXPECT_FALSE(p->LoadBitmaps(UINT(65000)));
     EXPECT_EQ(p->GetBmpSize(), CSize(0, 0));
     EXPECT_EQ(p->LoadResourceBitmap(nullptr), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The canvas's own handling of handed-over keys.
+class FinishCanvas : public CFOPCanvasCore
+{
+public:
+    int nFinish = 0;
+    void FinishAllBox(UINT, CPoint) override { ++nFinish; }
+};
+
+TEST(ControlCanvas, EscapeEndsInPlaceEditing)
+{
+    FinishCanvas canvas;
+    struct Case { UINT message; UINT key; BOOL consumed; };
+    const Case cases[] = {{WM_KEYDOWN, VK_ESCAPE, TRUE}, {WM_KEYUP, VK_ESCAPE, FALSE},
+                          {WM_KEYDOWN, VK_TAB, FALSE}, {WM_CHAR, 'a', FALSE}};
+    int nExpected = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(canvas.DoProcessCtrlKeys(nullptr, c.message, c.key, 1, 0), c.consumed) << c.key;
+        nExpected += c.consumed;
+        EXPECT_EQ(canvas.nFinish, nExpected) << c.key;
+    }
+}
+
+// A windowless control that records what it is asked to insert.
+class PasteControl : public CFOControlBase
+{
+public:
+    PasteControl() : CFOControlBase(nullptr) {}
+    std::vector<CString> inserted;
+    void ReplaceSel(const char* psz) override { inserted.push_back(psz); }
+};
+
+TEST(ControlBase, PasteReadsAnOpenClipboardAndLeavesItOpen)
+{
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, 5);
+    std::memcpy(::GlobalLock(h), "text", 5);
+    ::GlobalUnlock(h);
+    ::SetClipboardData(CF_TEXT, h);
+    ::CloseClipboard();
+
+    PasteControl c;
+    EXPECT_TRUE(c.IsCanPaste());
+    EXPECT_TRUE(c.Paste());
+    ASSERT_EQ(c.inserted.size(), 1u);
+    EXPECT_STREQ(c.inserted[0], "text");
+
+    CWnd holder;
+    ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), "holder", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(::OpenClipboard(holder.GetSafeHwnd()));
+    EXPECT_TRUE(c.Paste());
+    EXPECT_EQ(::GetOpenClipboardWindow(), holder.GetSafeHwnd());
+    ::EmptyClipboard();
+    ::CloseClipboard();
+    holder.DestroyWindow();
+    EXPECT_EQ(c.inserted.size(), 2u);
+    // No text on the clipboard: nothing to paste.
+    EXPECT_FALSE(c.IsCanPaste());
+    EXPECT_FALSE(c.Paste());
+    EXPECT_EQ(c.inserted.size(), 2u);
+}
+
+TEST(ControlResources, PromptTextAndDateTimeIcon)
+{
+    HMODULE hModule = ::GetModuleHandleA("Mapvex.dll");
+    ASSERT_NE(hModule, nullptr);
+    char buf[64] = "";
+    EXPECT_GT(::LoadStringA(hModule, 29313, buf, sizeof(buf)), 0);
+    EXPECT_STREQ(buf, "<Enter Text>");
+    EXPECT_NE(::FindResourceA(hModule, MAKEINTRESOURCEA(29189), MAKEINTRESOURCEA(14)), nullptr);
 }
 
 } // namespace
