@@ -188,3 +188,63 @@ TEST(DateTimeItemDraw, IconAtTheTopLeft)
 }
 
 } // namespace
+
+namespace {
+
+// A packed 32-bit bottom-up DIB of 4 by 4 pixels: the top two rows in one
+// colour, the bottom two in another.
+HANDLE MakeDib(COLORREF top, COLORREF bottom)
+{
+    const SIZE_T n = sizeof(BITMAPINFOHEADER) + 16 * 4;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, n);
+    BITMAPINFOHEADER* p = static_cast<BITMAPINFOHEADER*>(::GlobalLock(h));
+    p->biSize = sizeof(BITMAPINFOHEADER);
+    p->biWidth = 4;
+    p->biHeight = 4;
+    p->biPlanes = 1;
+    p->biBitCount = 32;
+    DWORD* bits = reinterpret_cast<DWORD*>(p + 1);
+    auto quad = [](COLORREF c) { return DWORD(GetBValue(c) | (GetGValue(c) << 8) | (GetRValue(c) << 16)); };
+    // Rows are stored from the bottom.
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 4; x++)
+            bits[y * 4 + x] = quad(y < 2 ? bottom : top);
+    ::GlobalUnlock(h);
+    return h;
+}
+
+class TestBitmapItem : public CFOBitmapButtonItem
+{
+public:
+    using CFOBitmapButtonItem::CFOBitmapButtonItem;
+    void Set(HANDLE hNormal, HANDLE hSelected)
+    {
+        FreeAllResource();
+        m_hNormal = hNormal;
+        m_hSelected = hSelected;
+    }
+};
+
+TEST(BitmapItemDraw, TopRowsOfTheChosenBitmap)
+{
+    CFOControlBase c(nullptr);
+    TestBitmapItem* p = new TestBitmapItem(&c);
+    c.AddNewItem(p);
+    p->Set(MakeDib(RGB(255, 0, 0), RGB(0, 0, 255)), MakeDib(RGB(0, 255, 0), RGB(0, 255, 0)));
+    EXPECT_EQ(p->GetBmpSize(), CSize(4, 4));
+    p->SetRect(FOPRect(10, 10, 30, 12));
+    DibSurface s;
+    p->DoDraw(&s.dc, TRUE);
+    // Two rows high: the image's top rows, cut to the item.
+    EXPECT_EQ(s.Count(RGB(255, 0, 0), CRect(10, 10, 14, 12)), 8);
+    EXPECT_EQ(s.Count(RGB(0, 0, 255)), 0);
+    EXPECT_EQ(s.At(14, 10), RGB(255, 255, 255));
+
+    // Pressed, the selected bitmap shows.
+    c.DoLButtonDown(0, CPoint(11, 11), 0);
+    DibSurface s2;
+    p->DoDraw(&s2.dc, TRUE);
+    EXPECT_EQ(s2.Count(RGB(0, 255, 0), CRect(10, 10, 14, 12)), 8);
+}
+
+} // namespace
