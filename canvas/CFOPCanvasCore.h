@@ -455,6 +455,10 @@ public:
     virtual void UpdateScrollBarSize() {}
     virtual void FinishAllBox(UINT nFlags, CPoint pt) {}
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt) {}
+    // In-shape controls: a key that a control does not keep for itself;
+    // nonzero when the canvas consumed it. Least body in
+    // shapes/controls/FOControlCanvas_Least.cpp.
+    virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void UpdatePrinterMeasure() {}
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
