@@ -4,6 +4,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CView.h"
 #include "framework/CWinThread.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "render/CFOPVisualProxy.h"
@@ -102,6 +103,9 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listExtraHandles.Clear();
     m_listLastSelectShapes.RemoveAll();
     const BOOL bLock = LockUpdate(TRUE);
+    ClearAllAdditionalHandle();
+    delete m_pArcSegment;
+    m_pArcSegment = nullptr;
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

@@ -14,6 +14,8 @@
 #include "framework/Framework.h"
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
+#include "canvas/CFOPSelectHandleList.h"
+#include "framework/CGdiObject.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "shapes/core/CFOObserver.h"
@@ -29,6 +31,8 @@ class CFOBaseProperties;
 class CFODataModel;
 class CFOPortShape;
 class CFOCompositeShape;
+class CFOPathShape;
+class FOPathSegment;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOPCanvasCore;
@@ -237,8 +241,34 @@ public:
     // Eight handles on the selection's total snap rectangle, clockwise from
     // the top-left; none without a selection.
     void GetNormalHandlesLocation(CFOPHandleList& list);
+    // The drag snapshot at the logical origin, the page's size, and the
+    // background outside the page over it.
+    void DoDrawDragImage(CDC* pDC, const CRect& rcClip);
     // The grey frame around the owner of the port picked last.
     void DoDrawPortOwnerFrame(CDC* pDC);
+
+    // ---- Quick-action items, path marks and the drag snapshot
+    // The items of m_listAddiHandles around m_pAddiShape; ptAnchor (logical)
+    // places the menu items of type 800.
+    virtual void DoDrawAdditionalItems(CDC* pDC, const CPoint& ptAnchor);
+    // point in logical units; TRUE when an item took the click.
+    virtual BOOL PickAddiEvent(UINT nFlags, CPoint point);
+    // point in logical units; TRUE when the cursor was set for an item.
+    virtual BOOL PickAddiCursor(UINT nFlags, CPoint point);
+    // Carries out the item whose type is m_nAddiCmdId (least form).
+    virtual void DoWhenClickAddi();
+    // The marked segments of the single selected path, in point editing.
+    virtual void DoDrawPathMark(CDC* pDC);
+    // TRUE and the mark's segment (its flat index) when ptLogical lies on a
+    // marked segment of the single selected path.
+    virtual BOOL DoHitPathMark(const CPoint& ptLogical, int& nMark);
+    // Ends the current mouse action (least form).
+    virtual void DoFinishAction();
+    // The quick-action popup menu at a logical point (least form).
+    virtual void ShowCompPopup(CPoint ptLogical, CFOPCanvasCore* pCanvas);
+    // The selection becomes the visible, selectable shapes of the list
+    // (least form).
+    virtual void SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw);
 
     // ---- View drawing
     virtual void DoGenShape(const CRect& rcLogical);
@@ -328,7 +358,7 @@ public:
     virtual void ClearSelection();
     virtual void UpdateShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
     virtual void UpdateVisibleShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
-    void ClearAllAdditionalHandle() {}
+    void ClearAllAdditionalHandle() { m_listAddiHandles.Clear(); }
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
 
@@ -468,6 +498,14 @@ public:
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+    // ---- Quick-action items, path marks and the drag snapshot
+    CFOPSelectHandleList m_listAddiHandles;
+    // The path whose marks DoHitPathMark tested last.
+    CFOPathShape* m_pMarkPathShape = nullptr;
+    // The segment last turned into an arc; owned.
+    FOPathSegment* m_pArcSegment = nullptr;
+    // The picture of the view drawn while the model draws from its cache.
+    CBitmap m_bmpDragImage;
 
 protected:
     BOOL m_bLockUpdate = FALSE;
