@@ -459,5 +459,6 @@ void CFOPCanvasCore::DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFO
             DrawNormalDragHandle(pDC, CRect(ptPort.x - w, ptPort.y - h, ptPort.x + w + 1, ptPort.y + h + 1), bCross);
     }
     // 13. The brushes and pens go with their scopes; the context is restored.
+    dp.reset();
     pDC->RestoreDC(nSaved);
 }

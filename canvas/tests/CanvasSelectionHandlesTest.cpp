@@ -6,7 +6,9 @@
 
 #include "CanvasTestSupport.h"
 #include "framework/CGdiObject.h"
+#include "geometry/FOPathSegment.h"
 #include "render/FOGlobalData.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/lines/CFOPNewPathShape.h"
 #include "shapes/links/FOLinkKinds.h"
@@ -310,6 +312,18 @@ TEST(CanvasSingleHandles, SegmentCentresOfANewPathInPointEditing)
     EXPECT_TRUE(s.canvas.m_listMultiSelHandles.GetHandle(1)->GetPos() == FOPPoint(50, 30));
     EXPECT_GT(surface.Count(kPrimary, Around(CPoint(30, 10), 2)), 0);
     EXPECT_GT(surface.Count(kMarkedPoint, Around(CPoint(50, 30), 2)), 0);
+    // The control points of the segment last turned into an arc: the
+    // middle one of three as a red square.
+    EXPECT_EQ(0, surface.Count(kPending, Around(CPoint(20, 40), 3)));
+    FOPathSegment* pArc = new FOPathSegment(CPoint(10, 10), CPoint(20, 40), CPoint(50, 50));
+    pArc->SetPath(pPath);
+    s.canvas.m_pArcSegment = pArc;
+    DibSurface arc;
+    s.Draw(arc, pPath);
+    EXPECT_EQ(kPending, arc.At(20, 40));
+    EXPECT_EQ(kPending, arc.At(19, 41));
+    EXPECT_NE(kPending, arc.At(16, 40));
+
     // Without point editing the centres are not shown.
     s.canvas.m_bEditSpotMode = FALSE;
     DibSurface plain;
@@ -328,4 +342,103 @@ TEST(CanvasSingleHandles, APortGetsOneHandleAtItsCentre)
     const CPoint c = pPort->GetPortCenter();
     EXPECT_GT(surface.Count(kNormal, Around(c, 3)), 0);
     EXPECT_EQ(surface.Count(kNormal), surface.Count(kNormal, Around(c, 3)));
+}
+
+TEST(CanvasSingleHandles, PlusHandlesAreHalfAsLargeAgain)
+{
+    for (BOOL bLocked : {FALSE, TRUE}) {
+        Scene s;
+        CFORectShape* pRect = AddCanvasRect(s.model, 16, 16, 48, 48);
+        pRect->LockComp(bLocked);
+        s.canvas.m_bRotateLine = TRUE;
+        DibSurface surface;
+        surface.dc.SelectStockObject(NULL_PEN);
+        s.Draw(surface, pRect);
+        // The rotation centre's own handle: a diamond reaching 4 pixels
+        // (3 times 1.5, cut) to each side; locked, the ellipse and box of
+        // a locked handle at the normal size.
+        const CFOPHandle* pCentre = s.canvas.m_listPlusHandles.GetHandle(FOPHdlKind(20));
+        ASSERT_NE(nullptr, pCentre) << bLocked;
+        const CPoint c(pCentre->GetPos().x, pCentre->GetPos().y);
+        if (!bLocked) {
+            EXPECT_EQ(kPrimary, surface.At(c.x - 3, c.y));
+            EXPECT_EQ(kPrimary, surface.At(c.x, c.y + 3));
+            EXPECT_NE(kPrimary, surface.At(c.x - 5, c.y));
+            EXPECT_NE(kPrimary, surface.At(c.x - 3, c.y - 3));
+        } else {
+            EXPECT_EQ(kPrimary, surface.At(c.x - 2, c.y - 1));
+            EXPECT_EQ(kPrimary, surface.At(c.x - 4, c.y + 2));  // the box below
+            EXPECT_NE(kPrimary, surface.At(c.x - 5, c.y - 1));
+        }
+    }
+}
+
+TEST(CanvasMultiSelection, HandleStylesAndRotationParts)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL locked, shear, rotateLine;
+        COLORREF fill;  // 0 for the gradient box
+        bool centre;
+    };
+    const Case cases[] = {
+        {"plain", FALSE, FALSE, TRUE, 0, true},
+        {"no rotation line", FALSE, FALSE, FALSE, 0, false},
+        {"all locked", TRUE, FALSE, TRUE, kPrimary, true},
+        {"locked in free shear", TRUE, TRUE, TRUE, kPending, true},
+    };
+    for (const Case& k : cases) {
+        Scene s;
+        CFORectShape* a = AddCanvasRect(s.model, 10, 10, 20, 20);
+        CFORectShape* b = AddCanvasRect(s.model, 40, 40, 50, 50);
+        a->LockComp(k.locked);
+        b->LockComp(k.locked);
+        s.canvas.AddToSelection(a);
+        s.canvas.AddToSelection(b);
+        s.canvas.GetSelectShapes()->SetPropsDirty();
+        s.canvas.m_ptRotateCenter = CPoint(30, 4);
+        s.canvas.m_bShearFree = k.shear;
+        s.canvas.m_bRotateLine = k.rotateLine;
+        DibSurface surface;
+        s.canvas.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
+        // Handle 3 stands at the middle of the right side (50, 30): a box
+        // with a gradient, or an ellipse over a box below it in one colour.
+        const COLORREF centre = surface.At(50, 30);
+        if (k.fill) {
+            EXPECT_EQ(k.fill, centre) << k.name;
+            EXPECT_EQ(k.fill, surface.At(52, 35)) << k.name;
+        } else {
+            EXPECT_TRUE(centre != kWhite && centre != RGB(0, 0, 0) && centre != kPrimary) << k.name;
+            EXPECT_EQ(kWhite, surface.At(52, 35)) << k.name;
+        }
+        EXPECT_EQ(kPrimary, surface.At(30, 4)) << k.name;  // the rotation handle
+        EXPECT_EQ(k.centre, surface.Count(kYellow, Around(CPoint(30, 30), 3)) > 0) << k.name;
+    }
+}
+
+TEST(CanvasSingleHandles, CompositeFrameThroughItsEightHandles)
+{
+    struct Case
+    {
+        BOOL sideStyle;
+        bool ring;
+    };
+    for (const Case& k : {Case{FALSE, true}, Case{TRUE, false}}) {
+        Scene s;
+        CFOCompositeShape* pComp = new CFOCompositeShape;
+        pComp->Create(FOPRect(16, 16, 48, 48));
+        s.Add(pComp);
+        const BOOL bOld = gfxData.m_bSideHandleStyle;
+        gfxData.m_bSideHandleStyle = k.sideStyle;
+        DibSurface surface;
+        s.Draw(surface, pComp);
+        gfxData.m_bSideHandleStyle = bOld;
+        // The closed ring through the handles: the solid track line fills
+        // the gaps of the dotted outline drawn otherwise.
+        ASSERT_EQ(8, s.canvas.m_listNormalHandles.GetHandleCount()) << k.sideStyle;
+        EXPECT_EQ(k.ring, surface.Count(kWhite, CRect(22, 16, 27, 17)) == 0) << k.sideStyle;
+        EXPECT_EQ(k.ring, surface.Count(kWhite, CRect(16, 22, 17, 27)) == 0) << k.sideStyle;
+        EXPECT_GT(surface.Inked(CRect(22, 16, 27, 17)), 0) << k.sideStyle;
+    }
 }
