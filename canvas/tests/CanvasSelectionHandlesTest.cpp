@@ -442,3 +442,20 @@ TEST(CanvasSingleHandles, CompositeFrameThroughItsEightHandles)
         EXPECT_GT(surface.Inked(CRect(22, 16, 27, 17)), 0) << k.sideStyle;
     }
 }
+
+TEST(CanvasMultiSelection, OrderLinesOfOpenShapes)
+{
+    Scene s;
+    CFOLineShape* pLine = s.Add(MakeLine<CFOLineShape>({{10, 10}, {50, 10}, {50, 40}}));
+    for (int bSimple : {0, 1}) {
+        const int bOld = gfxData.m_bSimpleVisioDraw;
+        gfxData.m_bSimpleVisioDraw = bSimple;
+        DibSurface surface;
+        surface.dc.SelectStockObject(BLACK_PEN);
+        s.canvas.DoDrawShapeOrderLine(&surface.dc, pLine);
+        gfxData.m_bSimpleVisioDraw = bOld;
+        // The line through its points, or the outline of its snap rectangle.
+        EXPECT_EQ(bSimple == 1, surface.Inked(CRect(9, 30, 12, 42)) > 0) << bSimple;
+        EXPECT_GT(surface.Inked(CRect(30, 9, 32, 12)), 0) << bSimple;
+    }
+}
