@@ -106,6 +106,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     ClearAllAdditionalHandle();
     delete m_pArcSegment;
     m_pArcSegment = nullptr;
+    DestroyMemory();
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

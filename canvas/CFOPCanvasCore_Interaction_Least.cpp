@@ -1,15 +1,9 @@
 // Least forms of interaction operations that the quick-action items call,
-// until the canvas interaction builds them: finishing a mouse action, the
-// quick-action popup menu, replacing the selection and carrying out a
-// quick action.
+// until the canvas interaction builds them: the quick-action popup menu,
+// replacing the selection and carrying out a quick action.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "shapes/core/CFODrawShape.h"
-
-void CFOPCanvasCore::DoFinishAction()
-{
-    m_nAddiCmdId = 6000;
-}
 
 void CFOPCanvasCore::ShowCompPopup(CPoint ptLogical, CFOPCanvasCore* pCanvas) {}
 

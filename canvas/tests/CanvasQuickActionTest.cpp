@@ -24,11 +24,23 @@ class ItemCanvas : public RecordingCanvas
 public:
     std::vector<UINT> clicked;
     std::vector<CPoint> popups;
+    std::vector<int> popupStates;
     std::vector<UINT> cursors;
     void DoWhenClickAddi() override { clicked.push_back(m_nAddiCmdId); }
-    void ShowCompPopup(CPoint pt, CFOPCanvasCore*) override { popups.push_back(pt); }
+    void ShowCompPopup(CPoint pt, CFOPCanvasCore*) override
+    {
+        popups.push_back(pt);
+        popupStates.push_back(ActionState);
+    }
     void FOSetCursor(UINT nId) override { cursors.push_back(nId); }
 };
+
+// The logical point the canvas maps onto a device point.
+CPoint Logical(CFOPCanvasCore& c, CPoint ptDevice)
+{
+    c.FODPtoLP(&ptDevice, 1);
+    return ptDevice;
+}
 
 struct CountedItem : CFOPSelectHandleItem
 {
@@ -212,13 +224,16 @@ TEST(CanvasQuickActions, DatabaseNameOfTheQuickActionShape)
 
 TEST(CanvasQuickActions, ClickTestsTheItemSquare)
 {
-    ItemScene s;
-    CFOPSelectHandleItem* pLeft = s.Add(801);
-    CFOPSelectHandleItem* pMenu = s.Add(800);
-    CFOPSelectHandleItem* pOther = s.Add(31000);
-    pLeft->SetItemRect(CRect(10, 10, 22, 22));
-    pMenu->SetItemRect(CRect(40, 40, 52, 52));
-    pOther->SetItemRect(CRect(0, 0, 12, 12));
+    // A new selection clears the items: each click gets a fresh scene.
+    struct Scene3 : ItemScene
+    {
+        Scene3()
+        {
+            Add(801)->SetItemRect(CRect(10, 10, 22, 22));
+            Add(800)->SetItemRect(CRect(40, 40, 52, 52));
+            Add(31000)->SetItemRect(CRect(0, 0, 12, 12));
+        }
+    };
     struct Case
     {
         CPoint pt;
@@ -229,53 +244,61 @@ TEST(CanvasQuickActions, ClickTestsTheItemSquare)
                           {{10, 23}, FALSE, 0},  {{52, 52}, TRUE, 0},    {{53, 40}, FALSE, 0},
                           {{5, 5}, FALSE, 0},    {{100, 100}, FALSE, 0}};
     for (const Case& k : cases) {
-        s.canvas.clicked.clear();
-        s.canvas.popups.clear();
-        s.canvas.ActionState = 0;
-        EXPECT_EQ(k.taken, s.canvas.PickAddiEvent(0, k.pt)) << k.pt.x << "," << k.pt.y;
-        EXPECT_EQ(k.clicked ? 1u : 0u, s.canvas.clicked.size()) << k.pt.x;
+        Scene3 s;
+        EXPECT_EQ(k.taken, s.canvas.PickAddiEvent(0, Logical(s.canvas, k.pt))) << k.pt.x << "," << k.pt.y;
+        ASSERT_EQ(k.clicked ? 1u : 0u, s.canvas.clicked.size()) << k.pt.x;
         if (k.clicked) {
             EXPECT_EQ(k.clicked, s.canvas.clicked[0]);
         }
         if (k.taken) {
             EXPECT_EQ(6000u, s.canvas.m_nAddiCmdId) << k.pt.x;
             EXPECT_EQ(s.pShape, s.canvas.GetCurrentSelectShape());
+        } else {
+            EXPECT_EQ(nullptr, s.canvas.GetCurrentSelectShape());
         }
         const bool bMenu = k.taken && !k.clicked;
-        EXPECT_EQ(bMenu ? 1u : 0u, s.canvas.popups.size()) << k.pt.x;
-        EXPECT_EQ(bMenu ? 143 : 0, s.canvas.ActionState) << k.pt.x;
+        ASSERT_EQ(bMenu ? 1u : 0u, s.canvas.popups.size()) << k.pt.x;
+        // The menu opens in tool state 143.
+        if (bMenu) {
+            EXPECT_EQ(143, s.canvas.popupStates.back()) << k.pt.x;
+        } else if (!k.taken) {
+            EXPECT_EQ(0, s.canvas.ActionState) << k.pt.x;
+        }
     }
     // Outside design mode, while picking in an edit box, or with the items
     // switched off nothing is taken.
+    Scene3 s;
+    const CPoint pt = Logical(s.canvas, CPoint(12, 12));
     s.model.SetDesignMode(FALSE);
-    EXPECT_FALSE(s.canvas.PickAddiEvent(0, CPoint(12, 12)));
+    EXPECT_FALSE(s.canvas.PickAddiEvent(0, pt));
     s.model.SetDesignMode(TRUE);
     s.canvas.m_bPickInEdit = TRUE;
-    EXPECT_FALSE(s.canvas.PickAddiEvent(0, CPoint(12, 12)));
+    EXPECT_FALSE(s.canvas.PickAddiEvent(0, pt));
     s.canvas.m_bPickInEdit = FALSE;
     gfxData.m_bWithAddiShowing = FALSE;
-    EXPECT_FALSE(s.canvas.PickAddiEvent(0, CPoint(12, 12)));
+    EXPECT_FALSE(s.canvas.PickAddiEvent(0, pt));
     gfxData.m_bWithAddiShowing = TRUE;
-    EXPECT_TRUE(s.canvas.PickAddiEvent(0, CPoint(12, 12)));
+    EXPECT_TRUE(s.canvas.PickAddiEvent(0, pt));
 }
 
 TEST(CanvasQuickActions, MenuItemsSelectTheirShape)
 {
     ItemScene s;
     CFORectShape* pOther = AddCanvasRect(s.model, 50, 50, 60, 60);
+    s.canvas.AddToSelection(s.pShape);
+    s.canvas.m_pAddiShape = s.pShape;
     CFOPSelectHandleItem* pMenu = s.Add(805, pOther);
     pMenu->SetItemRect(CRect(40, 0, 52, 12));
-    s.canvas.AddToSelection(s.pShape);
-    EXPECT_TRUE(s.canvas.PickAddiEvent(0, CPoint(45, 5)));
+    EXPECT_TRUE(s.canvas.PickAddiEvent(0, Logical(s.canvas, CPoint(45, 5))));
     EXPECT_EQ(pOther, s.canvas.GetCurrentSelectShape());
     EXPECT_EQ(1, s.canvas.GetSelectShapes()->GetCount());
     ASSERT_EQ(1u, s.canvas.popups.size());
-    EXPECT_EQ(CPoint(45, 5), s.canvas.popups[0]);
+    EXPECT_EQ(Logical(s.canvas, CPoint(45, 5)), s.canvas.popups[0]);
     // An item without a shape selects the quick-action shape when the
     // selection is not a single shape.
     ItemScene t;
     t.Add(800)->SetItemRect(CRect(0, 0, 12, 12));
-    EXPECT_TRUE(t.canvas.PickAddiEvent(0, CPoint(6, 6)));
+    EXPECT_TRUE(t.canvas.PickAddiEvent(0, Logical(t.canvas, CPoint(6, 6))));
     EXPECT_EQ(t.pShape, t.canvas.GetCurrentSelectShape());
 }
 
@@ -284,13 +307,13 @@ TEST(CanvasQuickActions, CursorOverAnItem)
     ItemScene s;
     s.Add(804)->SetItemRect(CRect(10, 10, 22, 22));
     s.Add(31002)->SetItemRect(CRect(30, 30, 42, 42));
-    EXPECT_TRUE(s.canvas.PickAddiCursor(0, CPoint(22, 22)));
+    EXPECT_TRUE(s.canvas.PickAddiCursor(0, Logical(s.canvas, CPoint(22, 22))));
     ASSERT_EQ(1u, s.canvas.cursors.size());
     EXPECT_EQ(28354u, s.canvas.cursors[0]);
-    EXPECT_FALSE(s.canvas.PickAddiCursor(0, CPoint(35, 35)));
-    EXPECT_FALSE(s.canvas.PickAddiCursor(0, CPoint(23, 10)));
+    EXPECT_FALSE(s.canvas.PickAddiCursor(0, Logical(s.canvas, CPoint(35, 35))));
+    EXPECT_FALSE(s.canvas.PickAddiCursor(0, Logical(s.canvas, CPoint(23, 10))));
     s.canvas.m_pAddiShape = nullptr;
-    EXPECT_FALSE(s.canvas.PickAddiCursor(0, CPoint(12, 12)));
+    EXPECT_FALSE(s.canvas.PickAddiCursor(0, Logical(s.canvas, CPoint(12, 12))));
     EXPECT_EQ(1u, s.canvas.cursors.size());
 }
 

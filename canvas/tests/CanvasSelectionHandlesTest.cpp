@@ -48,10 +48,14 @@ struct Scene
         p->Release();
         return p;
     }
+    // A new selection switches the rotation line off; the test's choice
+    // is kept.
     void Draw(DibSurface& s, CFODrawShape* pShape)
     {
+        const BOOL bRotateLine = canvas.m_bRotateLine;
         canvas.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         canvas.AddToSelection(pShape);
+        canvas.m_bRotateLine = bRotateLine;
         canvas.DoDrawSelectShapes(&s.dc, CRect(0, 0, 64, 64));
     }
 };
