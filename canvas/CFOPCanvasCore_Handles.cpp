@@ -133,6 +133,9 @@ void CFOPCanvasCore::DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFO
     m_listNormalHandles.Clear();
     m_listSpotHandles.Clear();
     m_listExtraHandles.Clear();
+    // The pickers' lists of link centres and new-path segment centres.
+    m_listCenterHandles.Clear();
+    m_listNewSpotHandles.Clear();
     const BOOL E = bMulti || (m_bEditSpotMode && pShape->IsEditPointAllowed() && !m_bMirrorFree);
     const BOOL M = pShape->GetMainShape() != nullptr;
     const BOOL bCross = E || M;
@@ -378,6 +381,7 @@ void CFOPCanvasCore::DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFO
                     pBreak->GetCenterAddPoints(m_listMultiSelHandles);
                     pBreak->GetCenterAddPoints(m_listExtraHandles);
                 }
+                m_listCenterHandles.CloneFrom(m_listExtraHandles);
             }
             CPen green;
             green.CreatePen(PS_SOLID, 1, kLinkCentrePen);
@@ -426,6 +430,7 @@ void CFOPCanvasCore::DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFO
     if (pNewPath && m_bEditSpotMode) {
         m_listMultiSelHandles.Clear();
         pNewPath->GetAllSegmentCenters(m_listMultiSelHandles);
+        m_listNewSpotHandles.CloneFrom(m_listMultiSelHandles);
         CPen pen;
         pen.CreatePen(PS_SOLID, 2, kSegmentCentrePen);
         PenScope scope(pDC, &pen);

@@ -294,6 +294,7 @@ TEST(CanvasSingleHandles, CentreHandlesOfTurnCornerAndBreakCenterLinks)
         EXPECT_EQ(2, s.canvas.m_listExtraHandles.GetHandleCount());
         EXPECT_EQ(2, s.canvas.m_listMultiSelHandles.GetHandleCount());
         EXPECT_TRUE(s.canvas.m_listExtraHandles.GetHandle(0)->GetPos() == FOPPoint(30, 10));
+        EXPECT_EQ(2, s.canvas.m_listCenterHandles.GetHandleCount());
         EXPECT_GT(surface.Count(kPrimary, Around(CPoint(30, 10), 3)), 0);
         EXPECT_GT(surface.Count(kGreenPen, Around(CPoint(30, 10), 3)), 0);
         EXPECT_GT(surface.Count(kPrimary, Around(CPoint(50, 30), 3)), 0);
@@ -314,6 +315,8 @@ TEST(CanvasSingleHandles, SegmentCentresOfANewPathInPointEditing)
     s.Draw(surface, pPath);
     ASSERT_EQ(2, s.canvas.m_listMultiSelHandles.GetHandleCount());
     EXPECT_TRUE(s.canvas.m_listMultiSelHandles.GetHandle(1)->GetPos() == FOPPoint(50, 30));
+    ASSERT_EQ(2, s.canvas.m_listNewSpotHandles.GetHandleCount());
+    EXPECT_TRUE(s.canvas.m_listNewSpotHandles.GetHandle(1)->GetPos() == FOPPoint(50, 30));
     EXPECT_GT(surface.Count(kPrimary, Around(CPoint(30, 10), 2)), 0);
     EXPECT_GT(surface.Count(kMarkedPoint, Around(CPoint(50, 30), 2)), 0);
     // The control points of the segment last turned into an arc: the
@@ -462,4 +465,24 @@ TEST(CanvasMultiSelection, OrderLinesOfOpenShapes)
         EXPECT_EQ(bSimple == 1, surface.Inked(CRect(9, 30, 12, 42)) > 0) << bSimple;
         EXPECT_GT(surface.Inked(CRect(30, 9, 32, 12)), 0) << bSimple;
     }
+}
+
+TEST(CanvasSingleHandles, ThePickersFindTheCentresTheDrawingLeft)
+{
+    Scene s;
+    CFOLinkShape* pBreak = s.Add(MakeLink<CFOPBreakCenterLinkShape>({{10, 10}, {50, 10}, {50, 50}}));
+    DibSurface surface;
+    s.Draw(surface, pBreak);
+    int nIndex = -1;
+    EXPECT_EQ(pBreak, s.canvas.PickShapeCenterHandle(pBreak, CPoint(50, 30), nIndex));
+    EXPECT_EQ(1, nIndex);
+
+    CFOPathShape* pPath = s.Add(MakePath({{10, 10}, {50, 10}, {50, 50}}, {}, new CFOPNewPathShape));
+    s.canvas.m_bEditSpotMode = TRUE;
+    DibSurface path;
+    s.Draw(path, pPath);
+    nIndex = -1;
+    EXPECT_EQ(pPath, s.canvas.PickShapeCenterNewHandle(CPoint(30, 10), nIndex));
+    EXPECT_EQ(0, nIndex);
+    EXPECT_EQ(nullptr, s.canvas.PickShapeCenterNewHandle(CPoint(40, 40), nIndex));
 }
