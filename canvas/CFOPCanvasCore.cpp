@@ -5,6 +5,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CView.h"
 #include "framework/CWinThread.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "render/CFOPVisualProxy.h"
@@ -103,6 +104,9 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listExtraHandles.Clear();
     m_listLastSelectShapes.RemoveAll();
     const BOOL bLock = LockUpdate(TRUE);
+    ClearAllAdditionalHandle();
+    delete m_pArcSegment;
+    m_pArcSegment = nullptr;
     DestroyMemory();
     delete m_pZoomList;
     m_pZoomList = nullptr;

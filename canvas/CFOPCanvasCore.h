@@ -16,6 +16,8 @@
 #include "framework/Framework.h"
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
+#include "canvas/CFOPSelectHandleList.h"
+#include "framework/CGdiObject.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "render/FieldUnit.h"
@@ -32,6 +34,8 @@ class CFOBaseProperties;
 class CFODataModel;
 class CFOPortShape;
 class CFOCompositeShape;
+class CFOPathShape;
+class FOPathSegment;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOPCanvasCore;
@@ -257,8 +261,25 @@ public:
     // Eight handles on the selection's total snap rectangle, clockwise from
     // the top-left; none without a selection.
     void GetNormalHandlesLocation(CFOPHandleList& list);
+    // The drag snapshot at the logical origin, the page's size, and the
+    // background outside the page over it.
+    void DoDrawDragImage(CDC* pDC, const CRect& rcClip);
     // The grey frame around the owner of the port picked last.
     void DoDrawPortOwnerFrame(CDC* pDC);
+
+    // ---- Quick-action items and path marks (DoDrawAdditionalItems,
+    // PickAddiEvent and DoHitPathMark are declared with the interface below)
+    // point in logical units; TRUE when the cursor was set for an item.
+    virtual BOOL PickAddiCursor(UINT nFlags, CPoint point);
+    // Carries out the item whose type is m_nAddiCmdId (least form).
+    virtual void DoWhenClickAddi();
+    // The marked segments of the single selected path, in point editing.
+    virtual void DoDrawPathMark(CDC* pDC);
+    // The quick-action popup menu at a logical point (least form).
+    virtual void ShowCompPopup(CPoint ptLogical, CFOPCanvasCore* pCanvas);
+    // The selection becomes the visible, selectable shapes of the list
+    // (least form).
+    virtual void SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw);
 
     // ---- View drawing
     virtual void DoGenShape(const CRect& rcLogical);
@@ -472,7 +493,7 @@ public:
     virtual void OnDrawLinkHotspot(CFODrawShape* pLink, int nFlag);
     virtual void OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& pt, int nFlag);
     virtual void OnDrawTrackHotspot(const CPoint& pt, int nFlag);
-    void ClearAllAdditionalHandle() {}
+    void ClearAllAdditionalHandle() { m_listAddiHandles.Clear(); }
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
 
@@ -542,11 +563,14 @@ public:
     // Restore the DC state the track drawing saved.
     void ClearTrackLineDC(CDC* pDC);
     void ClearTrackTableDC(CDC* pDC);
+    // TRUE and the mark's segment (its flat index) when pt (logical) lies
+    // on a marked segment of the single selected path.
     virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
     virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag);
     virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex);
     CRect GetTotalSelectUpdateRect() { return GetTotalSelectBoundRect(); }
     virtual BOOL IsOleSupport();
+    // pt in logical units; TRUE when a quick-action item took the click.
     virtual int PickAddiEvent(UINT nFlags, CPoint pt);
     BOOL IsMirrorFreeMode() const { return m_bMirrorFree; }
     BOOL IsShearFreeMode() const { return m_bShearFree; }
@@ -567,6 +591,8 @@ public:
     virtual void HitEventWithClick(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) {}
     // Kept only while quick-action items are shown; deleted otherwise.
     void AddNewAdditionalHandle(CFOPSelectHandleItem* pItem);
+    // The items of m_listAddiHandles around m_pAddiShape; ptMouse (logical)
+    // places the menu items of type 800.
     virtual void DoDrawAdditionalItems(CDC* pDC, const CPoint& ptMouse);
     // The single selected table, or null.
     CFOPTableShape* GetSelectTableShape();
@@ -723,6 +749,12 @@ public:
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+    // ---- Quick-action items, path marks and the drag snapshot
+    CFOPSelectHandleList m_listAddiHandles;
+    // The path whose marks DoHitPathMark tested last.
+    CFOPathShape* m_pMarkPathShape = nullptr;
+    // The segment last turned into an arc; owned.
+    FOPathSegment* m_pArcSegment = nullptr;
 
     // ---- Mapping, buffer and selection state
     int MappingChanged = 0;

@@ -3,6 +3,7 @@
 // drawn in device pixels: positions are converted first, then drawn in a
 // saved MM_TEXT context with both origins at (0, 0).
 #include "canvas/CFOPCanvasCore.h"
+#include "canvas/CanvasFeedback.h"
 
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
@@ -11,96 +12,22 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "shapes/back/CFOBackShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
-#include <cstring>
+
+using namespace CanvasFeedback;
 
 namespace {
 
-// Saves the context and maps it one to one in device pixels.
-class DevicePixels
-{
-public:
-    explicit DevicePixels(CDC* pDC) : m_pDC(pDC), m_nSaved(pDC->SaveDC())
-    {
-        pDC->SetMapMode(MM_TEXT);
-        pDC->SetWindowOrg(0, 0);
-        pDC->SetViewportOrg(0, 0);
-    }
-    ~DevicePixels() { m_pDC->RestoreDC(m_nSaved); }
-
-private:
-    CDC* m_pDC;
-    int m_nSaved;
-};
-
-CPoint ToDevice(CDC* pDC, CPoint pt)
-{
-    ::LPtoDP(pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC, &pt, 1);
-    return pt;
-}
-
-// Fills through the renderer with the colour given; the plain renderer
-// fills with the selected brush, so a brush of that colour is selected.
-enum FillKind { FILL_RECT, FILL_ELLIPSE };
-
-void FillWith(CDC* pDC, FillKind kind, const RECT& rc, COLORREF cr)
-{
-    CBrush brush;
-    brush.CreateSolidBrush(cr);
-    CBrush* pOld = pDC->SelectObject(&brush);
-    if (kind == FILL_RECT)
-        VxDraw()->S_Rect(pDC, &rc, cr, FALSE);
-    else
-        VxDraw()->S_Ellipse(pDC, &rc, cr, FALSE);
-    pDC->SelectObject(pOld);
-}
-
-void FillPolygonWith(CDC* pDC, POINT* pts, int n, COLORREF cr)
-{
-    CBrush brush;
-    brush.CreateSolidBrush(cr);
-    CBrush* pOld = pDC->SelectObject(&brush);
-    VxDraw()->S_FillPolygon(pDC, pts, n, cr, FALSE);
-    pDC->SelectObject(pOld);
-}
-
-// The closed diamond through the middles of the sides of a box of half
-// extents (w + 1, h + 1) about c.
-void Diamond(CDC* pDC, CPoint c, int w, int h, COLORREF cr)
-{
-    POINT pts[5] = {{c.x, c.y + h + 1}, {c.x - w - 1, c.y}, {c.x, c.y - h - 1}, {c.x + w + 1, c.y}, {c.x, c.y + h + 1}};
-    FillPolygonWith(pDC, pts, 5, cr);
-}
-
-BOOL KindOfLink(const CFODrawShape* p)
-{
-    for (const CRuntimeClass* r = p->GetRuntimeClass(); r; r = r->m_pBaseClass)
-        if (std::strcmp(r->m_lpszClassName, "CFOLinkShape") == 0)
-            return TRUE;
-    return FALSE;
-}
-
-CPoint Centre(const CRect& rc)
-{
-    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-const COLORREF kNormalHandle = 0xFFB000;
-const COLORREF kSecondHandle = 0x66E080;
-const COLORREF kCADHandle = 0xFF0000;
-const COLORREF kRotation = 0x00FFFF;
-const COLORREF kPlainCentre = 0x12FF9A;
+// The shape's variable is kept in the database (a Boolean property).
+const int kNeedForDB = 1109;
 
 } // namespace
 
 // ---- Handle primitives
 
-static BOOL EditWindowOpen(const CFOPCanvasCore& c)
-{
-    return c.m_pEditShape && c.m_hEditWnd && ::IsWindow(c.m_hEditWnd);
-}
 
 void CFOPCanvasCore::DrawNormalDragHandle(CDC* pDC, const CRect& rc, BOOL bCross)
 {
@@ -174,14 +101,24 @@ void CFOPCanvasCore::DoDrawSelectShapes(CDC* pDC, const CRect& rcClip)
 {
     if (!pDC || pDC->IsPrinting())
         return;
+    CBrush brush;
+    brush.CreateSolidBrush(gfxData.m_crUnSelectComp);
     const BOOL bFree = m_bShearFree || m_bBendFree;
     const int nCount = m_listSelectShapes.GetCount();
-    if (!bFree && m_pAddiShape && BeWithIn(m_pAddiShape, FOPRect(rcClip)) && m_bShowDBName) {
-        const CString strName = m_pAddiShape->GetDBVarName();
-        if (!strName.IsEmpty()) {
-            const FOPRect rcSnap = m_pAddiShape->GetSnapRect();
-            DoDrawDBName(pDC, strName, CPoint(rcSnap.right, rcSnap.top));
-        }
+    if (!bFree && m_pAddiShape && BeWithIn(m_pAddiShape, FOPRect(rcClip))) {
+        const int nSaved = pDC->SaveDC();
+        pDC->SelectStockObject(BLACK_PEN);
+        pDC->SelectObject(&brush);
+        const FOPRect rcSnap = m_pAddiShape->GetSnapRect();
+        CPoint P(rcSnap.right, rcSnap.top);
+        if (IsMultiSpots(m_pAddiShape) && m_pAddiShape->GetSpotCount() > 0)
+            P = m_pAddiShape->GetPointAt(m_pAddiShape->GetSpotCount() - 1);
+        DoDrawAdditionalItems(pDC, P);
+        int bNeedForDB = FALSE;
+        m_pAddiShape->GetPropBoolValue(bNeedForDB, kNeedForDB);
+        if (bNeedForDB && m_bShowDBName)
+            DoDrawDBName(pDC, m_pAddiShape->GetDBVarName(), CPoint(rcSnap.right, rcSnap.top));
+        pDC->RestoreDC(nSaved);
     }
     if (nCount == 1 && !bFree) {
         CFODrawShape* pShape = GetCurrentSelectShape();
@@ -197,138 +134,23 @@ void CFOPCanvasCore::DoDrawSelectShapes(CDC* pDC, const CRect& rcClip)
         if (!inClip.IsEmpty()) {
             const int nSaved = pDC->SaveDC();
             pDC->SelectStockObject(BLACK_PEN);
+            pDC->SelectObject(&brush);
+            VxDraw()->AttachDC(pDC);
             DoDrawMultiShapesOrderLine(pDC, &inClip, rcClip);
+            VxDraw()->ReleaseC();
             DoDrawMultiSelectShapes(pDC, rcClip);
             pDC->RestoreDC(nSaved);
         }
     }
     if (m_pPendingShape && BeWithIn(m_pPendingShape, FOPRect(rcClip))) {
+        const int nSaved = pDC->SaveDC();
         CPen pen;
         pen.CreatePen(PS_SOLID, 2, gfxData.m_crPendingShape);
-        CPen* pOld = pDC->SelectObject(&pen);
+        pDC->SelectObject(&pen);
+        pDC->SelectObject(&brush);
         m_pPendingShape->OnDrawTrack(pDC);
-        pDC->SelectObject(pOld);
+        pDC->RestoreDC(nSaved);
     }
-}
-
-// Converts each handle of the list to device pixels in place.
-static void HandlesToDevice(CDC* pDC, CFOPHandleList& list)
-{
-    for (int i = 0; i < list.GetHandleCount(); i++) {
-        CFOPHandle* p = list.GetHandle(i);
-        const CPoint pt = ToDevice(pDC, CPoint(p->GetPos().x, p->GetPos().y));
-        p->SetPos(FOPPoint(pt.x, pt.y));
-    }
-}
-
-void CFOPCanvasCore::DoDrawSingleSelectShapes(CDC* pDC, const CRect& rcClip, CFODrawShape* pShape)
-{
-    if (!pDC || !pShape)
-        return;
-    const BOOL bLock = pShape->IsLock();
-    const BOOL bEdit = EditWindowOpen(*this);
-    const int w = m_szHandleSize.cx, h = m_szHandleSize.cy;
-    const int nSelected = m_listSelectShapes.GetCount();
-    m_listMultiSelHandles.Clear();
-    m_listNormalHandles.Clear();
-    m_listSpotHandles.Clear();
-    m_listExtraHandles.Clear();
-    const BOOL bSpots = IsMultiSpots(pShape) || (m_bEditSpotMode && pShape->IsEditPointAllowed());
-    const BOOL bE = IsMultiSpots(pShape) || (m_bEditSpotMode && pShape->IsEditPointAllowed() && !m_bMirrorFree);
-    const BOOL bCross = bE || pShape->GetMainShape() != nullptr;
-    const BOOL bLink = KindOfLink(pShape);
-
-    // The handles the shape reports stay in logical units for hit tests.
-    if (bSpots)
-        pShape->GetPointSpotLocation(m_listMultiSelHandles);
-    else
-        pShape->GetNormalSpotLocation(m_listMultiSelHandles);
-    (bSpots ? m_listSpotHandles : m_listNormalHandles).CloneFrom(m_listMultiSelHandles);
-    m_listPlusHandles.Clear();
-    if (!bEdit) {
-        if (nSelected <= 1)
-            pShape->GetPlusSpotLocation(m_listPlusHandles);
-        pShape->GetVisioNormalSpotLocation(m_listPlusHandles);
-    }
-
-    // Everything below draws in device pixels; convert first.
-    CFOPHandleList devHandles, devPlus;
-    devHandles.CloneFrom(m_listMultiSelHandles);
-    HandlesToDevice(pDC, devHandles);
-    devPlus.CloneFrom(m_listPlusHandles);
-    HandlesToDevice(pDC, devPlus);
-    CPoint ptRotate;
-    const BOOL bHasRotate = pShape->GetNewRotateSpotLocation(ptRotate);
-    const CPoint R = ToDevice(pDC, pShape->GetRotateCenter2());
-    const CPoint P = ToDevice(pDC, ptRotate);
-    CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(pShape);
-    const CPoint ptPort = pPort ? ToDevice(pDC, pPort->GetPortCenter()) : CPoint(0, 0);
-
-    DevicePixels dp(pDC);
-    pDC->SelectStockObject(NULL_BRUSH);
-    pDC->SetBkMode(TRANSPARENT);
-    const BOOL bResizeProtect = pShape->IsResizeProtect() && !m_bShearFree && !m_bMirrorFree && !m_bBendFree;
-    if (bHasRotate && m_bRotateFree && nSelected <= 1 && !bEdit) {
-        if (m_bRotateLine) {
-            CPen* pOld = pDC->SelectObject(GetTrackLinePen());
-            VxDraw()->DoDrawLine(pDC, R, P);
-            pDC->SelectObject(GetDotLinePen());
-            VxDraw()->DoDrawLine(pDC, R, P);
-            pDC->SelectObject(pOld);
-        }
-        FillWith(pDC, FILL_ELLIPSE, CRect(P.x - w - 1, P.y - h - 1, P.x + w + 2, P.y + h + 2), kRotation);
-        if (m_bRotateLine)
-            DrawRotatingCenter(pDC, CRect(R.x - w, R.y - h, R.x + w + 1, R.y + h + 1), 1);
-    }
-    if (!bResizeProtect) {
-        const int n = devHandles.GetHandleCount();
-        for (int i = 0; i < n; i++) {
-            const FOPPoint p = devHandles.GetHandle(i)->GetPos();
-            if (p.x == -1)
-                continue;
-            const CRect rc(p.x - w, p.y - h, p.x + w + 1, p.y + h + 1);
-            if (bLock)
-                DrawLockedHandle(pDC, p, bEdit);
-            else if (bLink && i == 0)
-                DrawNormalDragHandle(pDC, rc, bCross);
-            else if (bLink && i == n - 1)
-                DrawNormalDragHandle2(pDC, rc, bCross);
-            else if (bLink)
-                Diamond(pDC, CPoint(p.x, p.y), w - 1, h - 1, gfxData.m_crSelectComp);
-            else
-                DrawNormalDragHandle(pDC, rc, bCross);
-        }
-    }
-    // Plus handles, half as large again (cut to whole pixels).
-    const int W = int(w * 1.5), H = int(h * 1.5);
-    for (int i = 0; i < devPlus.GetHandleCount(); i++) {
-        const CFOPHandle* pHandle = devPlus.GetHandle(i);
-        const FOPPoint p = pHandle->GetPos();
-        if (p.x == -1)
-            continue;
-        if (bLock)
-            DrawLockedHandle(pDC, p, bEdit);
-        else
-            DrawPlusDragHandle(pDC, int(pHandle->GetKind()), CRect(p.x - W, p.y - H, p.x + W, p.y + H));
-    }
-    if (pPort) {
-        if (bLock)
-            DrawLockedHandle(pDC, FOPPoint(ptPort.x, ptPort.y), bEdit);
-        else
-            DrawNormalDragHandle(pDC, CRect(ptPort.x - w, ptPort.y - h, ptPort.x + w + 1, ptPort.y + h + 1), bCross);
-    }
-}
-
-void CFOPCanvasCore::DrawLockedHandle(CDC* pDC, const FOPPoint& p, BOOL bEdit)
-{
-    if (bEdit)
-        return;
-    const int w = m_szHandleSize.cx, h = m_szHandleSize.cy;
-    FillWith(pDC, FILL_ELLIPSE, CRect(p.x - w, p.y - h, p.x + w + 1, p.y + h + 1), gfxData.m_crSelectComp);
-    CRect rcBox(p.x - w - 1, p.y + 1, p.x + w + 2, p.y + 2 * h + 1);
-    FillWith(pDC, FILL_RECT, rcBox, gfxData.m_crSelectComp);
-    rcBox.DeflateRect(1, 1);
-    CFODrawHelper::FillGradient(pDC, rcBox, 0xFFFFFF, kSecondHandle, 1);
 }
 
 // ---- Multiple selection
@@ -362,7 +184,7 @@ void CFOPCanvasCore::DoDrawShapeOrderLine(CDC* pDC, CFODrawShape* pShape)
 {
     if (!pShape)
         return;
-    if (pShape->IsShapeClosed())
+    if (gfxData.m_bSimpleVisioDraw || pShape->IsShapeClosed())
         pShape->DoDrawSimpleVisioOrderLine(pDC);
     else
         pShape->DoDrawVisioOrderLine(pDC);
@@ -479,6 +301,8 @@ static void DrawLayers(CFOPCanvasCore& c, CDC* pDC, CRect R, BOOL bBuffer)
         gfxData.m_bMirroredAxis = TRUE;
     if (!pModel->m_bDragSnapshot)
         pModel->OnDrawShape(pDC, R);
+    else if (c.m_bmpDragImage.GetSafeHandle())
+        c.DoDrawDragImage(pDC, R);
     if (c.m_bTabOrderMode && bDesign)
         pModel->OnDrawTabOrder(pDC, R);
     if (c.m_bShowDBName && !pDC->IsPrinting() && bDesign)
@@ -538,6 +362,20 @@ void CFOPCanvasCore::DoDrawViewObjectsForInvalid(CDC* pDC, const CRect& rcInvali
         DrawLayers(*this, pDC, R, TRUE);
     }
     m_rcInvalidDraw = FOPRect(0, 0, 0, 0);
+}
+
+void CFOPCanvasCore::DoDrawDragImage(CDC* pDC, const CRect& rcClip)
+{
+    CDC mem;
+    if (!mem.CreateCompatibleDC(pDC))
+        return;
+    CBitmap* pOld = mem.SelectObject(&m_bmpDragImage);
+    const FOPRect page = m_pCurrentModel->GetPagePosition();
+    pDC->BitBlt(0, 0, int(page.right - page.left), int(page.bottom - page.top), &mem, 0, 0, SRCCOPY);
+    mem.SelectObject(pOld);
+    mem.DeleteDC();
+    if (CFOBackShape* pBack = m_pCurrentModel->GetBackDrawComp())
+        pBack->OnDrawOut(pDC, rcClip);
 }
 
 void CFOPCanvasCore::DoDrawPortOwnerFrame(CDC* pDC)

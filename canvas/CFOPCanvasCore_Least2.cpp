@@ -25,12 +25,6 @@ void CFOPCanvasCore::ClearTrackTableDC(CDC* pDC)
         pDC->RestoreDC(-1);
 }
 
-BOOL CFOPCanvasCore::DoHitPathMark(const CPoint& pt, int& nIndex)
-{
-    nIndex = -1;
-    return FALSE;
-}
-
 void CFOPCanvasCore::DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag) {}
 
 void CFOPCanvasCore::DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex) {}
@@ -38,11 +32,6 @@ void CFOPCanvasCore::DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const 
 BOOL CFOPCanvasCore::IsOleSupport()
 {
     return FALSE;
-}
-
-int CFOPCanvasCore::PickAddiEvent(UINT nFlags, CPoint pt)
-{
-    return 0;
 }
 
 BOOL CFOPCanvasCore::ShowPanWnd(int& x, int& y, int& cx, int& cy)
@@ -54,8 +43,6 @@ void CFOPCanvasCore::HidePanWnd()
 {
     m_pPanWnd = nullptr;
 }
-
-void CFOPCanvasCore::DoDrawAdditionalItems(CDC* pDC, const CPoint& ptMouse) {}
 
 CFOPTableShape* CFOPCanvasCore::GetSelectTableShape()
 {

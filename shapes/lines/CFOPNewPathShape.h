@@ -22,4 +22,7 @@ public:
     virtual void Create(const CArray<CPoint, CPoint>& arPoints, const BOOL& bClosed, CString strCaption);
     // A closed path through the polygon's points; the caption is set.
     void Create(const FOPSimplePolygon& poly, const CString& strCaption = CString()) override;
+    // One grip of kind 9 at the middle of every segment (least form,
+    // CFOPathShape_Points_Least.cpp).
+    virtual void GetAllSegmentCenters(CFOPHandleList& list);
 };

@@ -64,6 +64,26 @@ public:
     int GetBuiltStartArrow() const { return m_nBuiltStartArrow; }
     int GetBuiltEndArrow() const { return m_nBuiltEndArrow; }
 
+    // ---- Points, segments and point grips (least form, CFOPathShape_Points_Least.cpp)
+    // Polygon and point of the point at a flat index: nMode 0 numbers the
+    // points of the polygon without its control points, 1 all of them.
+    // bPointFlag becomes 1 when the point is not a control point and is
+    // left alone otherwise; nothing changes for an index outside the path.
+    virtual void GetControlInformation(const int& nIndex, int& bPointFlag, int& nPoly, int& nPoint, int nMode) const;
+    // The flat index of point nPoint of polygon nPoly.
+    void ReverseSearchPointExt(int& nIndex, const int& nPoly, const int& nPoint) const;
+    // The points of the segment starting at that point: two for a line,
+    // four for a bezier, none when no segment starts there.
+    virtual void GetSegmentPoint(CArray<CPoint, CPoint>& arPoints, const int& nPoly, const int& nPoint);
+    BOOL IsClosed() const { return IsClosedKind(); }
+    // Closed by repeating the first point at the end.
+    virtual BOOL IsOldClosed() const;
+    // One grip of kind 9 per point, with its polygon and point numbers;
+    // points that are not control points carry their control neighbours.
+    void GetPointSpotLocation(CFOPHandleList& list) override;
+    // Segments in order as (polygon, first point), counting all points.
+    void GetSegmentStarts(CArray<CPoint, CPoint>& arStarts) const;
+
 protected:
     FOPShapeKind m_nShapeKind;
     FOPSimpleCompositePolygon m_compPoly;

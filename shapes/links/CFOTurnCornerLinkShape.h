@@ -9,6 +9,10 @@
 // request for one).
 constexpr UINT FO_COMP_TURNCORNER_LINK = 208;
 
+// Handles of kind 9 at the middles of a link's segments (least form of the
+// centre handles of the turn-corner and break-center links).
+void FOAddSegmentCentres(CFODrawShape& link, CFOPHandleList& list);
+
 class MVX_API CFOTurnCornerLinkShape : public CFOLinkShape
 {
     DECLARE_SERIAL(CFOTurnCornerLinkShape)
@@ -23,4 +27,7 @@ public:
     // Moves segment nIndex (points nIndex and nIndex + 1) by the offset;
     // FALSE for an index without a segment.
     virtual int OffsetCenterPoint(int nIndex, CPoint ptOffset);
+    // One handle of kind 9 at the middle of every segment, in logical
+    // units (least form).
+    virtual void GetCenterAddPoints(CFOPHandleList& list);
 };

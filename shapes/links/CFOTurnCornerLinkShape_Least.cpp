@@ -2,6 +2,8 @@
 // until the link kinds build it.
 #include "shapes/links/CFOTurnCornerLinkShape.h"
 
+#include "canvas/CFOPHandle.h"
+
 IMPLEMENT_SERIAL(CFOTurnCornerLinkShape, CFOLinkShape, 1 | VERSIONABLE_SCHEMA)
 
 CFOTurnCornerLinkShape::CFOTurnCornerLinkShape()
@@ -33,4 +35,20 @@ int CFOTurnCornerLinkShape::OffsetCenterPoint(int nIndex, CPoint ptOffset)
     TrackUpdatePoints();
     UpdatePosition();
     return TRUE;
+}
+
+void FOAddSegmentCentres(CFODrawShape& link, CFOPHandleList& list)
+{
+    for (int i = 0; i + 1 < link.GetPointCount(); i++) {
+        const CPoint a = link.GetPointAt(i), b = link.GetPointAt(i + 1);
+        CFOPHandle* p = new CFOPHandle(FOPPoint((a.x + b.x) / 2, (a.y + b.y) / 2), FOPHdlKind(9));
+        p->SetPointNum(i);
+        p->SetObj(&link);
+        list.AddHandle(p, FALSE);
+    }
+}
+
+void CFOTurnCornerLinkShape::GetCenterAddPoints(CFOPHandleList& list)
+{
+    FOAddSegmentCentres(*this, list);
 }

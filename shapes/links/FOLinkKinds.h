@@ -43,7 +43,19 @@ protected:
 
 FO_LEAST_LINK_KIND(CFOCornerLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOBezierLinkShape, CFOLinkShape)
-FO_LEAST_LINK_KIND(CFOPBreakCenterLinkShape, CFOLinkShape)
+// The break-center link: its segment centres are handles of their own.
+class MVX_API CFOPBreakCenterLinkShape : public CFOLinkShape
+{
+    DECLARE_SERIAL(CFOPBreakCenterLinkShape)
+
+public:
+    CFOPBreakCenterLinkShape();
+    CFOPBreakCenterLinkShape(const CFOPBreakCenterLinkShape& source) : CFOLinkShape(source) {}
+    CFODrawShape* Copy() const override { return new CFOPBreakCenterLinkShape(*this); }
+    // One handle of kind 9 at the middle of every segment, in logical
+    // units (least form).
+    virtual void GetCenterAddPoints(CFOPHandleList& list);
+};
 FO_LEAST_LINK_KIND(CFOPNewSingleArrowLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewReverseSingleArrowLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewDoubleArrowLinkShape, CFOLinkShape)

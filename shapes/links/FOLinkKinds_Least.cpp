@@ -82,6 +82,11 @@ void CFOUpRightLinkShape::GetIntesectPoint(CFOUpRightLinkShape* pOther)
 FO_LEAST_LINK_KIND_BODY(CFOCornerLinkShape, CFOLinkShape, 93)
 FO_LEAST_LINK_KIND_BODY(CFOBezierLinkShape, CFOLinkShape, 94)
 FO_LEAST_LINK_KIND_BODY(CFOPBreakCenterLinkShape, CFOLinkShape, 209)
+
+void CFOPBreakCenterLinkShape::GetCenterAddPoints(CFOPHandleList& list)
+{
+    FOAddSegmentCentres(*this, list);
+}
 FO_LEAST_LINK_KIND_BODY(CFOPNewSingleArrowLinkShape, CFOLinkShape, 225)
 FO_LEAST_LINK_KIND_BODY(CFOPNewReverseSingleArrowLinkShape, CFOLinkShape, 226)
 FO_LEAST_LINK_KIND_BODY(CFOPNewDoubleArrowLinkShape, CFOLinkShape, 227)

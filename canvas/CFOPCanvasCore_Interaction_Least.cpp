@@ -1,0 +1,20 @@
+// Least forms of interaction operations that the quick-action items call,
+// until the canvas interaction builds them: the quick-action popup menu,
+// replacing the selection and carrying out a quick action.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "shapes/core/CFODrawShape.h"
+
+void CFOPCanvasCore::ShowCompPopup(CPoint ptLogical, CFOPCanvasCore* pCanvas) {}
+
+void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* p = list.GetNext(pos);
+        if (p && p->IsVisible() && !p->IsSelectProtect())
+            AddToSelection(p);
+    }
+}
+
+void CFOPCanvasCore::DoWhenClickAddi() {}
