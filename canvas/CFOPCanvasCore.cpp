@@ -4,6 +4,7 @@
 #include "framework/CGdiObject.h"
 #include "framework/CView.h"
 #include "framework/CWinThread.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "render/CFOPVisualProxy.h"
@@ -115,6 +116,10 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listSelectShapes.RemoveAll();
     m_listTrackShapes.RemoveAll();
     m_listPathMarks.Clear();
+    delete m_pPickedSpot;
+    m_pPickedSpot = nullptr;
+    delete m_pArcSegment;
+    m_pArcSegment = nullptr;
     for (int i = 0; i < m_listPlugins.GetSize(); i++)
         delete static_cast<CObject*>(m_listPlugins[i]);
     m_listPlugins.RemoveAll();

@@ -31,6 +31,9 @@ class CFOPortShape;
 class CFOCompositeShape;
 class CFOPenObject;
 class CFOBrushObject;
+class CFODirectActionMacro;
+class CFOPNewPathShape;
+class FOPathSegment;
 class CFOPCanvasCore;
 struct FO_FIELD;
 struct FO_VALUE;
@@ -352,6 +355,50 @@ public:
     virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
     // A shape's bound rectangle changed.
     virtual void OnShapePositionChange(CFODrawShape* pShape) {}
+
+    // ---- Reaction to executed actions and path point editing
+    // Brings the view up to date for the action passed with hint 0: control
+    // windows of new and removed shapes, the selection, and the area that
+    // changed; every call ends by fitting the form to its content.
+    // (OnFOPUpdate is declared with the observation above.)
+    // With a non-zero bAddPoint a point goes into the middle of the
+    // segment, otherwise the segment becomes a nearly straight arc; one
+    // undoable step either way.
+    virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pShape, int nSegment, const int& bAddPoint);
+    virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pShape, int nPoint);
+    // Hook for subclasses: a layer action with the id ran.
+    virtual void DoLayersChanged(long nActionId) {}
+    // Marks the handles for recomputation and recomputes the selection's
+    // aggregates.
+    virtual void UpdateAllSelection();
+    // Four strips 20 logical units wide centred on the form's edges.
+    virtual void UpdateFormBorders();
+    // The union of the listed shapes' bounds, each widened by its extra
+    // border; empty for an empty list.
+    CRect GetCompsMaxRect(CFOCanvasShapeList* pList);
+    // Refreshes the view after the command that built the macro.
+    virtual void DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList);
+
+    // The spot picked for point editing; the canvas owns it.
+    CFOPHandle* m_pPickedSpot = nullptr;
+
+    // ---- Declared here for the reaction until the selection, handle and
+    // control-window work of the canvas lands with the same declarations
+    // (least bodies in CFOPCanvasCore_Reaction_Least.cpp)
+    virtual void AddToSelection(CFOCanvasShapeList* pList, const int& bRemoveOld);
+    virtual void SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw);
+    virtual CFODrawShape* DoCorrectTabOrder();
+    virtual void CreateCompositeCtrlWnd(CFODrawShape* pShape);
+    virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
+    // The segment turned into an arc last; the canvas owns it.
+    FOPathSegment* m_pArcSegment = nullptr;
+
+protected:
+    // The points at a third and two thirds from p1 to p2, each moved 10
+    // logical units to the side of (dy, -dx).
+    void CalcOtherTwoPoints(const CPoint& p1, const CPoint& p2, CPoint& q1, CPoint& q2);
+
+public:
 
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     // Returns the previous value.

@@ -9,6 +9,12 @@
 
 class CFODrawShape;
 
+enum : UINT
+{
+    FO_ACTION_MOVECOMP = 5,
+    FO_ACTION_SCALEEXTEND = 26
+};
+
 // Moves one shape by an offset (m_szCurrent) through the model's MoveShape.
 class MVX_API CFOMoveCompAction : public CFOAction
 {
@@ -18,7 +24,7 @@ public:
     CFOMoveCompAction(CFODataModel* pModel, CFODrawShape* pShape, CSize szOffset);
     virtual ~CFOMoveCompAction();
 
-    UINT GetID() const override { return 5; }
+    UINT GetID() const override { return FO_ACTION_MOVECOMP; }
     BOOL Execute() override;
     // The negated offset, and the same offset.
     CFOBaseAction* GetUndoAction() const override;
@@ -51,7 +57,7 @@ public:
                          FO_CONTROL_HANDLE nHandle);
     virtual ~CFOScaleExtendAction();
 
-    UINT GetID() const override { return 26; }
+    UINT GetID() const override { return FO_ACTION_SCALEEXTEND; }
     BOOL Execute() override;
     // The reciprocal factors about the handle that a flip moves the fixed
     // point to, and the same factors.

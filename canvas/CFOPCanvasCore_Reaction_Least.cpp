@@ -1,0 +1,105 @@
+// Least bodies of the canvas operations the reaction to executed actions
+// calls (canvas/CFOPCanvasCore.h) until the canvas's selection, editing
+// commands and control windows are built in their own right.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "model/CFODataModel.h"
+#include "model/FOActionMacros.h"
+#include "shapes/core/CFODrawShape.h"
+
+void CFOPCanvasCore::UpdateAllSelection()
+{
+    m_bHandlesDirty = TRUE;
+    m_listSelectShapes.SetRectsDirty();
+    m_listSelectShapes.SetPropsDirty();
+}
+
+void CFOPCanvasCore::UpdateFormBorders()
+{
+    if (!m_pCurrentModel)
+        return;
+    const CRect rc = GetFormRect();
+    const int h = 10;
+    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.right + h, rc.top + h));
+    InvalidateRectExtend(CRect(rc.left - h, rc.bottom - h, rc.right + h, rc.bottom + h));
+    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.left + h, rc.bottom + h));
+    InvalidateRectExtend(CRect(rc.right - h, rc.top - h, rc.right + h, rc.bottom + h));
+}
+
+CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
+{
+    CRect rcAll(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
+        CFODrawShape* pShape = pList->GetNext(pos);
+        if (!pShape)
+            continue;
+        CRect rc = pShape->GetBoundRect();
+        rc.NormalizeRect();
+        const int nBorder = pShape->CalcExtraBorder();
+        rc.InflateRect(nBorder, nBorder);
+        if (bFirst) {
+            rcAll = rc;
+            bFirst = FALSE;
+            continue;
+        }
+        rcAll.UnionRect(&rcAll, &rc);
+    }
+    return rcAll;
+}
+
+void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList)
+{
+    // Least form: the shapes of the selection and the area the command
+    // recorded are drawn again.
+    m_bHandlesDirty = TRUE;
+    if (pList)
+        UpdateShapes(pList, CPoint(0, 0));
+    if (pMacro && !pMacro->CFOActionMacro::GetSaveUpdateRect().IsRectEmpty())
+        InvalidateRectExtend(pMacro->CFOActionMacro::GetSaveUpdateRect());
+}
+
+// ---- Declared with the reaction until the selection and control-window
+// work lands
+
+void CFOPCanvasCore::AddToSelection(CFOCanvasShapeList* pList, const int& bRemoveOld)
+{
+    if (bRemoveOld)
+        RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
+        AddToSelection(pList->GetNext(pos));
+}
+
+void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* p = list.GetNext(pos);
+        if (p && p->IsVisible() && !p->IsSelectProtect())
+            AddToSelection(p);
+    }
+}
+
+CFODrawShape* CFOPCanvasCore::DoCorrectTabOrder()
+{
+    if (m_listSelectShapes.IsEmpty())
+        return nullptr;
+    BOOL bFound = FALSE;
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (!p || !p->IsMainObj())
+            continue;
+        if (bFound)
+            p->SetMainObj(FALSE);
+        bFound = TRUE;
+    }
+    if (bFound)
+        return nullptr;
+    CFODrawShape* pHead = m_listSelectShapes.GetHead();
+    pHead->SetMainObj(TRUE);
+    return pHead;
+}
+
+void CFOPCanvasCore::CreateCompositeCtrlWnd(CFODrawShape* pShape) {}
+
+void CFOPCanvasCore::DestroyCompositeCtrlWnd(CFODrawShape* pShape) {}

@@ -1,0 +1,371 @@
+// The canvas's reaction to executed, undone and redone actions: the
+// selection after each kind of action, the areas it invalidates, shapes
+// that are not visible, the value actions that cause no repaint, and the
+// form that follows its content.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "CanvasTestSupport.h"
+#include "model/FOAddRemoveActions.h"
+#include "model/FOAlignActions.h"
+#include "model/FOGeometryActions.h"
+#include "model/FOGroupActions.h"
+#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOOrderActions.h"
+#include "model/FOPropActions.h"
+#include "model/FOSizeActions.h"
+#include "render/CFODrawHelper.h"
+#include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/core/FOPObjGeoData.h"
+
+namespace {
+
+typedef CFOTypedShapeObList<CFODrawShape*> ShapeList;
+
+class ListOf : public ShapeList
+{
+public:
+    ListOf(std::initializer_list<CFODrawShape*> shapes)
+    {
+        for (CFODrawShape* p : shapes)
+            AddTail(p);
+    }
+};
+
+std::vector<CFODrawShape*> Selection(CFOPCanvasCore& canvas)
+{
+    std::vector<CFODrawShape*> v;
+    for (POSITION pos = canvas.m_listSelectShapes.GetHeadPosition(); pos;)
+        v.push_back(canvas.m_listSelectShapes.GetNext(pos));
+    return v;
+}
+
+// The union of everything invalidated since the last Reset.
+CRect Invalidated(const RecordingCanvas& canvas)
+{
+    CRect rc(0, 0, 0, 0);
+    for (const CRect& r : canvas.invalidated)
+        rc = CFODrawHelper::GetMaxRectExt(rc, r);
+    return rc;
+}
+
+bool Covers(const CRect& outer, const CRect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+CRect BoundOf(CFODrawShape* p)
+{
+    return CRect(p->GetBoundRect());
+}
+
+struct Scene
+{
+    PagedModel model;
+    RecordingCanvas canvas;
+    CFODrawShape* a;
+    CFODrawShape* b;
+    CFODrawShape* c;
+    CFOCompositeShape* g;
+    CFODrawShape* g1;
+    CFODrawShape* g2;
+    Scene()
+    {
+        a = AddCanvasRect(model, 0, 0, 40, 20);
+        b = AddCanvasRect(model, 100, 100, 140, 140);
+        c = AddCanvasRect(model, 300, 50, 320, 90);
+        g = new CFOCompositeShape;
+        g->AddRef();
+        g->Create(FOPRect(500, 0, 560, 20), CString());
+        g1 = NewRect(500, 0, 520, 20);
+        g2 = NewRect(540, 0, 560, 20);
+        g->AddShape(g1);
+        g->AddShape(g2);
+        model.AddShape(g);
+        g->Release();
+        canvas.SetCurrentModel(&model);
+    }
+    ~Scene() { canvas.RemoveAllFromSelection(FALSE, TRUE, TRUE); }
+    static CFODrawShape* NewRect(long l, long t, long r, long bottom)
+    {
+        CFORectShape* p = new CFORectShape;
+        p->Create(FOPRect(l, t, r, bottom));
+        return p;
+    }
+    void Reset() { canvas.invalidated.clear(); }
+    BOOL Do(CFOBaseAction* pAction)
+    {
+        Reset();
+        if (model.Do(pAction, TRUE))
+            return TRUE;
+        delete pAction;
+        return FALSE;
+    }
+};
+
+} // namespace
+
+TEST(CanvasActionReaction, SelectionAndRepaintFollowEachKindOfAction)
+{
+    struct Case
+    {
+        const char* pszName;
+        // Builds the action; the selection is a and b before it runs.
+        std::function<CFOBaseAction*(Scene&)> build;
+        // The selection afterwards, and the areas the repaint must cover,
+        // both read from the scene after the action ran.
+        std::function<std::vector<CFODrawShape*>(Scene&)> selection;
+        std::function<std::vector<CRect>(Scene&)> covered;
+    };
+    // Areas taken before the action runs.
+    static CRect rcBefore;
+    const Case cases[] = {
+        {"add a shape",
+         [](Scene& s) -> CFOBaseAction* { return new CFOAddCompAction(&s.model, Scene::NewRect(700, 700, 720, 720)); },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.model.GetShapeAt(s.model.GetCompsCount() - 1)}; },
+         [](Scene& s) {
+             return std::vector<CRect>{BoundOf(s.model.GetShapeAt(s.model.GetCompsCount() - 1)), BoundOf(s.a)};
+         }},
+        {"remove a shape",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             return new CFORemoveCompAction(&s.model, s.c);
+         },
+         [](Scene&) { return std::vector<CFODrawShape*>{}; }, [](Scene&) { return std::vector<CRect>{rcBefore}; }},
+        {"remove shapes",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.b);
+             return new CFORemoveCompsAction(&s.model, ListOf({s.b, s.c}));
+         },
+         [](Scene&) { return std::vector<CFODrawShape*>{}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"move a shape",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             return new CFOMoveCompAction(&s.model, s.c, CSize(10, 0));
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c), BoundOf(s.a)}; }},
+        {"order one shape",
+         [](Scene& s) -> CFOBaseAction* {
+             CFOOrderSingleAction* p = new CFOOrderSingleAction(&s.model, s.c);
+             p->SetOrderType(CFOOrderSingleAction::OrderToBack);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{BoundOf(s.c), BoundOf(s.a), BoundOf(s.b)}; }},
+        {"order macro",
+         [](Scene& s) -> CFOBaseAction* {
+             CFOOrderAction* p = new CFOOrderAction(&s.model);
+             CFOOrderSingleAction::OrderFlag f = CFOOrderSingleAction::OrderToFront;
+             p->AddShape(s.a, f);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{BoundOf(s.a), BoundOf(s.b)}; }},
+        {"group",
+         [](Scene& s) -> CFOBaseAction* {
+             CFOGroupAction* p = new CFOGroupAction(&s.model);
+             p->AddShape(s.b);
+             p->AddShape(s.c);
+             return p;
+         },
+         [](Scene& s) {
+             return std::vector<CFODrawShape*>{s.model.GetShapeAt(s.model.GetCompsCount() - 1)};
+         },
+         [](Scene& s) { return std::vector<CRect>{BoundOf(s.b), BoundOf(s.c)}; }},
+        {"ungroup",
+         [](Scene& s) -> CFOBaseAction* {
+             CFOUnGroupAction* p = new CFOUnGroupAction(&s.model);
+             p->SetGroupShape(s.g);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.g1, s.g2}; },
+         [](Scene& s) { return std::vector<CRect>{BoundOf(s.g1), BoundOf(s.g2)}; }},
+        {"ungroup several",
+         [](Scene& s) -> CFOBaseAction* {
+             CFOMultiUnGroupAction* p = new CFOMultiUnGroupAction(&s.model);
+             CFOUnGroupAction* u = new CFOUnGroupAction(&s.model);
+             u->SetGroupShape(s.g);
+             p->AddAction(u);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.g1, s.g2}; },
+         [](Scene& s) { return std::vector<CRect>{BoundOf(s.g1), BoundOf(s.g2)}; }},
+        {"mirror",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             return new CFOMirrorShapesAction(&s.model, ListOf({s.c}), ListOf({s.c}), CPoint(400, 0),
+                                              CPoint(400, 10));
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"size spot",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             return new CFOSizeSpotAction(&s.model, s.c, 2, CPoint(30, 30));
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"geometry snapshot",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             CFOGeoAction* p = new CFOGeoAction(&s.model, s.c);
+             s.c->SetPointAt(2, s.c->GetPointAt(2) + CPoint(50, 50));
+             s.c->UpdateHardWay();
+             p->m_pNewGeoData = s.c->GetGeoData();
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"align",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             CFOAlignAction* p = new CFOAlignAction(&s.model);
+             p->SetAlignType(CFOAlignAction::AlignLeft);
+             p->AddShape(s.a);
+             p->AddShape(s.c);
+             p->SetMainShape(s.a);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"same size",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.c);
+             CFOSizeAction* p = new CFOSizeAction(&s.model);
+             p->SetMainShape(s.b);
+             p->SetSizeType(CFOSizeAction::SizeBoth);
+             ListOf list({s.b, s.c});
+             p->AddShapes(list);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+        {"spacing",
+         [](Scene& s) -> CFOBaseAction* {
+             rcBefore = BoundOf(s.b);
+             CFOSpacingAction* p = new CFOSpacingAction(&s.model);
+             p->SetSpacingType(CFOSpacingAction::SpacingAcross);
+             ListOf list({s.a, s.b, s.c});
+             p->AddShapes(list);
+             return p;
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.b)}; }},
+        {"skew",
+         [](Scene& s) -> CFOBaseAction* {
+             s.c->SetPolyObject(TRUE);
+             rcBefore = BoundOf(s.c);
+             return new CFOPSkewXAction(&s.model, ListOf({s.c}), ListOf({s.c}), 300.0, 50.0, 200);
+         },
+         [](Scene& s) { return std::vector<CFODrawShape*>{s.a, s.b}; },
+         [](Scene& s) { return std::vector<CRect>{rcBefore, BoundOf(s.c)}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Scene s;
+        s.canvas.AddToSelection(s.a);
+        s.canvas.AddToSelection(s.b);
+        CFOBaseAction* pAction = c.build(s);
+        ASSERT_TRUE(s.Do(pAction));
+        EXPECT_EQ(c.selection(s), Selection(s.canvas));
+        const CRect rcAll = Invalidated(s.canvas);
+        for (const CRect& rc : c.covered(s))
+            EXPECT_TRUE(Covers(rcAll, rc)) << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom
+                                            << " not in " << rcAll.left << "," << rcAll.top << "," << rcAll.right
+                                            << "," << rcAll.bottom;
+        // Undo and redo reach the canvas as fresh actions; the reaction
+        // runs for them as well and invalidates again.
+        s.Reset();
+        ASSERT_NE(nullptr, s.model.Undo());
+        EXPECT_FALSE(s.canvas.invalidated.empty()) << "undo";
+        s.Reset();
+        ASSERT_NE(nullptr, s.model.Redo());
+        EXPECT_FALSE(s.canvas.invalidated.empty()) << "redo";
+    }
+}
+
+TEST(CanvasActionReaction, UndoingAnAdditionEmptiesTheSelectionAndRedoSelectsTheShapeAgain)
+{
+    Scene s;
+    CFODrawShape* p = Scene::NewRect(600, 600, 640, 640);
+    ASSERT_TRUE(s.Do(new CFOAddCompAction(&s.model, p)));
+    EXPECT_EQ((std::vector<CFODrawShape*>{p}), Selection(s.canvas));
+    EXPECT_EQ(&s.canvas, p->GetParentWnd());
+    s.model.Undo();
+    EXPECT_TRUE(Selection(s.canvas).empty());
+    s.model.Redo();
+    EXPECT_EQ((std::vector<CFODrawShape*>{p}), Selection(s.canvas));
+    EXPECT_TRUE(p->IsMainObj()) << "the primary selection";
+}
+
+TEST(CanvasActionReaction, AMoveInvalidatesTheOldAreaApartOrTogetherWithTheNew)
+{
+    struct Case
+    {
+        CSize szOffset;
+        size_t nRects;
+    } cases[] = {{CSize(500, 0), 2}, {CSize(5, 0), 1}};
+    for (const Case& c : cases) {
+        Scene s;
+        const CRect rcOld = BoundOf(s.c);
+        ASSERT_TRUE(s.Do(new CFOMoveCompAction(&s.model, s.c, c.szOffset)));
+        ASSERT_EQ(c.nRects, s.canvas.invalidated.size()) << c.szOffset.cx;
+        EXPECT_TRUE(Covers(Invalidated(s.canvas), rcOld));
+        EXPECT_TRUE(Covers(Invalidated(s.canvas), BoundOf(s.c)));
+        if (c.nRects == 2) {
+            EXPECT_FALSE(Covers(s.canvas.invalidated[1], rcOld)) << "the new area alone";
+        }
+    }
+}
+
+TEST(CanvasActionReaction, AnInvisibleShapeIsAddedWithoutBeingSelected)
+{
+    Scene s;
+    CFODrawShape* p = Scene::NewRect(600, 600, 640, 640);
+    p->SetVisible(FALSE);
+    ASSERT_TRUE(s.Do(new CFOAddCompAction(&s.model, p)));
+    EXPECT_TRUE(Selection(s.canvas).empty());
+}
+
+TEST(CanvasActionReaction, ValueActionsAndObjectsThatAreNoActionsCauseNoRepaint)
+{
+    Scene s;
+    ASSERT_TRUE(s.Do(new CFOShapeIntAction(&s.model, s.a, 1003, FOPMakeIntValue(5))));
+    EXPECT_TRUE(s.canvas.invalidated.empty());
+    s.Reset();
+    s.canvas.OnFOPUpdate(nullptr, 0, nullptr);
+    s.canvas.OnFOPUpdate(nullptr, 0, &s.model);
+    EXPECT_TRUE(s.canvas.invalidated.empty());
+    CFOPLinkAutoLayoutStateAction* pLayout = new CFOPLinkAutoLayoutStateAction(&s.model, s.a);
+    ASSERT_TRUE(s.Do(pLayout));
+    EXPECT_TRUE(s.canvas.invalidated.empty());
+}
+
+TEST(CanvasActionReaction, TheFormFollowsItsContentWithoutMarkingTheDocumentModified)
+{
+    Scene s;
+    s.canvas.m_bAutoFitForm = TRUE;
+    s.model.FormSizeChange(CRect(0, 0, 3000, 3000));
+    s.model.SetModifiedFlag(FALSE);
+    s.canvas.OnFOPUpdate(nullptr, 0, nullptr);
+    // Shapes far inside: the form shrinks to the content plus the margin.
+    const FOPRect rcAll = s.model.GetAllObjBoundRect();
+    EXPECT_EQ(rcAll.right + 400, s.model.GetPagePosition().right);
+    EXPECT_EQ(rcAll.bottom + 400, s.model.GetPagePosition().bottom);
+    EXPECT_FALSE(s.model.IsModified());
+    EXPECT_GE(s.canvas.nInvalidateAll, 1);
+    // A shape moved beyond the right edge makes the form grow with it.
+    const long nRight = s.model.GetPagePosition().right;
+    ASSERT_TRUE(s.Do(new CFOMoveCompAction(&s.model, s.c, CSize(nRight, 0))));
+    EXPECT_EQ(long(s.c->GetBoundRect().right) + 400, s.model.GetPagePosition().right);
+    // Without the option nothing changes.
+    s.canvas.m_bAutoFitForm = FALSE;
+    const FOPRect rcPage = s.model.GetPagePosition();
+    ASSERT_TRUE(s.Do(new CFOMoveCompAction(&s.model, s.c, CSize(1000, 0))));
+    EXPECT_EQ(rcPage, s.model.GetPagePosition());
+}
