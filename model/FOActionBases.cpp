@@ -3,10 +3,12 @@
 #include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
 
-CRect FOActionShapesArea(CFODataModel* pModel, const CFOActionShapeList& listIn, BOOL bLinks, BOOL bUpdate)
+typedef CFOTypedShapeObList<CFODrawShape*> CFOAreaShapeList;
+
+CRect FOActionShapesArea(CFODataModel* pModel, const CFOAreaShapeList& listIn, BOOL bLinks, BOOL bUpdate)
 {
-    CFOActionShapeList list;
-    list.AddTailNoBackup(const_cast<CFOActionShapeList*>(&listIn));
+    CFOAreaShapeList list;
+    list.AddTailNoBackup(const_cast<CFOAreaShapeList*>(&listIn));
     if (bLinks && pModel)
         pModel->GetAllLinkedShape(list, list);
     CRect rcAll(0, 0, 0, 0);
@@ -33,11 +35,11 @@ CRect FOActionShapesArea(CFODataModel* pModel, const CFOActionShapeList& listIn,
     return rcAll;
 }
 
-CRect FOActionShapeArea(CFODataModel* pModel, CFODrawShape* pShape, BOOL bUpdate)
+CRect FOActionShapeArea(CFODataModel* pModel, CFODrawShape* pShape, BOOL bLinks, BOOL bUpdate)
 {
     if (!pShape)
         return CRect(0, 0, 0, 0);
-    CFOActionShapeList list;
+    CFOAreaShapeList list;
     list.AddTail(pShape);
-    return FOActionShapesArea(pModel, list, TRUE, bUpdate);
+    return FOActionShapesArea(pModel, list, bLinks, bUpdate);
 }

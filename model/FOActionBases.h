@@ -1,6 +1,7 @@
 #pragma once
-// Small mechanics that the action families share: the counted shape an
-// action keeps, and the area a list of shapes covers.
+// Small pieces every family of undo actions shares: the counted shape an
+// action keeps, and the area its shapes cover (bound rectangles widened by
+// each shape's extra border, optionally with the links attached to them).
 
 #include "framework/CRect.h"
 #include "shapes/core/CFOTypedShapeObList.h"
@@ -8,9 +9,8 @@
 class CFODataModel;
 class CFODrawShape;
 
-typedef CFOTypedShapeObList<CFODrawShape*> CFOActionShapeList;
-
-// Swaps the counted shape an action keeps; a null shape is kept uncounted.
+// Swaps the counted shape an action keeps: the old one is released, the new
+// one (when not null) referenced; the same shape again changes nothing.
 template <class T> void FOActionHoldShape(T*& pHeld, T* pShape)
 {
     if (pHeld == pShape)
@@ -22,6 +22,7 @@ template <class T> void FOActionHoldShape(T*& pHeld, T* pShape)
         pHeld->AddRef();
 }
 
+// Releases the counted shape and forgets it.
 template <class T> void FOActionDropShape(T*& pHeld)
 {
     if (pHeld)
@@ -29,9 +30,11 @@ template <class T> void FOActionDropShape(T*& pHeld)
     pHeld = nullptr;
 }
 
-// The union of the listed shapes' bounds, each widened by its extra border,
-// optionally with the links attached to them and optionally each brought up
-// to date first. Empty for an empty list.
-CRect FOActionShapesArea(CFODataModel* pModel, const CFOActionShapeList& listIn, BOOL bLinks, BOOL bUpdate);
-// The same over one shape and its links.
-CRect FOActionShapeArea(CFODataModel* pModel, CFODrawShape* pShape, BOOL bUpdate);
+// The union of the listed shapes' bound rectangles, each widened on all
+// sides by its extra border; with bLinks the model's links attached to them
+// count too; with bUpdate each shape is brought up to date first. Empty for
+// an empty list.
+MVX_API CRect FOActionShapesArea(CFODataModel* pModel, const CFOTypedShapeObList<CFODrawShape*>& list, BOOL bLinks,
+                                 BOOL bUpdate = FALSE);
+// The same for one shape; empty for null.
+MVX_API CRect FOActionShapeArea(CFODataModel* pModel, CFODrawShape* pShape, BOOL bLinks, BOOL bUpdate = FALSE);

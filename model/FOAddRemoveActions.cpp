@@ -32,6 +32,8 @@ IMPLEMENT_DYNAMIC(CFORemoveSpotAction, CFOPointEditAction)
 IMPLEMENT_DYNAMIC(CFOAddUserPointAction, CFOPointEditAction)
 IMPLEMENT_DYNAMIC(CFORemoveUserPointAction, CFOPointEditAction)
 
+typedef CFOTypedShapeObList<CFODrawShape*> CFOActionShapeList;
+
 namespace {
 
 // Puts the shape before the composite's child now at nIndex, or after the
@@ -135,7 +137,7 @@ void CFOAddCompAction::Sprint(CString& strText) const
 
 CRect CFOAddCompAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 CFORemoveCompAction::CFORemoveCompAction(CFODataModel* pModel, CFODrawShape* pShape)
@@ -207,7 +209,7 @@ void CFORemoveCompAction::Sprint(CString& strText) const
 
 CRect CFORemoveCompAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, FALSE);
 }
 
 // ---- One port
@@ -261,7 +263,7 @@ void CFOAddPortAction::Sprint(CString& strText) const
 
 CRect CFOAddPortAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 CFORemovePortAction::CFORemovePortAction(CFODataModel* pModel, CFOPortShape* pPort)
@@ -313,7 +315,7 @@ void CFORemovePortAction::Sprint(CString& strText) const
 
 CRect CFORemovePortAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 // ---- Lists
@@ -702,7 +704,7 @@ void CFOLinkShapeAction::CopyEndsTo(CFOLinkShapeAction* pOther) const
 
 CRect CFOLinkShapeAction::GetLinkArea(BOOL bUpdate)
 {
-    return FOActionShapeArea(m_pModel, m_pShape, bUpdate);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, bUpdate);
 }
 
 CFOAddLinkAction::CFOAddLinkAction(CFODataModel* pModel, CFODrawShape* pLink) : CFOLinkShapeAction(pModel, pLink) {}
@@ -853,7 +855,7 @@ void CFOPointEditAction::SetShape(CFODrawShape* pShape)
 
 CRect CFOPointEditAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, FALSE);
 }
 
 // The four point actions differ in the point list they edit and in their

@@ -26,8 +26,8 @@ CFOMoveCompAction* AlignActFindMove(const CAlignActList& list, CFODrawShape* pSh
 
 // The undo (from the tails) or redo (from the heads) of each listed move,
 // with the shape of the same step.
-void AlignActCopySteps(const CAlignActList& listActions, const CFOActionShapeList& listShapes,
-                       CAlignActList& listOut, CFOActionShapeList& shapesOut, BOOL bUndo)
+void AlignActCopySteps(const CAlignActList& listActions, const CFOTypedShapeObList<CFODrawShape*>& listShapes,
+                       CAlignActList& listOut, CFOTypedShapeObList<CFODrawShape*>& shapesOut, BOOL bUndo)
 {
     POSITION posAction = bUndo ? listActions.GetTailPosition() : listActions.GetHeadPosition();
     POSITION posShape = bUndo ? listShapes.GetTailPosition() : listShapes.GetHeadPosition();

@@ -24,7 +24,7 @@ IMPLEMENT_DYNAMIC(CFOPLinkAutoLayoutStateAction, CFOAction)
 namespace {
 
 // The union of the listed shapes' snap rectangles; (0, 0, 0, 0) for none.
-CRect GeoActTotalSnapRect(const CFOActionShapeList& list)
+CRect GeoActTotalSnapRect(const CFOTypedShapeObList<CFODrawShape*>& list)
 {
     CRect rcAll(0, 0, 0, 0);
     BOOL bFirst = TRUE;
@@ -297,7 +297,7 @@ void CFOGeoAction::Sprint(CString& strText) const
 
 CRect CFOGeoAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 CFOMoveVisioGeoAction::CFOMoveVisioGeoAction(CFODataModel* pModel, CFODrawShape* pShape)
@@ -356,7 +356,7 @@ void CFOMoveVisioGeoAction::Sprint(CString& strText) const
 
 CRect CFOMoveVisioGeoAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 // ---- One sub-path of a path shape
@@ -465,5 +465,5 @@ void CFOPLinkAutoLayoutStateAction::Sprint(CString& strText) const
 
 CRect CFOPLinkAutoLayoutStateAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }

@@ -61,7 +61,7 @@ CFOGroupActionBase::~CFOGroupActionBase()
 
 CRect CFOGroupActionBase::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pGroupShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pGroupShape, TRUE);
 }
 
 void CFOGroupActionBase::SetGroupShape(CFOCompositeShape* pShape)

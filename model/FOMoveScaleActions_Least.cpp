@@ -52,7 +52,7 @@ void CFOMoveCompAction::Sprint(CString& strText) const
 
 CRect CFOMoveCompAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 namespace {
@@ -122,5 +122,5 @@ void CFOScaleExtendAction::Sprint(CString& strText) const
 
 CRect CFOScaleExtendAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }

@@ -112,7 +112,7 @@ void CFOOrderSingleAction::Sprint(CString& strText) const
 
 CRect CFOOrderSingleAction::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 // ---- A list
@@ -225,7 +225,7 @@ void CFOOrdNumActionBase::Sprint(CString& strText) const
 
 CRect CFOOrdNumActionBase::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 CFOBaseAction* CFOOrdNumActionBase::MakeCopy(BOOL bSwap) const

@@ -178,7 +178,7 @@ void CFOSpotActionBase::Sprint(CString& strText) const
 
 CRect CFOSpotActionBase::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 CFOSizeSpotAction::CFOSizeSpotAction(CFODataModel* pModel, CFODrawShape* pShape, int nIndex, CPoint ptOffset)
@@ -250,7 +250,7 @@ void CFOLinkEndActionBase::Sprint(CString& strText) const
 
 CRect CFOLinkEndActionBase::GetMaxPosition()
 {
-    return FOActionShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE);
 }
 
 void CFOLinkEndActionBase::ChangeThirdPort()
