@@ -19,6 +19,11 @@
 #include "render/CFODrawHelper.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/FOPObjGeoData.h"
+#include "shapes/lines/CFOPNewPathShape.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/ports/CFOPortShape.h"
+#include "model/FOActionMacros.h"
 
 namespace {
 
@@ -368,4 +373,104 @@ TEST(CanvasActionReaction, TheFormFollowsItsContentWithoutMarkingTheDocumentModi
     const FOPRect rcPage = s.model.GetPagePosition();
     ASSERT_TRUE(s.Do(new CFOMoveCompAction(&s.model, s.c, CSize(1000, 0))));
     EXPECT_EQ(rcPage, s.model.GetPagePosition());
+}
+
+namespace {
+
+// A canvas that records the command refreshes it is asked for.
+class AfterActionCanvas : public RecordingCanvas
+{
+public:
+    std::vector<UINT> types;
+    std::vector<int> counts;
+    void DoAfterAction(CFODirectActionMacro* pMacro, UINT nType, CFOCanvasShapeList* pList) override
+    {
+        types.push_back(nType);
+        counts.push_back(pList ? pList->GetCount() : -1);
+        RecordingCanvas::DoAfterAction(pMacro, nType, pList);
+    }
+};
+
+} // namespace
+
+TEST(CanvasActionReaction, LinksPortsAndListsSelectWhatTheyAddAndDropWhatTheyRemove)
+{
+    PagedModel model;
+    RecordingCanvas canvas;
+    CFORectShape* n1 = AddCanvasRect(model, 0, 0, 40, 40);
+    CFORectShape* n2 = AddCanvasRect(model, 200, 0, 240, 40);
+    CFOPortShape* p1 = n1->GetPortAt(0);
+    CFOPortShape* p2 = n2->GetPortAt(0);
+    ASSERT_NE(nullptr, p1);
+    ASSERT_NE(nullptr, p2);
+    canvas.SetCurrentModel(&model);
+
+    // A link between the two ports is selected alone.
+    CFOLinkShape* pLink = new CFOLinkShape;
+    pLink->Create(FOPRect(40, 20, 200, 20));
+    CFOAddLinkAction* pAdd = new CFOAddLinkAction(&model, pLink);
+    pAdd->SetFromPort(p1);
+    pAdd->SetToPort(p2);
+    canvas.AddToSelection(n1);
+    ASSERT_TRUE(model.Do(pAdd, TRUE));
+    EXPECT_EQ((std::vector<CFODrawShape*>{pLink}), Selection(canvas));
+    EXPECT_EQ(&canvas, pLink->GetParentWnd());
+    EXPECT_TRUE(Covers(Invalidated(canvas), BoundOf(n2))) << "the linked shapes are refreshed";
+    // Undone, it reaches the canvas as a removal: the selection empties.
+    model.Undo();
+    EXPECT_TRUE(Selection(canvas).empty());
+
+    // A list added at once is selected as a whole.
+    canvas.invalidated.clear();
+    CFODrawShape* x = Scene::NewRect(400, 0, 420, 20);
+    CFODrawShape* y = Scene::NewRect(440, 0, 460, 20);
+    ASSERT_TRUE(model.Do(new CFOAddCompsAction(&model, ListOf({x, y})), TRUE));
+    EXPECT_EQ((std::vector<CFODrawShape*>{x, y}), Selection(canvas));
+    EXPECT_TRUE(Covers(Invalidated(canvas), BoundOf(y)));
+    model.Undo();
+    EXPECT_TRUE(Selection(canvas).empty());
+
+    // Shapes put into the page background are not selected.
+    canvas.AddToSelection(n1);
+    ASSERT_TRUE(model.Do(new CFOAddShapesToBackAction(&model, ListOf({Scene::NewRect(0, 300, 50, 350)})), TRUE));
+    EXPECT_TRUE(Selection(canvas).empty());
+}
+
+TEST(CanvasActionReaction, ADirectMacroHandsTheSelectionToTheCommandRefresh)
+{
+    PagedModel model;
+    AfterActionCanvas canvas;
+    CFODrawShape* a = AddCanvasRect(model, 0, 0, 10, 10);
+    canvas.SetCurrentModel(&model);
+    canvas.AddToSelection(a);
+    CFODirectActionMacro* pMacro = new CFODirectActionMacro(&model);
+    pMacro->SetActionType(4242);
+    pMacro->AddAction(new CFOMoveCompAction(&model, a, CSize(5, 5)));
+    ASSERT_TRUE(model.Do(pMacro, TRUE));
+    EXPECT_EQ((std::vector<UINT>{4242}), canvas.types);
+    EXPECT_EQ((std::vector<int>{1}), canvas.counts);
+    model.Undo();
+    EXPECT_EQ(2u, canvas.types.size()) << "undo reaches the command refresh as well";
+    EXPECT_EQ(4242u, canvas.types[1]) << "the undo macro carries the action type";
+}
+
+TEST(CanvasActionReaction, APathChangeSelectsThePathAndDropsThePickedSpot)
+{
+    Scene s;
+    s.canvas.AddToSelection(s.a);
+    s.canvas.m_pPickedSpot = new CFOPHandle(FOPPoint(1, 1), FOPHdlKind(0));
+    CFOPNewPathShape* p = new CFOPNewPathShape;
+    p->AddRef();
+    CArray<CPoint, CPoint> pts;
+    pts.Add(CPoint(0, 200));
+    pts.Add(CPoint(50, 250));
+    p->Create(pts, FALSE, CString());
+    s.model.AddShape(p);
+    p->Release();
+    s.canvas.RemoveAllFromSelection(FALSE, TRUE, TRUE);
+    s.canvas.AddToSelection(s.a);
+    ASSERT_TRUE(s.Do(new CFONewGeoAction(&s.model, p, 0)));
+    EXPECT_EQ((std::vector<CFODrawShape*>{p}), Selection(s.canvas));
+    EXPECT_EQ(nullptr, s.canvas.m_pPickedSpot);
+    EXPECT_TRUE(Covers(Invalidated(s.canvas), BoundOf(p)));
 }
