@@ -159,82 +159,69 @@ private:
     CFOCanvasShapeList m_work;
 };
 
-// The shape list of a macro class, or null.
+// What an action of one of the classes T names: its shape, its shape list
+// or its container; null for an action of any other class.
+template <class T> bool ReactTryShape(CFOBaseAction* pAction, CFODrawShape*& pShape)
+{
+    T* p = dynamic_cast<T*>(pAction);
+    if (p)
+        pShape = p->GetShape();
+    return p != nullptr;
+}
+template <class... T> CFODrawShape* ReactShapeOf(CFOBaseAction* pAction)
+{
+    CFODrawShape* pShape = nullptr;
+    (ReactTryShape<T>(pAction, pShape) || ...);
+    return pShape;
+}
+template <class T> bool ReactTryList(CFOBaseAction* pAction, CFOCanvasShapeList*& pList)
+{
+    T* p = dynamic_cast<T*>(pAction);
+    if (p)
+        pList = p->GetShapeList();
+    return p != nullptr;
+}
+template <class... T> CFOCanvasShapeList* ReactListOf(CFOBaseAction* pAction)
+{
+    CFOCanvasShapeList* pList = nullptr;
+    (ReactTryList<T>(pAction, pList) || ...);
+    return pList;
+}
+template <class T> bool ReactTryComp(CFOBaseAction* pAction, CFODrawShape*& pComp)
+{
+    T* p = dynamic_cast<T*>(pAction);
+    if (p)
+        pComp = p->GetCompShape();
+    return p != nullptr;
+}
+template <class... T> CFODrawShape* ReactCompOf(CFOBaseAction* pAction)
+{
+    CFODrawShape* pComp = nullptr;
+    (ReactTryComp<T>(pAction, pComp) || ...);
+    return pComp;
+}
+
 CFOCanvasShapeList* MacroShapeList(CFOActionMacro* pMacro)
 {
-    if (CFOAlignAction* p = dynamic_cast<CFOAlignAction*>(pMacro))
-        return p->GetShapeList();
-    if (CFOSpacingAction* p = dynamic_cast<CFOSpacingAction*>(pMacro))
-        return p->GetShapeList();
-    if (CFOSizeAction* p = dynamic_cast<CFOSizeAction*>(pMacro))
-        return p->GetShapeList();
-    if (CFOOrderAction* p = dynamic_cast<CFOOrderAction*>(pMacro))
-        return p->GetShapeList();
-    return nullptr;
+    return ReactListOf<CFOAlignAction, CFOSpacingAction, CFOSizeAction, CFOOrderAction>(pMacro);
 }
 
-// The one shape of a single action, or null.
 CFODrawShape* ActionShape(CFOAction* pAction)
 {
-    if (CFOAddCompAction* p = dynamic_cast<CFOAddCompAction*>(pAction))
-        return p->GetShape();
-    if (CFORemoveCompAction* p = dynamic_cast<CFORemoveCompAction*>(pAction))
-        return p->GetShape();
-    if (CFOAddPortAction* p = dynamic_cast<CFOAddPortAction*>(pAction))
-        return p->GetShape();
-    if (CFORemovePortAction* p = dynamic_cast<CFORemovePortAction*>(pAction))
-        return p->GetShape();
-    if (CFOLinkShapeAction* p = dynamic_cast<CFOLinkShapeAction*>(pAction))
-        return p->GetShape();
-    if (CFOPointEditAction* p = dynamic_cast<CFOPointEditAction*>(pAction))
-        return p->GetShape();
-    if (CFOMoveCompAction* p = dynamic_cast<CFOMoveCompAction*>(pAction))
-        return p->GetShape();
-    if (CFOScaleExtendAction* p = dynamic_cast<CFOScaleExtendAction*>(pAction))
-        return p->GetShape();
-    if (CFOSpotActionBase* p = dynamic_cast<CFOSpotActionBase*>(pAction))
-        return p->GetShape();
-    if (CFOLinkEndActionBase* p = dynamic_cast<CFOLinkEndActionBase*>(pAction))
-        return p->GetShape();
-    if (CFOOrderSingleAction* p = dynamic_cast<CFOOrderSingleAction*>(pAction))
-        return p->GetShape();
-    if (CFOOrdNumActionBase* p = dynamic_cast<CFOOrdNumActionBase*>(pAction))
-        return p->GetShape();
-    if (CFOGeoAction* p = dynamic_cast<CFOGeoAction*>(pAction))
-        return p->GetShape();
-    if (CFOMoveVisioGeoAction* p = dynamic_cast<CFOMoveVisioGeoAction*>(pAction))
-        return p->GetShape();
-    if (CFONewGeoAction* p = dynamic_cast<CFONewGeoAction*>(pAction))
-        return p->GetShape();
-    if (CFOPLinkAutoLayoutStateAction* p = dynamic_cast<CFOPLinkAutoLayoutStateAction*>(pAction))
-        return p->GetShape();
-    return nullptr;
+    return ReactShapeOf<CFOAddCompAction, CFORemoveCompAction, CFOAddPortAction, CFORemovePortAction,
+                        CFOLinkShapeAction, CFOPointEditAction, CFOMoveCompAction, CFOScaleExtendAction,
+                        CFOSpotActionBase, CFOLinkEndActionBase, CFOOrderSingleAction, CFOOrdNumActionBase,
+                        CFOGeoAction, CFOMoveVisioGeoAction, CFONewGeoAction, CFOPLinkAutoLayoutStateAction>(pAction);
 }
 
-// The shape list of a single action, or null.
 CFOCanvasShapeList* ActionShapeList(CFOAction* pAction)
 {
-    if (CFOShapeListAction* p = dynamic_cast<CFOShapeListAction*>(pAction))
-        return p->GetShapeList();
-    if (CFOPSkewActionBase* p = dynamic_cast<CFOPSkewActionBase*>(pAction))
-        return p->GetShapeList();
-    if (CFOMirrorShapesAction* p = dynamic_cast<CFOMirrorShapesAction*>(pAction))
-        return p->GetShapeList();
-    return nullptr;
+    return ReactListOf<CFOShapeListAction, CFOPSkewActionBase, CFOMirrorShapesAction>(pAction);
 }
 
-// The container a single action names beside its shape, or null.
 CFODrawShape* ActionCompShape(CFOAction* pAction)
 {
-    if (CFOAddCompAction* p = dynamic_cast<CFOAddCompAction*>(pAction))
-        return p->GetCompShape();
-    if (CFORemoveCompAction* p = dynamic_cast<CFORemoveCompAction*>(pAction))
-        return p->GetCompShape();
-    if (CFOAddPortAction* p = dynamic_cast<CFOAddPortAction*>(pAction))
-        return p->GetCompShape();
-    if (CFORemovePortAction* p = dynamic_cast<CFORemovePortAction*>(pAction))
-        return p->GetCompShape();
-    return nullptr;
+    return ReactCompOf<CFOAddCompAction, CFORemoveCompAction, CFOAddPortAction, CFORemovePortAction>(pAction);
 }
 
 void ReactToMacro(CFOPCanvasCore& canvas, CFOActionMacro* pMacro)
