@@ -103,6 +103,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listExtraHandles.Clear();
     m_listLastSelectShapes.RemoveAll();
     const BOOL bLock = LockUpdate(TRUE);
+    DestroyMemory();
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

@@ -233,6 +233,9 @@ public:
     int m_bSingleLink = FALSE;
     int m_nPortNearDist = 7;
     int m_nCanvasExpand = 100;
+    // Drags of large models show one picture of all shapes (BegDrag); the
+    // library leaves it off.
+    int m_bDragCache = 0;
     int m_bSimpleTrackLine = FALSE;
     int m_nDefShapeSize = 30;
     int m_bSnap = TRUE;
