@@ -482,8 +482,6 @@ public:
     void ClearTrackLineDC(CDC* pDC);
     void ClearTrackTableDC(CDC* pDC);
     virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
-    virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag);
-    virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex);
     CRect GetTotalSelectUpdateRect() { return GetTotalSelectBoundRect(); }
     virtual BOOL IsOleSupport();
     virtual int PickAddiEvent(UINT nFlags, CPoint pt);
@@ -575,13 +573,10 @@ public:
     // The spot picked for point editing; the canvas owns it.
     CFOPHandle* m_pPickedSpot = nullptr;
 
-    // ---- Declared here for the reaction until the selection, handle and
+    // ---- Declared here for the reaction until the handle and
     // control-window work of the canvas lands with the same declarations
     // (least bodies in CFOPCanvasCore_Reaction_Least.cpp)
-    virtual void AddToSelection(CFOCanvasShapeList* pList, const int& bRemoveOld);
     virtual void SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw);
-    virtual CFODrawShape* DoCorrectTabOrder();
-    virtual void CreateCompositeCtrlWnd(CFODrawShape* pShape);
     virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
     // The segment turned into an arc last; the canvas owns it.
     FOPathSegment* m_pArcSegment = nullptr;

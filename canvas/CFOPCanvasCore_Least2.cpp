@@ -31,10 +31,6 @@ BOOL CFOPCanvasCore::DoHitPathMark(const CPoint& pt, int& nIndex)
     return FALSE;
 }
 
-void CFOPCanvasCore::DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag) {}
-
-void CFOPCanvasCore::DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex) {}
-
 BOOL CFOPCanvasCore::IsOleSupport()
 {
     return FALSE;

@@ -59,16 +59,8 @@ void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionTyp
         InvalidateRectExtend(pMacro->CFOActionMacro::GetSaveUpdateRect());
 }
 
-// ---- Declared with the reaction until the selection and control-window
-// work lands
-
-void CFOPCanvasCore::AddToSelection(CFOCanvasShapeList* pList, const int& bRemoveOld)
-{
-    if (bRemoveOld)
-        RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
-        AddToSelection(pList->GetNext(pos));
-}
+// ---- Declared with the reaction until the handle and control-window work
+// lands
 
 void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
 {
@@ -79,27 +71,5 @@ void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
             AddToSelection(p);
     }
 }
-
-CFODrawShape* CFOPCanvasCore::DoCorrectTabOrder()
-{
-    if (m_listSelectShapes.IsEmpty())
-        return nullptr;
-    BOOL bFound = FALSE;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (!p || !p->IsMainObj())
-            continue;
-        if (bFound)
-            p->SetMainObj(FALSE);
-        bFound = TRUE;
-    }
-    if (bFound)
-        return nullptr;
-    CFODrawShape* pHead = m_listSelectShapes.GetHead();
-    pHead->SetMainObj(TRUE);
-    return pHead;
-}
-
-void CFOPCanvasCore::CreateCompositeCtrlWnd(CFODrawShape* pShape) {}
 
 void CFOPCanvasCore::DestroyCompositeCtrlWnd(CFODrawShape* pShape) {}

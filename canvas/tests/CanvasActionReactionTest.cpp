@@ -62,9 +62,11 @@ bool Covers(const CRect& outer, const CRect& inner)
            outer.bottom >= inner.bottom;
 }
 
+// The snap rectangle: what the shape covers whatever marks or labels its
+// bound rectangle takes in while selected.
 CRect BoundOf(CFODrawShape* p)
 {
-    return CRect(p->GetBoundRect());
+    return CRect(p->GetSnapRect());
 }
 
 struct Scene
