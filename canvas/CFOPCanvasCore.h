@@ -35,6 +35,7 @@ class CFOPenObject;
 class CFOBrushObject;
 class CFODirectActionMacro;
 class CFOPNewPathShape;
+class CFOWndDC;
 class FOPathSegment;
 class CFOPCanvasCore;
 struct FO_FIELD;
@@ -100,6 +101,10 @@ private:
 };
 
 typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
+
+// The device context of the canvas activated last, which property changes
+// of shapes measure their fonts with; null while none is made.
+MVX_API extern CFOWndDC* g_pActiveWndDC;
 
 class MVX_API CFOPCanvasCore : public CFOObserver
 {

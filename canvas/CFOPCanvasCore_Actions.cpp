@@ -10,19 +10,29 @@
 #include "model/FOActionMacros.h"
 #include "model/FOAddRemoveActions.h"
 #include "model/FOAlignActions.h"
+#include "model/FOColorFormActions.h"
 #include "model/FOGeometryActions.h"
 #include "model/FOGroupActions.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOHitExpandActions.h"
+#include "model/FOLayerActions.h"
+#include "model/FOMoveActions.h"
 #include "model/FOOrderActions.h"
 #include "model/FOPropActions.h"
+#include "model/FORotateScaleActions.h"
 #include "model/FOSizeActions.h"
+#include "model/FOTableActions.h"
 #include "render/CFODrawHelper.h"
+#include "render/CFOWndDC.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPNewPathShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
+#include "shapes/table/FOTableKinds.h"
+
+CFOWndDC* g_pActiveWndDC = nullptr;
 
 namespace {
 
@@ -203,7 +213,8 @@ template <class... T> CFODrawShape* ReactCompOf(CFOBaseAction* pAction)
 
 CFOCanvasShapeList* MacroShapeList(CFOActionMacro* pMacro)
 {
-    return ReactListOf<CFOAlignAction, CFOSpacingAction, CFOSizeAction, CFOOrderAction>(pMacro);
+    return ReactListOf<CFOAlignAction, CFOSpacingAction, CFOSizeAction, CFOOrderAction, CFOScaleAction,
+                       CFORotateAction, CFOMultiShapePropAction>(pMacro);
 }
 
 CFODrawShape* ActionShape(CFOAction* pAction)
@@ -211,12 +222,20 @@ CFODrawShape* ActionShape(CFOAction* pAction)
     return ReactShapeOf<CFOAddCompAction, CFORemoveCompAction, CFOAddPortAction, CFORemovePortAction,
                         CFOLinkShapeAction, CFOPointEditAction, CFOMoveCompAction, CFOScaleExtendAction,
                         CFOSpotActionBase, CFOLinkEndActionBase, CFOOrderSingleAction, CFOOrdNumActionBase,
-                        CFOGeoAction, CFOMoveVisioGeoAction, CFONewGeoAction, CFOPLinkAutoLayoutStateAction>(pAction);
+                        CFOGeoAction, CFOMoveVisioGeoAction, CFONewGeoAction, CFOPLinkAutoLayoutStateAction,
+                        CFOMoveAnchorAction, CFOMoveExtAnchorAction, CFOMoveThirdAnchorAction,
+                        CFOMoveFourAnchorAction, CFOMoveFiveAnchorAction, CFOMoveCenterAnchorAction,
+                        CFOMoveTextAnchorAction, CFOMoveUserAnchorAction, CFOMoveVisioHandleAction,
+                        CFOPositionShapeAction, CFORotateExtendAction, CFOColorChangeAction,
+                        CFOFormColorChangeAction, CFOFormSizeAndNameAction, CFOPHitExpandAction,
+                        CFOPHitCollectAction, CFOPHitExpandAllAction, CFOPHitCollectAllAction,
+                        CFOPTableKeyDataAction, CFOPSdrTableGeoAction, CFOPChangeLayerAction>(pAction);
 }
 
 CFOCanvasShapeList* ActionShapeList(CFOAction* pAction)
 {
-    return ReactListOf<CFOShapeListAction, CFOPSkewActionBase, CFOMirrorShapesAction>(pAction);
+    return ReactListOf<CFOShapeListAction, CFOPSkewActionBase, CFOMirrorShapesAction, CFOMoveCompsAction,
+                       CFONewRotateAction, CFONewScaleAction>(pAction);
 }
 
 CFODrawShape* ActionCompShape(CFOAction* pAction)
@@ -246,6 +265,35 @@ void ReactToMacro(CFOPCanvasCore& canvas, CFOActionMacro* pMacro)
         r.Invalidate(r.UniteSaved(rc));
         break;
     }
+    case FO_ACTION_SCALE: {
+        r.Copy();
+        r.WithMains(pList);
+        r.Reselect();
+        r.Linked();
+        const CRect rc = r.LinksMoved(r.UniteSaved(r.Bounds()));
+        r.Invalidate(r.CompositeLinks(r.UniteSaved(rc), pList));
+        break;
+    }
+    case FO_ACTION_ROTATE:
+        r.Copy();
+        r.WithMains(pList);
+        r.Reselect();
+        r.Linked();
+        r.Invalidate(r.CompositeLinks(r.UniteSaved(r.Bounds()), pList));
+        break;
+    case FO_ACTION_MULTI_SHAPE_PROP:
+        for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
+            if (CFODrawShape* p = pList->GetNext(pos))
+                p->DoUpdateFont(g_pActiveWndDC);
+        r.Copy();
+        for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
+            if (CFODrawShape* p = pList->GetNext(pos)) {
+                r.Append(p);
+                p->UpdateHardWay();
+            }
+        r.Reselect();
+        r.Invalidate(r.SavedApart(r.Bounds()));
+        break;
     case FO_ACTION_ORDER:
         r.Copy();
         for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;)
@@ -391,7 +439,117 @@ void ReactToAction(CFOPCanvasCore& canvas, CFOAction* pAction)
         r.Invalidate(rc);
         break;
     }
+    case FO_ACTION_MOVECOMPS: {
+        r.WithMains(pList);
+        r.Copy();
+        r.Reselect();
+        r.Linked();
+        const CRect rc = r.CompositeLinks(r.LinksMoved(r.UniteSaved(r.Bounds())), pList);
+        r.Invalidate(r.SavedApart(rc));
+        break;
+    }
+    case FO_ACTION_POSITIONSHAPE: {
+        const BOOL bWasEmpty = r.WasEmpty();
+        r.Copy();
+        r.Touch(pShape);
+        r.Reselect();
+        r.Primary();
+        r.Linked();
+        CRect rc = r.UniteSaved(r.LinksMoved(r.UniteSaved(r.Bounds())));
+        rc = r.CompositeLinks(rc, pShape);
+        r.FormBorders(bWasEmpty);
+        r.Invalidate(rc);
+        break;
+    }
+    case FO_ACTION_FORMSIZE:
+        if (CFOFormSizeAction* pForm = dynamic_cast<CFOFormSizeAction*>(pAction)) {
+            const CRect rc = r.HandleMargin(r.UniteSaved(pForm->GetCurrentPos()));
+            canvas.DoLayoutScrolls();
+            canvas.m_bZoomChanged = TRUE;
+            r.Invalidate(rc);
+        }
+        break;
+    case FO_ACTION_FORMSIZEANDNAME:
+        r.Invalidate(r.UniteSaved(pShape ? CRect(pShape->GetBoundRect()) : CRect(0, 0, 0, 0)));
+        break;
+    case FO_ACTION_FORMCOLORCHANGE:
+        canvas.FOPInvalidate(0, 0, TRUE);
+        break;
+    case FO_ACTION_MOVEANCHOR:
+    case FO_ACTION_MOVEEXTANCHOR:
+    case FO_ACTION_MOVETHIRDANCHOR:
+    case FO_ACTION_MOVEFOURANCHOR:
+    case FO_ACTION_MOVEFIVEANCHOR:
+    case FO_ACTION_MOVECENTERANCHOR:
+    case FO_ACTION_MOVETEXTANCHOR:
+    case FO_ACTION_MOVEUSERANCHOR:
+        r.Copy();
+        if (pShape && !r.IsSelected(pShape))
+            r.Append(pShape);
+        r.Reselect();
+        r.Primary();
+        r.Invalidate(r.UniteSaved(r.Bounds()));
+        break;
+    case FO_ACTION_NEWSCALE: {
+        r.Copy();
+        r.WithMains(pList);
+        r.Reselect();
+        r.Linked();
+        const CRect rc = r.UniteSaved(r.LinksMoved(r.UniteSaved(r.Bounds())));
+        r.Invalidate(r.CompositeLinks(rc, pList));
+        break;
+    }
+    case FO_ACTION_NEWROTATE:
+        r.Copy();
+        r.WithMains(pList);
+        r.Reselect();
+        r.Linked();
+        r.Invalidate(r.CompositeLinks(r.UniteSaved(r.Bounds()), pList));
+        break;
+    case FO_ACTION_ADDLAYER:
+    case FO_ACTION_REMOVELAYER:
+    case FO_ACTION_CHANGELAYER:
+    case FO_ACTION_MOVELAYER:
+    case FO_ACTION_RENAMELAYER:
+        canvas.DoLayersChanged(long(nID));
+        break;
+    case FO_ACTION_HITEXPAND:
+    case FO_ACTION_HITCOLLECT:
+    case FO_ACTION_HITEXPANDALL:
+    case FO_ACTION_HITCOLLECTALL: {
+        const BOOL bWasEmpty = r.WasEmpty();
+        r.Copy();
+        r.Touch(pShape);
+        r.Reselect();
+        r.Primary();
+        r.Linked();
+        const CRect rc = r.UniteSaved(r.Bounds());
+        r.FormBorders(bWasEmpty);
+        r.Invalidate(rc);
+        break;
+    }
+    case FO_ACTION_TABLEKEYDATA:
+    case FO_ACTION_SDRTABLEGEO:
+        r.Copy();
+        r.Touch(pShape);
+        r.Reselect();
+        r.Primary();
+        if (pModel)
+            pModel->SetModifiedFlag(TRUE);
+        r.Invalidate(r.UniteSaved(r.Bounds()));
+        break;
+    case FO_ACTION_TABLECELLTEXT:
+        if (CFOTableCellTextChangeAction* pCell = dynamic_cast<CFOTableCellTextChangeAction*>(pAction))
+            if (CFOPTableCell* p = pCell->GetTableCell())
+                r.Invalidate(p->GetCellRect());
+        break;
+    case FO_ACTION_SDRTABLECELLTEXT:
+        if (CFOSdrTableCellTextAction* pCell = dynamic_cast<CFOSdrTableCellTextAction*>(pAction))
+            if (CFOPNewTableCell* p = pCell->GetTableCell())
+                r.Invalidate(p->GetCellRect());
+        break;
     case FO_ACTION_ORDERSINGLE:
+    case FO_ACTION_COLORCHANGE:
     case FO_ACTION_CHANGEORDNUM:
     case FO_ACTION_EXCHANGEORDNUM:
         r.Copy();
@@ -402,6 +560,7 @@ void ReactToAction(CFOPCanvasCore& canvas, CFOAction* pAction)
         r.Invalidate(r.UniteSaved(r.Bounds()));
         break;
     case FO_ACTION_SIZESPOT:
+    case FO_ACTION_ROTATEEXTEND:
     case FO_ACTION_ADDSPOT:
     case FO_ACTION_REMOVESPOT:
     case FO_ACTION_SIZECENTERSPOT:
@@ -526,7 +685,8 @@ void ReactToAction(CFOPCanvasCore& canvas, CFOAction* pAction)
         r.Invalidate(r.CompositeLinks(r.UniteSaved(r.Bounds()), pList));
         break;
     case FO_ACTION_GEO:
-    case FO_ACTION_MOVEVISIOGEO: {
+    case FO_ACTION_MOVEVISIOGEO:
+    case FO_ACTION_MOVEVISIOHANDLE: {
         r.Copy();
         r.Touch(pShape);
         r.Reselect();
@@ -535,7 +695,7 @@ void ReactToAction(CFOPCanvasCore& canvas, CFOAction* pAction)
         if (pModel) {
             if (nID == FO_ACTION_GEO) {
                 pModel->SetModifiedFlag(TRUE);
-            } else {
+            } else if (nID == FO_ACTION_MOVEVISIOGEO) {
                 pModel->EnableRebuild(TRUE);
                 pModel->SetRectsDirty();
             }

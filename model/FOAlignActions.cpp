@@ -2,7 +2,7 @@
 
 #include "model/CFODataModel.h"
 #include "model/FOActionBases.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOMoveActions.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/links/CFOLinkShape.h"

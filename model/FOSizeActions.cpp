@@ -3,7 +3,7 @@
 #include "model/CFODataModel.h"
 #include "model/FOActionBases.h"
 #include "model/FOActionIds.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FORotateScaleActions.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/links/CFOLinkShape.h"

@@ -12,7 +12,7 @@
 #include "model/FOAlignActions.h"
 #include "model/FOGeometryActions.h"
 #include "model/FOGroupActions.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOMoveActions.h"
 #include "model/FOOrderActions.h"
 #include "model/FOPropActions.h"
 #include "model/FOSizeActions.h"
@@ -342,7 +342,9 @@ TEST(CanvasActionReaction, AnInvisibleShapeIsAddedWithoutBeingSelected)
 TEST(CanvasActionReaction, ValueActionsAndObjectsThatAreNoActionsCauseNoRepaint)
 {
     Scene s;
-    ASSERT_TRUE(s.Do(new CFOShapeIntAction(&s.model, s.a, 1003, FOPMakeIntValue(5))));
+    CFOShapeIntAction* pValue = new CFOShapeIntAction(&s.model, s.a);
+    pValue->ChangePropValue(1003, 5);
+    ASSERT_TRUE(s.Do(pValue));
     EXPECT_TRUE(s.canvas.invalidated.empty());
     s.Reset();
     s.canvas.OnFOPUpdate(nullptr, 0, nullptr);

@@ -10,7 +10,7 @@
 #include "EditingTestSupport.h"
 #include "ModelLinkFixtures.h"
 #include "model/CFODataModel.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOMoveActions.h"
 
 using namespace editing_test;
 

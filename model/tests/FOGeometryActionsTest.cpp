@@ -13,7 +13,7 @@
 #include "geometry/CFOSubPath.h"
 #include "geometry/FOPathPoint.h"
 #include "model/CFODataModel.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FOMoveActions.h"
 #include "shapes/core/FOPObjGeoData.h"
 #include "shapes/lines/CFOPNewPathShape.h"
 

@@ -5,13 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "EditingTestSupport.h"
 #include "ModelLinkFixtures.h"
 #include "model/CFODataModel.h"
-#include "model/FOMoveScaleActions_Least.h"
+#include "model/FORotateScaleActions.h"
 
 using namespace editing_test;
+
+namespace {
+
+// A model that records the factors and handle of each resize it is asked
+// for, and then resizes.
+class ScaleSpyModel : public CFODataModel
+{
+public:
+    struct Call
+    {
+        CFODrawShape* pShape;
+        double dx, dy;
+        FO_CONTROL_HANDLE nHandle;
+    };
+    std::vector<Call> calls;
+    int ScaleShape(CFODrawShape* pShape, double dx, double dy, FO_CONTROL_HANDLE nHandle) override
+    {
+        calls.push_back(Call{pShape, dx, dy, nHandle});
+        return CFODataModel::ScaleShape(pShape, dx, dy, nHandle);
+    }
+    const Call* CallFor(CFODrawShape* p) const
+    {
+        for (const Call& c : calls)
+            if (c.pShape == p)
+                return &c;
+        return nullptr;
+    }
+};
+
+} // namespace
 
 TEST(FOSizeActionsTest, TheFactorsComeFromTheMainShapesSideOverTheShapes)
 {
@@ -29,7 +60,7 @@ TEST(FOSizeActionsTest, TheFactorsComeFromTheMainShapesSideOverTheShapes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
-        CFODataModel model;
+        ScaleSpyModel model;
         CFODrawShape* m = AddRect(model, 0, 0, 100, 50);
         CFODrawShape* s = AddRect(model, 200, 0, 200 + c.nWidth, c.nHeight);
         CFOSizeAction action(&model);
@@ -37,12 +68,17 @@ TEST(FOSizeActionsTest, TheFactorsComeFromTheMainShapesSideOverTheShapes)
         action.SetSizeType(c.nType);
         Shapes list({m, s});
         action.AddShapes(list);
-        CFOScaleExtendAction* pScale = action.FindScaleAction(s);
-        ASSERT_NE(nullptr, pScale);
-        EXPECT_DOUBLE_EQ(c.dx, pScale->GetScaleX());
-        EXPECT_DOUBLE_EQ(c.dy, pScale->GetScaleY());
-        EXPECT_EQ(TopLeft, pScale->GetHandle());
-        EXPECT_DOUBLE_EQ(1.0, action.FindScaleAction(m)->GetScaleX()) << "the main shape in the list";
+        ASSERT_NE(nullptr, action.FindScaleAction(s));
+        ASSERT_NE(nullptr, action.FindScaleAction(m));
+        EXPECT_TRUE(action.Execute());
+        const ScaleSpyModel::Call* pCall = model.CallFor(s);
+        ASSERT_NE(nullptr, pCall);
+        EXPECT_DOUBLE_EQ(c.dx, pCall->dx);
+        EXPECT_DOUBLE_EQ(c.dy, pCall->dy);
+        EXPECT_EQ(TopLeft, pCall->nHandle);
+        ASSERT_NE(nullptr, model.CallFor(m));
+        EXPECT_DOUBLE_EQ(1.0, model.CallFor(m)->dx) << "the main shape in the list";
+        EXPECT_DOUBLE_EQ(1.0, model.CallFor(m)->dy);
         CString strText;
         action.Sprint(strText);
         EXPECT_STREQ(c.pszText, strText);
@@ -62,7 +98,7 @@ public:
 
 TEST(FOSizeActionsTest, AZeroSideCountsAsOneUnit)
 {
-    CFODataModel model;
+    ScaleSpyModel model;
     CFODrawShape* m = AddRect(model, 0, 0, 100, 50);
     FlatShape* p = new FlatShape;
     p->Create(FOPRect(200, 0, 210, 25));
@@ -72,8 +108,10 @@ TEST(FOSizeActionsTest, AZeroSideCountsAsOneUnit)
     action.SetSizeType(CFOSizeAction::SizeBoth);
     Shapes list({p});
     action.AddShapes(list);
-    EXPECT_DOUBLE_EQ(100.0, action.FindScaleAction(p)->GetScaleX());
-    EXPECT_DOUBLE_EQ(2.0, action.FindScaleAction(p)->GetScaleY());
+    EXPECT_TRUE(action.Execute());
+    ASSERT_NE(nullptr, model.CallFor(p));
+    EXPECT_DOUBLE_EQ(100.0, model.CallFor(p)->dx);
+    EXPECT_DOUBLE_EQ(2.0, model.CallFor(p)->dy);
 }
 
 TEST(FOSizeActionsTest, LinksGetNoResizeButCountForTheArea)
