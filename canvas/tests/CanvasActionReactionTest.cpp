@@ -15,6 +15,12 @@
 #include "model/FOMoveActions.h"
 #include "model/FOOrderActions.h"
 #include "model/FOPropActions.h"
+#include "model/FOColorFormActions.h"
+#include "model/FOLayerActions.h"
+#include "model/FORotateScaleActions.h"
+#include "model/FOTableActions.h"
+#include "model/CFOPLayer.h"
+#include "shapes/table/FOTableKinds.h"
 #include "model/FOSizeActions.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/composite/CFOCompositeShape.h"
@@ -477,4 +483,68 @@ TEST(CanvasActionReaction, APathChangeSelectsThePathAndDropsThePickedSpot)
     EXPECT_EQ((std::vector<CFODrawShape*>{p}), Selection(s.canvas));
     EXPECT_EQ(nullptr, s.canvas.m_pPickedSpot);
     EXPECT_TRUE(Covers(Invalidated(s.canvas), BoundOf(p)));
+}
+
+namespace {
+
+// A canvas that counts the layer notices it gets.
+class LayerCanvas : public RecordingCanvas
+{
+public:
+    std::vector<long> layers;
+    void DoLayersChanged(long nActionId) override { layers.push_back(nActionId); }
+};
+
+} // namespace
+
+TEST(CanvasActionReaction, MovesRotationsFormsLayersAndCellsRepaintWhatTheyChanged)
+{
+    PagedModel model;
+    LayerCanvas canvas;
+    CFODrawShape* a = AddCanvasRect(model, 0, 0, 40, 20);
+    CFODrawShape* b = AddCanvasRect(model, 100, 100, 140, 140);
+    canvas.SetCurrentModel(&model);
+    canvas.AddToSelection(a);
+
+    // A list moved: the old and the new places, the selection kept.
+    const CRect rcOld = BoundOf(b);
+    ASSERT_TRUE(model.Do(new CFOMoveCompsAction(&model, ListOf({b}), CSize(300, 0)), TRUE));
+    EXPECT_TRUE(Covers(Invalidated(canvas), rcOld));
+    EXPECT_TRUE(Covers(Invalidated(canvas), BoundOf(b)));
+    EXPECT_EQ((std::vector<CFODrawShape*>{a}), Selection(canvas));
+
+    // One shape turned.
+    canvas.invalidated.clear();
+    ASSERT_TRUE(model.Do(new CFORotateExtendAction(&model, b, 900), TRUE));
+    EXPECT_TRUE(Covers(Invalidated(canvas), BoundOf(b)));
+
+    // Property changes of several shapes repaint them.
+    canvas.invalidated.clear();
+    CFOMultiShapePropAction* pProps = new CFOMultiShapePropAction(&model);
+    pProps->AddShape(b, FOPMakeIntValue(3), 1003);
+    ASSERT_TRUE(model.Do(pProps, TRUE));
+    EXPECT_TRUE(Covers(Invalidated(canvas), BoundOf(b)));
+
+    // The form's colours repaint the whole view.
+    const int nAll = canvas.nInvalidateAll;
+    ASSERT_TRUE(model.Do(new CFOFormColorChangeAction(&model, a, RGB(1, 2, 3), RGB(4, 5, 6)), TRUE));
+    EXPECT_EQ(nAll + 1, canvas.nInvalidateAll);
+
+    // A layer action only tells the hook.
+    canvas.invalidated.clear();
+    CFOPLayer layer;
+    ASSERT_TRUE(model.Do(new CFOPAddLayerAction(&model, layer), TRUE));
+    EXPECT_EQ((std::vector<long>{80}), canvas.layers);
+    EXPECT_TRUE(canvas.invalidated.empty());
+    model.Undo();
+    EXPECT_EQ((std::vector<long>{80, 81}), canvas.layers);
+
+    // A table cell's text repaints the cell alone.
+    canvas.invalidated.clear();
+    CFOPTableCell cell;
+    cell.SetCellRect(CRect(10, 10, 60, 30));
+    ASSERT_TRUE(model.Do(new CFOTableCellTextChangeAction(&model, &cell, "text"), TRUE));
+    ASSERT_EQ(1u, canvas.invalidated.size());
+    EXPECT_EQ(CRect(10, 10, 60, 30), canvas.invalidated[0]);
+    model.ResetHistory();
 }
