@@ -121,6 +121,8 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listSelectShapes.RemoveAll();
     m_listTrackShapes.RemoveAll();
     m_listPathMarks.Clear();
+    delete m_pPickedSpot;
+    m_pPickedSpot = nullptr;
     for (int i = 0; i < m_listPlugins.GetSize(); i++)
         delete static_cast<CObject*>(m_listPlugins[i]);
     m_listPlugins.RemoveAll();

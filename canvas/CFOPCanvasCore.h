@@ -38,6 +38,10 @@ class CFOPathShape;
 class FOPathSegment;
 class CFOPenObject;
 class CFOBrushObject;
+class CFODirectActionMacro;
+class CFOPNewPathShape;
+class CFOWndDC;
+class FOPathSegment;
 class CFOPCanvasCore;
 class CFOPRulerBar;
 class CCmdUI;
@@ -105,6 +109,10 @@ private:
 };
 
 typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
+
+// The device context of the canvas activated last, which property changes
+// of shapes measure their fonts with; null while none is made.
+MVX_API extern CFOWndDC* g_pActiveWndDC;
 
 class MVX_API CFOPCanvasCore : public CFOObserver
 {
@@ -566,8 +574,6 @@ public:
     // TRUE and the mark's segment (its flat index) when pt (logical) lies
     // on a marked segment of the single selected path.
     virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
-    virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag);
-    virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex);
     CRect GetTotalSelectUpdateRect() { return GetTotalSelectBoundRect(); }
     virtual BOOL IsOleSupport();
     // pt in logical units; TRUE when a quick-action item took the click.
@@ -635,6 +641,44 @@ public:
     virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
     // A shape's bound rectangle changed.
     virtual void OnShapePositionChange(CFODrawShape* pShape);
+
+    // ---- Reaction to executed actions and path point editing
+    // Brings the view up to date for the action passed with hint 0: control
+    // windows of new and removed shapes, the selection, and the area that
+    // changed; every call ends by fitting the form to its content.
+    // (OnFOPUpdate is declared with the observation above.)
+    // With a non-zero bAddPoint a point goes into the middle of the
+    // segment, otherwise the segment becomes a nearly straight arc; one
+    // undoable step either way.
+    virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pShape, int nSegment, const int& bAddPoint);
+    virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pShape, int nPoint);
+    // Hook for subclasses: a layer action with the id ran.
+    virtual void DoLayersChanged(long nActionId) {}
+    // Marks the handles for recomputation and recomputes the selection's
+    // aggregates.
+    virtual void UpdateAllSelection();
+    // Four strips 20 logical units wide centred on the form's edges.
+    virtual void UpdateFormBorders();
+    // The union of the listed shapes' bounds, each widened by its extra
+    // border; empty for an empty list.
+    CRect GetCompsMaxRect(CFOCanvasShapeList* pList);
+    // Refreshes the view after the command that built the macro.
+    virtual void DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList);
+
+    // The spot picked for point editing; the canvas owns it.
+    CFOPHandle* m_pPickedSpot = nullptr;
+
+    // ---- Declared here for the reaction until the handle and
+    // control-window work of the canvas lands with the same declarations
+    // (least bodies in CFOPCanvasCore_Reaction_Least.cpp)
+    virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
+
+protected:
+    // The points at a third and two thirds from p1 to p2, each moved 10
+    // logical units to the side of (dy, -dx).
+    void CalcOtherTwoPoints(const CPoint& p1, const CPoint& p2, CPoint& q1, CPoint& q2);
+
+public:
 
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     // Returns the previous value.

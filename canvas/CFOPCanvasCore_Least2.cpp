@@ -25,9 +25,6 @@ void CFOPCanvasCore::ClearTrackTableDC(CDC* pDC)
         pDC->RestoreDC(-1);
 }
 
-void CFOPCanvasCore::DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag) {}
-
-void CFOPCanvasCore::DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex) {}
 
 BOOL CFOPCanvasCore::IsOleSupport()
 {

@@ -97,9 +97,3 @@ BOOL CFOPCanvasCore::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint
     NotifyMainWnd();
     return TRUE;
 }
-
-void CFOPCanvasCore::OnFOPUpdate(CView* pSender, long lHint, CObject* pHint)
-{
-    // The reaction to executed actions belongs to the canvas's second half;
-    // the action object is never kept.
-}

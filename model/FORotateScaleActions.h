@@ -184,6 +184,8 @@ public:
 
     // The union of the reference shapes' snap rectangles.
     CRect GetTotalSnapRect();
+    // The shapes turned, for the canvas's refresh.
+    CShapeList* GetShapeList() { return &m_listShapes; }
 
 protected:
     CShapeList m_listShapes;
@@ -219,6 +221,8 @@ public:
 
     // The union of the listed shapes' snap rectangles.
     CRect GetTotalSnapRect();
+    // The shapes resized, for the canvas's refresh.
+    CShapeList* GetShapeList() { return &m_listShapes; }
 
 protected:
     CShapeList m_listShapes;

@@ -76,11 +76,16 @@ public:
     CFOPTableCell() {}
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
+    // The cell's rectangle in logical units (least form: the one it was
+    // given).
+    CRect GetCellRect() const;
+    void SetCellRect(const CRect& rc);
 
 protected:
     // The text undo writes back directly.
     friend class CFOTableCellTextChangeAction;
     CString m_strObjectCaption;
+    CRect m_rcCell = CRect(0, 0, 0, 0);
 };
 
 // A cell of the newer table family. Least form.
@@ -92,10 +97,13 @@ public:
     CFOPNewTableCell() {}
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
+    CRect GetCellRect() const;
+    void SetCellRect(const CRect& rc);
 
 protected:
     friend class CFOSdrTableCellTextAction;
     CString m_strObjectCaption;
+    CRect m_rcCell = CRect(0, 0, 0, 0);
 };
 
 // The cell of the newer table's model. Least form.

@@ -83,6 +83,26 @@ IMPLEMENT_DYNAMIC(CFOPTableCell, CObject)
 IMPLEMENT_DYNAMIC(CFOPNewTableCell, CObject)
 IMPLEMENT_DYNAMIC(FOPCell, CFOPNewTableCell)
 
+CRect CFOPTableCell::GetCellRect() const
+{
+    return m_rcCell;
+}
+
+void CFOPTableCell::SetCellRect(const CRect& rc)
+{
+    m_rcCell = rc;
+}
+
+CRect CFOPNewTableCell::GetCellRect() const
+{
+    return m_rcCell;
+}
+
+void CFOPNewTableCell::SetCellRect(const CRect& rc)
+{
+    m_rcCell = rc;
+}
+
 CFOGridShape::~CFOGridShape()
 {
     ReleaseCells();

@@ -1,0 +1,65 @@
+// Least bodies of the canvas operations the reaction to executed actions
+// calls (canvas/CFOPCanvasCore.h) until the canvas's selection, editing
+// commands and control windows are built in their own right.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "model/CFODataModel.h"
+#include "model/FOActionMacros.h"
+#include "shapes/core/CFODrawShape.h"
+
+void CFOPCanvasCore::UpdateAllSelection()
+{
+    m_bHandlesDirty = TRUE;
+    m_listSelectShapes.SetRectsDirty();
+    m_listSelectShapes.SetPropsDirty();
+}
+
+void CFOPCanvasCore::UpdateFormBorders()
+{
+    if (!m_pCurrentModel)
+        return;
+    const CRect rc = GetFormRect();
+    const int h = 10;
+    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.right + h, rc.top + h));
+    InvalidateRectExtend(CRect(rc.left - h, rc.bottom - h, rc.right + h, rc.bottom + h));
+    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.left + h, rc.bottom + h));
+    InvalidateRectExtend(CRect(rc.right - h, rc.top - h, rc.right + h, rc.bottom + h));
+}
+
+CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
+{
+    CRect rcAll(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
+        CFODrawShape* pShape = pList->GetNext(pos);
+        if (!pShape)
+            continue;
+        CRect rc = pShape->GetBoundRect();
+        rc.NormalizeRect();
+        const int nBorder = pShape->CalcExtraBorder();
+        rc.InflateRect(nBorder, nBorder);
+        if (bFirst) {
+            rcAll = rc;
+            bFirst = FALSE;
+            continue;
+        }
+        rcAll.UnionRect(&rcAll, &rc);
+    }
+    return rcAll;
+}
+
+void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList)
+{
+    // Least form: the shapes of the selection and the area the command
+    // recorded are drawn again.
+    m_bHandlesDirty = TRUE;
+    if (pList)
+        UpdateShapes(pList, CPoint(0, 0));
+    if (pMacro && !pMacro->CFOActionMacro::GetSaveUpdateRect().IsRectEmpty())
+        InvalidateRectExtend(pMacro->CFOActionMacro::GetSaveUpdateRect());
+}
+
+// ---- Declared with the reaction until the handle and control-window work
+// lands
+
+void CFOPCanvasCore::DestroyCompositeCtrlWnd(CFODrawShape* pShape) {}
