@@ -12,6 +12,12 @@
 #include "shapes/core/CFOBaseProperties.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "canvas/FOPMsgHandleTool.h"
+#include "geometry/FOPathSegment.h"
+#include "framework/CMenu.h"
+#include "model/FOActionMacros.h"
+#include "ui/windows/CFOPanWnd.h"
 
 namespace {
 
@@ -101,22 +107,39 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listSpotHandles.Clear();
     m_listExtraHandles.Clear();
     m_listLastSelectShapes.RemoveAll();
+    m_listHitShapes.RemoveAll();
+    m_listBoundShapes.RemoveAll();
     const BOOL bLock = LockUpdate(TRUE);
+    delete m_pArcSegment;
+    m_pArcSegment = nullptr;
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)
         m_pCurrentModel->DetachObserver(this);
     m_pCurrentModel = nullptr;
+    delete m_pCurActionMacro;
+    m_pCurActionMacro = nullptr;
     ReleaseShared(m_pEditShape);
     ReleaseShared(m_pFocusShape);
+    delete m_pContextMenu;
+    m_pContextMenu = nullptr;
+    HidePanWnd();
+    if (m_hDrawingCursor) {
+        ::DestroyCursor(m_hDrawingCursor);
+        m_hDrawingCursor = nullptr;
+    }
     ReleaseShared(m_spNewTrackPen);
+    ReleaseShared(m_pTrackLinkShape);
+    m_palBuffer.DeleteObject();
     ClearDropShapesList();
     ClearDefaultAllProp();
     m_listSelectShapes.RemoveAll();
     m_listTrackShapes.RemoveAll();
     m_listPathMarks.Clear();
-    for (int i = 0; i < m_listPlugins.GetSize(); i++)
-        delete static_cast<CObject*>(m_listPlugins[i]);
+    m_arTrackPoints.RemoveAll();
+    m_arMultiSelPoints.RemoveAll();
+    for (POSITION pos = m_listPlugins.GetHeadPosition(); pos;)
+        delete m_listPlugins.GetNext(pos);
     m_listPlugins.RemoveAll();
     LockUpdate(bLock);
     ReleaseShared(m_spPrimaryBrush);
@@ -154,6 +177,8 @@ void CFOPCanvasCore::SetCurrentModel(CFODataModel* pModel)
         if (CFODrawShape* pShape = static_cast<CFODrawShape*>(pShapes->GetAt(i)))
             pShape->SetParentWnd(this);
     DoChangeModel(pModel);
+    if (m_pPanWnd)
+        HidePanWnd();
 }
 
 // ---- Default properties

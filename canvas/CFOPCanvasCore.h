@@ -7,11 +7,16 @@
 #include <climits>
 #include <vector>
 
+#include "framework/CArray.h"
+#include "framework/CGdiObject.h"
+#include "framework/CMap.h"
 #include "framework/CObArray.h"
+#include "framework/CObList.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
 #include "framework/Framework.h"
+#include "canvas/CFODropTarget.h"
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
 #include "geometry/FOPRect.h"
@@ -32,6 +37,17 @@ class CFOCompositeShape;
 class CFOPenObject;
 class CFOBrushObject;
 class CFOPCanvasCore;
+class CFOLinkShape;
+class CFOWndControlShape;
+class CFOViewDropSource;
+class CFOPSelectHandleItem;
+class CFOPanWnd;
+class CFOPHelpLine;
+class CMenu;
+class CCmdUI;
+class FOPMsgHandleTool;
+class FOPathSegment;
+class CFODirectActionMacro;
 struct FO_FIELD;
 struct FO_VALUE;
 
@@ -292,6 +308,9 @@ public:
     CPoint SetContainerOrigin(int x, int y);
     CSize SetViewExtents(int cx, int cy);
     CSize SetLogExtents(int cx, int cy);
+    // A point given in nMapMode's units, in the canvas's mapping mode; 0
+    // when nothing was to be done.
+    int FOLPtoMapLP(int nMapMode, int& x, int& y);
     void GetZoomValue(double& x, double& y) const;
     void SetZoomValue(double x, double y);
     CSize SetLogZoomValue(double dx, double dy);
@@ -309,8 +328,6 @@ public:
     virtual void UpdateScrollBarSize() {}
     virtual void DoUpdateRulerPosition() {}
     int GetFixRulerSize() const { return 0; }
-    virtual void FinishAllBox(UINT nFlags, CPoint pt) {}
-    virtual void OnTextEditFinish(UINT nFlags, CPoint pt) {}
     virtual void UpdatePrinterMeasure() {}
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
@@ -352,6 +369,102 @@ public:
     virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
     // A shape's bound rectangle changed.
     virtual void OnShapePositionChange(CFODrawShape* pShape) {}
+
+    // ==== Canvas state: runtime class, plug-ins, pan window, cursor, OLE,
+    // printer margins, control windows, status texts and window creation
+    static CRuntimeClass classCFOPCanvasCore;
+    virtual CRuntimeClass* GetRuntimeClass() const;
+
+    // ---- Message plug-ins; the canvas owns them. A plug-in with the id of
+    // one in the list replaces (and deletes) it.
+    virtual void AddPlugin(FOPMsgHandleTool* pTool);
+    // An id that no plug-in has does nothing.
+    virtual void DetachPlugin(int nId);
+    int GetPluginCount() const { return int(m_listPlugins.GetCount()); }
+    // Plug-in passes: every plug-in is asked in list order, even after one
+    // took the message; TRUE when at least one did. Mouse points are device
+    // points and reach the plug-ins in logical units.
+    BOOL PluginKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL PluginRButtonDown(UINT nFlags, CPoint ptDevice);
+    BOOL PluginRButtonDblClk(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonDown(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonUp(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonDblClk(UINT nFlags, CPoint ptDevice);
+    BOOL PluginMouseMove(UINT nFlags, CPoint ptDevice);
+    BOOL PluginKillFocus(CWnd* pNewWnd);
+    BOOL PluginSetFocus(CWnd* pOldWnd);
+
+    // ---- Pan window over a screen rectangle; TRUE when one exists after.
+    virtual BOOL ShowPanWnd(const int& x, const int& y, const int& cx, const int& cy);
+    // Always TRUE.
+    virtual BOOL HidePanWnd();
+    CFOPanWnd* GetPanWnd() const { return m_pPanWnd; }
+    // Called by the pan window when its window goes.
+    void NullPanWnd() { m_pPanWnd = nullptr; }
+
+    // ---- Drawing cursor, OLE and warnings
+    void SetCurrentDrawingCursor(const UINT& nCursorId);
+    UINT GetCurrentDrawingCursor() const { return m_nDrawingCursorId; }
+    // TRUE when OLE was initialised for the calling thread.
+    BOOL IsOleSupport();
+    // Owned by the caller; null when it cannot be made.
+    virtual CFOViewDropSource* CreateDropSource();
+    // Additional (quick-action) handles; the item is kept only while the
+    // library-wide quick-action option is on, deleted otherwise.
+    void AddNewAdditionalHandle(CFOPSelectHandleItem* pItem);
+
+    // ---- Printing: the model's printer margins in canvas units; the clip
+    // rectangle of a print preview page in screen device points.
+    virtual CRect GetPrinterMargin();
+    void AdjustClipRectOfPrintPreview(CDC& dc, CRect& rc);
+
+    // ---- Control windows of shapes and of composites' children
+    virtual int CreateCtrlWnd(CFOWndControlShape* pShape);
+    virtual int DestroyCtrlWnd(CFOWndControlShape* pShape);
+    virtual void CreateCompositeCtrlWnd(CFODrawShape* pShape);
+    virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
+    // Ends the in-place text and combo boxes and erases the glue-spot mark.
+    virtual void FinishAllBox(UINT nFlags, CPoint pt);
+
+    // ---- Status texts (indicators 41130, 41000 and 41001)
+    virtual void GeneratePosString(CString& strText, int x, int y);
+    virtual void GenerateMousePosString(CString& strText, int x, int y);
+    virtual void GenerateSizeString(CString& strText, int x, int y);
+    void ChangeMousePosString(const int& x, const int& y);
+    void ChangeShapesTopLeftString(const int& x, const int& y);
+    // A non-zero angle shows the angle text of a instead of the size.
+    void ChangeShapesSizeString(const int& a, const int& b, const int& nAngle);
+    void OnFOPUpdateMousePos(CCmdUI* pCmdUI);
+    void OnFOPUpdatePosition(CCmdUI* pCmdUI);
+    void OnFOPUpdateWidth(CCmdUI* pCmdUI);
+    const CString& GetMousePosString() const { return m_strMousePos; }
+    const CString& GetShapesPosString() const { return m_strShapesPos; }
+    const CString& GetShapesSizeString() const { return m_strShapesSize; }
+    // Pane 0 of the main window's status bar; nothing without one.
+    void StatusBarMessage(char* pszText);
+
+    // ---- Window creation: palette on palette devices, drop target; 0.
+    int OnFOPCreate(LPCREATESTRUCT lpCreateStruct);
+    // The 256-colour palette the canvas realises on palette devices.
+    static BOOL CreateCanvasPalette(CPalette& pal);
+    // Empties the bound-shape list and adds the shape when it is not null.
+    void DoListBoundShape(CFODrawShape* pShape);
+    // 1 when a shape of the list owns the start or end port of the link.
+    virtual int IsLinkInShapes(const CFOCanvasShapeList& list, CFOLinkShape* pLink);
+    // "n#text" of a menu button runs the right-click menu item n - 1.
+    virtual void DoButtonMenuChangeEvent(CFODrawShape* pShape, const CString& strText);
+
+    // ---- Services of the interaction tools the state uses; simplest forms
+    // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
+    virtual void RestoreActionState(int nState);
+    virtual void ResetToSelectMode();
+    virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
+    virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
+    virtual void OnDrawTrackGluespot(const CPoint& ptDevice);
+    virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText);
+
+    // Shows the text in a message box and gives the focus back.
+    void ShowWarningText(const CString& strText);
 
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     // Returns the previous value.
@@ -395,7 +508,8 @@ public:
     BOOL m_bActive = FALSE;
     CRect m_rcPrintDraw = CRect(0, 0, 0, 0);
     CSize m_szHandleSize;
-    CPtrArray m_listPlugins;
+    // Message plug-ins (FOPMsgHandleTool), owned, asked in list order.
+    CObList m_listPlugins;
     CFOPZoomList* m_pZoomList;
     double m_dZoomXScale = 1.0, m_dZoomYScale = 1.0;
     BOOL m_bZoomChanged = FALSE;
@@ -468,6 +582,40 @@ public:
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+
+    // ==== Canvas state members of the drop target, pan window, cursor,
+    // status texts, control boxes and working lists
+    CFODropTarget m_DropTarget;
+    CFOPanWnd* m_pPanWnd = nullptr;
+    HCURSOR m_hDrawingCursor = nullptr;
+    CPalette m_palBuffer;
+    CString m_strMousePos, m_strShapesPos, m_strShapesSize;
+    CFOCanvasShapeList m_listBoundShapes;
+    CFOCanvasShapeList m_listHitShapes;
+    // The glue-spot mark; x and y -3421 while none is placed.
+    CPoint m_ptGlueSpot = CPoint(-3421, -3421);
+    BOOL m_bGlueSpotShown = FALSE;
+    // The open in-place combo box of m_pFocusShape, or null.
+    HWND m_hComboWnd = nullptr;
+    CArray<CPoint, CPoint> m_arTrackPoints;
+    CArray<CPoint, CPoint> m_arMultiSelPoints;
+    CFOLinkShape* m_pTrackLinkShape = nullptr;
+    FOPathSegment* m_pArcSegment = nullptr;
+    CMenu* m_pContextMenu = nullptr;
+    CFOPHelpLine* m_pCurHelpLine = nullptr;
+    CFODirectActionMacro* m_pCurActionMacro = nullptr;
+    WORD m_wUndoBreakLevel = 0;
+    int m_nCustomShapeId = 0;
+    CString m_strCustomShapeFile;
+    BOOL m_bDisappearHandle = FALSE;
+    BOOL m_bDragDropAllow = FALSE;
+    BOOL m_bCreate1stPointAsCenter = FALSE;
+    BOOL m_bSelectEllipse = FALSE;
+    BOOL m_bEnableMainAnchor = TRUE;
+    BOOL m_bFreeFormDrawing = TRUE;
+    int m_nAutoScrollTimer = 0;
+    // Timer id to the shape that registered it.
+    CMap<int, int, CFODrawShape*, CFODrawShape*> m_mapTimerEvents;
 
 protected:
     BOOL m_bLockUpdate = FALSE;
