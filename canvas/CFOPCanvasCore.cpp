@@ -80,9 +80,10 @@ UINT FOPGetViewUpdateMessage()
     return nMsg;
 }
 
+// Known to hosts by its registration name, which differs from its own.
 UINT FOPGetViewValidMessage()
 {
-    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_VIEWVALID");
+    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_ACTIVATE_VIEW");
     return nMsg;
 }
 

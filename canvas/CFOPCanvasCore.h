@@ -456,7 +456,7 @@ public:
 
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
-    virtual void RestoreActionState(int nState);
+    virtual void RestoreActionState(const int& nState);
     virtual void ResetToSelectMode();
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
     virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
@@ -583,39 +583,42 @@ public:
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
 
-    // ==== Canvas state members of the drop target, pan window, cursor,
-    // status texts, control boxes and working lists
+    // ==== Canvas state members of the drop target, cursor, palette, control
+    // boxes, undo bracket and working lists
     CFODropTarget m_DropTarget;
-    CFOPanWnd* m_pPanWnd = nullptr;
     HCURSOR m_hDrawingCursor = nullptr;
     CPalette m_palBuffer;
-    CString m_strMousePos, m_strShapesPos, m_strShapesSize;
-    CFOCanvasShapeList m_listBoundShapes;
     CFOCanvasShapeList m_listHitShapes;
-    // The glue-spot mark; x and y -3421 while none is placed.
-    CPoint m_ptGlueSpot = CPoint(-3421, -3421);
-    BOOL m_bGlueSpotShown = FALSE;
     // The open in-place combo box of m_pFocusShape, or null.
     HWND m_hComboWnd = nullptr;
     CArray<CPoint, CPoint> m_arTrackPoints;
-    CArray<CPoint, CPoint> m_arMultiSelPoints;
-    CFOLinkShape* m_pTrackLinkShape = nullptr;
     FOPathSegment* m_pArcSegment = nullptr;
     CMenu* m_pContextMenu = nullptr;
     CFOPHelpLine* m_pCurHelpLine = nullptr;
     CFODirectActionMacro* m_pCurActionMacro = nullptr;
     WORD m_wUndoBreakLevel = 0;
+    BOOL m_bEnableMainAnchor = TRUE;
+    int m_nAutoScrollTimer = 0;
+    // Timer id to the shape that registered it.
+    CMap<int, int, CFODrawShape*, CFODrawShape*> m_mapTimerEvents;
+    // ---- The same members as the tools' and hosts' interface declares
+    // them (one copy stays when both are in).
+    CFOPanWnd* m_pPanWnd = nullptr;
+    CString m_strMousePos, m_strShapesPos, m_strShapesSize;
+    CFOCanvasShapeList m_listBoundShapes;
+    // The glue-spot mark; (-3421, -3421) while none is placed.
+    CPoint GlueSpotMark = CPoint(-3421, -3421);
+    int GlueSpotShown = 0;
+    CArray<CPoint, CPoint> m_arMultiSelPoints;
+    // The link being made by a link tool; one reference held.
+    CFODrawShape* m_pTrackLinkShape = nullptr;
     int m_nCustomShapeId = 0;
     CString m_strCustomShapeFile;
     BOOL m_bDisappearHandle = FALSE;
     BOOL m_bDragDropAllow = FALSE;
     BOOL m_bCreate1stPointAsCenter = FALSE;
     BOOL m_bSelectEllipse = FALSE;
-    BOOL m_bEnableMainAnchor = TRUE;
     BOOL m_bFreeFormDrawing = TRUE;
-    int m_nAutoScrollTimer = 0;
-    // Timer id to the shape that registered it.
-    CMap<int, int, CFODrawShape*, CFODrawShape*> m_mapTimerEvents;
 
 protected:
     BOOL m_bLockUpdate = FALSE;

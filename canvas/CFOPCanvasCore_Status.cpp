@@ -178,9 +178,9 @@ void CFOPCanvasCore::FinishAllBox(UINT nFlags, CPoint pt)
     } else if (bTextFinished) {
         ResetToSelectMode();
     }
-    if (m_ptGlueSpot != CPoint(-3421, -3421) && m_bGlueSpotShown) {
-        OnDrawTrackGluespot(m_ptGlueSpot);
-        m_bGlueSpotShown = FALSE;
+    if (GlueSpotMark != CPoint(-3421, -3421) && GlueSpotShown) {
+        OnDrawTrackGluespot(GlueSpotMark);
+        GlueSpotShown = FALSE;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "shapes/core/CFODrawShape.h"
 
-void CFOPCanvasCore::RestoreActionState(int nState)
+void CFOPCanvasCore::RestoreActionState(const int& nState)
 {
     // An armed drawing tool stays armed.
     if (CurrentDrawType == 0)

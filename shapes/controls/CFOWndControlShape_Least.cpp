@@ -52,6 +52,9 @@ int CFOWndControlShape::CreateWnd(CWnd* pParent)
 
 int CFOWndControlShape::DestroyWnd()
 {
+    // A window the object only subclassed outlives its object otherwise.
+    if (m_pCtrlWnd && ::IsWindow(m_pCtrlWnd->GetSafeHwnd()))
+        m_pCtrlWnd->DestroyWindow();
     delete m_pCtrlWnd;
     m_pCtrlWnd = nullptr;
     return TRUE;
