@@ -17,6 +17,7 @@
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 #include "resources/CanvasRes.h"
+#include "shapes/back/CFOBackShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/controls/CFOWndControlShape.h"
 #include "shapes/lines/FOLineKinds.h"
@@ -963,4 +964,66 @@ TEST(CanvasCoreState, RegisteredMessagesByTheirSystemNames)
     EXPECT_EQ(::RegisterWindowMessageA("FOP_WM_ACTIVATE_VIEW"), FOPGetViewValidMessage());
     EXPECT_EQ(::RegisterWindowMessageA("FOP_WM_VIEW_UPDATE"), FOPGetViewUpdateMessage());
     EXPECT_EQ(::RegisterWindowMessageA("FOP_WM_SHAPECHANGED"), FOPGetShapeChangedMessage());
+}
+
+namespace {
+
+class BackCountingModel : public CFODataModel
+{
+public:
+    int nDrawBack = 0;
+    void OnDrawBack(CDC* pDC, const CRect& rcView) override
+    {
+        nDrawBack++;
+        CFODataModel::OnDrawBack(pDC, rcView);
+    }
+};
+
+class SimpleCountingBack : public CFOBackShape
+{
+public:
+    int nSimple = 0;
+    CFODataModel* pModelAtDraw = nullptr;
+    void OnDrawSimple(CDC* pDC, const CRect& rcClip) override
+    {
+        nSimple++;
+        pModelAtDraw = GetModel();
+        CFOBackShape::OnDrawSimple(pDC, rcClip);
+    }
+};
+
+} // namespace
+
+TEST(CanvasCoreState, TheSimpleBackgroundDrawsThroughTheBackgroundObject)
+{
+    HDC hScreen = ::GetDC(nullptr);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBmp = ::CreateCompatibleBitmap(hScreen, 64, 64);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBmp);
+    CDC dc;
+    dc.Attach(hMem);
+    for (BOOL bSimple : {FALSE, TRUE}) {
+        BackCountingModel model;
+        model.SetSimpleBack(bSimple);
+        SimpleCountingBack* pBack = new SimpleCountingBack;
+        model.SetBackDrawComp(pBack);
+        ASSERT_EQ(pBack, model.GetBackDrawComp());
+        // An unbound background is bound before its simple drawing.
+        pBack->SetModel(nullptr);
+        RecordingCanvas c;
+        c.SetOnlyModel(&model);
+        CRect rc(0, 0, 64, 64);
+        c.DoDrawBackGround(&dc, rc);
+        EXPECT_EQ(bSimple ? 0 : 1, model.nDrawBack) << bSimple;
+        EXPECT_EQ(bSimple ? 1 : 0, pBack->nSimple) << bSimple;
+        if (bSimple) {
+            EXPECT_EQ(&model, pBack->pModelAtDraw);
+        }
+        pBack->SetModel(&model);
+    }
+    dc.Detach();
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBmp);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(nullptr, hScreen);
 }
