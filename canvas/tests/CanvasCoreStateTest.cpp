@@ -12,6 +12,7 @@
 #include "framework/CCmdUI.h"
 #include "framework/CPreviewDC.h"
 #include "framework/CStatusBar.h"
+#include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "framework/CWinThread.h"
 #include "model/CFOFormProperties.h"
@@ -1026,4 +1027,111 @@ TEST(CanvasCoreState, TheSimpleBackgroundDrawsThroughTheBackgroundObject)
     ::DeleteObject(hBmp);
     ::DeleteDC(hMem);
     ::ReleaseDC(nullptr, hScreen);
+}
+
+namespace {
+
+// Logs the registered canvas messages and cancel-mode requests it gets.
+class MessageLogWnd : public CWnd
+{
+public:
+    struct Entry
+    {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+    };
+    std::vector<Entry> log;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == FOPGetViewValidMessage() || message == FOPGetViewUpdateMessage() ||
+            message == WM_CANCELMODE)
+            log.push_back({message, wParam, lParam});
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    BOOL Make(CWnd* pParent = nullptr)
+    {
+        LPCTSTR cls = AfxRegisterWndClass(0);
+        return pParent ? CreateEx(0, cls, "", WS_CHILD, CRect(0, 0, 50, 50), pParent, 1)
+                       : CreateEx(0, cls, "", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr);
+    }
+    int Count(UINT msg) const
+    {
+        int n = 0;
+        for (const Entry& e : log)
+            n += e.msg == msg;
+        return n;
+    }
+};
+
+class LogView : public CView
+{
+public:
+    std::vector<UINT> log;
+    void OnDraw(CDC*) override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CANCELMODE)
+            log.push_back(message);
+        return CView::WindowProc(message, wParam, lParam);
+    }
+};
+
+} // namespace
+
+TEST(CanvasCoreState, ActivationTellsTheMainWindowAndEveryTopLevelWindow)
+{
+    WarningApp app;
+    MessageLogWnd main, other;
+    ASSERT_TRUE(main.Make());
+    ASSERT_TRUE(other.Make());
+    LogView view;
+    ASSERT_TRUE(view.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD, CRect(0, 0, 40, 40), &main, 2));
+    app.m_pMainWnd = &main;
+
+    RecordingCanvas c;
+    c.SetCanvasWnd(&view);
+    CView* pOld = reinterpret_cast<CView*>(0x1000);
+    c.OnFOPActivateView(TRUE, &view, pOld);
+    EXPECT_TRUE(c.m_bActive);
+    ASSERT_EQ(1, main.Count(FOPGetViewValidMessage()));
+    for (const MessageLogWnd::Entry& e : main.log)
+        if (e.msg == FOPGetViewValidMessage()) {
+            EXPECT_EQ(WPARAM(static_cast<CView*>(&view)), e.wp);
+            EXPECT_EQ(LPARAM(pOld), e.lp);
+        }
+    // The view update goes to every top-level window of the thread.
+    EXPECT_EQ(1, main.Count(FOPGetViewUpdateMessage()));
+    ASSERT_EQ(1, other.Count(FOPGetViewUpdateMessage()));
+    EXPECT_EQ(WPARAM(&c), other.log.back().wp);
+    EXPECT_EQ(100, other.log.back().lp);
+    EXPECT_EQ(1u, view.log.size());
+
+    // Active already: no second cancel-mode; locked: nothing is sent.
+    c.OnFOPActivateView(TRUE, &view, nullptr);
+    EXPECT_EQ(1u, view.log.size());
+    EXPECT_EQ(2, other.Count(FOPGetViewUpdateMessage()));
+    c.OnFOPActivateView(FALSE, nullptr, &view);
+    EXPECT_FALSE(c.m_bActive);
+    const BOOL bOld = c.LockUpdate(TRUE);
+    c.OnFOPActivateView(TRUE, &view, nullptr);
+    EXPECT_TRUE(c.m_bActive);
+    EXPECT_EQ(2, main.Count(FOPGetViewValidMessage()));
+    EXPECT_EQ(2, other.Count(FOPGetViewUpdateMessage()));
+    EXPECT_EQ(1u, view.log.size());
+    c.LockUpdate(bOld);
+
+    // A host that is no view tells the main window nothing.
+    MessageLogWnd plain;
+    ASSERT_TRUE(plain.Make(&main));
+    RecordingCanvas c2;
+    c2.SetCanvasWnd(&plain);
+    c2.OnFOPActivateView(TRUE, nullptr, nullptr);
+    EXPECT_EQ(2, main.Count(FOPGetViewValidMessage()));
+    EXPECT_EQ(1, plain.Count(WM_CANCELMODE));
+    app.m_pMainWnd = nullptr;
+    view.DestroyWindow();
+    plain.DestroyWindow();
+    main.DestroyWindow();
+    other.DestroyWindow();
 }
