@@ -1135,3 +1135,20 @@ TEST(CanvasCoreState, ActivationTellsTheMainWindowAndEveryTopLevelWindow)
     main.DestroyWindow();
     other.DestroyWindow();
 }
+
+TEST(CanvasCoreState, TheCanvasTakesItsPanWindowAndPluginsWithIt)
+{
+    CanvasWindow host;
+    PluginLog log;
+    HWND hPan = nullptr;
+    {
+        RecordingCanvas c;
+        c.SetCanvasWnd(&host.wnd);
+        ASSERT_TRUE(c.ShowPanWnd(0, 0, 60, 40));
+        hPan = c.GetPanWnd()->GetSafeHwnd();
+        c.AddPlugin(new LoggingTool(log, 1, FALSE));
+        c.AddPlugin(new LoggingTool(log, 2, FALSE));
+    }
+    EXPECT_FALSE(::IsWindow(hPan));
+    EXPECT_EQ(2, log.nDeleted);
+}
