@@ -113,6 +113,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     const BOOL bLock = LockUpdate(TRUE);
     delete m_pArcSegment;
     m_pArcSegment = nullptr;
+    DestroyMemory();
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

@@ -49,6 +49,16 @@ class FOPMsgHandleTool;
 class FOPathSegment;
 class CFODirectActionMacro;
 struct FO_FIELD;
+class CBitmap;
+class CPalette;
+class CFODrawShapeSet;
+class CFOPNewPathShape;
+class CFOPTableShape;
+class FOXNewTableShape;
+class CFOPRulerBar;
+class CFOPSelectHandleItem;
+class FOPMsgHandleTool;
+class CFOPanWnd;
 struct FO_VALUE;
 
 // Hints of the page managers and of a page of a multi-page document, beside
@@ -70,6 +80,10 @@ struct FO_VALUE;
 MVX_API UINT FOPGetShapeChangedMessage();
 MVX_API UINT FOPGetViewUpdateMessage();
 MVX_API UINT FOPGetViewValidMessage();
+// Sent by a canvas whose selection changed to the parent of its window (the
+// main window when it has none); wParam the flag of the change, lParam the
+// canvas.
+MVX_API UINT FOPGetSelChangeMessage();
 
 // One zoom of the history: scales and the logical centre of the view.
 struct FO_ZOOM_VALUE
@@ -275,42 +289,168 @@ public:
     static CString DBNameLabelText(const CString& strName);
     const FOPRect& GetInvalidDrawRect() const { return m_rcInvalidDraw; }
 
-    // ---- Mapping, invalidation and selection that the view operations use
+    // ---- Mapping between logical units and the pixels of the canvas window.
+    // Every conversion goes through a DC prepared by PrepareDrawDC.
     CWnd* CanvasWnd() const { return m_pCanvasWnd; }
     void SetCanvasWnd(CWnd* pWnd) { m_pCanvasWnd = pWnd; }
-    virtual void DoPrepareDC(CDC* pDC);
-    virtual void InvalidateRectExtend(const CRect& rc);
-    virtual void DocToClient(CRect& rc);
-    virtual void ClientToDoc(CRect& rc);
-    virtual void FOPInvalidate(const BOOL& bErase, const BOOL& bFlag, const BOOL& bAll);
-    virtual void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bFlag);
-    BOOL GetNeedUpdateRect(RECT* pRect, BOOL bClear);
-    void FODPtoLP(LPPOINT pts, int nCount);
-    void FODPtoLP(SIZE* pSize);
-    void FOLPtoDP(LPPOINT pts, int nCount);
+    int GetCurMapMode() const { return m_nMapMode; }
+    virtual int SetCurMapMode(int nMode);
+    // TRUE for a fixed-scale map mode (neither isotropic nor anisotropic).
+    BOOL IsISOMap() const { return m_nMapMode != MM_ISOTROPIC && m_nMapMode != MM_ANISOTROPIC; }
+    virtual CPoint GetLogOrigin() const { return m_ptLogOrigin; }
+    // No clamping and no redraw.
+    virtual CPoint SetLogOrigin(int x, int y);
+    CPoint SetLogOrigin(const CPoint& pt) { return SetLogOrigin(pt.x, pt.y); }
+    CSize GetLogExtents() const { return m_szLogExtents; }
+    CSize GetViewExtents() const { return m_szViewExtents; }
+    // Fixed-scale map modes keep their extents; both still mark the mapping
+    // changed and return the previous extents.
+    CSize SetLogExtents(int cx, int cy);
+    CSize SetViewExtents(int cx, int cy);
+    CSize SetViewExtents(const CSize& sz) { return SetViewExtents(sz.cx, sz.cy); }
+    virtual CSize GetLogSize();
+    virtual CSize SetLogSize(int cx, int cy);
     CRect GetLogBounds();
-    CSize GetLogSize();
-    CPoint GetLogTopLeft() { return GetLogBounds().TopLeft(); }
-    CPoint GetLogOrigin() const { return m_ptLogOrigin; }
-    CPoint SetLogOrigin(CPoint pt);
+    CPoint GetLogTopLeft() { return m_ptLogOrigin; }
+    CPoint GetLogTopRight();
+    CPoint GetLogBottomLeft();
+    CPoint GetLogBottomRight();
     CPoint GetLogCenter();
     void SetLogCenter(CPoint pt);
+    CRect GetClippedLogBounds();
     CRect MoveView(int dx, int dy);
-    CPoint GetVirtualOrigin() const { return m_ptVirtualOrigin; }
-    CSize GetVirtualSize() const { return m_szVirtualSize; }
-    void SetVirtualOrigin(CPoint pt) { m_ptVirtualOrigin = pt; }
-    void SetVirtualSize(CSize sz) { m_szVirtualSize = sz; }
-    CSize GetCanvasOriginOffset() const { return CSize(0, 0); }
     int GetCanvasAxisDirection() const { return m_nAxisDirection; }
-    void SetCanvasAxisDirection(int n) { m_nAxisDirection = n < 0 ? -1 : 1; }
+    virtual void SetCanvasAxisDirection(int n) { m_nAxisDirection = n < 0 ? -1 : 1; }
+    // Half of it is the blank border above and left of the page.
+    virtual CSize GetCanvasOriginOffset();
+    // The model's page position.
+    virtual CPoint GetVirtualOrigin();
+    virtual CSize GetVirtualSize();
+    virtual void SetVirtualOrigin(int x, int y);
+    void SetVirtualOrigin(const CPoint& pt) { SetVirtualOrigin(pt.x, pt.y); }
+    virtual void SetVirtualSize(int cx, int cy);
+    void SetVirtualSize(const CSize& sz) { SetVirtualSize(sz.cx, sz.cy); }
+    // Hosts that centre a page smaller than the window answer TRUE.
+    virtual BOOL IsCenterMode() { return FALSE; }
+    virtual void PrepareDrawDC(CDC* pDC, int bScale);
+    virtual void DoPrepareDC(CDC* pDC);
+    // The margin area at 100 %: logical (0, 0) is the client's top-left.
+    virtual void PrepareCornerDC(CDC* pDC);
+    virtual void FODPtoLP(LPPOINT pts, int nCount);
+    virtual void FOLPtoDP(LPPOINT pts, int nCount);
+    virtual void FODPtoLP(CArray<CPoint, CPoint>& arPoints);
+    virtual void FOLPtoDP(CArray<CPoint, CPoint>& arPoints);
+    // The two corners; the result is not normalised.
+    virtual void FODPtoLP(RECT* pRect);
+    virtual void FOLPtoDP(RECT* pRect);
+    // Sizes ignore origins and signs.
+    virtual void FODPtoLP(SIZE* pSize);
+    virtual void FOLPtoDP(SIZE* pSize);
+    virtual void ClientToDoc(CPoint& pt);
+    virtual void DocToClient(CPoint& pt);
+    // Not normalised.
+    virtual void ClientToDoc(CRect& rc);
+    // Normalised.
+    virtual void DocToClient(CRect& rc);
+    // A coordinate pair of another map mode in the current one; 1 when it
+    // converted.
+    int FOLPtoMapLP(int nSourceMode, int& x, int& y);
+    virtual CRect GetHiMetricRect();
+    // 2 for a nearly vertical pair, 1 for a nearly horizontal one, else 0.
+    virtual int DoDetermineHoiz(const FOPPoint& p1, const FOPPoint& p2);
     CSize GetDevSize2();
     virtual CSize GetAddiCanvasSize() { return CSize(0, 0); }
-    CPoint SetContainerOrigin(int x, int y);
-    CSize SetViewExtents(int cx, int cy);
-    CSize SetLogExtents(int cx, int cy);
-    // A point given in nMapMode's units, in the canvas's mapping mode; 0
-    // when nothing was to be done.
-    int FOLPtoMapLP(int nMapMode, int& x, int& y);
+
+    // ---- Container (the part of the client area that shows the page),
+    // margins and the ruler layout; device pixels.
+    virtual CRect GetContainerBounds() { return m_rcContainer; }
+    virtual CSize GetContainerSize() { return m_rcContainer.Size(); }
+    int GetContainerWidth() const { return m_rcContainer.Width(); }
+    int GetContainerHeight() const { return m_rcContainer.Height(); }
+    virtual CPoint GetContainerOrigin() { return m_rcContainer.TopLeft(); }
+    // (cx, cy) is the whole area, margins included.
+    virtual CSize SetContainerSize(int cx, int cy);
+    virtual CPoint SetContainerOrigin(int x, int y);
+    virtual CPoint MoveContainerOrigin(int dx, int dy);
+    virtual void SetMargins(const CRect& rcMargins);
+    virtual void GetRulerMargins(CRect& rc) { rc = m_rcRulerMargins; }
+    virtual void SetRulerMargins(const CRect& rcMargins);
+    virtual CRect CalcAddiMargins();
+    virtual int ScaleToCanvas();
+    virtual BOOL IsRulerVisible();
+    int GetFixRulerSize() const;
+
+    // ---- Painting through the off-screen buffer or the shared paint bitmap
+    virtual void Draw(CDC* pDC);
+    BOOL IsEnableMemory() const { return m_bEnableMemory; }
+    // Grows the shared paint bitmap to at least cx x cy.
+    static bool CreateBitmap(CDC& dc, int cx, int cy);
+    virtual void DoDrawBufferObjects();
+    virtual void DoDrawBufferObjectsOnlyForInvalid(FOPRect& rc);
+    virtual CSize GetExtendDrawSize() { return CSize(14, 14); }
+    virtual BOOL IsShareScroll() { return FALSE; }
+    virtual void UpdateScrollBarPos() {}
+    virtual void OnDrawRulers(CDC* pDC, const CRect& rcClip) {}
+    virtual void DrawRulerMousePos(CDC* pDC, const CPoint& pt) {}
+    virtual void DrawRulerShapeRect(CDC* pDC, const CRect& rc) {}
+    // Half the reach of the handles, in logical units (eight handle sizes).
+    virtual int GetOutLength();
+    // The caller owns the bitmap; null when none can be made.
+    virtual CBitmap* GetCacheImage();
+    virtual void BegDrag();
+    virtual void BegDragNew();
+    virtual void EndDrag(const int& bRedraw);
+    virtual void EndDragNew(const int& bRedraw);
+    // The device context of the off-screen buffer, or null.
+    CDC* GetMemoryDC() const { return m_pMemDC; }
+
+    // ---- Invalidation; nothing is invalidated while the update is locked
+    virtual void FOPInvalidate(const BOOL& bErase, const BOOL& bUpdateNow, const BOOL& bResetVisible);
+    // rc in device pixels; grown by the handle margin.
+    virtual void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bUpdateNow);
+    // rc in logical units.
+    virtual void InvalidateRectExtend(const CRect& rc);
+    virtual void InvalRectWithHandle(CRect& rc1, CRect& rc2);
+    virtual void InvalidateShape(CFODrawShape* pShape);
+    BOOL GetNeedUpdateRect(RECT* pRect, BOOL bClear);
+
+    // ---- Repaint of shape lists
+    virtual void UpdateShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
+    virtual void UpdateShapes(CFODrawShapeSet* pSet, CPoint ptOffset);
+    virtual void UpdateShapes2(CFOCanvasShapeList* pList, CPoint ptOffset);
+    virtual void UpdateVisibleShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
+    virtual void UpdateShapeWithLink(CFODrawShape* pShape);
+    virtual void UpdateAllData();
+    // Ends a press that did not become a drag.
+    virtual void DoFinishAction();
+
+    // ---- Selection: shapes in ascending z-order, each once, not owned
+    virtual void AddToSelection(CFODrawShape* pShape);
+    virtual void AddToSelection(CFOCanvasShapeList* pList, const int& bRemoveOld);
+    virtual void AddToSelection(CFODrawShapeSet* pSet, const int& bRemoveOld);
+    virtual void RemoveFromSelection(CFODrawShape* pShape);
+    virtual void RemoveAllFromSelection(const BOOL& bRedraw, BOOL bClearMarks, const BOOL& bResetCells);
+    virtual void ClearSelection();
+    virtual void DoSortSelected(CFOCanvasShapeList* pList);
+    // Calls DoSelectionChanged once per change of membership.
+    virtual void CheckSelectionChange(const int& nFlag);
+    // The notice of a change; empty here, for hosts to override. Windows
+    // hear of it through FOP_WM_SELCHANGE.
+    virtual void DoSelectionChanged(const int& nFlag) {}
+    virtual CFODrawShape* DoGetAnchorShape();
+    virtual CFODrawShape* DoCorrectTabOrder();
+    virtual void GetAllChildSelectedShapes(CFOCanvasShapeList* pList);
+    virtual void ClearSelectionHandles();
+    virtual void RestoreSelectionHandles();
+    // A frame grip of the selection bounds, 0 to 7 clockwise from the
+    // top-left; the caller owns it; null for another index.
+    virtual CFOPHandle* GetHandle(int nIndex);
+    void EnableDisappearHandle(BOOL b) { m_bDisappearHandle = b; }
+    // Marks the selected shapes (or clears their marks).
+    virtual void ResetAllShapeSelectMode(const BOOL& bSelect);
+    void EnableRotateLine(BOOL b) { m_bRotateLine = b; }
+
+    // ---- Zoom values
     void GetZoomValue(double& x, double& y) const;
     void SetZoomValue(double x, double y);
     CSize SetLogZoomValue(double dx, double dy);
@@ -327,12 +467,10 @@ public:
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
     virtual void DoUpdateRulerPosition() {}
-    int GetFixRulerSize() const { return 0; }
     virtual void UpdatePrinterMeasure() {}
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
-    virtual void EndDrag(BOOL bRedraw) {}
     void StopMouseCapture();
     // Exclusive-or feedback drawn at once on the canvas window; drawing the
     // same feedback twice erases it.
@@ -340,18 +478,56 @@ public:
     virtual void OnDrawLinkHotspot(CFODrawShape* pLink, int nFlag);
     virtual void OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& pt, int nFlag);
     virtual void OnDrawTrackHotspot(const CPoint& pt, int nFlag);
-    virtual void RemoveAllFromSelection(BOOL bRedraw, BOOL bClearMarks, BOOL bResetCells);
-    virtual void AddToSelection(CFODrawShape* pShape);
-    virtual void ClearSelection();
-    virtual void UpdateShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
-    virtual void UpdateVisibleShapes(CFOCanvasShapeList* pList, CPoint ptOffset);
     void ClearAllAdditionalHandle() {}
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
 
+    // ---- The rest of the canvas interface the tools, the editing commands
+    // and the hosts rely on.
+    // Restore the DC state the track drawing saved.
+    void ClearTrackLineDC(CDC* pDC);
+    void ClearTrackTableDC(CDC* pDC);
+    virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
+    virtual void DoAddPathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex, const int& nFlag);
+    virtual void DoRemovePathShapeSpotAction(CFOPNewPathShape* pPath, const int& nIndex);
+    CRect GetTotalSelectUpdateRect() { return GetTotalSelectBoundRect(); }
+    virtual int PickAddiEvent(UINT nFlags, CPoint pt);
+    BOOL IsMirrorFreeMode() const { return m_bMirrorFree; }
+    BOOL IsShearFreeMode() const { return m_bShearFree; }
+    BOOL IsBendFreeMode() const { return m_bBendFree; }
+    BOOL IsRotateFreeAllowed() const { return m_bRotateFree; }
+    BOOL IsEditSpotMode() const { return m_bEditSpotMode; }
+    BOOL IsCreate1stPointAsCenter() const { return m_bCreate1stPointAsCenter; }
+    BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
+    CFODrawShape* GetHittedShape() const { return m_pHitShape; }
+    POSITION GetFirstSelectedPos() const { return m_listSelectShapes.GetHeadPosition(); }
+    virtual int DoRButtonDownHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    virtual int DoRButtonDblClkHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    virtual void HitEventWithClick(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) {}
+    virtual void DoDrawAdditionalItems(CDC* pDC, const CPoint& ptMouse);
+    // The single selected table, or null.
+    CFOPTableShape* GetSelectTableShape();
+    FOXNewTableShape* GetSelectNewTableShape();
+
+protected:
+    virtual void GetEndZoomValue(const CRect& rc, double& fx, double& fy);
+    virtual void DoZoomRect(CRect rc);
+    virtual void UpdateRulerWidth();
+    BOOL IsOutBuffer();
+    BOOL CreateMemory();
+    void DestroyMemory();
+    void EnableMemory(BOOL b) { m_bEnableMemory = b; }
+    void SetBufferAdd(const int& nAdd) { m_nBufferAdd = nAdd; }
+    double ConvertPointToInche(int nPixels, BOOL bVertical);
+    int ConvertInchesToPoint(double dInches, BOOL bVertical);
+
+public:
+
     // ---- Notices from shapes; the base canvas does nothing with them
-    virtual void OnShapePropertyChange(CFODrawShape* pShape, const int* pPropId, CFOBaseProperties* pProp) {}
-    virtual void OnShapeAddiPropertyChange(CFODrawShape* pShape, const int& nId, FO_FIELD* pField) {}
+    // The property notices mark the selection's cached properties stale,
+    // the position notice its cached rectangles.
+    virtual void OnShapePropertyChange(CFODrawShape* pShape, const int* pPropId, CFOBaseProperties* pProp);
+    virtual void OnShapeAddiPropertyChange(CFODrawShape* pShape, const int& nId, FO_FIELD* pField);
     // A window timer of the host window that ticks the shape; the timer id.
     virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse) { return -1; }
     virtual void UnregisterTimerEvent(int nTimerId) {}
@@ -368,7 +544,7 @@ public:
     // A composite button or switch was clicked; 0 or 1 for its new status.
     virtual void DoButtonClickEvent(CFODrawShape* pShape, const int& nStatus) {}
     // A shape's bound rectangle changed.
-    virtual void OnShapePositionChange(CFODrawShape* pShape) {}
+    virtual void OnShapePositionChange(CFODrawShape* pShape);
 
     // ==== Canvas state: runtime class, plug-ins, pan window, cursor, OLE,
     // printer margins, control windows, status texts and window creation
@@ -576,8 +752,6 @@ public:
     BOOL m_bPickInEdit = FALSE;
     // The mirror line shown; drawing it belongs to the interaction tools.
     void* m_pMirrorLine = nullptr;
-    CPoint m_ptVirtualOrigin = CPoint(0, 0);
-    CSize m_szVirtualSize = CSize(0, 0);
     // Feedback the highlight operations drew, counted for hosts and tests.
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
@@ -601,24 +775,101 @@ public:
     int m_nAutoScrollTimer = 0;
     // Timer id to the shape that registered it.
     CMap<int, int, CFODrawShape*, CFODrawShape*> m_mapTimerEvents;
-    // ---- The same members as the tools' and hosts' interface declares
-    // them (one copy stays when both are in).
-    CFOPanWnd* m_pPanWnd = nullptr;
-    CString m_strMousePos, m_strShapesPos, m_strShapesSize;
-    CFOCanvasShapeList m_listBoundShapes;
-    // The glue-spot mark; (-3421, -3421) while none is placed.
-    CPoint GlueSpotMark = CPoint(-3421, -3421);
-    int GlueSpotShown = 0;
+    // ---- Mapping, buffer and selection state
+    int MappingChanged = 0;
+    // Set while the canvas renders itself into an image: the mapping then
+    // ignores zoom, centring and the origin offset.
+    int ImageDrawing = 0;
+    CRect m_rcRulerMargins = CRect(0, 0, 0, 0);
+    int RulerExtraLength = 500;
+    CFOPRulerBar* m_pHorzRuler = nullptr;
+    CFOPRulerBar* m_pVertRuler = nullptr;
+    CDC* m_pMemDC = nullptr;
+    CBitmap* m_pMemBitmap = nullptr;
+    HGDIOBJ m_hOldMemBitmap = nullptr;
+    HGDIOBJ m_hOldMemPalette = nullptr;
+    CPalette* m_pMemPalette = nullptr;
+    // The device rectangle invalidated last; emptied by every paint.
+    CRect InvalidDeviceRect = CRect(0, 0, 0, 0);
+    // The picture of all shapes drawn while the model's drag cache is on.
+    CBitmap m_bmpDragImage;
+    // The paint bitmap shared by the canvases that paint without a buffer.
+    static CBitmap m_bitmap;
+    static int m_bitmap_width, m_bitmap_height;
+    static int m_max_bitmap_size;
     CArray<CPoint, CPoint> m_arMultiSelPoints;
-    // The link being made by a link tool; one reference held.
-    CFODrawShape* m_pTrackLinkShape = nullptr;
+    // Copy of the selection taken at a press.
+    CFOCanvasShapeList PressSelection;
+    BOOL m_bDisappearHandle = FALSE;
+    BOOL PressOnSelected = FALSE;
+    CFODrawShape* EditSpotShape = nullptr;
+    int TextEditStarted = 0;
+    // Shapes drawn by the last paint, counted for hosts and benchmarks.
+    int m_nShapesDrawn = 0;
+
+    // ---- State of the press, the tools and the hosts
+    int ConstrainDrawing = 0;
+    BOOL m_bCreate1stPointAsCenter = FALSE;
+    int GlueSpotShown = 0;
+    CFODrawShape* CellSelectionTable = nullptr;
+    CFODrawShape* RunTimeHitShape = nullptr;
+    int RunTimePressActive = 0;
+    CFODrawShape* SinglePathShape = nullptr;
+    int ScreenJustLoaded = 0;
+    CFODrawShape* ActiveControlShape = nullptr;
+    CFODrawShape* OrderTargetShape = nullptr;
+    BOOL m_bFreeFormDrawing = TRUE;
+    CString NewShapeText;
     int m_nCustomShapeId = 0;
     CString m_strCustomShapeFile;
-    BOOL m_bDisappearHandle = FALSE;
-    BOOL m_bDragDropAllow = FALSE;
-    BOOL m_bCreate1stPointAsCenter = FALSE;
+    CArray<CPoint, CPoint> CustomShapePorts;
+    int LinkArrowKind = 1;
+    CFODrawShape* PressSingleShape = nullptr;
+    CFODrawShape* PressHitShape = nullptr;
+    CFODrawShape* m_pTrackLinkShape = nullptr;
+    CFOPortShape* TrackStartPort = nullptr;
+    CFOPortShape* TrackEndPort = nullptr;
+    CFOPortShape* TrackLinkPeerPort = nullptr;
+    CFOPortShape* LinkStartPort = nullptr;
+    CFOPortShape* LinkEndPort = nullptr;
+    void* HitPathSegment = nullptr;
+    int RunPressShapeFlag = 0;
+    int RunPressReleaseFlag = 0;
+    CPoint PastePoint = CPoint(-1, -1);
+    CSize PasteOffset = CSize(0, 0);
+    CFOPanWnd* m_pPanWnd = nullptr;
+    CFODrawShape* DropFeedbackShape = nullptr;
+    int DropFeedbackFirstDraw = 0;
+    HCURSOR CurrentCursor = nullptr;
     BOOL m_bSelectEllipse = FALSE;
-    BOOL m_bFreeFormDrawing = TRUE;
+    BOOL SnapToShapePoints = TRUE;
+    BOOL RotateAroundOwnCentres = FALSE;
+    BOOL ShearBendResize = TRUE;
+    int DirectionFlag = 0;
+    int BendMode = 0;
+    double ShearBendRatioX = 1.0, ShearBendRatioY = 1.0;
+    void* DragFrame = nullptr;
+    BOOL RulerMarkEnabled = TRUE;
+    BOOL RulerMarkShown = FALSE;
+    CRect RulerShapeRect = CRect(0, 0, 0, 0);
+    BOOL MouseMarkShown = FALSE;
+    CPoint m_ptRulerMousePos = CPoint(0, 0);
+    BOOL ShowExtent = TRUE;
+    BOOL m_bDragDropAllow = FALSE;
+    int m_nPrinterMetric = 0;
+    CString m_strMousePos, m_strShapesPos, m_strShapesSize;
+    CFOCanvasShapeList m_listBoundShapes;
+    CPoint GlueSpotMark = CPoint(-3421, -3421);
+    BOOL RedrawOnNextMove = FALSE;
+    int RulerOverhang = 500;
+    int RulerDistance1 = 17, RulerDistance2 = 40, RulerDistance3 = 50;
+    int AutoGrowPage = 0;
+    int AnimationSteps = 15, AnimationStep = 0;
+    double AnimationStepLength = 4.0;
+    double AnimationStartZoomX = 1.0, AnimationStartZoomY = 1.0;
+    double AnimationZoomStepX = 0.1, AnimationZoomStepY = 0.1;
+    int AnimationTimer = 0;
+    double AnimationDistance = 0.0;
 
 protected:
     BOOL m_bLockUpdate = FALSE;

@@ -269,15 +269,19 @@ int CFOPCanvasCore::ScaleToDeviceRes(CDC* pDC, CSize& size)
 {
     if (!pDC || (m_nMapMode != MM_ANISOTROPIC && m_nMapMode != MM_ISOTROPIC && m_nMapMode != MM_TEXT))
         return FALSE;
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMem = ::CreateCompatibleDC(hScreen);
-    int sx = ::GetDeviceCaps(hMem, LOGPIXELSX), sy = ::GetDeviceCaps(hMem, LOGPIXELSY);
-    ::DeleteDC(hMem);
-    ::ReleaseDC(nullptr, hScreen);
-    if (sx == 0)
-        sx = 1;
-    if (sy == 0)
-        sy = 1;
+    // The screen's resolution, asked once: every prepared DC needs it.
+    static const SIZE screen = [] {
+        HDC hMem = ::CreateCompatibleDC(nullptr);
+        SIZE sz = {hMem ? ::GetDeviceCaps(hMem, LOGPIXELSX) : 0, hMem ? ::GetDeviceCaps(hMem, LOGPIXELSY) : 0};
+        if (hMem)
+            ::DeleteDC(hMem);
+        if (sz.cx == 0)
+            sz.cx = 1;
+        if (sz.cy == 0)
+            sz.cy = 1;
+        return sz;
+    }();
+    const int sx = screen.cx, sy = screen.cy;
     HDC hAttr = pDC->m_hAttribDC ? pDC->m_hAttribDC : pDC->m_hDC;
     const int dx = ::GetDeviceCaps(hAttr, LOGPIXELSX), dy = ::GetDeviceCaps(hAttr, LOGPIXELSY);
     if (dx == sx && dy == sy)

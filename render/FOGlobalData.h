@@ -233,6 +233,9 @@ public:
     int m_bSingleLink = FALSE;
     int m_nPortNearDist = 7;
     int m_nCanvasExpand = 100;
+    // Drags of large models show one picture of all shapes (BegDrag); the
+    // library leaves it off.
+    int m_bDragCache = 0;
     int m_bSimpleTrackLine = FALSE;
     int m_nDefShapeSize = 30;
     int m_bSnap = TRUE;
@@ -459,6 +462,11 @@ public:
         "Roman;}{\\f1\\fswiss\\fprq2\\fcharset0 System;}}{\\colortbl "
         ";\\red255\\green0\\blue0;\\red51\\green153\\blue102;\\red0\\green0\\blue255;}\\viewkind4\\uc1\\pard\\cf1\\i\\f0"
         "\\fs24 Inputted\\cf0\\i0  \\cf2\\b rich\\cf0\\b0  \\cf3 text\\cf0 !\\b\\f1\\fs20 \\par }";
+
+    // ---- Multi-shape property changes
+    // Line, shadow, fill and gradient changes of a composite shape reach its
+    // children too.
+    BOOL m_bCompositeChildProp = TRUE;
 
     // ---- Shape insertion
     // Shapes inserted over a sub-graph go into it, ports onto the shape

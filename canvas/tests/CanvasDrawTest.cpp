@@ -271,6 +271,7 @@ TEST(CanvasHandles, MultipleSelectionFrameNeedsARotationPoint)
     c.SetCurrentModel(&model);
     c.AddToSelection(AddCanvasRect(model, 10, 10, 20, 20));
     c.AddToSelection(AddCanvasRect(model, 40, 40, 50, 50));
+    c.m_ptRotateCenter = CPoint(-1, -1);
     {
         DibSurface surface;
         c.DoDrawMultiSelectShapes(&surface.dc, CRect(0, 0, 64, 64));
