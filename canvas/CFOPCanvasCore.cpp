@@ -1,5 +1,6 @@
 #include "canvas/CFOPCanvasCore.h"
 
+#include "canvas/CFOPRulerBar.h"
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "framework/CView.h"
@@ -154,6 +155,9 @@ CFOPCanvasCore::~CFOPCanvasCore()
     ReleaseShared(m_spBorderPen);
     ReleaseShared(m_spTrackLinePen);
     ReleaseShared(m_spRulerCornerPen);
+    delete m_pHorzRuler;
+    delete m_pVertRuler;
+    m_pHorzRuler = m_pVertRuler = nullptr;
 }
 
 void CFOPCanvasCore::SetCurrentModel(CFODataModel* pModel)

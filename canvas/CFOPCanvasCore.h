@@ -21,6 +21,7 @@
 #include "canvas/CFOPMarkList.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
+#include "render/FieldUnit.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 
@@ -48,6 +49,8 @@ class CCmdUI;
 class FOPMsgHandleTool;
 class FOPathSegment;
 class CFODirectActionMacro;
+class CFOPRulerBar;
+enum FOPRulerType : int;
 struct FO_FIELD;
 class CBitmap;
 class CPalette;
@@ -390,9 +393,6 @@ public:
     virtual CSize GetExtendDrawSize() { return CSize(14, 14); }
     virtual BOOL IsShareScroll() { return FALSE; }
     virtual void UpdateScrollBarPos() {}
-    virtual void OnDrawRulers(CDC* pDC, const CRect& rcClip) {}
-    virtual void DrawRulerMousePos(CDC* pDC, const CPoint& pt) {}
-    virtual void DrawRulerShapeRect(CDC* pDC, const CRect& rc) {}
     // Half the reach of the handles, in logical units (eight handle sizes).
     virtual int GetOutLength();
     // The caller owns the bitmap; null when none can be made.
@@ -466,7 +466,6 @@ public:
     virtual void DoZoomScaleChanging() {}
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
-    virtual void DoUpdateRulerPosition() {}
     virtual void UpdatePrinterMeasure() {}
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
@@ -481,6 +480,66 @@ public:
     void ClearAllAdditionalHandle() {}
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
+
+    // ---- Rulers: the horizontal one above and the vertical one left of
+    // the drawing, their marks, layout and unit commands
+    virtual CFOPRulerBar* CreateHorzRuler(const FieldUnit& nUnit);
+    virtual CFOPRulerBar* CreateVertRuler(const FieldUnit& nUnit);
+    // Thickness in logical units; 0 while the rulers are hidden.
+    virtual int GetRulerSize();
+    // rcClip is not read: each ruler clips itself to the context.
+    virtual void OnDrawRulers(CDC* pDC, const CRect& rcClip);
+    // Aligns the ruler's axis with the drawing; the other axis at 100 %.
+    virtual void OnPrepareRulerDC(CDC* pDC, const FOPRulerType& nType);
+    virtual void ChangeRulerUnit(const FieldUnit& nUnit);
+    // Exclusive-or marks on both rulers, in logical units: drawn twice they
+    // vanish.
+    virtual void DrawRulerMousePos(CDC* pDC, const CPoint& ptLog);
+    virtual void DrawRulerShapeRect(CDC* pDC, const CRect& rcLog);
+    virtual void ShowRulers(const int& bShow);
+    virtual void UpdateRulerMap();
+    virtual void SetRulerBorder(const CRect& rc);
+    virtual void DoUpdateRulerPosition();
+    CFOPRulerBar* GetHorzRuler() const { return m_pHorzRuler; }
+    CFOPRulerBar* GetVertRuler() const { return m_pVertRuler; }
+    // Device pixels the visible rulers take at the left and top.
+    CRect CalcRulerBorder();
+    void GetRulerBorder(CRect& rc) { rc = CalcRulerBorder(); }
+    // From the mouse-move handler and the drag tracking; device units.
+    void DoDrawRulerMousePos(const CPoint& ptDevice);
+    void DoDrawRulerTrackingRect(const CRect& rcDevice);
+    // Both rulers and the grid spacing; the model's UI unit stays.
+    void SetRulerUnit(const FieldUnit& nUnit);
+    void OnFOPFoRulerViewPixel();
+    void OnFOPFoRulerViewInch();
+    void OnFOPFoRulerViewFeet();
+    void OnFOPFoRulerViewMm();
+    void OnFOPFoRulerViewCm();
+    void OnFOPFoRulerViewMeters();
+    void OnFOPUpdateFoRulerViewPixel(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewInch(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewFeet(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewMm(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewCm(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRulerViewMeters(CCmdUI* pCmdUI);
+
+    // ---- Handle pickers: which grip of the selection lies under a logical
+    // point. Grips are tested in device pixels with inclusive squares.
+    // flag 0: the point +- 2 half sizes; otherwise +- 3.
+    virtual CRect CreateDragRect(CPoint pt, int nFlag);
+    // Places the rotate grip of the selection above its snap rectangle.
+    virtual void DoUpdateView();
+    // Frame grip 0 to 7 clockwise from the top-left, or the position in the
+    // point list.
+    virtual CFODrawShape* PickShapeHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeRotateHandle(CFODrawShape* pShape, const CPoint& pt);
+    virtual CFODrawShape* PickShapeCenterHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeCenterNewHandle(const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapePlusHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex, int& nKind);
+    virtual CFODrawShape* PickShapePrevPlusHandle(CFODrawShape* pShape, const CPoint& pt, int& nIndex, int& nKind);
+    virtual BOOL PickMultiShapesRotateHandle(const CPoint& pt);
+    virtual BOOL PickMultiShapesResizeHandle(const CPoint& pt, int& nIndex);
+    virtual CFODrawShape* PickShapeHandleExtend(const CPoint& pt, int& nIndex);
 
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
@@ -849,6 +908,11 @@ public:
     int BendMode = 0;
     double ShearBendRatioX = 1.0, ShearBendRatioY = 1.0;
     void* DragFrame = nullptr;
+    // ---- Ruler and picker state
+    // Left: vertical ruler width, top: horizontal ruler height.
+    CRect m_rcRulerBorder = CRect(18, 18, 0, 0);
+    // Its left shifts the vertical ruler, its top the horizontal one.
+    CRect m_rcRulerOffset = CRect(0, 0, 0, 0);
     BOOL RulerMarkEnabled = TRUE;
     BOOL RulerMarkShown = FALSE;
     CRect RulerShapeRect = CRect(0, 0, 0, 0);
@@ -870,6 +934,8 @@ public:
     double AnimationZoomStepX = 0.1, AnimationZoomStepY = 0.1;
     int AnimationTimer = 0;
     double AnimationDistance = 0.0;
+    // Centre grips of a break-centre link; insert grips of a new path.
+    CFOPHandleList m_listCenterHandles, m_listNewSpotHandles;
 
 protected:
     BOOL m_bLockUpdate = FALSE;

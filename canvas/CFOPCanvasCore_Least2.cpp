@@ -56,15 +56,3 @@ void CFOPCanvasCore::DoZoomRect(CRect rc)
 {
     ZoomToRect(rc);
 }
-
-BOOL CFOPCanvasCore::IsRulerVisible()
-{
-    return m_pHorzRuler != nullptr || m_pVertRuler != nullptr;
-}
-
-int CFOPCanvasCore::GetOutLength()
-{
-    CSize sz(8 * m_szHandleSize.cx, 8 * m_szHandleSize.cy);
-    FODPtoLP(&sz);
-    return int(sz.cx);
-}
