@@ -6,8 +6,9 @@
 //
 //   bench_model_archive [--shapes=N] [--runs=N]
 //
-// The best of the runs counts for each figure. The run fails when a load
-// does not give back every shape.
+// The best of the runs counts for each figure; the first load, the only one
+// that finds no memory of released shapes to reuse, is printed beside it.
+// The run fails when a load does not give back every shape.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
         source.AddChildAtTail(p);
     }
 
-    double tSave = 1e9, tLoad = 1e9, tRawWrite = 1e9, tRawRead = 1e9;
+    double tSave = 1e9, tLoad = 1e9, tRawWrite = 1e9, tRawRead = 1e9, tFirstLoad = 0;
     std::vector<BYTE> bytes;
     for (int r = 0; r < nRuns; r++) {
         Clock::time_point t0 = Clock::now();
@@ -114,7 +115,10 @@ int main(int argc, char** argv)
         CFODataModel loaded;
         t0 = Clock::now();
         const long nRead = Load(loaded, bytes);
-        tLoad = std::min(tLoad, Seconds(Clock::now() - t0));
+        const double t = Seconds(Clock::now() - t0);
+        tLoad = std::min(tLoad, t);
+        if (r == 0)
+            tFirstLoad = t;
         if (nRead != nShapes) {
             printf("FAIL: the load gave %ld shapes of %ld\n", nRead, nShapes);
             return 1;
@@ -137,6 +141,8 @@ int main(int argc, char** argv)
     printf("%-6s %10s %14s %14s %8s\n", "", "total s", "us per shape", "raw us/shape", "ratio");
     printf("%-6s %10.3f %14.3f %14.3f %8.1f\n", "save", tSave, tSave * us, tRawWrite * us, tSave / tRawWrite);
     printf("%-6s %10.3f %14.3f %14.3f %8.1f\n", "load", tLoad, tLoad * us, tRawRead * us, tLoad / tRawRead);
+    printf("%-6s %10.3f %14.3f %14.3f %8.1f\n", "load 1", tFirstLoad, tFirstLoad * us, tRawRead * us,
+           tFirstLoad / tRawRead);
     const bool bGoal = tSave < 1.0 && tLoad < 1.0 && tSave < 10 * tRawWrite && tLoad < 10 * tRawRead;
     printf("goal (each under 1 s and under 10 x raw): %s\n", bGoal ? "met" : "NOT met");
     return 0;

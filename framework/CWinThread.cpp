@@ -106,7 +106,9 @@ BOOL CWinThread::PumpMessage()
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
 {
     CWnd* main = GetMainWnd();
-    if (CWnd::WalkPreTranslateTree(main->GetSafeHwnd(), pMsg))
+    // Tested here, not through GetSafeHwnd: a member call on a null main
+    // window would let the compiler drop the test below.
+    if (CWnd::WalkPreTranslateTree(main ? main->m_hWnd : nullptr, pMsg))
         return TRUE;
     // A window outside the main window's tree still lets the main window
     // see the message.

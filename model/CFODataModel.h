@@ -1187,8 +1187,10 @@ protected:
     // there is none.
     CFODrawShape* DoCreateBranchLink(UINT nType, const CArray<CPoint, CPoint>& points, CFOPortShape* pFrom,
                                      int nArrowMode);
-    // Names, readies and inserts a new link, and marks the model modified.
-    void FinishNewLink(CFODrawShape* pLink, UINT nType);
+    // Readies a new link and runs its add-link action with its ends through
+    // the history; marks the model modified.
+    void FinishNewLink(CFODrawShape* pLink, CFOPortShape* pFrom, CFOPortShape* pTo, CFOPortShape* pThird,
+                       CFOLinkShape* pLay);
 
 public:
     // ---- Move limits, shapes in an area, line jumps, links after reading

@@ -2,6 +2,8 @@
 // drawn line ends on, and the port rules in front of both.
 #include "model/CFODataModel.h"
 
+#include "model/FOAddRemoveActions.h"
+
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/FOShapeGlobals.h"
@@ -107,13 +109,20 @@ CFOLinkShape* NewLinkOfKind(const LinkKind& kind, int bOldLayout)
 
 } // namespace
 
-void CFODataModel::FinishNewLink(CFODrawShape* pLink, UINT nType)
+void CFODataModel::FinishNewLink(CFODrawShape* pLink, CFOPortShape* pFrom, CFOPortShape* pTo, CFOPortShape* pThird,
+                                 CFOLinkShape* pLay)
 {
     DoInitCreateShape(pLink);
-    // The add action of the undo history takes the link from here.
-    InsertShape(pLink);
+    // The add-link action takes the link from here; its undo also takes the
+    // link off its ports.
+    CFOAddLinkAction* pAction = new CFOAddLinkAction(this, pLink);
+    pAction->SetToPort(pTo);
+    pAction->SetFromPort(pFrom);
+    pAction->SetThirdPort(pThird);
+    pAction->SetLayLink(pLay);
+    if (!Do(pAction, TRUE))
+        delete pAction;
     SetModifiedFlag(TRUE);
-    (void)nType;
 }
 
 CFODrawShape* CFODataModel::DoCreateBranchLink(UINT nType, const CArray<CPoint, CPoint>& points, CFOPortShape* pFrom,
@@ -164,7 +173,7 @@ CFODrawShape* CFODataModel::DoCreateBranchLink(UINT nType, const CArray<CPoint, 
     pLink->SetObjectName(GetUniqueName(nType));
     if (nArrowMode == 1 || nArrowMode == 2)
         pLink->SetEndArrowType2(gfxData.m_nDefArrowType);
-    FinishNewLink(pLink, nType);
+    FinishNewLink(pLink, pP, pFrom, pQ, pOn);
     pLink->Release();
     return pLink;
 }
@@ -199,7 +208,7 @@ CFODrawShape* CFODataModel::AddLinkShape2(UINT nType, CArray<CPoint, CPoint>* pP
         if (nArrowMode == 2)
             pLink->SetStartArrowType2(gfxData.m_nDefArrowType);
     }
-    FinishNewLink(pLink, nType);
+    FinishNewLink(pLink, pFrom, pTo, nullptr, nullptr);
     pLink->Release();
     return pLink;
 }

@@ -5,6 +5,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 
+#include "model/FOAddRemoveActions.h"
 #include "model/FOModelPropIds.h"
 #include "render/FOGlobalData.h"
 #include "shapes/area/FOAreaKinds.h"
@@ -67,7 +68,9 @@ CFODrawPortsShape* CFODataModel::AddPortShape(UINT nType, CPoint pt, CFODrawPort
     if (m_bEnableInsertPortWithin && pFound) {
         pPort->SetModel(this);
         pPort->SetParentWnd(dynamic_cast<CFOPCanvasCore*>(GetFirstObserver()));
+        CFOAddPortAction* pAction = new CFOAddPortAction(this, pPort);
         pPort->SetMainShape(pFound);
+        pAction->SetCompShape(pFound);
         pPort->SetParentComp(pFound);
         int nSide = pPort->PortAtSide();
         if (nSide == 0)
@@ -79,8 +82,10 @@ CFODrawPortsShape* CFODataModel::AddPortShape(UINT nType, CPoint pt, CFODrawPort
             v.m_nValue = nProp;
             pPort->PutPropValue(P_ID_PORTSIDE, v);
         }
-        // The add-port action of the undo history takes the port from here.
-        pFound->AddNewPort(pPort);
+        // Executed, the action puts the port among the owner's ports; undo
+        // takes it out again.
+        if (!Do(pAction, TRUE))
+            delete pAction;
     } else {
         if (!m_bEnableInsertPortWithin)
             pFound = nullptr;

@@ -223,10 +223,13 @@ TEST(CFODataModelLinksTest, LineEndingOnALinkBecomesABranch)
     EXPECT_EQ(n->GetThirdPort(), f.b);
     EXPECT_EQ(n->GetThirdLink(), f.pOn);
     EXPECT_TRUE(f.b->GetLayLinks()->Find(n) != nullptr);
-    // Reversed: it starts at the junction and ends at the drawn start.
-    EXPECT_EQ(n->GetPointAt(0), CPoint(205, 100));
-    EXPECT_EQ(n->GetPointAt(n->GetPointCount() - 1), CPoint(200, 300));
-    EXPECT_NEAR(n->GetLayPercent(), 195.0 / 400.0, 1e-9);
+    // Reversed: it starts at the junction and ends at the drawn start, on
+    // its port there once in the document.
+    // The link under it runs between its ports' link points.
+    const CPoint on0 = f.pOn->GetPointAt(0), on1 = f.pOn->GetPointAt(f.pOn->GetPointCount() - 1);
+    EXPECT_EQ(n->GetPointAt(0), CPoint(205, on0.y));
+    EXPECT_EQ(n->GetPointAt(n->GetPointCount() - 1), f.c->GetLinkPoint());
+    EXPECT_NEAR(n->GetLayPercent(), double(205 - on0.x) / double(on1.x - on0.x), 1e-9);
     // A branch gets only the end arrow.
     EXPECT_EQ(EndArrow(n), 5);
     EXPECT_EQ(StartArrow(n), 0);
@@ -247,7 +250,8 @@ TEST(CFODataModelLinksTest, JunctionSquaresOnlyWithinEightUnits)
         ASSERT_NE(n, nullptr);
         ASSERT_EQ(n->GetThirdLink(), f.pOn) << c.dx;
         EXPECT_EQ(n->GetPointAt(0).x, c.xExpect) << c.dx;
-        EXPECT_EQ(n->GetPointAt(0).y, 100) << c.dx;
+        // On the link, which runs between its ports' link points.
+        EXPECT_EQ(n->GetPointAt(0).y, f.pOn->GetPointAt(0).y) << c.dx;
     }
 }
 
@@ -260,7 +264,8 @@ TEST(CFODataModelLinksTest, PlainKindsAndFreeLinksMakeNoBranch)
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->GetThirdLink(), nullptr);
         EXPECT_EQ(n->GetFromPort(), f.c);
-        EXPECT_EQ(n->GetPointAt(0), CPoint(200, 300));
+        EXPECT_EQ(n->GetPointAt(0), f.c->GetLinkPoint());
+        EXPECT_EQ(n->GetPointAt(1), CPoint(200, 100));
     }
     {
         // The link under the end has a free end: plain creation.

@@ -21,6 +21,13 @@ UINT CFODrawShape::m_cFormat = 0;
 
 namespace {
 const FOPRect kNoRect(0, 0, 0, 0);
+
+// Shared by every new shape until one changes it.
+const CString& DefaultStateCaption()
+{
+    static const CString s_str("Label");
+    return s_str;
+}
 }
 
 void CFODrawShape::InitMembers()
@@ -40,7 +47,7 @@ void CFODrawShape::InitMembers()
     m_bDisabled = FALSE;
     m_bStateLock = TRUE;
     m_nSaveState = 0;
-    m_strStateCaption = "Label";
+    m_strStateCaption = DefaultStateCaption();
     m_nRotateAngle = 0;
     m_szSave = CSize(0, 0);
     m_szText = CSize(-1, -1);

@@ -15,6 +15,8 @@
 // objects start at 1): whoever shares it calls AddRef, and CFOSmartPtr
 // holds such a reference for the span of a scope.
 
+#include <new>
+
 #include "framework/CArray.h"
 #include "framework/CList.h"
 #include "framework/CObArray.h"
@@ -27,6 +29,7 @@
 #include "geometry/FOPGradient.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "shapes/core/CFOBaseShape.h"
+#include "shapes/core/FOShapeAllocator.h"
 #include "shapes/core/FODrawShapeTypes.h"
 #include "shapes/core/FO_VALUE.h"
 
@@ -73,6 +76,14 @@ public:
     CFODrawShape();
     CFODrawShape(const CFODrawShape& source);
     virtual ~CFODrawShape();
+
+    // Shapes and ports live in the shape pool (shapes/core/FOShapeAllocator.h).
+    static void* operator new(size_t nSize) { return mvx::ShapeAlloc(nSize); }
+    static void* operator new(size_t nSize, const std::nothrow_t&) noexcept { return mvx::ShapeAllocNoThrow(nSize); }
+    static void operator delete(void* p, size_t nSize) noexcept { mvx::ShapeFree(p, nSize); }
+    // Only after a constructor threw: the size is not known, and the block
+    // holds at least the smallest class.
+    static void operator delete(void* p, const std::nothrow_t&) noexcept { mvx::ShapeFree(p, 1); }
     // Shares the source's property objects until either side changes one.
     CFODrawShape& operator=(const CFODrawShape& source);
 

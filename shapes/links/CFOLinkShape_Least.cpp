@@ -55,14 +55,15 @@ int CFOLinkShape::GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, 
 }
 
 // Least form: the ends go onto their ports' link points, the inner points
-// stay.
+// stay. A link laid on another link starts at its junction there.
 int CFOLinkShape::RelayoutPoints()
 {
     const int n = GetPointCount();
     if (n < 2)
         return FALSE;
     int bMoved = FALSE;
-    if (CFOPortShape* pFrom = GetFromPort()) {
+    CFOPortShape* pFrom = GetThirdLink() ? nullptr : GetFromPort();
+    if (pFrom) {
         const CPoint pt = pFrom->GetLinkPoint();
         if (GetPointAt(0) != pt) {
             SetPointAt(0, pt);
