@@ -14,6 +14,11 @@
 #include "shapes/core/CFOBaseProperties.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "canvas/FOPMsgHandleTool.h"
+#include "framework/CMenu.h"
+#include "model/FOActionMacros.h"
+#include "ui/windows/CFOPanWnd.h"
 
 namespace {
 
@@ -76,9 +81,10 @@ UINT FOPGetViewUpdateMessage()
     return nMsg;
 }
 
+// Known to hosts by its registration name, which differs from its own.
 UINT FOPGetViewValidMessage()
 {
-    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_VIEWVALID");
+    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_ACTIVATE_VIEW");
     return nMsg;
 }
 
@@ -103,6 +109,8 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listSpotHandles.Clear();
     m_listExtraHandles.Clear();
     m_listLastSelectShapes.RemoveAll();
+    m_listHitShapes.RemoveAll();
+    m_listBoundShapes.RemoveAll();
     const BOOL bLock = LockUpdate(TRUE);
     ClearAllAdditionalHandle();
     delete m_pArcSegment;
@@ -113,9 +121,20 @@ CFOPCanvasCore::~CFOPCanvasCore()
     if (m_pCurrentModel)
         m_pCurrentModel->DetachObserver(this);
     m_pCurrentModel = nullptr;
+    delete m_pCurActionMacro;
+    m_pCurActionMacro = nullptr;
     ReleaseShared(m_pEditShape);
     ReleaseShared(m_pFocusShape);
+    delete m_pContextMenu;
+    m_pContextMenu = nullptr;
+    HidePanWnd();
+    if (m_hDrawingCursor) {
+        ::DestroyCursor(m_hDrawingCursor);
+        m_hDrawingCursor = nullptr;
+    }
     ReleaseShared(m_spNewTrackPen);
+    ReleaseShared(m_pTrackLinkShape);
+    m_palBuffer.DeleteObject();
     ClearDropShapesList();
     ClearDefaultAllProp();
     m_listSelectShapes.RemoveAll();
@@ -123,8 +142,10 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_listPathMarks.Clear();
     delete m_pPickedSpot;
     m_pPickedSpot = nullptr;
-    for (int i = 0; i < m_listPlugins.GetSize(); i++)
-        delete static_cast<CObject*>(m_listPlugins[i]);
+    m_arTrackPoints.RemoveAll();
+    m_arMultiSelPoints.RemoveAll();
+    for (POSITION pos = m_listPlugins.GetHeadPosition(); pos;)
+        delete m_listPlugins.GetNext(pos);
     m_listPlugins.RemoveAll();
     LockUpdate(bLock);
     ReleaseShared(m_spPrimaryBrush);
@@ -165,6 +186,8 @@ void CFOPCanvasCore::SetCurrentModel(CFODataModel* pModel)
         if (CFODrawShape* pShape = static_cast<CFODrawShape*>(pShapes->GetAt(i)))
             pShape->SetParentWnd(this);
     DoChangeModel(pModel);
+    if (m_pPanWnd)
+        HidePanWnd();
 }
 
 // ---- Default properties

@@ -9,11 +9,14 @@
 
 #include "framework/CArray.h"
 #include "framework/CGdiObject.h"
+#include "framework/CMap.h"
 #include "framework/CObArray.h"
+#include "framework/CObList.h"
 #include "framework/CRect.h"
 #include "framework/CString.h"
 #include "framework/CWnd.h"
 #include "framework/Framework.h"
+#include "canvas/CFODropTarget.h"
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
 #include "canvas/CFOPSelectHandleList.h"
@@ -43,8 +46,18 @@ class CFOPNewPathShape;
 class CFOWndDC;
 class FOPathSegment;
 class CFOPCanvasCore;
-class CFOPRulerBar;
+class CFOLinkShape;
+class CFOWndControlShape;
+class CFOViewDropSource;
+class CFOPSelectHandleItem;
+class CFOPanWnd;
+class CFOPHelpLine;
+class CMenu;
 class CCmdUI;
+class FOPMsgHandleTool;
+class FOPathSegment;
+class CFODirectActionMacro;
+class CFOPRulerBar;
 enum FOPRulerType : int;
 struct FO_FIELD;
 class CBitmap;
@@ -482,8 +495,6 @@ public:
     virtual void DoZoomScaleChanging() {}
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
-    virtual void FinishAllBox(UINT nFlags, CPoint pt) {}
-    virtual void OnTextEditFinish(UINT nFlags, CPoint pt) {}
     // In-shape controls: a key that a control does not keep for itself;
     // nonzero when the canvas consumed it. Least body in
     // shapes/controls/FOControlCanvas_Least.cpp.
@@ -492,8 +503,6 @@ public:
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
-    virtual void ResetToSelectMode() {}
-    virtual void RestoreActionState(const int& nState) {}
     void StopMouseCapture();
     // Exclusive-or feedback drawn at once on the canvas window; drawing the
     // same feedback twice erases it.
@@ -567,7 +576,6 @@ public:
 
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
-    void SetCurrentDrawingCursor(const UINT& nCursorId);
     // Restore the DC state the track drawing saved.
     void ClearTrackLineDC(CDC* pDC);
     void ClearTrackTableDC(CDC* pDC);
@@ -575,7 +583,6 @@ public:
     // on a marked segment of the single selected path.
     virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
     CRect GetTotalSelectUpdateRect() { return GetTotalSelectBoundRect(); }
-    virtual BOOL IsOleSupport();
     // pt in logical units; TRUE when a quick-action item took the click.
     virtual int PickAddiEvent(UINT nFlags, CPoint pt);
     BOOL IsMirrorFreeMode() const { return m_bMirrorFree; }
@@ -587,23 +594,15 @@ public:
     BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
     CFODrawShape* GetHittedShape() const { return m_pHitShape; }
     POSITION GetFirstSelectedPos() const { return m_listSelectShapes.GetHeadPosition(); }
-    // The pan window at that screen rectangle; nonzero when it exists.
-    virtual BOOL ShowPanWnd(int& x, int& y, int& cx, int& cy);
-    virtual void HidePanWnd();
-    // The canvas owns plug-ins; one of the same kind is replaced.
-    void AddPlugin(FOPMsgHandleTool* pTool);
     virtual int DoRButtonDownHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
     virtual int DoRButtonDblClkHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
     virtual void HitEventWithClick(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) {}
-    // Kept only while quick-action items are shown; deleted otherwise.
-    void AddNewAdditionalHandle(CFOPSelectHandleItem* pItem);
     // The items of m_listAddiHandles around m_pAddiShape; ptMouse (logical)
     // places the menu items of type 800.
     virtual void DoDrawAdditionalItems(CDC* pDC, const CPoint& ptMouse);
     // The single selected table, or null.
     CFOPTableShape* GetSelectTableShape();
     FOXNewTableShape* GetSelectNewTableShape();
-    virtual void CreateCompositeCtrlWnd(CFODrawShape* pShape);
 
 protected:
     virtual void GetEndZoomValue(const CRect& rc, double& fx, double& fy);
@@ -668,10 +667,6 @@ public:
     // The spot picked for point editing; the canvas owns it.
     CFOPHandle* m_pPickedSpot = nullptr;
 
-    // ---- Declared here for the reaction until the handle and
-    // control-window work of the canvas lands with the same declarations
-    // (least bodies in CFOPCanvasCore_Reaction_Least.cpp)
-    virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
 
 protected:
     // The points at a third and two thirds from p1 to p2, each moved 10
@@ -679,6 +674,102 @@ protected:
     void CalcOtherTwoPoints(const CPoint& p1, const CPoint& p2, CPoint& q1, CPoint& q2);
 
 public:
+
+    // ==== Canvas state: runtime class, plug-ins, pan window, cursor, OLE,
+    // printer margins, control windows, status texts and window creation
+    static CRuntimeClass classCFOPCanvasCore;
+    virtual CRuntimeClass* GetRuntimeClass() const;
+
+    // ---- Message plug-ins; the canvas owns them. A plug-in with the id of
+    // one in the list replaces (and deletes) it.
+    virtual void AddPlugin(FOPMsgHandleTool* pTool);
+    // An id that no plug-in has does nothing.
+    virtual void DetachPlugin(int nId);
+    int GetPluginCount() const { return int(m_listPlugins.GetCount()); }
+    // Plug-in passes: every plug-in is asked in list order, even after one
+    // took the message; TRUE when at least one did. Mouse points are device
+    // points and reach the plug-ins in logical units.
+    BOOL PluginKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL PluginRButtonDown(UINT nFlags, CPoint ptDevice);
+    BOOL PluginRButtonDblClk(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonDown(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonUp(UINT nFlags, CPoint ptDevice);
+    BOOL PluginLButtonDblClk(UINT nFlags, CPoint ptDevice);
+    BOOL PluginMouseMove(UINT nFlags, CPoint ptDevice);
+    BOOL PluginKillFocus(CWnd* pNewWnd);
+    BOOL PluginSetFocus(CWnd* pOldWnd);
+
+    // ---- Pan window over a screen rectangle; TRUE when one exists after.
+    virtual BOOL ShowPanWnd(const int& x, const int& y, const int& cx, const int& cy);
+    // Always TRUE.
+    virtual BOOL HidePanWnd();
+    CFOPanWnd* GetPanWnd() const { return m_pPanWnd; }
+    // Called by the pan window when its window goes.
+    void NullPanWnd() { m_pPanWnd = nullptr; }
+
+    // ---- Drawing cursor, OLE and warnings
+    void SetCurrentDrawingCursor(const UINT& nCursorId);
+    UINT GetCurrentDrawingCursor() const { return m_nDrawingCursorId; }
+    // TRUE when OLE was initialised for the calling thread.
+    BOOL IsOleSupport();
+    // Owned by the caller; null when it cannot be made.
+    virtual CFOViewDropSource* CreateDropSource();
+    // Additional (quick-action) handles; the item is kept only while the
+    // library-wide quick-action option is on, deleted otherwise.
+    void AddNewAdditionalHandle(CFOPSelectHandleItem* pItem);
+
+    // ---- Printing: the model's printer margins in canvas units; the clip
+    // rectangle of a print preview page in screen device points.
+    virtual CRect GetPrinterMargin();
+    void AdjustClipRectOfPrintPreview(CDC& dc, CRect& rc);
+
+    // ---- Control windows of shapes and of composites' children
+    virtual int CreateCtrlWnd(CFOWndControlShape* pShape);
+    virtual int DestroyCtrlWnd(CFOWndControlShape* pShape);
+    virtual void CreateCompositeCtrlWnd(CFODrawShape* pShape);
+    virtual void DestroyCompositeCtrlWnd(CFODrawShape* pShape);
+    // Ends the in-place text and combo boxes and erases the glue-spot mark.
+    virtual void FinishAllBox(UINT nFlags, CPoint pt);
+
+    // ---- Status texts (indicators 41130, 41000 and 41001)
+    virtual void GeneratePosString(CString& strText, int x, int y);
+    virtual void GenerateMousePosString(CString& strText, int x, int y);
+    virtual void GenerateSizeString(CString& strText, int x, int y);
+    void ChangeMousePosString(const int& x, const int& y);
+    void ChangeShapesTopLeftString(const int& x, const int& y);
+    // A non-zero angle shows the angle text of a instead of the size.
+    void ChangeShapesSizeString(const int& a, const int& b, const int& nAngle);
+    void OnFOPUpdateMousePos(CCmdUI* pCmdUI);
+    void OnFOPUpdatePosition(CCmdUI* pCmdUI);
+    void OnFOPUpdateWidth(CCmdUI* pCmdUI);
+    const CString& GetMousePosString() const { return m_strMousePos; }
+    const CString& GetShapesPosString() const { return m_strShapesPos; }
+    const CString& GetShapesSizeString() const { return m_strShapesSize; }
+    // Pane 0 of the main window's status bar; nothing without one.
+    void StatusBarMessage(char* pszText);
+
+    // ---- Window creation: palette on palette devices, drop target; 0.
+    int OnFOPCreate(LPCREATESTRUCT lpCreateStruct);
+    // The 256-colour palette the canvas realises on palette devices.
+    static BOOL CreateCanvasPalette(CPalette& pal);
+    // Empties the bound-shape list and adds the shape when it is not null.
+    void DoListBoundShape(CFODrawShape* pShape);
+    // 1 when a shape of the list owns the start or end port of the link.
+    virtual int IsLinkInShapes(const CFOCanvasShapeList& list, CFOLinkShape* pLink);
+    // "n#text" of a menu button runs the right-click menu item n - 1.
+    virtual void DoButtonMenuChangeEvent(CFODrawShape* pShape, const CString& strText);
+
+    // ---- Services of the interaction tools the state uses; simplest forms
+    // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
+    virtual void RestoreActionState(const int& nState);
+    virtual void ResetToSelectMode();
+    virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
+    virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
+    virtual void OnDrawTrackGluespot(const CPoint& ptDevice);
+    virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText);
+
+    // Shows the text in a message box and gives the focus back.
+    void ShowWarningText(const CString& strText);
 
     BOOL IsLockUpdate() const { return m_bLockUpdate; }
     // Returns the previous value.
@@ -722,7 +813,8 @@ public:
     BOOL m_bActive = FALSE;
     CRect m_rcPrintDraw = CRect(0, 0, 0, 0);
     CSize m_szHandleSize;
-    CPtrArray m_listPlugins;
+    // Message plug-ins (FOPMsgHandleTool), owned, asked in list order.
+    CObList m_listPlugins;
     CFOPZoomList* m_pZoomList;
     double m_dZoomXScale = 1.0, m_dZoomYScale = 1.0;
     BOOL m_bZoomChanged = FALSE;
@@ -800,6 +892,23 @@ public:
     // The segment last turned into an arc; owned.
     FOPathSegment* m_pArcSegment = nullptr;
 
+    // ==== Canvas state members of the drop target, cursor, palette, control
+    // boxes, undo bracket and working lists
+    CFODropTarget m_DropTarget;
+    HCURSOR m_hDrawingCursor = nullptr;
+    CPalette m_palBuffer;
+    CFOCanvasShapeList m_listHitShapes;
+    // The open in-place combo box of m_pFocusShape, or null.
+    HWND m_hComboWnd = nullptr;
+    CArray<CPoint, CPoint> m_arTrackPoints;
+    CMenu* m_pContextMenu = nullptr;
+    CFOPHelpLine* m_pCurHelpLine = nullptr;
+    CFODirectActionMacro* m_pCurActionMacro = nullptr;
+    WORD m_wUndoBreakLevel = 0;
+    BOOL m_bEnableMainAnchor = TRUE;
+    int m_nAutoScrollTimer = 0;
+    // Timer id to the shape that registered it.
+    CMap<int, int, CFODrawShape*, CFODrawShape*> m_mapTimerEvents;
     // ---- Mapping, buffer and selection state
     int MappingChanged = 0;
     // Set while the canvas renders itself into an image: the mapping then

@@ -147,3 +147,13 @@ BOOL CFOPCanvasCore::PickAddiCursor(UINT nFlags, CPoint point)
     }
     return FALSE;
 }
+
+void CFOPCanvasCore::AddNewAdditionalHandle(CFOPSelectHandleItem* pItem)
+{
+    if (!pItem)
+        return;
+    if (gfxData.m_bWithAddiShowing)
+        m_listAddiHandles.AddHandle(pItem, FALSE);
+    else
+        delete pItem;
+}

@@ -7,12 +7,6 @@
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 
-void CFOPCanvasCore::SetCurrentDrawingCursor(const UINT& nCursorId)
-{
-    m_nDrawingCursorId = nCursorId;
-    FOSetCursor(nCursorId);
-}
-
 void CFOPCanvasCore::ClearTrackLineDC(CDC* pDC)
 {
     if (pDC)
@@ -26,20 +20,6 @@ void CFOPCanvasCore::ClearTrackTableDC(CDC* pDC)
 }
 
 
-BOOL CFOPCanvasCore::IsOleSupport()
-{
-    return FALSE;
-}
-
-BOOL CFOPCanvasCore::ShowPanWnd(int& x, int& y, int& cx, int& cy)
-{
-    return FALSE;
-}
-
-void CFOPCanvasCore::HidePanWnd()
-{
-    m_pPanWnd = nullptr;
-}
 
 CFOPTableShape* CFOPCanvasCore::GetSelectTableShape()
 {
@@ -50,8 +30,6 @@ FOXNewTableShape* CFOPCanvasCore::GetSelectNewTableShape()
 {
     return nullptr;
 }
-
-void CFOPCanvasCore::CreateCompositeCtrlWnd(CFODrawShape* pShape) {}
 
 void CFOPCanvasCore::GetEndZoomValue(const CRect& rc, double& fx, double& fy)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
+#include "framework/CPreviewDC.h"
 #include "framework/CPrintDialog.h"
 #include "framework/CPrintInfo.h"
 #include "model/CFODataModel.h"
@@ -9,6 +10,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
+#include "shapes/back/CFOBackShape.h"
 
 namespace {
 
@@ -275,11 +277,52 @@ void CFOPCanvasCore::DoDrawBackGround(CDC* pDC, CRect& rc)
     if (!m_pCurrentModel)
         return;
     m_pCurrentModel->SelectForm(m_listSelectShapes.IsEmpty());
-    m_pCurrentModel->OnDrawBack(pDC, rc);
+    if (!m_pCurrentModel->IsSimpleBack()) {
+        m_pCurrentModel->OnDrawBack(pDC, rc);
+        return;
+    }
+    if (CFOBackShape* pBack = m_pCurrentModel->GetBackDrawComp()) {
+        if (pBack->GetModel() != m_pCurrentModel)
+            pBack->SetModel(m_pCurrentModel);
+        pBack->OnDrawSimple(pDC, rc);
+    }
 }
 
 CRect CFOPCanvasCore::ChangeRect(CRect rc)
 {
     rc.OffsetRect(150, 150);
     return CRect(2 * rc.left, -2 * rc.top, 2 * rc.right, -2 * rc.bottom);
+}
+
+CRect CFOPCanvasCore::GetPrinterMargin()
+{
+    if (!m_pCurrentModel)
+        return CRect(0, 0, 0, 0);
+    const CRect rcModel = m_pCurrentModel->GetPrinterMargin();
+    const int nMode = m_pCurrentModel->GetUnit() == 4 ? MM_HIENGLISH : MM_HIMETRIC;
+    int l = rcModel.left, t = rcModel.top, r = rcModel.right, b = rcModel.bottom;
+    FOLPtoMapLP(nMode, l, t);
+    FOLPtoMapLP(nMode, r, b);
+    float fx = 1.0f, fy = 1.0f;
+    if (CFOFormProperties* pForm = m_pCurrentModel->GetDefaultProperty()) {
+        fx = pForm->GetPrintXScale();
+        fy = pForm->GetPrintYScale();
+    }
+    return CRect(int(l * fx), int(t * fy), r, b);
+}
+
+void CFOPCanvasCore::AdjustClipRectOfPrintPreview(CDC& dc, CRect& rc)
+{
+    // Printer device points become screen points from the screen
+    // context's viewport origin; the clip region wants them absolute.
+    if (const CPreviewDC* pPreview = dynamic_cast<const CPreviewDC*>(&dc)) {
+        CPoint tl = rc.TopLeft(), br = rc.BottomRight();
+        pPreview->PrinterDPtoScreenDP(&tl);
+        pPreview->PrinterDPtoScreenDP(&br);
+        rc.SetRect(tl.x, tl.y, br.x, br.y);
+    }
+    POINT org = {0, 0};
+    if (dc.m_hDC)
+        ::GetViewportOrgEx(dc.m_hDC, &org);
+    rc.OffsetRect(org.x, org.y);
 }

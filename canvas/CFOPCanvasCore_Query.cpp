@@ -3,7 +3,9 @@
 #include "geometry/CFOMatrix.h"
 #include "model/CFODataModel.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/controls/CFOWndControlShape.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/lines/FOLineKinds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -285,4 +287,53 @@ void CFOPCanvasCore::DoChangeTabOrder(CPoint pt)
     m_nTabOrderNext = 0;
     m_bTabOrderMode = FALSE;
     InvalidateRectExtend(CRect(m_pCurrentModel->GetAllVisibleObjBoundRect()));
+}
+
+void CFOPCanvasCore::CreateCompositeCtrlWnd(CFODrawShape* pShape)
+{
+    CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
+    if (!pComp)
+        return;
+    CFOShapeList* pList = pComp->GetCompList();
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFODrawShape* pChild = pList->GetNext(pos);
+        if (dynamic_cast<CFOCompositeShape*>(pChild))
+            CreateCompositeCtrlWnd(pChild);
+        else if (CFOWndControlShape* pCtrl = dynamic_cast<CFOWndControlShape*>(pChild))
+            CreateCtrlWnd(pCtrl);
+    }
+    // Move paths find the shape they move by its key, in their own
+    // composite first.
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFOPMovePathShape* pPath = dynamic_cast<CFOPMovePathShape*>(pList->GetNext(pos));
+        if (!pPath)
+            continue;
+        const CString strKey = pPath->GetLinkPathShape();
+        if (strKey.IsEmpty())
+            continue;
+        CFODrawShape* pTarget = nullptr;
+        if (CFOCompositeShape* pParent = dynamic_cast<CFOCompositeShape*>(pPath->GetMainShape()))
+            pTarget = pParent->FindShapeWithKey1(strKey);
+        else if (m_pCurrentModel)
+            pTarget = m_pCurrentModel->FindShapeWithKey1(strKey);
+        if (pTarget && pTarget != pPath) {
+            pTarget->SetLinkMovePathShape(pPath);
+            pPath->SetMoveShape(pTarget);
+        }
+    }
+}
+
+void CFOPCanvasCore::DestroyCompositeCtrlWnd(CFODrawShape* pShape)
+{
+    CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
+    if (!pComp)
+        return;
+    CFOShapeList* pList = pComp->GetCompList();
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFODrawShape* pChild = pList->GetNext(pos);
+        if (dynamic_cast<CFOCompositeShape*>(pChild))
+            DestroyCompositeCtrlWnd(pChild);
+        else if (CFOWndControlShape* pCtrl = dynamic_cast<CFOWndControlShape*>(pChild))
+            DestroyCtrlWnd(pCtrl);
+    }
 }

@@ -61,5 +61,3 @@ void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionTyp
 
 // ---- Declared with the reaction until the handle and control-window work
 // lands
-
-void CFOPCanvasCore::DestroyCompositeCtrlWnd(CFODrawShape* pShape) {}

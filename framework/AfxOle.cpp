@@ -1,5 +1,7 @@
 #include "framework/AfxOle.h"
 
+#include "framework/ThreadState.h"
+
 BOOL AfxOleInit()
 {
     HRESULT hr = ::OleInitialize(nullptr);
@@ -9,5 +11,11 @@ BOOL AfxOleInit()
     // repeated calls need no matching uninitialisation.
     if (hr == S_FALSE)
         ::OleUninitialize();
+    mvx::GetThreadState().bOleInitialized = TRUE;
     return TRUE;
+}
+
+BOOL AfxOleIsInitialized()
+{
+    return mvx::GetThreadState().bOleInitialized;
 }

@@ -12,6 +12,8 @@ typedef DWORD DROPEFFECT;
 // further calls on the same thread answer TRUE without stacking another
 // initialisation. FALSE when the thread is in another apartment already.
 MVX_API BOOL AfxOleInit();
+// TRUE once AfxOleInit succeeded on the calling thread.
+MVX_API BOOL AfxOleIsInitialized();
 
 // The request for cfFormat: the caller's FORMATETC with its format replaced,
 // or a content request on the media in tymed.

@@ -33,6 +33,8 @@ struct ThreadState
     BOOL bToolTips = FALSE;
     // The frame routing the command being handled.
     CFrameWnd* pRoutingFrame = nullptr;
+    // AfxOleInit succeeded on this thread.
+    BOOL bOleInitialized = FALSE;
 };
 
 ThreadState& GetThreadState();

@@ -327,6 +327,10 @@ public:
     void SetBackDrawComp(CFOBackShape* pBack);
     // Set by the canvas while it draws the picture that a drag moves over.
     BOOL m_bDragSnapshot = FALSE;
+    // The canvas draws the background through the background's simple form.
+    BOOL IsSimpleBack() const { return m_bSimpleBack; }
+    void SetSimpleBack(const BOOL& bSimple) { m_bSimpleBack = bSimple; }
+    BOOL m_bSimpleBack = FALSE;
 
     struct MVX_API BackParts
     {

@@ -672,6 +672,10 @@ public:
     void SetShapeID(long nId) { m_nShapeID = nId; }
     CFODrawShape* GetMainShape() const { return m_pMainShape; }
     void SetMainShape(CFODrawShape* pShape) { m_pMainShape = pShape; }
+    // The move-path shape that moves this shape, or null; not owned, never
+    // copied or stored.
+    CFODrawShape* GetLinkMovePathShape() const { return m_pLinkMovePath; }
+    void SetLinkMovePathShape(CFODrawShape* pPath) { m_pLinkMovePath = pPath; }
     // The rectangle in which the model last logged or drew the shape.
     FOPRect GetViewStamp() const { return m_rcInvalid; }
     void SetViewStamp(const FOPRect& rc) { m_rcInvalid = rc; }
@@ -1244,6 +1248,7 @@ protected:
     CObject* m_pEditCtrl;
     CFont* m_pEditFont;
     CFODrawShape* m_pMainShape;
+    CFODrawShape* m_pLinkMovePath = nullptr;
     void* m_pCloneSource;
     int m_bClipText;
     CArray<FO_COLORSTOP, FO_COLORSTOP> m_arColorStops;

@@ -34,7 +34,26 @@ protected:
 
 FO_LEAST_LINE_KIND(CFOPNewPolyLineShape, CFOLineShape)
 FO_LEAST_LINE_KIND(CFOPLiquidLineShape, CFOLineShape)
-FO_LEAST_LINE_KIND(CFOPMovePathShape, CFOLineShape)
+// The move path (285): a track along which it moves the shape named by the
+// key in its property 1933. The two record each other; neither pointer is
+// copied or stored.
+class MVX_API CFOPMovePathShape : public CFOLineShape
+{
+    DECLARE_SERIAL(CFOPMovePathShape)
+
+public:
+    CFOPMovePathShape();
+    CFOPMovePathShape(const CFOPMovePathShape& source) : CFOLineShape(source) {}
+    CFODrawShape* Copy() const override { return new CFOPMovePathShape(*this); }
+    // The key of the moved shape, empty when none.
+    CString GetLinkPathShape() const;
+    void SetLinkPathShape(const CString& strKey);
+    CFODrawShape* GetMoveShape() const { return m_pMoveShape; }
+    void SetMoveShape(CFODrawShape* pShape) { m_pMoveShape = pShape; }
+
+protected:
+    CFODrawShape* m_pMoveShape = nullptr;
+};
 FO_LEAST_LINE_KIND(CFOPNewPipeShape, CFOLineShape)
 
 // The dimension line between two points at a distance (its width) from

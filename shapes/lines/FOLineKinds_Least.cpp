@@ -25,3 +25,16 @@ void CFODimLineShape::Create(const CPoint& ptStart, const CPoint& ptEnd, long nW
     CFOLineShape::Create(pts, 2);
     m_nDimWidth = nWidth;
 }
+
+CString CFOPMovePathShape::GetLinkPathShape() const
+{
+    CString strKey;
+    GetPropStringValue(strKey, 1933);
+    return strKey;
+}
+
+void CFOPMovePathShape::SetLinkPathShape(const CString& strKey)
+{
+    const char* psz = strKey;
+    PutPropStringValue(1933, psz);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A message plug-in of a canvas: the canvas offers it mouse, key-release
+// and focus messages before handling them itself. Each handler answers
+// non-zero to take the message; the base takes none. Mouse points are in
+// the canvas's logical units.
+
+#include "framework/CObject.h"
+#include "framework/CRect.h"
+
+class CWnd;
+class CFOPCanvasCore;
+
+class MVX_API FOPMsgHandleTool : public CObject
+{
+    DECLARE_DYNAMIC(FOPMsgHandleTool)
+public:
+    explicit FOPMsgHandleTool(CFOPCanvasCore* pCanvas = nullptr, int nId = 0) : m_pCanvas(pCanvas), m_nId(nId) {}
+    ~FOPMsgHandleTool() override {}
+
+    int GetId() const { return m_nId; }
+    CFOPCanvasCore* GetCanvas() const { return m_pCanvas; }
+
+    virtual BOOL OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
+    virtual BOOL OnRButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnRButtonDblClk(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnLButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnLButtonUp(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnLButtonDblClk(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnMouseMove(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnKillFocus(CWnd* pNewWnd) { return FALSE; }
+    virtual BOOL OnSetFocus(CWnd* pOldWnd) { return FALSE; }
+
+protected:
+    CFOPCanvasCore* m_pCanvas;
+    int m_nId;
+
+private:
+    FOPMsgHandleTool(const FOPMsgHandleTool&) = delete;
+    FOPMsgHandleTool& operator=(const FOPMsgHandleTool&) = delete;
+};

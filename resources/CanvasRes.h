@@ -1,0 +1,12 @@
+#pragma once
+// Texts of the canvas: the status-bar texts and their indicator panes.
+
+#define IDS_FO_STATUS_CROSS 28485
+#define IDS_FO_STATUS_POS 29169
+#define IDS_FO_STATUS_SIZE 29170
+#define IDS_FO_STATUS_ANGLE 29171
+
+// Status-bar indicators: mouse position, shape position, shape size.
+#define ID_FO_INDICATOR_MOUSEPOS 41130
+#define ID_FO_INDICATOR_POSITION 41000
+#define ID_FO_INDICATOR_SIZE 41001
