@@ -224,6 +224,8 @@ int CFOMaskData::GetPrevIndex(int nPos) const
     const int nCount = int(m_arMask.GetSize());
     if (nCount == 0)
         return nPos;
+    if (nPos <= 0)
+        return -1;
     int i = (nPos > nCount ? nCount : nPos) - 1;
     while (i >= 0 && m_arLiteral[i])
         i--;
@@ -511,7 +513,7 @@ BOOL CFOMaskData::SetBackChar(const CString& strPrompt, BOOL bUpdate)
     if (bUpdate) {
         const int nCount = int(m_arData.GetSize());
         for (int i = 0; i < nCount; i++)
-            if ((IsFreeMode() || IsInputPos(i)) && m_arData[i] == m_strPrompt)
+            if (IsInputPos(i) && m_arData[i] == m_strPrompt)
                 m_arData[i] = strNew;
     }
     m_strPrompt = strNew;

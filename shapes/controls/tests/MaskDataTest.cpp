@@ -3,6 +3,7 @@
 #include "shapes/controls/CFOMaskData.h"
 #include "shapes/controls/FOMaskClipboard.h"
 
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -301,6 +302,25 @@ TEST(MaskData, FreeText)
     EXPECT_EQ(d.GetTextLength(), 0);
 }
 
+TEST(MaskData, LongField)
+{
+    const CString mask('#', 5000);
+    const CString digits('7', 5001);
+    CFOMaskData d;
+    Masked(d, mask);
+    EXPECT_EQ(d.SetData(digits, -1, FALSE), 5000);
+    EXPECT_EQ(Show(d), digits.Left(5000));
+    int nNext = 0;
+    EXPECT_FALSE(d.PushChar(0, "1", nNext));
+    d.PullChar(1, 0);
+    EXPECT_TRUE(d.PushChar(4999, "1", nNext));
+    EXPECT_EQ(nNext, 5000);
+    CString raw;
+    d.GetData(raw, 4998, -1, TRUE);
+    EXPECT_EQ(raw, "71");
+    EXPECT_TRUE(d.IsValidText());
+}
+
 TEST(MaskData, Navigation)
 {
     // "#-##-#" with "1-2_-_": inputs at 0, 2, 3, 5.
@@ -326,6 +346,8 @@ TEST(MaskData, Navigation)
     EXPECT_EQ(d.FindNeeded(2), 2);
     Masked(d, "##", "1_");
     EXPECT_EQ(d.FindNeeded(2), 1);
+    EXPECT_EQ(d.GetPrevIndex(INT_MIN), -1);
+    EXPECT_EQ(d.GetNextIndex(INT_MIN), 0);
     CFOMaskData none;
     none.m_bFreeText = 0;
     EXPECT_EQ(none.GetNextIndex(3), 3);
@@ -377,6 +399,14 @@ TEST(MaskData, Prompt)
     CString raw;
     d.GetData(raw, 0, -1, FALSE);
     EXPECT_EQ(raw, "1 ");
+    // Two bytes only as one double-byte character of the code page.
+    const CString wide("\x82\xa0", 2);
+    EXPECT_EQ(d.SetBackChar(wide, FALSE), ::IsDBCSLeadByte(0x82) ? TRUE : FALSE);
+    // Free text has no empty positions: a typed prompt character stays.
+    CFOMaskData free;
+    free.SetShowText("a_", -1, FALSE);
+    EXPECT_TRUE(free.SetBackChar("*", TRUE));
+    EXPECT_EQ(Show(free), "a_");
 }
 
 TEST(MaskData, ValidText)
