@@ -426,6 +426,7 @@ int main(int argc, char** argv)
                             {"special", SpecialFuzzReaders()},
                             {"model_links", LinkFuzzReaders()},
                             {"model_template", TemplateFuzzReaders()},
+                            {"mask", MaskFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

@@ -48,3 +48,4 @@ FuzzReaderTable XmlFuzzReaders();
 FuzzReaderTable PageFuzzReaders();
 FuzzReaderTable LinkFuzzReaders();
 FuzzReaderTable TemplateFuzzReaders();
+FuzzReaderTable MaskFuzzReaders();
