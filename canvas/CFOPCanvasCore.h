@@ -16,6 +16,7 @@
 #include "framework/Framework.h"
 #include "canvas/CFOPHandle.h"
 #include "canvas/CFOPMarkList.h"
+#include "canvas/CFOShapeActorManager.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "shapes/core/CFOObserver.h"
@@ -569,6 +570,14 @@ public:
     {
         return PtInSpecifyRect(rc.TopLeft(), rcIn) && PtInSpecifyRect(rc.BottomRight(), rcIn);
     }
+    // Normalizes the rectangle when its corners are swapped.
+    static void StandardRect(CRect& rc)
+    {
+        if (rc.left > rc.right || rc.top > rc.bottom)
+            rc.NormalizeRect();
+    }
+    // The drag-tracking manager: every drag's live outline goes through it.
+    CFOShapeActorManager* GetShapeActorManager() { return &m_ShapeActorManager; }
 
 public:
     CWnd* m_pCanvasWnd = nullptr;
@@ -659,6 +668,9 @@ public:
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.
     CPoint m_arTrackAnchor = CPoint(LONG_MIN, 0);
+    // Made with the canvas and destroyed with it; its actors hold one
+    // reference on each dragged shape until RemoveAll.
+    CFOShapeActorManager m_ShapeActorManager{this};
 
     // ---- Mapping, buffer and selection state
     int MappingChanged = 0;

@@ -125,3 +125,32 @@ void CFOLinkShape::UpdateSegmentBridges(CFOLineConnect* pSegment, CFOLinkShape* 
     }
 }
 
+
+// ---- Track-point moves of the drag outlines
+
+void CFOLinkShape::TrackOnlyLinkPoints(CPoint ptOffset, CPoint pt2)
+{
+    CFODrawShape::TrackOffsetAllPoints(ptOffset, pt2);
+}
+
+void CFOLinkShape::TrackOtherPoints(CPoint ptOffset, CPoint)
+{
+    if (ptOffset.x == 0 && ptOffset.y == 0)
+        return;
+    const int n = GetTrackPointCount();
+    for (int i = 0; i < n; i++)
+        TrackSetPointAt(i, TrackGetPointAt(i) + ptOffset);
+}
+
+void CFOLinkShape::TrackUpdateOtherPoints()
+{
+    CFODrawShape::TrackUpdatePoints();
+}
+
+BOOL CFOLinkShape::TrackLinkOffsetPoint(int nIndex, CPoint ptOffset)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
+        return FALSE;
+    TrackSetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
+    return TRUE;
+}

@@ -23,4 +23,7 @@ public:
     // Moves segment nIndex (points nIndex and nIndex + 1) by the offset;
     // FALSE for an index without a segment.
     virtual int OffsetCenterPoint(int nIndex, CPoint ptOffset);
+    // The same on the track points, from the link's points; FALSE for an
+    // index without a segment.
+    virtual int TrackLinkOffsetCenterPoint(int nIndex, CPoint ptOffset);
 };
