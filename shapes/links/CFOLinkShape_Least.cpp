@@ -2,6 +2,7 @@
 // (shapes/links/CFOLinkShape.h) until the link subsystem builds its own.
 #include "shapes/links/CFOLinkShape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/CFODrawHelper.h"
@@ -128,9 +129,17 @@ void CFOLinkShape::UpdateSegmentBridges(CFOLineConnect* pSegment, CFOLinkShape* 
 
 // ---- Track-point moves of the drag outlines
 
-void CFOLinkShape::TrackOnlyLinkPoints(CPoint ptOffset, CPoint pt2)
+void CFOLinkShape::TrackOnlyLinkPoints(CPoint ptOffset, CPoint)
 {
-    CFODrawShape::TrackOffsetAllPoints(ptOffset, pt2);
+    if (ptOffset.x == 0 && ptOffset.y == 0)
+        return;
+    if (IsXPosProtect())
+        ptOffset.x = 0;
+    if (IsYPosProtect())
+        ptOffset.y = 0;
+    const int n = std::min(GetTrackPointCount(), GetPointCount());
+    for (int i = 0; i < n; i++)
+        TrackSetPointAt(i, GetPointAt(i) + ptOffset);
 }
 
 void CFOLinkShape::TrackOtherPoints(CPoint ptOffset, CPoint)
