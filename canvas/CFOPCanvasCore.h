@@ -21,6 +21,7 @@
 #include "canvas/CFOPMarkList.h"
 #include "canvas/CFOPSelectHandleList.h"
 #include "framework/CGdiObject.h"
+#include "canvas/CFOShapeActorManager.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "render/FieldUnit.h"
@@ -794,6 +795,14 @@ public:
     {
         return PtInSpecifyRect(rc.TopLeft(), rcIn) && PtInSpecifyRect(rc.BottomRight(), rcIn);
     }
+    // Normalizes the rectangle when its corners are swapped.
+    static void StandardRect(CRect& rc)
+    {
+        if (rc.left > rc.right || rc.top > rc.bottom)
+            rc.NormalizeRect();
+    }
+    // The drag-tracking manager: every drag's live outline goes through it.
+    CFOShapeActorManager* GetShapeActorManager() { return &m_ShapeActorManager; }
 
 public:
     CWnd* m_pCanvasWnd = nullptr;
@@ -891,6 +900,9 @@ public:
     CFOPathShape* m_pMarkPathShape = nullptr;
     // The segment last turned into an arc; owned.
     FOPathSegment* m_pArcSegment = nullptr;
+    // Made with the canvas and destroyed with it; its actors hold one
+    // reference on each dragged shape until RemoveAll.
+    CFOShapeActorManager m_ShapeActorManager{this};
 
     // ==== Canvas state members of the drop target, cursor, palette, control
     // boxes, undo bracket and working lists

@@ -276,6 +276,16 @@ public:
     BOOL m_bShowPortPinName = FALSE;
     BOOL m_bCanvasContextMenu = FALSE;
     BOOL m_bCADDrawing = FALSE;
+
+    // ---- Drag outlines
+    // From this many tracked shapes on, a drag shows one simplified outline.
+    int m_nTrackLimit = 8;
+    // Point-edit drags of scalable shapes show composites simplified.
+    int m_bEditSpot = TRUE;
+    // Guide lines from a moved composite's outer ports, and a cross through
+    // the centre of a moved selection; both off.
+    int m_bPortGuide = FALSE;
+    int m_bMoveCenterCross = FALSE;
     BOOL m_bFixRotateLabel = FALSE;
     int m_nCompLabelSpace = 16;
     COLORREF m_crSelectComp = 0xFF0000;

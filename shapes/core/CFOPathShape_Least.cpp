@@ -2,6 +2,7 @@
 // shapes build their own.
 #include "shapes/lines/CFOPathShape.h"
 
+#include "canvas/CFOPMarkList.h"
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
 
@@ -189,4 +190,21 @@ void CFOPathShape::Create2(FOPShapeKind nKind, const FOPSimplePolygon& poly)
 void CFOPathShape::RefreshAllSegs()
 {
     OnlyUpdate();
+}
+
+// The marks name points by sub-polygon and index; the shape's points are
+// the sub-polygons' points in a row.
+void CFOPathShape::TrackOffsetPath(CFOPMarkList& marks, CPoint ptOffset)
+{
+    for (int m = 0; m < marks.GetCount(); m++) {
+        const CFOPMark& mark = marks.GetAt(m);
+        if (mark.m_nPoly < 0 || mark.m_nPoly >= m_compPoly.Count() || mark.m_nPoint < 0 ||
+            mark.m_nPoint >= m_compPoly[mark.m_nPoly].GetPointCount())
+            continue;
+        int nIndex = mark.m_nPoint;
+        for (int i = 0; i < mark.m_nPoly; i++)
+            nIndex += m_compPoly[i].GetPointCount();
+        if (nIndex < GetTrackPointCount() && nIndex < GetPointCount())
+            TrackSetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
+    }
 }

@@ -6,6 +6,8 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "shapes/core/CFODrawShape.h"
 
+class CFOPMarkList;
+
 // Kinds of path; the closed ones are 2, 5, 7, 9 and 10, the lines 1, 3, 4,
 // 6, 8 and 11.
 enum FOPShapeKind : int
@@ -83,6 +85,10 @@ public:
     void GetPointSpotLocation(CFOPHandleList& list) override;
     // Segments in order as (polygon, first point), counting all points.
     void GetSegmentStarts(CArray<CPoint, CPoint>& arStarts) const;
+    // Least member the canvas's point drags use (CFOPathShape_Least.cpp):
+    // the track points of the marked path points move by the offset from
+    // their points.
+    virtual void TrackOffsetPath(CFOPMarkList& marks, CPoint ptOffset);
 
 protected:
     FOPShapeKind m_nShapeKind;

@@ -106,6 +106,18 @@ public:
     // attached ends; TRUE when a point moved.
     virtual int RelayoutPoints();
 
+    // Least members the canvas's drag outlines use; the link subsystem
+    // completes them (CFOLinkShape_Least.cpp). Each changes only the track
+    // points. The whole displacement since the drag began, from the link's
+    // own points (no accumulation):
+    virtual void TrackOnlyLinkPoints(CPoint ptOffset, CPoint pt2);
+    // Adds the displacement to the present track points (accumulates).
+    virtual void TrackOtherPoints(CPoint ptOffset, CPoint pt2);
+    // Track points back to the link's points.
+    virtual void TrackUpdateOtherPoints();
+    // Moves track point nIndex by the offset from its point.
+    virtual BOOL TrackLinkOffsetPoint(int nIndex, CPoint ptOffset);
+
 protected:
     CFOPortShape* m_pFromPort;
     CFOPortShape* m_pToPort;

@@ -2,6 +2,7 @@
 // (shapes/links/CFOLinkShape.h) until the link subsystem builds its own.
 #include "shapes/links/CFOLinkShape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/CFODrawHelper.h"
@@ -126,3 +127,40 @@ void CFOLinkShape::UpdateSegmentBridges(CFOLineConnect* pSegment, CFOLinkShape* 
     }
 }
 
+
+// ---- Track-point moves of the drag outlines
+
+void CFOLinkShape::TrackOnlyLinkPoints(CPoint ptOffset, CPoint)
+{
+    if (ptOffset.x == 0 && ptOffset.y == 0)
+        return;
+    if (IsXPosProtect())
+        ptOffset.x = 0;
+    if (IsYPosProtect())
+        ptOffset.y = 0;
+    const int n = std::min(GetTrackPointCount(), GetPointCount());
+    for (int i = 0; i < n; i++)
+        TrackSetPointAt(i, GetPointAt(i) + ptOffset);
+}
+
+void CFOLinkShape::TrackOtherPoints(CPoint ptOffset, CPoint)
+{
+    if (ptOffset.x == 0 && ptOffset.y == 0)
+        return;
+    const int n = GetTrackPointCount();
+    for (int i = 0; i < n; i++)
+        TrackSetPointAt(i, TrackGetPointAt(i) + ptOffset);
+}
+
+void CFOLinkShape::TrackUpdateOtherPoints()
+{
+    CFODrawShape::TrackUpdatePoints();
+}
+
+BOOL CFOLinkShape::TrackLinkOffsetPoint(int nIndex, CPoint ptOffset)
+{
+    if (nIndex < 0 || nIndex >= GetTrackPointCount() || nIndex >= GetPointCount())
+        return FALSE;
+    TrackSetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
+    return TRUE;
+}

@@ -30,4 +30,7 @@ public:
     // One handle of kind 9 at the middle of every segment, in logical
     // units (least form).
     virtual void GetCenterAddPoints(CFOPHandleList& list);
+    // The same on the track points, from the link's points; FALSE for an
+    // index without a segment.
+    virtual int TrackLinkOffsetCenterPoint(int nIndex, CPoint ptOffset);
 };

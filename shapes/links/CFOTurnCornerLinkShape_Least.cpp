@@ -52,3 +52,12 @@ void CFOTurnCornerLinkShape::GetCenterAddPoints(CFOPHandleList& list)
 {
     FOAddSegmentCentres(*this, list);
 }
+
+int CFOTurnCornerLinkShape::TrackLinkOffsetCenterPoint(int nIndex, CPoint ptOffset)
+{
+    if (nIndex < 0 || nIndex + 1 >= GetPointCount() || nIndex + 1 >= GetTrackPointCount())
+        return FALSE;
+    TrackSetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
+    TrackSetPointAt(nIndex + 1, GetPointAt(nIndex + 1) + ptOffset);
+    return TRUE;
+}
