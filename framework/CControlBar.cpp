@@ -134,8 +134,13 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
         return;
     DWORD old = m_dwStyle;
     m_dwStyle = dwStyle & CBRS_ALL;
+    OnBarStyleChange(old, m_dwStyle);
+}
+
+void CControlBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
     // Borders and alignment change the bar's size and look.
-    if (m_hWnd && ((old ^ m_dwStyle) & (CBRS_BORDER_ANY | CBRS_ALIGN_ANY)))
+    if (m_hWnd && ((dwOldStyle ^ dwNewStyle) & (CBRS_BORDER_ANY | CBRS_ALIGN_ANY)))
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 

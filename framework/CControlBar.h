@@ -86,7 +86,9 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 
     // Shows or hides the bar at the next layout of its frame.
-    void DelayShow(BOOL bShow);
+    virtual void DelayShow(BOOL bShow);
+    // Told by SetBarStyle after the style changed.
+    virtual void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle);
     // Applies a pending show or hide during a layout and answers the
     // window style the layout should use.
     DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* lpLayout);

@@ -1,6 +1,7 @@
 #include "model/FOAddRemoveActions.h"
 
 #include "model/CFODataModel.h"
+#include "model/FOActionBases.h"
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
@@ -34,67 +35,6 @@ IMPLEMENT_DYNAMIC(CFORemoveUserPointAction, CFOPointEditAction)
 typedef CFOTypedShapeObList<CFODrawShape*> CFOActionShapeList;
 
 namespace {
-
-// Swaps the counted shape an action keeps; a null shape is kept uncounted.
-template <class T> void HoldShape(T*& pHeld, T* pShape)
-{
-    if (pHeld == pShape)
-        return;
-    if (pHeld)
-        pHeld->Release();
-    pHeld = pShape;
-    if (pHeld)
-        pHeld->AddRef();
-}
-
-template <class T> void DropShape(T*& pHeld)
-{
-    if (pHeld)
-        pHeld->Release();
-    pHeld = nullptr;
-}
-
-// The union of the listed shapes' bounds, each widened by its extra
-// border, optionally with the links attached to them and optionally each
-// brought up to date first.
-CRect ShapesArea(CFODataModel* pModel, const CFOActionShapeList& listIn, BOOL bLinks, BOOL bUpdate)
-{
-    CFOActionShapeList list;
-    list.AddTailNoBackup(const_cast<CFOActionShapeList*>(&listIn));
-    if (bLinks && pModel)
-        pModel->GetAllLinkedShape(list, list);
-    CRect rcAll(0, 0, 0, 0);
-    BOOL bFirst = TRUE;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* pShape = list.GetNext(pos);
-        if (!pShape)
-            continue;
-        if (bUpdate)
-            pShape->UpdateHardWay();
-        CRect rc = pShape->GetBoundRect();
-        const int nBorder = pShape->CalcExtraBorder();
-        rc.InflateRect(nBorder, nBorder);
-        if (bFirst) {
-            rcAll = rc;
-            bFirst = FALSE;
-            continue;
-        }
-        rcAll.left = rc.left < rcAll.left ? rc.left : rcAll.left;
-        rcAll.top = rc.top < rcAll.top ? rc.top : rcAll.top;
-        rcAll.right = rc.right > rcAll.right ? rc.right : rcAll.right;
-        rcAll.bottom = rc.bottom > rcAll.bottom ? rc.bottom : rcAll.bottom;
-    }
-    return rcAll;
-}
-
-CRect ShapeArea(CFODataModel* pModel, CFODrawShape* pShape, BOOL bUpdate)
-{
-    if (!pShape)
-        return CRect(0, 0, 0, 0);
-    CFOActionShapeList list;
-    list.AddTail(pShape);
-    return ShapesArea(pModel, list, TRUE, bUpdate);
-}
 
 // Puts the shape before the composite's child now at nIndex, or after the
 // last child when there is none there.
@@ -146,12 +86,12 @@ CFOAddCompAction::CFOAddCompAction(CFODataModel* pModel, CFODrawShape* pShape)
 
 CFOAddCompAction::~CFOAddCompAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFOAddCompAction::SetShape(CFODrawShape* pShape)
 {
-    HoldShape(m_pShape, pShape);
+    FOActionHoldShape(m_pShape, pShape);
 }
 
 BOOL CFOAddCompAction::Execute()
@@ -197,7 +137,7 @@ void CFOAddCompAction::Sprint(CString& strText) const
 
 CRect CFOAddCompAction::GetMaxPosition()
 {
-    return ShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 CFORemoveCompAction::CFORemoveCompAction(CFODataModel* pModel, CFODrawShape* pShape)
@@ -208,12 +148,12 @@ CFORemoveCompAction::CFORemoveCompAction(CFODataModel* pModel, CFODrawShape* pSh
 
 CFORemoveCompAction::~CFORemoveCompAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFORemoveCompAction::SetShape(CFODrawShape* pShape)
 {
-    HoldShape(m_pShape, pShape);
+    FOActionHoldShape(m_pShape, pShape);
 }
 
 int CFORemoveCompAction::GetIndexWithin(CFODrawShape* pShape, CFODrawShapeSet* pSet) const
@@ -269,7 +209,7 @@ void CFORemoveCompAction::Sprint(CString& strText) const
 
 CRect CFORemoveCompAction::GetMaxPosition()
 {
-    return ShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, FALSE);
 }
 
 // ---- One port
@@ -282,12 +222,12 @@ CFOAddPortAction::CFOAddPortAction(CFODataModel* pModel, CFOPortShape* pPort)
 
 CFOAddPortAction::~CFOAddPortAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFOAddPortAction::SetShape(CFOPortShape* pPort)
 {
-    HoldShape(m_pShape, pPort);
+    FOActionHoldShape(m_pShape, pPort);
 }
 
 BOOL CFOAddPortAction::Execute()
@@ -323,7 +263,7 @@ void CFOAddPortAction::Sprint(CString& strText) const
 
 CRect CFOAddPortAction::GetMaxPosition()
 {
-    return ShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 CFORemovePortAction::CFORemovePortAction(CFODataModel* pModel, CFOPortShape* pPort)
@@ -334,12 +274,12 @@ CFORemovePortAction::CFORemovePortAction(CFODataModel* pModel, CFOPortShape* pPo
 
 CFORemovePortAction::~CFORemovePortAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFORemovePortAction::SetShape(CFOPortShape* pPort)
 {
-    HoldShape(m_pShape, pPort);
+    FOActionHoldShape(m_pShape, pPort);
 }
 
 BOOL CFORemovePortAction::Execute()
@@ -375,7 +315,7 @@ void CFORemovePortAction::Sprint(CString& strText) const
 
 CRect CFORemovePortAction::GetMaxPosition()
 {
-    return ShapeArea(m_pModel, m_pShape, TRUE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, TRUE);
 }
 
 // ---- Lists
@@ -426,7 +366,7 @@ void CFOShapeListAction::RemoveAllShapes()
 
 CRect CFOShapeListAction::GetListArea(BOOL bLinks)
 {
-    return ShapesArea(m_pModel, m_listShapes, bLinks, FALSE);
+    return FOActionShapesArea(m_pModel, m_listShapes, bLinks, FALSE);
 }
 
 CFOIndexedShapeListAction::CFOIndexedShapeListAction(CFODataModel* pModel, const CFOActionShapeList& list)
@@ -745,12 +685,12 @@ CFOLinkShapeAction::CFOLinkShapeAction(CFODataModel* pModel, CFODrawShape* pLink
 
 CFOLinkShapeAction::~CFOLinkShapeAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFOLinkShapeAction::SetShape(CFODrawShape* pLink)
 {
-    HoldShape(m_pShape, pLink);
+    FOActionHoldShape(m_pShape, pLink);
 }
 
 void CFOLinkShapeAction::CopyEndsTo(CFOLinkShapeAction* pOther) const
@@ -764,7 +704,7 @@ void CFOLinkShapeAction::CopyEndsTo(CFOLinkShapeAction* pOther) const
 
 CRect CFOLinkShapeAction::GetLinkArea(BOOL bUpdate)
 {
-    return ShapeArea(m_pModel, m_pShape, bUpdate);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, bUpdate);
 }
 
 CFOAddLinkAction::CFOAddLinkAction(CFODataModel* pModel, CFODrawShape* pLink) : CFOLinkShapeAction(pModel, pLink) {}
@@ -905,17 +845,17 @@ CFOPointEditAction::CFOPointEditAction(CFODataModel* pModel, CFODrawShape* pShap
 
 CFOPointEditAction::~CFOPointEditAction()
 {
-    DropShape(m_pShape);
+    FOActionDropShape(m_pShape);
 }
 
 void CFOPointEditAction::SetShape(CFODrawShape* pShape)
 {
-    HoldShape(m_pShape, pShape);
+    FOActionHoldShape(m_pShape, pShape);
 }
 
 CRect CFOPointEditAction::GetMaxPosition()
 {
-    return ShapeArea(m_pModel, m_pShape, FALSE);
+    return FOActionShapeArea(m_pModel, m_pShape, TRUE, FALSE);
 }
 
 // The four point actions differ in the point list they edit and in their

@@ -1,14 +1,13 @@
 #pragma once
-// Property changes as undo actions: one typed value written to a model
-// property or to a property of one shape, and the macros that carry one such
-// action per changed property (and per shape).
-//
-// A value action keeps the value it found when it ran, so its undo writes
-// that value back and its redo writes the new one again.
+// Property changes as undo actions. A typed action sets one property of one
+// shape (or of the model) to a value of its type and keeps the value it
+// replaced, so its undo writes that value back and its redo the new one.
+// The two multi-property macros collect typed actions: one per changed
+// shape and id, or one per changed model id, leaving out values that are
+// held already.
 
-#include "framework/CArray.h"
-#include "framework/CObArray.h"
-#include "model/CFOBaseAction.h"
+#include "framework/COleDateTime.h"
+#include "model/FOActionMacros.h"
 #include "shapes/core/CFOTypedShapeObList.h"
 #include "shapes/core/FO_VALUE.h"
 
@@ -16,7 +15,7 @@ class CFODrawShape;
 class CFODrawShapeSet;
 
 // Action ids of the property actions.
-enum
+enum : UINT
 {
     FO_ACTION_SHAPE_BOOL = 38,
     FO_ACTION_SHAPE_INT = 39,
@@ -38,199 +37,204 @@ enum
     FO_ACTION_MULTI_MODEL_PROP = 70
 };
 
-// One model property set to a value through the model's PutModelPropValue.
-class MVX_API CFOModelPropAction : public CFOAction
-{
-    DECLARE_DYNAMIC(CFOModelPropAction)
-
-public:
-    CFOModelPropAction(CFODataModel* pModel, const int& nPropId, const FO_VALUE& value);
-
-    // Keeps the current value, then writes the new one; FALSE when no
-    // property object takes the id.
-    BOOL Execute() override;
-    // The same action with the value found before it ran, or with the new
-    // value again; null before it ran.
-    CFOBaseAction* GetUndoAction() const override;
-    CFOBaseAction* GetRedoAction() const override;
-    void Sprint(CString& strText) const override;
-
-    int GetPropId() const { return m_nPropId; }
-    const FO_VALUE& GetValue() const { return m_Value; }
-    BOOL IsDone() const { return m_bDone; }
-
-protected:
-    // A new action of the same class and model carrying the value.
-    virtual CFOModelPropAction* Clone(const FO_VALUE& value) const = 0;
-
-    int m_nPropId;
-    FO_VALUE m_Value;
-    FO_VALUE m_OldValue;
-    BOOL m_bDone;
-};
-
-// One property of one shape set to a value through the model's
-// PutShapePropValue. Holds a reference on the shape.
-class MVX_API CFOShapePropAction : public CFOAction
-{
-    DECLARE_DYNAMIC(CFOShapePropAction)
-
-public:
-    CFOShapePropAction(CFODataModel* pModel, CFODrawShape* pShape, const int& nPropId, const FO_VALUE& value);
-    ~CFOShapePropAction() override;
-
-    BOOL Execute() override;
-    CFOBaseAction* GetUndoAction() const override;
-    CFOBaseAction* GetRedoAction() const override;
-    void Sprint(CString& strText) const override;
-    CRect GetMaxPosition() override;
-
-    CFODrawShape* GetShape() const { return m_pShape; }
-    int GetPropId() const { return m_nPropId; }
-    const FO_VALUE& GetValue() const { return m_Value; }
-    BOOL IsDone() const { return m_bDone; }
-
-protected:
-    virtual CFOShapePropAction* Clone(const FO_VALUE& value) const = 0;
-
-    CFODrawShape* m_pShape;
-    int m_nPropId;
-    FO_VALUE m_Value;
-    FO_VALUE m_OldValue;
-    BOOL m_bDone;
-
-private:
-    CFOShapePropAction(const CFOShapePropAction&) = delete;
-    CFOShapePropAction& operator=(const CFOShapePropAction&) = delete;
-};
-
-// The typed actions: one class per value type, each with its own id.
-#define FO_DECLARE_MODEL_PROP_ACTION(class_name, id)                                                                \
-    class MVX_API class_name : public CFOModelPropAction                                                           \
-    {                                                                                                              \
-    public:                                                                                                        \
-        class_name(CFODataModel* pModel, const int& nPropId, const FO_VALUE& value);                              \
-        UINT GetID() const override { return id; }                                                                 \
-                                                                                                                   \
-    protected:                                                                                                     \
-        CFOModelPropAction* Clone(const FO_VALUE& value) const override;                                           \
-    };
-#define FO_DECLARE_SHAPE_PROP_ACTION(class_name, id)                                                                \
-    class MVX_API class_name : public CFOShapePropAction                                                           \
-    {                                                                                                              \
-    public:                                                                                                        \
-        class_name(CFODataModel* pModel, CFODrawShape* pShape, const int& nPropId, const FO_VALUE& value);        \
-        UINT GetID() const override { return id; }                                                                 \
-                                                                                                                   \
-    protected:                                                                                                     \
-        CFOShapePropAction* Clone(const FO_VALUE& value) const override;                                           \
+// One property of one shape, written through the model's shape property
+// access. Holds one reference on the shape.
+#define FO_DECLARE_SHAPE_VALUE_ACTION(class_name, value_type, action_id)                                         \
+    class MVX_API class_name : public CFOAction                                                                  \
+    {                                                                                                            \
+        DECLARE_DYNAMIC(class_name)                                                                              \
+                                                                                                                 \
+    public:                                                                                                      \
+        class_name(CFODataModel* pModel, CFODrawShape* pShape);                                                  \
+        virtual ~class_name();                                                                                   \
+                                                                                                                 \
+        UINT GetID() const override { return m_nID; }                                                            \
+        /* Records the value it replaces, then writes the new one; TRUE. */                                     \
+        BOOL Execute() override;                                                                                 \
+        CFOBaseAction* GetUndoAction() const override;                                                           \
+        CFOBaseAction* GetRedoAction() const override;                                                           \
+        void Sprint(CString& strText) const override;                                                            \
+        /* The shape's bounds widened by its extra border. */                                                    \
+        CRect GetMaxPosition() override;                                                                         \
+                                                                                                                 \
+        virtual void SetShape(CFODrawShape* pShape);                                                             \
+        virtual CFODrawShape* GetShape() { return m_pShape; }                                                    \
+        void ChangePropValue(const int& nPropId, const value_type& value)                                        \
+        {                                                                                                        \
+            m_nPropId = nPropId;                                                                                 \
+            m_newValue = value;                                                                                  \
+        }                                                                                                        \
+                                                                                                                 \
+    protected:                                                                                                   \
+        CFODrawShape* m_pShape;                                                                                  \
+        value_type m_newValue;                                                                                   \
+        value_type m_oldValue;                                                                                   \
+        int m_nPropId;                                                                                           \
+                                                                                                                 \
+    private:                                                                                                     \
+        static constexpr UINT m_nID = action_id;                                                                 \
+        class_name(const class_name&) = delete;                                                                  \
+        class_name& operator=(const class_name&) = delete;                                                       \
     };
 
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelBoolAction, FO_ACTION_MODEL_BOOL)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelIntAction, FO_ACTION_MODEL_INT)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelStringAction, FO_ACTION_MODEL_STRING)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelFloatAction, FO_ACTION_MODEL_FLOAT)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelDoubleAction, FO_ACTION_MODEL_DOUBLE)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelDWordAction, FO_ACTION_MODEL_DWORD)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelDateTimeAction, FO_ACTION_MODEL_DATETIME)
-FO_DECLARE_MODEL_PROP_ACTION(CFOModelColorAction, FO_ACTION_MODEL_COLOR)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeBoolAction, FO_ACTION_SHAPE_BOOL)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeStringAction, FO_ACTION_SHAPE_STRING)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeIntAction, FO_ACTION_SHAPE_INT)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeFloatAction, FO_ACTION_SHAPE_FLOAT)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeDoubleAction, FO_ACTION_SHAPE_DOUBLE)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeDWordAction, FO_ACTION_SHAPE_DWORD)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeDateTimeAction, FO_ACTION_SHAPE_DATETIME)
-FO_DECLARE_SHAPE_PROP_ACTION(CFOShapeColorAction, FO_ACTION_SHAPE_COLOR)
+// One property of the model, written to the first of its property objects
+// that takes the id.
+#define FO_DECLARE_MODEL_VALUE_ACTION(class_name, value_type, action_id)                                         \
+    class MVX_API class_name : public CFOAction                                                                  \
+    {                                                                                                            \
+        DECLARE_DYNAMIC(class_name)                                                                              \
+                                                                                                                 \
+    public:                                                                                                      \
+        explicit class_name(CFODataModel* pModel);                                                               \
+                                                                                                                 \
+        UINT GetID() const override { return m_nID; }                                                            \
+        /* Records the value it replaces, then writes the new one; TRUE */                                      \
+        /* even when no property object takes the id. */                                                         \
+        BOOL Execute() override;                                                                                 \
+        CFOBaseAction* GetUndoAction() const override;                                                           \
+        CFOBaseAction* GetRedoAction() const override;                                                           \
+        void Sprint(CString& strText) const override;                                                            \
+                                                                                                                 \
+        void ChangePropValue(const int& nPropId, const value_type& value)                                        \
+        {                                                                                                        \
+            m_nPropId = nPropId;                                                                                 \
+            m_newValue = value;                                                                                  \
+        }                                                                                                        \
+                                                                                                                 \
+    protected:                                                                                                   \
+        value_type m_newValue;                                                                                   \
+        value_type m_oldValue;                                                                                   \
+        int m_nPropId;                                                                                           \
+                                                                                                                 \
+    private:                                                                                                     \
+        static constexpr UINT m_nID = action_id;                                                                 \
+    };
 
-#undef FO_DECLARE_MODEL_PROP_ACTION
-#undef FO_DECLARE_SHAPE_PROP_ACTION
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeBoolAction, int, FO_ACTION_SHAPE_BOOL)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeIntAction, int, FO_ACTION_SHAPE_INT)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeStringAction, CString, FO_ACTION_SHAPE_STRING)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeFloatAction, float, FO_ACTION_SHAPE_FLOAT)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeDoubleAction, double, FO_ACTION_SHAPE_DOUBLE)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeDWordAction, unsigned long, FO_ACTION_SHAPE_DWORD)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeDateTimeAction, COleDateTime, FO_ACTION_SHAPE_DATETIME)
+FO_DECLARE_SHAPE_VALUE_ACTION(CFOShapeColorAction, unsigned long, FO_ACTION_SHAPE_COLOR)
 
-// A macro of property actions, run in order and taken back in reverse. Owns
-// its actions.
-class MVX_API CFOPropActionMacro : public CFOAction
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelBoolAction, int, FO_ACTION_MODEL_BOOL)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelIntAction, int, FO_ACTION_MODEL_INT)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelStringAction, CString, FO_ACTION_MODEL_STRING)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelFloatAction, float, FO_ACTION_MODEL_FLOAT)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelDoubleAction, double, FO_ACTION_MODEL_DOUBLE)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelDWordAction, unsigned long, FO_ACTION_MODEL_DWORD)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelDateTimeAction, COleDateTime, FO_ACTION_MODEL_DATETIME)
+FO_DECLARE_MODEL_VALUE_ACTION(CFOModelColorAction, unsigned long, FO_ACTION_MODEL_COLOR)
+
+#undef FO_DECLARE_SHAPE_VALUE_ACTION
+#undef FO_DECLARE_MODEL_VALUE_ACTION
+
+// Property changes of shapes: one typed shape action per shape that does
+// not hold the value yet, with the shape listed beside it. Line, shadow,
+// fill and gradient changes go on to the children of composite shapes,
+// every change to the cells of grid shapes; those come before their
+// container.
+class MVX_API CFOMultiShapePropAction : public CFOActionMacro
 {
-    DECLARE_DYNAMIC(CFOPropActionMacro)
+    DECLARE_DYNAMIC(CFOMultiShapePropAction)
 
 public:
-    explicit CFOPropActionMacro(CFODataModel* pModel);
-    ~CFOPropActionMacro() override;
+    typedef CFOTypedShapeObList<CFODrawShape*> CShapeList;
 
-    // Nothing when empty; otherwise runs every action. FALSE when none of
-    // them made its change.
+    explicit CFOMultiShapePropAction(CFODataModel* pModel);
+    virtual ~CFOMultiShapePropAction();
+
+    // Appends the action (null and one listed already are ignored); no
+    // shape is listed for it.
+    virtual void AddAction(CFOAction* pAction);
+    // A null shape and a tag above 7 add nothing.
+    virtual void AddShape(CFODrawShape* pShape, const FO_VALUE& value, const int& nPropId);
+    // Each sets the shape's add-to-select flag, then adds as AddShape.
+    virtual void AddShapeBool(CFODrawShape* pShape, const int& bValue, const int& nPropId);
+    virtual void AddShapeInt(CFODrawShape* pShape, const int& nValue, const int& nPropId);
+    // An Int value of the same 32 bits.
+    virtual void AddShapeUint(CFODrawShape* pShape, const unsigned int& nValue, const int& nPropId);
+    virtual void AddShapeString(CFODrawShape* pShape, const CString& strValue, const int& nPropId);
+    virtual void AddShapeFloat(CFODrawShape* pShape, const float& fValue, const int& nPropId);
+    virtual void AddShapeDouble(CFODrawShape* pShape, const double& dValue, const int& nPropId);
+    virtual void AddShapeDWord(CFODrawShape* pShape, const unsigned long& dwValue, const int& nPropId);
+    virtual void AddShapeDateTime(CFODrawShape* pShape, const COleDateTime& dtValue, const int& nPropId);
+    virtual void AddShapeColor(CFODrawShape* pShape, const unsigned long& crValue, const int& nPropId);
+    // Every shape in order, its add-to-select flag set first.
+    virtual void AddShapes(CFODrawShapeSet& shapes, const FO_VALUE& value, const int& nPropId);
+    virtual void AddShapes(CShapeList& shapes, const FO_VALUE& value, const int& nPropId);
+    virtual void AddShapesBool(CFODrawShapeSet& shapes, const int& bValue, const int& nPropId);
+    virtual void AddShapesBool(CShapeList& shapes, const int& bValue, const int& nPropId);
+    virtual void AddShapesInt(CFODrawShapeSet& shapes, const int& nValue, const int& nPropId);
+    virtual void AddShapesInt(CShapeList& shapes, const int& nValue, const int& nPropId);
+    virtual void AddShapesUint(CFODrawShapeSet& shapes, const unsigned int& nValue, const int& nPropId);
+    virtual void AddShapesUint(CShapeList& shapes, const unsigned int& nValue, const int& nPropId);
+    virtual void AddShapesString(CFODrawShapeSet& shapes, const CString& strValue, const int& nPropId);
+    virtual void AddShapesString(CShapeList& shapes, const CString& strValue, const int& nPropId);
+    virtual void AddShapesFloat(CFODrawShapeSet& shapes, const float& fValue, const int& nPropId);
+    virtual void AddShapesFloat(CShapeList& shapes, const float& fValue, const int& nPropId);
+    virtual void AddShapesDouble(CFODrawShapeSet& shapes, const double& dValue, const int& nPropId);
+    virtual void AddShapesDouble(CShapeList& shapes, const double& dValue, const int& nPropId);
+    virtual void AddShapesDWord(CFODrawShapeSet& shapes, const unsigned long& dwValue, const int& nPropId);
+    virtual void AddShapesDWord(CShapeList& shapes, const unsigned long& dwValue, const int& nPropId);
+    virtual void AddShapesDateTime(CFODrawShapeSet& shapes, const COleDateTime& dtValue, const int& nPropId);
+    virtual void AddShapesDateTime(CShapeList& shapes, const COleDateTime& dtValue, const int& nPropId);
+    virtual void AddShapesColor(CFODrawShapeSet& shapes, const unsigned long& crValue, const int& nPropId);
+    virtual void AddShapesColor(CShapeList& shapes, const unsigned long& crValue, const int& nPropId);
+
+    UINT GetID() const override { return m_nID; }
+    // TRUE; with no shape listed nothing runs, otherwise the area is
+    // recorded and every listed action runs.
     BOOL Execute() override;
-    // A macro of the same class with the inverses of the actions that ran,
-    // newest first (undo), or with their repeats in order (redo).
+    // Both lists walked together from the tails (undo) or the heads (redo).
     CFOBaseAction* GetUndoAction() const override;
     CFOBaseAction* GetRedoAction() const override;
     void Sprint(CString& strText) const override;
+    // The listed shapes and their links.
     CRect GetMaxPosition() override;
 
-    // Takes ownership; null is ignored.
-    void AddAction(CFOBaseAction* pAction);
-    int GetActionCount() const { return m_arActions.GetSize(); }
-    CFOBaseAction* GetActionAt(int nIndex) const;
+    CShapeList* GetShapeList() { return &m_listShapes; }
 
 protected:
-    virtual CFOPropActionMacro* NewEmpty() const = 0;
-    CObArray m_arActions;
-    // Per action: did it make its change in the last run.
-    CArray<int, int> m_arDone;
+    CShapeList m_listShapes;
 
 private:
-    CFOPropActionMacro(const CFOPropActionMacro&) = delete;
-    CFOPropActionMacro& operator=(const CFOPropActionMacro&) = delete;
+    static constexpr UINT m_nID = FO_ACTION_MULTI_SHAPE_PROP;
 };
 
-// Changes of model properties: one model value action per changed id.
-class MVX_API CFOMultiModelPropAction : public CFOPropActionMacro
+// Property changes of the model: one typed model action per id whose value
+// differs from the one the model holds.
+class MVX_API CFOMultiModelPropAction : public CFOActionMacro
 {
     DECLARE_DYNAMIC(CFOMultiModelPropAction)
 
 public:
     explicit CFOMultiModelPropAction(CFODataModel* pModel);
-    UINT GetID() const override { return FO_ACTION_MULTI_MODEL_PROP; }
 
-    // Adds nothing when the model holds an equal value for the id already;
-    // otherwise one model action of the value's type.
-    void Add(const FO_VALUE& value, const int& nPropId);
-    void AddBool(const int& nPropId, const BOOL& bValue);
-    void AddString(const int& nPropId, const CString& strValue);
-    void AddInt(const int& nPropId, const int& nValue);
-    void AddFloat(const int& nPropId, const float& fValue);
-    void AddDouble(const int& nPropId, const double& dValue);
-    void AddDWord(const int& nPropId, const unsigned long& dwValue);
-    void AddDateTime(const int& nPropId, const COleDateTime& dtValue);
-    void AddColor(const int& nPropId, const unsigned long& crValue);
+    // A tag above 7 adds nothing.
+    virtual void Add(const FO_VALUE& value, const int& nPropId);
+    virtual void AddBool(const int& bValue, const int& nPropId);
+    virtual void AddInt(const int& nValue, const int& nPropId);
+    // An Int value of the same 32 bits.
+    virtual void AddUint(const unsigned int& nValue, const int& nPropId);
+    virtual void AddString(const CString& strValue, const int& nPropId);
+    virtual void AddFloat(const float& fValue, const int& nPropId);
+    virtual void AddDouble(const double& dValue, const int& nPropId);
+    virtual void AddDWord(const unsigned long& dwValue, const int& nPropId);
+    virtual void AddDateTime(const COleDateTime& dtValue, const int& nPropId);
+    virtual void AddColor(const unsigned long& crValue, const int& nPropId);
 
-protected:
-    CFOPropActionMacro* NewEmpty() const override;
-};
+    UINT GetID() const override { return m_nID; }
+    // TRUE; an empty macro runs nothing.
+    BOOL Execute() override;
+    CFOBaseAction* GetUndoAction() const override;
+    CFOBaseAction* GetRedoAction() const override;
+    void Sprint(CString& strText) const override;
 
-// Changes of shape properties: one shape value action per shape and id.
-class MVX_API CFOMultiShapePropAction : public CFOPropActionMacro
-{
-    DECLARE_DYNAMIC(CFOMultiShapePropAction)
-
-public:
-    explicit CFOMultiShapePropAction(CFODataModel* pModel);
-    UINT GetID() const override { return FO_ACTION_MULTI_SHAPE_PROP; }
-
-    // A null shape is ignored.
-    void AddShape(CFODrawShape* pShape, const FO_VALUE& value, const int& nPropId);
-    void AddShapes(CFOTypedShapeObList<CFODrawShape*>& shapes, const FO_VALUE& value, const int& nPropId);
-    void AddShapes(CFODrawShapeSet& shapes, const FO_VALUE& value, const int& nPropId);
-    void AddShapeBool(CFODrawShape* pShape, const int& nPropId, const BOOL& bValue);
-    void AddShapeString(CFODrawShape* pShape, const int& nPropId, const CString& strValue);
-    void AddShapeInt(CFODrawShape* pShape, const int& nPropId, const int& nValue);
-    void AddShapeFloat(CFODrawShape* pShape, const int& nPropId, const float& fValue);
-    void AddShapeDouble(CFODrawShape* pShape, const int& nPropId, const double& dValue);
-    void AddShapeDWord(CFODrawShape* pShape, const int& nPropId, const unsigned long& dwValue);
-    void AddShapeDateTime(CFODrawShape* pShape, const int& nPropId, const COleDateTime& dtValue);
-    void AddShapeColor(CFODrawShape* pShape, const int& nPropId, const unsigned long& crValue);
-
-protected:
-    CFOPropActionMacro* NewEmpty() const override;
+private:
+    static constexpr UINT m_nID = FO_ACTION_MULTI_MODEL_PROP;
 };
 
 // FO_VALUE of each tag, as the property changes build them.

@@ -463,6 +463,11 @@ public:
         ";\\red255\\green0\\blue0;\\red51\\green153\\blue102;\\red0\\green0\\blue255;}\\viewkind4\\uc1\\pard\\cf1\\i\\f0"
         "\\fs24 Inputted\\cf0\\i0  \\cf2\\b rich\\cf0\\b0  \\cf3 text\\cf0 !\\b\\f1\\fs20 \\par }";
 
+    // ---- Multi-shape property changes
+    // Line, shadow, fill and gradient changes of a composite shape reach its
+    // children too.
+    BOOL m_bCompositeChildProp = TRUE;
+
     // ---- Shape insertion
     // Shapes inserted over a sub-graph go into it, ports onto the shape
     // with ports around them.

@@ -7,6 +7,7 @@
 #include "framework/CRect.h"
 
 class CDC;
+class CWnd;
 
 // A splitter between rows (changes the row's thickness) or between two
 // bars of a row (changes their lengths).
@@ -35,6 +36,16 @@ public:
     CFOPClientBorder(foRowState nRowState, foBarLayout nLayout, const RECT& rect);
     ~CFOPClientBorder() override;
     virtual void Draw(CDC* pDC);
+    // The splitter that moves left and right; the one that moves up and down.
+    void DoMethod1(CDC* pDC);
+    void DoMethod2(CDC* pDC);
+    // Draws the inverted drag rectangle of pRect (pWnd client coordinates)
+    // and erases the one drawn before.
+    void DoMethod3(const RECT* pRect, CWnd* pWndClipTo, CDC* pDC, CWnd* pWnd);
+    // The modal drag with the mouse captured for pWnd; the distance the
+    // splitter moved, 0 when cancelled or when another window holds the
+    // capture.
+    int Track(CWnd* pWnd, CPoint point, CWnd* pWndClipTo);
 
     FOPClientBorderData* m_pData;
     static const int cx;

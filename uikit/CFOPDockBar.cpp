@@ -26,6 +26,9 @@ BEGIN_MESSAGE_MAP(CFOPDockBar, CDockBar)
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_SIZEPARENT, &CFOPDockBar::OnSizeParent)
     ON_COMMAND_RANGE(kFirstMenuBar, kLastMenuBar, &CFOPDockBar::OnCtrlRightMenuAction)
+    ON_WM_SETCURSOR()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {

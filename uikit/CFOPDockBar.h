@@ -64,6 +64,22 @@ public:
     virtual BOOL RemoveControlBar(CControlBar* pBar, int nPosExclude = -1, int nAddPlaceHolder = 0);
     // Docks pBar at its place holder when there is one.
     virtual void ReDockControlBar(CControlBar* pBar, LPCRECT lpRect = nullptr);
+    // ---- Splitter drags
+    // The drag of pBorder from point; a finished drag changes the bars.
+    virtual void DoMethod14(CFOPClientBorder* pBorder, CPoint point);
+    // How far pBorder may move: 24 pixels per bar on either side of a bar
+    // splitter, 19 pixels of row or view around a row splitter.
+    virtual void CalcTrackingLimits(CFOPClientBorder* pBorder);
+    // Applies a finished drag of nDelta pixels.
+    virtual void DoMethod1(CFOPClientBorder* pBorder, int nDelta);
+    // The last splitter containing point, or NULL.
+    CFOPClientBorder* HitTest(CPoint point);
+    // Thickens the row from nPos by -nDelta.
+    void DoMethod2(int nPos, int nDelta);
+    // Gives pBar nDelta more length (never below 18 pixels or the minimum
+    // share); answers what is left to give or take, 0 when all was taken.
+    int DoMethod3(CFOPControlBar* pBar, int nDelta, const CSize& sizeTotal);
+
     // The drop feedback for a bar dragged over this dock bar.
     virtual CRect CalcDockingLayout(CControlBar* pBar, CRect& rectDrag, CPoint point, int& nRowCache,
                                     CRect& rectCache, CPoint& pointCache);
@@ -117,6 +133,9 @@ public:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCtrlRightMenuAction(UINT nID);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 
 protected:
     // The docking steps before and after the insertion.

@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CFOPFrameWnd, CFrameWnd)
     ON_WM_GETMINMAXINFO()
     ON_WM_ENTERIDLE()
     ON_REGISTERED_MESSAGE(kGetMenuMessage, &CFOPFrameWnd::OnCtxMenu)
+    ON_COMMAND(ID_CONTEXT_HELP, &CFOPFrameWnd::OnContextHelp)
 END_MESSAGE_MAP()
 
 const DWORD CFOPFrameWnd::dwValues1[4][2] = {
@@ -99,7 +100,7 @@ void CFOPFrameWnd::OnClose()
         return;
     }
     if (m_pState->fullScreen.IsFullScreen() && m_hWnd)
-        m_pState->fullScreen.CloseFullMode();
+        m_pState->fullScreen.CloseFullMode(this);
     // The theme goes before the window does.
     delete m_pState->pMenuTheme;
     m_pState->pMenuTheme = nullptr;
@@ -121,7 +122,10 @@ void CFOPFrameWnd::OnSysColorChange()
 
 void CFOPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    if (m_pState->fullScreen.IsFullScreen())
+        m_pState->fullScreen.OnGetMinMaxInfo(lpMMI);
+    else
+        CFrameWnd::OnGetMinMaxInfo(lpMMI);
 }
 
 void CFOPFrameWnd::OnEnterIdle(UINT nWhy, CWnd* pWho)
@@ -434,8 +438,42 @@ BOOL CFOPFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_ESCAPE || pMsg->wParam == VK_RETURN)
         && m_pState->fullScreen.IsFullScreen() && m_hWnd)
-        m_pState->fullScreen.CloseFullMode();
+        m_pState->fullScreen.CloseFullMode(this);
     return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CFOPFrameWnd::OnContextHelp()
+{
+    CFrameWnd::OnContextHelp();
+}
+
+BOOL CFOPFrameWnd::ProcessHelpMsg(MSG& msg, DWORD* pContext)
+{
+    if (msg.message == WM_EXITHELPMODE || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)) {
+        ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+        return FALSE;
+    }
+    const BOOL mouse = (msg.message >= WM_MOUSEFIRST && msg.message <= 0x209) ||
+                       (msg.message >= WM_NCMOUSEMOVE && msg.message <= 0xA9);
+    if (!mouse)
+        return CFrameWnd::ProcessHelpMsg(msg, pContext);
+    const HWND hit = ::WindowFromPoint(msg.pt);
+    if (!hit) {
+        // Left in the queue, the message would come back for ever.
+        ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+        return TRUE;
+    }
+    const BOOL mine = hit == m_hWnd || ::IsChild(m_hWnd, hit);
+    if (mine && ::GetCapture() != m_hWnd)
+        SetCapture();
+    if (!mine)
+        return CFrameWnd::ProcessHelpMsg(msg, pContext);
+    if (msg.message != WM_LBUTTONDOWN) {
+        ::PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
+        return TRUE;
+    }
+    ::SendMessageA(hit, WM_NCHITTEST, 0, MAKELPARAM(msg.pt.x, msg.pt.y));
+    return CFrameWnd::ProcessHelpMsg(msg, pContext);
 }
 
 LRESULT CFOPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -55,6 +55,9 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
+    // Help mode: mouse messages over the frame's own windows are eaten but
+    // for the click that picks the window.
+    BOOL ProcessHelpMsg(MSG& msg, DWORD* pContext) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg void OnClose();
@@ -62,6 +65,7 @@ public:
     afx_msg void OnSysColorChange();
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg LRESULT OnCtxMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextHelp();
 
 protected:
     CDockBar* FindDockBar(UINT nDockBarID, CControlBar* pBar);

@@ -1,8 +1,10 @@
 #pragma once
-// The full-screen state of a kit frame. This form only ties itself to its
-// frame and reports that the frame is not in full-screen mode.
+// The full-screen state of a kit frame: the frame covers the primary
+// monitor without caption or sizing border while the mode is on. This form
+// moves and restyles the frame only; its bars stay as they are
+// (CFOPFullScreenImpl_Least.cpp).
 
-#include "framework/Framework.h"
+#include "framework/CRect.h"
 
 class CFrameWnd;
 
@@ -14,9 +16,15 @@ public:
 
     void SetFrameWnd(CFrameWnd* pFrame) { m_pFrame = pFrame; }
     BOOL IsFullScreen() const { return m_bFullScreen; }
-    void ShowFullScreen(BOOL) {}
-    void CloseFullMode() { m_bFullScreen = FALSE; }
+    // Enters the mode for the frame, or leaves it when it is on.
+    void ShowFullScreen(BOOL bShowMenu);
+    void ShowFullScreen(CFrameWnd* pFrame, BOOL bShowMenu);
+    void CloseFullMode(CFrameWnd* pFrame);
+    // While the mode is on, the frame may be as large as the monitor.
+    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
+    CRect m_rcFullScreen;
     CFrameWnd* m_pFrame;
     BOOL m_bFullScreen;
+    CRect m_rcSaved;
 };

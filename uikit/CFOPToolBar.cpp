@@ -68,6 +68,7 @@ BEGIN_MESSAGE_MAP(CFOPToolBar, CFOPControlBar)
     ON_REGISTERED_MESSAGE(FOP_WM_NODELAYHIDE, &CFOPToolBar::OnNoDelayHide)
     ON_MESSAGE(TB_ADDBUTTONS, &CFOPToolBar::OnInsertButtons)
     ON_MESSAGE(TB_DELETEBUTTON, &CFOPToolBar::OnDeleteButton)
+    ON_MESSAGE(WM_SIZEPARENT, &CFOPToolBar::OnSizeParent)
 END_MESSAGE_MAP()
 
 CFOPToolBar::CFOPToolBar()
@@ -479,17 +480,6 @@ UINT CFOPToolBar::DoTempMethodx1(UINT nID, HBITMAP*)
     return index;
 }
 
-int CFOPToolBar::ItemFromPoint(const CPoint& point) const
-{
-    for (int i = 0; i < DoOtherMehod2(); ++i)
-    {
-        const CFOPToolBarButton* b = GetBtnObject(i);
-        if ((b->m_nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN)) == 0 && b->GetARect().PtInRect(point))
-            return i;
-    }
-    return -1;
-}
-
 // ---- Look and metrics
 
 void CFOPToolBar::SetImageManager(CFOPItemImageManager* pManager)
@@ -555,6 +545,52 @@ INT_PTR CFOPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     if (index == -1)
         return -1;
     return GetBtnObject(index)->OnToolHitTest(point, pTI);
+}
+
+void CFOPToolBar::SizeUndockableTB()
+{
+    if (m_pDockContext || !GetSafeHwnd())
+        return;
+    CWnd* parent = GetParent();
+    if (!parent || !parent->GetSafeHwnd())
+        return;
+    CRect outer, own;
+    parent->GetWindowRect(&outer);
+    GetWindowRect(&own);
+    const DWORD vertical = CBRS_BORDER_LEFT | CBRS_BORDER_RIGHT | CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
+    const CSize size = (m_dwStyle & vertical) ? CSize(own.Width(), outer.Height()) : CSize(outer.Width(), own.Height());
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CFOPToolBar::OnSizeParent(WPARAM wParam, LPARAM lParam)
+{
+    SizeUndockableTB();
+    return CFOPControlBar::OnSizeParent(wParam, lParam);
+}
+
+CImageList* CFOPToolBar::GetImageList()
+{
+    if (!GetSafeHwnd())
+        return nullptr;
+    const auto list = reinterpret_cast<HIMAGELIST>(SendMessage(TB_GETIMAGELIST, 0, 0));
+    return list ? CImageList::FromHandle(list) : nullptr;
+}
+
+int CFOPToolBar::GetBitmap(UINT nIndex)
+{
+    if (!GetSafeHwnd())
+        return 0;
+    return static_cast<int>(SendMessage(TB_GETBITMAP, nIndex, 0));
+}
+
+void CFOPToolBar::DelayShow(BOOL bShow)
+{
+    CFOPControlBar::DelayShow(bShow);
+}
+
+void CFOPToolBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
+    CFOPControlBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
 }
 
 // ---- Command update

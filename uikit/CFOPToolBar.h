@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 class CFOPBtnDrawHelper;
+class CStringArray;
 class CFOPItemImageManager;
 class CFOPToolBarButton;
 
@@ -18,6 +19,17 @@ class CFOPToolBarButton;
 
 // Timer of hot tracking: notices the cursor leaving the bar.
 #define FOP_TOOLBAR_HOT_TIMER 0xE002
+
+// A combo entry's window: control id, style, width, second width and the
+// height with its list dropped.
+struct FOPComboBoxData
+{
+    int nCtrlID;
+    DWORD dwStyle;
+    int nWidth;
+    int nWidth2;
+    int nDropHeight;
+};
 
 // "WM_NODELAYHIDE", registered when the module loads.
 MVX_API extern const UINT FOP_WM_NODELAYHIDE;
@@ -61,6 +73,37 @@ public:
     BOOL InsertButtons(UINT nCount, const TBBUTTON* pButtons);
     virtual CFOPToolBarButton* CreateButton(UINT nID);
     virtual CFOPToolBarButton* CreateSeparator(UINT* pInit);
+
+    // ---- Richer entries. Until their button classes exist the factories
+    // make plain buttons and the replacements leave the bar unchanged
+    // (CFOPToolBar_Least.cpp).
+    virtual void ChangeToDropArrowButton(int nID, int nID2, int n);
+    virtual void ChangeToDropMenuButton(int nID, UINT a, UINT b, UINT c);
+    virtual void ChangeToDropColorPickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropLineWidthPickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropLineTypePickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropUndoListPickerButton(int nID, int nID2, CStringArray* pList, UINT a, int b, int c);
+    virtual void ChangeToDropTablePickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropArrowPickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropShadowPickerButton(int nID, int nID2, int a, int b);
+    virtual void ChangeToDropImagePickerButton(UINT nID, UINT nID2, UINT a, int b, int c, int d);
+    virtual void ChangeToComboButton(int nID, const FOPComboBoxData& data);
+    virtual void ChangeToFontFaceComboButton(int nID, const FOPComboBoxData& data);
+    virtual void ChangeToLayerComboButton(int nID, const FOPComboBoxData& data);
+    virtual CFOPToolBarButton* CreateDropArrowButton(UINT nID, UINT nID2, int n);
+    virtual CFOPToolBarButton* CreateDropMenuButton(UINT nID, UINT a, UINT b, UINT c);
+    virtual CFOPToolBarButton* CreateDropColorPickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateDropLineWidthPickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateDropLineTypePickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateDropUndoListPickerButton(UINT nID, UINT nID2, CStringArray* pList, UINT a,
+                                                              int b, int c);
+    virtual CFOPToolBarButton* CreateDropTablePickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateDropArrowPickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateLayerComboButton(UINT nID, int nStyle, const FOPComboBoxData& data);
+    virtual CFOPToolBarButton* CreateDropShadowPickerButton(UINT nID, UINT nID2, UINT a, int b);
+    virtual CFOPToolBarButton* CreateDropImagePickerButton(UINT nID, UINT nID2, UINT a, int b, int c, int d);
+    virtual CFOPToolBarButton* CreateComboButton(UINT nID, int nStyle, const FOPComboBoxData& data);
+    virtual CFOPToolBarButton* CreateFontFaceComboButton(UINT nID, int nStyle, const FOPComboBoxData& data);
     void HideButton(int nIndex, BOOL bHide);
 
     // ---- Buttons (indexes are not checked unless said)
@@ -78,8 +121,14 @@ public:
     int DoTempMethodx2(const CFOPToolBarButton* pButton) const;
     void SendMessageToButtons(UINT nID, UINT nMsg, void* pData, BOOL bSkip);
     virtual UINT DoTempMethodx1(UINT nID, HBITMAP* phBitmap = nullptr);
-    // The entry under a client point that may be hit, or -1.
-    int ItemFromPoint(const CPoint& point) const;
+    // The entry under a client point (its rectangle in rc), or -1 over a
+    // separator, between rows or outside every row.
+    virtual int ItemFromPoint(CPoint pt, CRect& rc) const;
+    int ItemFromPoint(const CPoint& point) const
+    {
+        CRect rc;
+        return ItemFromPoint(point, rc);
+    }
 
     // ---- Look and metrics
     void SetImageManager(CFOPItemImageManager* pManager);
@@ -109,6 +158,38 @@ public:
     int GetImagesOffset() const { return m_nImagesOffset; }
     UINT GetResourceID() const { return m_nResourceID; }
     void DoMethod3(CRect& rect, BOOL bHorz) override;
+
+    // ---- Row layout
+    // One row of the layout: its last entry, whether a separator ended it
+    // (not counted in its width), its width and its height.
+    struct FOPMyType
+    {
+        int nLast;
+        int bAtSep;
+        int nWidth;
+        int nHeight;
+    };
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
+    // The bar's size for a mode; computes the rows only with LM_COMMIT.
+    virtual CSize CalcLayout(int nLength, DWORD dwMode);
+    // Wraps the entries for a width (or a height when bVert), balances the
+    // rows and marks each row's last entry TBBS_WRAPPED.
+    virtual CSize SizeToolBar(int nLength, BOOL bVert);
+    // Wraps for a width; the number of rows.
+    virtual int DoOtherMehod6(int nWidth, FOPMyType* rows);
+    CSize CalcSize(int nRows, FOPMyType* rows);
+    // Moves entries down from the widest rows while that narrows the bar.
+    virtual void DoOtherMehod3(int nRows, FOPMyType* rows);
+    BOOL DoOtherMehod5(int nRow, int nMaxWidth, int nRows, FOPMyType* rows);
+    // Centres the vertically centred entries of a row in its height.
+    void DoOtherMehod7(int nFirst, int nLast, int nRowHeight);
+    // A bar without dock context stretches across its parent.
+    virtual void SizeUndockableTB();
+    CImageList* GetImageList();
+    int GetBitmap(UINT nIndex);
+    void DelayShow(BOOL bShow) override;
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
 
     // ---- Painting: an XP face with grip dots and rounded corners, the
     // buttons through the shared draw helper, the gripper and flat borders.
@@ -159,6 +240,7 @@ public:
     afx_msg LRESULT OnNoDelayHide(WPARAM, LPARAM);
     afx_msg LRESULT OnInsertButtons(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnDeleteButton(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
 
 protected:
     CWnd* GetNotifyWnd() const;
@@ -167,5 +249,9 @@ protected:
     void DoxTTMethod1(int nIndex, int nRemoved);
     BOOL PressEntry(UINT nFlags, CPoint point, BOOL bDblClk);
     void UpdateHot(int nIndex, BOOL bUpdate);
+    // The length an own-row bar spans in its dock bar.
+    int DockedLength(int nLength, DWORD dwMode) const;
+    // Moves the entries to their rows from origin on.
+    void PlaceEntries(CPoint origin, DWORD dwMode);
     DECLARE_MESSAGE_MAP()
 };

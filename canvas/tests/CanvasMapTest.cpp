@@ -295,3 +295,51 @@ TEST(CanvasMapping, OriginsExtentsAndThePage)
     EXPECT_EQ(CSize(400, 300), m.c.SetLogSize(200, 100));
     EXPECT_EQ(CSize(200, 100), m.c.GetLogSize());
 }
+
+namespace {
+
+// A host that centres a page smaller than its window.
+class CentringCanvas : public RecordingCanvas
+{
+public:
+    BOOL IsCenterMode() override { return TRUE; }
+    void GetTrueClientRectangle(CRect& rc) override { rc = CRect(0, 0, 801, 601); }
+};
+
+} // namespace
+
+TEST(CanvasMapping, CentredPageBorderPrintingAndTheCorner)
+{
+    PagedModel model;
+    model.SetPagePositionNew(CRect(0, 0, 300, 200));
+    CentringCanvas c;
+    c.SetCurrentModel(&model);
+    c.SetContainerSize(800, 600);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    // Page and offset 400 x 300 in an 801 x 601 client: half the rest on
+    // each side, then half the offset as the border.
+    c.DoPrepareDC(&dc);
+    EXPECT_EQ(CPoint((801 - 400) / 2 + 50, (601 - 300) / 2 + 50), dc.GetViewportOrg());
+    c.SetCanvasAxisDirection(-1);
+    c.DoPrepareDC(&dc);
+    EXPECT_EQ(CPoint((801 - 400) / 2 + 50, -(601 - 300) / 2 - 50), dc.GetViewportOrg());
+    c.SetCanvasAxisDirection(1);
+
+    // A printer gets no centring and no border, and the print scale.
+    dc.m_bPrinting = TRUE;
+    c.DoPrepareDC(&dc);
+    EXPECT_EQ(CPoint(-4, -4), dc.GetViewportOrg());
+    EXPECT_EQ(CSize(long(model.GetPrintXScale() * 100), long(model.GetPrintYScale() * 100)), dc.GetWindowExt());
+    dc.m_bPrinting = FALSE;
+
+    // The margin area: logical (0, 0) is the top-left of the whole client,
+    // at 100 % whatever the zoom.
+    c.SetMargins(CRect(18, 18, 0, 0));
+    c.m_dZoomXScale = c.m_dZoomYScale = 0.5;
+    c.PrepareCornerDC(&dc);
+    CPoint pt(10, 10);
+    dc.LPtoDP(&pt);
+    EXPECT_EQ(CPoint(10, 10), pt);
+    EXPECT_EQ(CPoint(0, 0), dc.GetViewportOrg());
+}

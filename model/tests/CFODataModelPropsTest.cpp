@@ -264,8 +264,8 @@ TEST(CFODataModelPropsTest, ModelChangeUndoesAndRedoes)
     ASSERT_NE(pAction, nullptr);
     EXPECT_TRUE(m.IsModified());
     EXPECT_EQ(pAction->GetID(), 70u);
-    ASSERT_EQ(pAction->GetActionCount(), 1);
-    EXPECT_EQ(pAction->GetActionAt(0)->GetID(), 61u);
+    ASSERT_EQ(pAction->GetActionList()->GetCount(), 1);
+    EXPECT_EQ(pAction->GetActionList()->GetHead()->GetID(), 61u);
     EXPECT_EQ(m.PeekUndo(), pAction);
     int n = 0;
     m.GetPropIntValue(n, 5000);
@@ -317,8 +317,8 @@ TEST(CFODataModelPropsTest, EveryTypeBuildsItsOwnModelAction)
     for (const Case& c : cases) {
         CFOMultiModelPropAction* p = c.change();
         ASSERT_NE(p, nullptr) << c.id;
-        ASSERT_EQ(p->GetActionCount(), 1) << c.id;
-        EXPECT_EQ(p->GetActionAt(0)->GetID(), c.id);
+        ASSERT_EQ(p->GetActionList()->GetCount(), 1) << c.id;
+        EXPECT_EQ(p->GetActionList()->GetHead()->GetID(), c.id);
     }
     int u = 0;
     m.GetPropIntValue(u, 5004);
@@ -338,18 +338,20 @@ TEST(CFODataModelPropsTest, SameValueAddsNoActionButTheEmptyMacroIsStillRun)
     const int nBefore = m.GetUndoActionCount();
     CFOMultiModelPropAction* pAction = m.ChangeModelIntProp(7, 5000);
     ASSERT_NE(pAction, nullptr);
-    EXPECT_EQ(pAction->GetActionCount(), 0);
+    EXPECT_EQ(pAction->GetActionList()->GetCount(), 0);
     EXPECT_EQ(m.GetUndoActionCount(), nBefore + 1);
     EXPECT_TRUE(m.IsModified());
 }
 
-TEST(CFODataModelPropsTest, ChangeOfAnIdNobodyTakesIsRefused)
+TEST(CFODataModelPropsTest, ChangeOfAnIdNobodyTakesIsLoggedAndStoresNothing)
 {
     PropModel m;
     m.SetModifiedFlag(FALSE);
     const int nBefore = m.GetUndoActionCount();
-    EXPECT_EQ(m.ChangeModelIntProp(1, 9999), nullptr);
-    EXPECT_EQ(m.GetUndoActionCount(), nBefore);
+    EXPECT_NE(m.ChangeModelIntProp(1, 9999), nullptr);
+    EXPECT_EQ(m.GetUndoActionCount(), nBefore + 1);
+    int n = -5;
+    EXPECT_FALSE(m.GetPropIntValue(n, 9999));
     EXPECT_TRUE(m.IsModified()) << "marked modified either way";
 }
 
@@ -359,10 +361,10 @@ TEST(CFODataModelPropsTest, FilledActionsRunThroughTheHistoryTogether)
     m.AddIntUserProperty(5000, 1, "a");
     m.AddStringUserProperty(5001, "x", "b");
     CFOMultiModelPropAction* pAction = m.GetModelPropAction();
-    pAction->AddInt(5000, 2);
-    pAction->AddString(5001, "y");
-    pAction->AddInt(5000, 1 + 1 - 1);
-    ASSERT_EQ(pAction->GetActionCount(), 2) << "the third equals the value held";
+    pAction->AddInt(2, 5000);
+    pAction->AddString("y", 5001);
+    pAction->AddInt(1 + 1 - 1, 5000);
+    ASSERT_EQ(pAction->GetActionList()->GetCount(), 2) << "the third equals the value held";
     ASSERT_TRUE(m.Do(pAction, TRUE));
     int n = 0;
     CString s;
@@ -393,8 +395,8 @@ TEST(CFODataModelPropsTest, ShapeChangesUndoForEveryShapeOfListAndSet)
     ASSERT_NE(pAction, nullptr);
     EXPECT_TRUE(m.IsModified());
     EXPECT_EQ(pAction->GetID(), 55u);
-    ASSERT_EQ(pAction->GetActionCount(), 2);
-    EXPECT_EQ(pAction->GetActionAt(0)->GetID(), 39u);
+    ASSERT_EQ(pAction->GetActionList()->GetCount(), 2);
+    EXPECT_EQ(pAction->GetActionList()->GetHead()->GetID(), 39u);
     EXPECT_EQ(a->GetLineWidth(), 5);
     EXPECT_EQ(b->GetLineWidth(), 5);
     m.Undo();
@@ -405,7 +407,7 @@ TEST(CFODataModelPropsTest, ShapeChangesUndoForEveryShapeOfListAndSet)
 
     CFOMultiShapePropAction* pSet = m.ChangeShapesColorProp(m.GetShapes(), 0x00FF00ul, 1702);
     ASSERT_NE(pSet, nullptr);
-    EXPECT_EQ(pSet->GetActionAt(0)->GetID(), 45u);
+    EXPECT_EQ(pSet->GetActionList()->GetHead()->GetID(), 45u);
     EXPECT_EQ(a->GetLineColor(), 0x00FF00u);
     EXPECT_EQ(b->GetLineColor(), 0x00FF00u);
     m.Undo();

@@ -43,3 +43,62 @@ CFOPSubGraphShape* CFOPSubGraphShape::GetWithInSubGraph(const CRect& rect)
                ? this
                : nullptr;
 }
+
+// ---- Expanding and collecting: least bodies keep the expanded flags only
+
+namespace {
+
+template <class Fn> void ForEachChildSubGraph(CFOPSubGraphShape* pShape, Fn fn)
+{
+    for (POSITION pos = pShape->GetCompList()->GetHeadPosition(); pos;)
+        if (CFOPSubGraphShape* pSub = dynamic_cast<CFOPSubGraphShape*>(pShape->GetCompList()->GetNext(pos)))
+            fn(pSub);
+}
+
+} // namespace
+
+void CFOPSubGraphShape::ExpandNew()
+{
+    m_bExpand = TRUE;
+}
+
+void CFOPSubGraphShape::CollectNew()
+{
+    m_bExpand = FALSE;
+}
+
+void CFOPSubGraphShape::ExpandAll()
+{
+    m_bExpand = TRUE;
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->ExpandAll(); });
+}
+
+void CFOPSubGraphShape::CollectAll()
+{
+    m_bExpand = FALSE;
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->CollectAll(); });
+}
+
+void CFOPSubGraphShape::SaveAllExpands()
+{
+    m_bSavedExpand = m_bExpand;
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->SaveAllExpands(); });
+}
+
+void CFOPSubGraphShape::RestoreAllExpands()
+{
+    m_bExpand = m_bSavedExpand;
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->RestoreAllExpands(); });
+}
+
+void CFOPSubGraphShape::SaveAllExpands2()
+{
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->SaveAllExpands(); });
+}
+
+void CFOPSubGraphShape::RestoreAllExpands2()
+{
+    if (!m_bExpand)
+        return;
+    ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->RestoreAllExpands(); });
+}

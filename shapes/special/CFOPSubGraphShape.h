@@ -26,6 +26,23 @@ public:
     // rectangle holds the rectangle; null when none does.
     virtual CFOPSubGraphShape* GetWithInSubGraph(const CRect& rect);
 
+    // Shown expanded or collected: this sub-graph alone, or with every
+    // sub-graph inside it.
+    virtual void ExpandNew();
+    virtual void CollectNew();
+    virtual void ExpandAll();
+    virtual void CollectAll();
+    // Records the expanded state of this sub-graph and of every one inside.
+    void SaveAllExpands();
+    // Puts the recorded states back.
+    void RestoreAllExpands();
+    // The same for each child sub-graph: recorded before a collect, put
+    // back after an expand.
+    void SaveAllExpands2();
+    void RestoreAllExpands2();
+
 protected:
     BOOL m_bExpand;
+    // The state SaveAllExpands recorded.
+    BOOL m_bSavedExpand = TRUE;
 };

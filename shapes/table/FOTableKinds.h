@@ -4,7 +4,22 @@
 // shapes complete their cells, drawing and records (FOTableKinds_Least.cpp).
 
 #include "framework/CArray.h"
+#include "framework/CObArray.h"
 #include "shapes/ports/CFODrawPortsShape.h"
+
+class CFOTableCellTextChangeAction;
+class CFOSdrTableCellTextAction;
+class CFOPSdrTableGeoAction;
+
+// One cell of a grid shape: a shape of its own that property changes of
+// the grid reach. Least form.
+class MVX_API CFOGridCellObject : public CFODrawShape
+{
+    DECLARE_DYNAMIC(CFOGridCellObject)
+
+public:
+    CFOGridCellObject() {}
+};
 
 // The grid of cells (42).
 class MVX_API CFOGridShape : public CFODrawPortsShape
@@ -14,7 +29,13 @@ class MVX_API CFOGridShape : public CFODrawPortsShape
 public:
     CFOGridShape();
     CFOGridShape(const CFOGridShape& source);
+    ~CFOGridShape() override;
     CFODrawShape* Copy() const override { return new CFOGridShape(*this); }
+    // The cells, row by row; Create makes one per row and column, each over
+    // its share of the rectangle.
+    virtual int GetCellCount() const { return m_arCells.GetSize(); }
+    // Null outside the cells.
+    virtual CFOGridCellObject* GetCell(int nIndex) const;
     using CFODrawPortsShape::Create;
     // nRows rows and nCols columns; the widths are not used yet.
     virtual void Create(const CRect& rc, int nRows, int nCols, const CArray<float, float>& arWidths,
@@ -39,6 +60,51 @@ protected:
     BOOL m_bGridLine = TRUE, m_bFixRow = FALSE, m_bFixCol = FALSE;
     int m_nBorderType = 0;
     COLORREF m_crFixRow = RGB(255, 255, 255), m_crFixCol = RGB(255, 255, 255);
+    // One reference held on each cell.
+    CObArray m_arCells;
+
+private:
+    void ReleaseCells();
+};
+
+// A cell of the older table shape: its caption text. Least form.
+class MVX_API CFOPTableCell : public CObject
+{
+    DECLARE_DYNAMIC(CFOPTableCell)
+
+public:
+    CFOPTableCell() {}
+    CString GetObjectCaption() const { return m_strObjectCaption; }
+    void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
+
+protected:
+    // The text undo writes back directly.
+    friend class CFOTableCellTextChangeAction;
+    CString m_strObjectCaption;
+};
+
+// A cell of the newer table family. Least form.
+class MVX_API CFOPNewTableCell : public CObject
+{
+    DECLARE_DYNAMIC(CFOPNewTableCell)
+
+public:
+    CFOPNewTableCell() {}
+    CString GetObjectCaption() const { return m_strObjectCaption; }
+    void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
+
+protected:
+    friend class CFOSdrTableCellTextAction;
+    CString m_strObjectCaption;
+};
+
+// The cell of the newer table's model. Least form.
+class MVX_API FOPCell : public CFOPNewTableCell
+{
+    DECLARE_DYNAMIC(FOPCell)
+
+public:
+    FOPCell() {}
 };
 
 // A table of rows and columns (the two newer generations share it here).
@@ -58,8 +124,57 @@ public:
     int GetRowCount() const { return m_nRows; }
     int GetColCount() const { return m_nCols; }
 
+    // A snapshot of the table's grid for undo. Least form: the row and
+    // column counts.
+    class MVX_API FOPTableKeyData
+    {
+    public:
+        FOPTableKeyData() {}
+        virtual ~FOPTableKeyData() {}
+        virtual void Assign(const FOPTableKeyData& source)
+        {
+            m_nRows = source.m_nRows;
+            m_nCols = source.m_nCols;
+        }
+        // A new equal snapshot; the caller owns it.
+        virtual FOPTableKeyData* Copy() const
+        {
+            FOPTableKeyData* pCopy = new FOPTableKeyData;
+            pCopy->Assign(*this);
+            return pCopy;
+        }
+        int m_nRows = 0, m_nCols = 0;
+    };
+    // A new snapshot of the grid; the caller owns it. Plain members while
+    // the newer table derives from this one and has its own of that name.
+    FOPTableKeyData* GetTableKeyData();
+    // Puts the grid of the snapshot back.
+    void SetTableKeyData(const FOPTableKeyData& data);
+
 protected:
     int m_nRows = 0, m_nCols = 0;
+};
+
+class FOXNewTableShape;
+
+// The content of a newer table shape. Least form: the row and column
+// counts.
+class MVX_API FOXTableModel : public CObject
+{
+public:
+    explicit FOXTableModel(FOXNewTableShape* pShape) : m_pShape(pShape) {}
+    virtual ~FOXTableModel() {}
+    // Copies the other model's contents.
+    void CreateFrom(const FOXTableModel& source)
+    {
+        m_nRows = source.m_nRows;
+        m_nCols = source.m_nCols;
+    }
+    FOXNewTableShape* GetShape() const { return m_pShape; }
+    int m_nRows = 0, m_nCols = 0;
+
+private:
+    FOXNewTableShape* m_pShape;
 };
 
 class MVX_API FOXNewTableShape : public CFOPTableShape
@@ -70,4 +185,17 @@ public:
     FOXNewTableShape();
     FOXNewTableShape(const FOXNewTableShape& source) : CFOPTableShape(source) {}
     CFODrawShape* Copy() const override { return new FOXNewTableShape(*this); }
+
+    // A new copy of the table model; the caller owns it.
+    FOXTableModel* GetTableKeyData();
+    // Rebuilds the table from a copy of the model, which stays the caller's.
+    void SetTableKeyData(FOXTableModel* pModel);
+    // The cell the in-place text editor edits, or null.
+    CFOPNewTableCell* GetEditCell() const { return m_pEditCell; }
+    BOOL IsLabelEditing() const { return m_bLabelEditing; }
+
+protected:
+    // Undo of a table edit ends an in-place edit first.
+    friend class CFOPSdrTableGeoAction;
+    CFOPNewTableCell* m_pEditCell = nullptr;
 };

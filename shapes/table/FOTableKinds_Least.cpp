@@ -29,6 +29,14 @@ CFOGridShape::CFOGridShape(const CFOGridShape& source)
       m_bFixRow(source.m_bFixRow), m_bFixCol(source.m_bFixCol), m_nBorderType(source.m_nBorderType),
       m_crFixRow(source.m_crFixRow), m_crFixCol(source.m_crFixCol)
 {
+    for (int i = 0; i < source.m_arCells.GetSize(); ++i) {
+        CFOGridCellObject* pCell = new CFOGridCellObject;
+        pCell->AddRef();
+        const FOPRect rcCell(static_cast<CFOGridCellObject*>(source.m_arCells[i])->GetSnapRect());
+        SetCornerPoints(pCell, rcCell);
+        pCell->Create(rcCell);
+        m_arCells.Add(pCell);
+    }
 }
 
 void CFOGridShape::Create(const CRect& rc, int nRows, int nCols, const CArray<float, float>&, CString strCaption)
@@ -37,6 +45,17 @@ void CFOGridShape::Create(const CRect& rc, int nRows, int nCols, const CArray<fl
     m_nCols = nCols;
     SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
+    ReleaseCells();
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nCols; ++c) {
+            const long x0 = rc.left + long(rc.Width()) * c / nCols, x1 = rc.left + long(rc.Width()) * (c + 1) / nCols;
+            const long y0 = rc.top + long(rc.Height()) * r / nRows, y1 = rc.top + long(rc.Height()) * (r + 1) / nRows;
+            CFOGridCellObject* pCell = new CFOGridCellObject;
+            pCell->AddRef();
+            SetCornerPoints(pCell, FOPRect(x0, y0, x1, y1));
+            pCell->Create(FOPRect(x0, y0, x1, y1));
+            m_arCells.Add(pCell);
+        }
 }
 
 CFOPTableShape::CFOPTableShape()
@@ -55,4 +74,60 @@ void CFOPTableShape::Create(CRect& rc, const int& nRows, const int& nCols, CStri
 FOXNewTableShape::FOXNewTableShape()
 {
     SetType(352);
+}
+
+// ---- Cells and snapshots of the undo actions
+
+IMPLEMENT_DYNAMIC(CFOGridCellObject, CFODrawShape)
+IMPLEMENT_DYNAMIC(CFOPTableCell, CObject)
+IMPLEMENT_DYNAMIC(CFOPNewTableCell, CObject)
+IMPLEMENT_DYNAMIC(FOPCell, CFOPNewTableCell)
+
+CFOGridShape::~CFOGridShape()
+{
+    ReleaseCells();
+}
+
+void CFOGridShape::ReleaseCells()
+{
+    for (int i = 0; i < m_arCells.GetSize(); ++i)
+        static_cast<CFOGridCellObject*>(m_arCells[i])->Release();
+    m_arCells.RemoveAll();
+}
+
+CFOGridCellObject* CFOGridShape::GetCell(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= m_arCells.GetSize())
+        return nullptr;
+    return static_cast<CFOGridCellObject*>(m_arCells[nIndex]);
+}
+
+FOXTableModel* FOXNewTableShape::GetTableKeyData()
+{
+    FOXTableModel* pModel = new FOXTableModel(this);
+    pModel->m_nRows = m_nRows;
+    pModel->m_nCols = m_nCols;
+    return pModel;
+}
+
+void FOXNewTableShape::SetTableKeyData(FOXTableModel* pModel)
+{
+    if (!pModel)
+        return;
+    m_nRows = pModel->m_nRows;
+    m_nCols = pModel->m_nCols;
+}
+
+CFOPTableShape::FOPTableKeyData* CFOPTableShape::GetTableKeyData()
+{
+    FOPTableKeyData* pData = new FOPTableKeyData;
+    pData->m_nRows = m_nRows;
+    pData->m_nCols = m_nCols;
+    return pData;
+}
+
+void CFOPTableShape::SetTableKeyData(const FOPTableKeyData& data)
+{
+    m_nRows = data.m_nRows;
+    m_nCols = data.m_nCols;
 }

@@ -171,7 +171,7 @@ TEST_F(KitFrame, MenuImagesAndThePopupQuery)
 
     Make(TRUE);
     ASSERT_NE(nullptr, frame->GetMenuTheme());
-    EXPECT_EQ(frame->m_hWnd, frame->GetMenuTheme()->m_hWnd);
+    EXPECT_EQ(frame->m_hWnd, frame->GetMenuTheme()->GetHookedWnd());
     EXPECT_EQ(nullptr, frame->MenuFromResource(0));
     EXPECT_EQ(0, frame->SendMessage(FOPGetMenuMessage(), 0, 0));
 }
