@@ -1,10 +1,13 @@
 #include "canvas/CFOPCanvasCore.h"
 
+#include "geometry/FOPathSegment.h"
+
 #include "canvas/CFOPRulerBar.h"
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "framework/CView.h"
 #include "framework/CWinThread.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "render/CFOPVisualProxy.h"
@@ -111,6 +114,11 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_pCurrentModel = nullptr;
     ReleaseShared(m_pEditShape);
     ReleaseShared(m_pFocusShape);
+    ReleasePressShapes();
+    HoldPort(LinkStartPort, nullptr);
+    HoldPort(LinkEndPort, nullptr);
+    delete static_cast<FOPathSegment*>(HitPathSegment);
+    HitPathSegment = nullptr;
     ReleaseShared(m_spNewTrackPen);
     ClearDropShapesList();
     ClearDefaultAllProp();
