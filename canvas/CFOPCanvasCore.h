@@ -622,7 +622,8 @@ public:
     virtual int IsMultiSelectionMode() { return m_bMultiSelectionMode; }
     // Nonzero when the capture is held.
     virtual int PrepareMouseCapture();
-    // A new unattached link of the current link type, owned by the caller.
+    // A new unattached link of the current link type, not yet created and
+    // without a reference.
     virtual CFOLinkShape* DoGenHoleLinkShape();
     // Exclusive-or rubber link from ClickPoints to the device point.
     virtual void OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType);

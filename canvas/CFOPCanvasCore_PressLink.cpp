@@ -92,8 +92,6 @@ int CFOPCanvasCore::DoTrackPort(CPoint point, CFOPortShape* pPort, CFODrawPortsS
     ClickPoints.RemoveAll();
     HoldPort(TrackStartPort, pPort);
     T->Release();
-    // The new link has no other owner yet.
-    T->Release();
     InitLinkShape();
     HoldPort(TrackEndPort, nullptr);
 

@@ -92,7 +92,7 @@ int CFOPCanvasCore::PickInShapeSpots(UINT nFlags, CPoint point, UINT button)
 int CFOPCanvasCore::ArmResizeChoice(CFODrawShape* pShape, UINT nFlags, const CPoint& point, BOOL bTestProtect)
 {
     if (DragDisabled(m_pCurrentModel))
-        return 0;
+        return 1;
     if (IsMirrorFreeMode())
         ActionState = 10;
     else if (IsShearFreeMode())

@@ -21,13 +21,12 @@ int CFOPCanvasCore::PrepareMouseCapture()
 
 CFOLinkShape* CFOPCanvasCore::DoGenHoleLinkShape()
 {
-    CRect rcCreate(0, 0, 0, 0);
-    CFODrawShape* pShape = CFOShapeFactory::MakeNewShape(FOPRect(0, 0, 10, 10), UINT(gfxData.m_nCurrentLinkType),
-                                                         rcCreate, CString(), CString(), CString(), nullptr);
+    // A bare object of the type: no reference yet, not created.
+    const FOShapeMaker* pMaker = FOGetShapeMaker(UINT(gfxData.m_nCurrentLinkType));
+    CFODrawShape* pShape = pMaker && pMaker->pfnNew ? pMaker->pfnNew() : nullptr;
     if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
         return pLink;
-    if (pShape)
-        pShape->Release();
+    delete pShape;
     return new CFOLinkShape;
 }
 
