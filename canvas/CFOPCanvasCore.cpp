@@ -1,5 +1,7 @@
 #include "canvas/CFOPCanvasCore.h"
 
+#include "geometry/FOPathSegment.h"
+
 #include "canvas/CFOPRulerBar.h"
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
@@ -132,6 +134,11 @@ CFOPCanvasCore::~CFOPCanvasCore()
         ::DestroyCursor(m_hDrawingCursor);
         m_hDrawingCursor = nullptr;
     }
+    ReleasePressShapes();
+    HoldPort(LinkStartPort, nullptr);
+    HoldPort(LinkEndPort, nullptr);
+    delete static_cast<FOPathSegment*>(HitPathSegment);
+    HitPathSegment = nullptr;
     ReleaseShared(m_spNewTrackPen);
     ReleaseShared(m_pTrackLinkShape);
     m_palBuffer.DeleteObject();

@@ -72,6 +72,10 @@ class CFOPSelectHandleItem;
 class FOPMsgHandleTool;
 class CFOPanWnd;
 struct FO_VALUE;
+class CFODrawPortsShape;
+class CFOLinkShape;
+class CFOPNewGridShape;
+class CFOAction;
 
 // Hints of the page managers and of a page of a multi-page document, beside
 // the model's own.
@@ -605,7 +609,113 @@ public:
     CFOPTableShape* GetSelectTableShape();
     FOXNewTableShape* GetSelectNewTableShape();
 
+    // ==== The press in design mode: picking, hit testing of shape bodies
+    // and of the selection's grips, link start at a port. Points are
+    // logical unless named device; button/nMode 1 left, 2 right. Each
+    // returns non-zero when it consumed the press and arms a drag through
+    // ActionState.
+    virtual void DoPickShape(UINT nFlags, CPoint ptDevice, UINT nMode);
+    // 1 when a port was picked or is already the single selected shape.
+    virtual int DoPickPortShape(UINT nFlags, CPoint ptDevice, UINT nMode);
+    // Repaints the strips along the form's edges.
+    virtual void UpdateFormBorders();
+    virtual int PickInShape(UINT nFlags, CPoint point, UINT button);
+    virtual int PickInShapeSpots(UINT nFlags, CPoint point, UINT button);
+    virtual int PickInSingleShapeSpots(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button);
+    virtual int PickInMultiShapeSpots(UINT nFlags, CPoint point, UINT button);
+    virtual int PickInFormShapeSpots(CPoint point, UINT button);
+    virtual int DoPrevPlusAction(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button);
+    // The owner is for subclasses. 1 when the link drag (111) was armed.
+    virtual int DoTrackPort(CPoint point, CFOPortShape* pPort, CFODrawPortsShape* pOwner);
+    // Copies the armed link tool's settings into the canvas.
+    virtual void InitLinkShape();
+    // Grid control shapes: 1 when a grid tool took the press.
+    virtual int PickInNewGrid(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode);
+
+    // Keep tracked points inside the page when the model asks for it; the
+    // points of the second array change in place. Always 1.
+    virtual int LimitDrawShapeTrackPoint(const POINT* pRef, POINT* pPoints, int nCount);
+    // Never clamps in form mode.
+    virtual int LimitShapeResizePoint(const POINT* pRef, POINT* pPoints, int nCount);
+    // Clamps into the page rectangle; not called by the canvas.
+    virtual int LimitShapeMovePoint(const POINT* pFirst, POINT* pPoints, int nCount);
+
+    // Hooks of the press for hosts; non-zero from the first ends the press
+    // as consumed, 0 from the second forbids the link start.
+    virtual BOOL DoLButtonDownHitDesign(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return FALSE; }
+    virtual int DoStartLinkEvent(CFOPortShape* pPort) { return 1; }
+
+    // The fields of the press that hold a reference on their shape.
+    void SetPressSingleShape(CFODrawShape* pShape) { HoldShape(PressSingleShape, pShape); }
+    void SetPressHitShape(CFODrawShape* pShape) { HoldShape(PressHitShape, pShape); }
+    CFOLinkShape* GetTrackLinkShape() const;
+    // Releases the references of the press and the link drag; every end
+    // of a press sequence calls it, a cancelled drag included.
+    void ReleasePressShapes();
+
+    // ---- Services of other canvas parts the press uses; least bodies in
+    // CFOPCanvasCore_Press_Least.cpp until their own parts complete them.
+    virtual int IsMultiSelectionMode() { return m_bMultiSelectionMode; }
+    // Nonzero when the capture is held.
+    virtual int PrepareMouseCapture();
+    // A new unattached link of the current link type, not yet created and
+    // without a reference.
+    virtual CFOLinkShape* DoGenHoleLinkShape();
+    // Exclusive-or rubber link from ClickPoints to the device point.
+    virtual void OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType);
+    virtual void DoGenInitItems(CFODrawShape* pShape);
+    virtual int DoPickShapeSpot(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button);
+    virtual int PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode);
+    virtual int DoDragDrop(CFODrawShapeSet* pSet);
+    virtual void GetCopyingShapes(CFODrawShapeSet* pSet);
+    virtual CFOAction* DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt);
+    virtual void DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex);
+    virtual void OnFOPPolyMakeline() {}
+    virtual void OnFOPPolyMakecurve() {}
+    // Handle drags in CAD drawing mode.
+    virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags) { ActionState = 9; }
+    virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags) { ActionState = 117; }
+    virtual void DoCADMoveCenterPoint(const CPoint& ptDevice, UINT nFlags) { ActionState = 121; }
+    virtual void DoCADAnchor1Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 123; }
+    virtual void DoCADAnchor2Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 125; }
+    virtual void DoCADMoveLinkPortEnd(const CPoint& ptDevice, UINT nFlags) { ActionState = 113; }
+
+    // ---- State of the press
+    int SpotDragIndex = -1;
+    int PlusHandleKind = 0;
+    int DragHandleKind = -1;
+    int TableLineIndex = -1;
+    double TableLineSize = 0.0;
+    int TableOldSelPos[2] = {-1, -1};
+    int EditBoxInSelectMode = 0;
+    // Taken by DoPickPortShape in place of a hit test; not held.
+    CFOPortShape* PresetPickPort = nullptr;
+    // Logical points of the link and multi-click tools.
+    CArray<CPoint, CPoint> ClickPoints;
+    // Where the press that armed the drag fell, logical.
+    CPoint PressLogPoint = CPoint(0, 0);
+    // Where the tool drew its last feedback, device.
+    CPoint LastMousePoint = CPoint(0, 0);
+
 protected:
+    // The field holds one reference on its shape.
+    static void HoldShape(CFODrawShape*& pField, CFODrawShape* pShape);
+    static void HoldPort(CFOPortShape*& pField, CFOPortShape* pPort);
+    // Makes pShape the only selected shape, tells of the change and
+    // repaints the old and the new selection (with the links when asked).
+    void SelectAlone(CFODrawShape* pShape, BOOL bWithLinks, const CRect* pExtra);
+    // The body tests of PickInShape for a hit shape; -1 ends the press as
+    // consumed at once.
+    int PickInShapeBody(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button, BOOL bWasEmpty,
+                        BOOL bShift, BOOL bCtrl);
+    // The drags a grip arms, each blocked as the modes and the model ask;
+    // 1 for the consumed press.
+    // An in-place editor is open while the select tool is idle.
+    void ComputeEditBoxInSelectMode();
+    int ArmResizeChoice(CFODrawShape* pShape, UINT nFlags, const CPoint& point, BOOL bTestProtect);
+    int ArmPointMove(UINT nFlags, const CPoint& point, BOOL bRegardless);
+    int ArmPlusState(CFODrawShape* pShape, UINT nFlags, const CPoint& point, BOOL bTestDrag);
+
     virtual void GetEndZoomValue(const CRect& rc, double& fx, double& fy);
     virtual void DoZoomRect(CRect rc);
     virtual void UpdateRulerWidth();
@@ -657,8 +767,6 @@ public:
     // Marks the handles for recomputation and recomputes the selection's
     // aggregates.
     virtual void UpdateAllSelection();
-    // Four strips 20 logical units wide centred on the form's edges.
-    virtual void UpdateFormBorders();
     // The union of the listed shapes' bounds, each widened by its extra
     // border; empty for an empty list.
     CRect GetCompsMaxRect(CFOCanvasShapeList* pList);

@@ -7,14 +7,4 @@
 
 void CFOPCanvasCore::ShowCompPopup(CPoint ptLogical, CFOPCanvasCore* pCanvas) {}
 
-void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
-{
-    RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* p = list.GetNext(pos);
-        if (p && p->IsVisible() && !p->IsSelectProtect())
-            AddToSelection(p);
-    }
-}
-
 void CFOPCanvasCore::DoWhenClickAddi() {}

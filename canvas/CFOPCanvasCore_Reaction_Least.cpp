@@ -14,18 +14,6 @@ void CFOPCanvasCore::UpdateAllSelection()
     m_listSelectShapes.SetPropsDirty();
 }
 
-void CFOPCanvasCore::UpdateFormBorders()
-{
-    if (!m_pCurrentModel)
-        return;
-    const CRect rc = GetFormRect();
-    const int h = 10;
-    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.right + h, rc.top + h));
-    InvalidateRectExtend(CRect(rc.left - h, rc.bottom - h, rc.right + h, rc.bottom + h));
-    InvalidateRectExtend(CRect(rc.left - h, rc.top - h, rc.left + h, rc.bottom + h));
-    InvalidateRectExtend(CRect(rc.right - h, rc.top - h, rc.right + h, rc.bottom + h));
-}
-
 CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
 {
     CRect rcAll(0, 0, 0, 0);

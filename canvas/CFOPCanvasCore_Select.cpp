@@ -506,4 +506,5 @@ void CFOPCanvasCore::DoFinishAction()
     TextEditStarted = 0;
     m_nAddiCmdId = 6000;
     RestoreActionState(0);
+    ReleasePressShapes();
 }

@@ -549,6 +549,22 @@ public:
     static void ConvertFromRGBtoHSV(COLORREF color, double* hue, double* saturation, double* value);
     static COLORREF ConvertFromHSVtoRGB(double hue, double saturation, double value);
 
+    // ---- Press handling: link start at a port and port hits
+    // Size in pixels of the square around a press that hits a port.
+    int m_nPortHitSize = 5;
+    // Type id of the link a press on a port starts.
+    int m_nCurrentLinkType = 368;
+    // Arrow family of the armed link tool (1, 2, or 0 for the others).
+    int m_nLinkArrowKind = 0;
+    // Constraint the link tools set; copied into the canvas.
+    int m_nLinkConstrain = 0;
+    // A press on a link may start a link at a floating port there.
+    BOOL m_bFreeEndLink = FALSE;
+    // Centre ports start links.
+    BOOL m_bCenterPortLinking = FALSE;
+    // In-only ports start links too (FOEnableLinkOnLink).
+    BOOL m_bLinkOnLink = FALSE;
+
 private:
     FO_GLOBAL(const FO_GLOBAL&) = delete;
     FO_GLOBAL& operator=(const FO_GLOBAL&) = delete;

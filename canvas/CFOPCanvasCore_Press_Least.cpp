@@ -1,0 +1,99 @@
+// Least bodies of the canvas services the press uses, until the parts of
+// the canvas that own them complete them in place.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "framework/CDC.h"
+#include "model/CFODataModel.h"
+#include "render/FOGlobalData.h"
+#include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/factory/CFOShapeFactory.h"
+#include "shapes/links/CFOLinkShape.h"
+
+int CFOPCanvasCore::PrepareMouseCapture()
+{
+    CWnd* pWnd = CanvasWnd();
+    if (!pWnd || !pWnd->GetSafeHwnd())
+        return 0;
+    ::SetCapture(pWnd->GetSafeHwnd());
+    ::SetFocus(pWnd->GetSafeHwnd());
+    return ::GetCapture() == pWnd->GetSafeHwnd();
+}
+
+CFOLinkShape* CFOPCanvasCore::DoGenHoleLinkShape()
+{
+    // A bare object of the type: no reference yet, not created.
+    const FOShapeMaker* pMaker = FOGetShapeMaker(UINT(gfxData.m_nCurrentLinkType));
+    CFODrawShape* pShape = pMaker && pMaker->pfnNew ? pMaker->pfnNew() : nullptr;
+    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
+        return pLink;
+    delete pShape;
+    return new CFOLinkShape;
+}
+
+void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
+{
+    CWnd* pWnd = CanvasWnd();
+    if (!pWnd || !pWnd->GetSafeHwnd() || ClickPoints.GetSize() == 0)
+        return;
+    HDC hDC = ::GetDC(pWnd->GetSafeHwnd());
+    if (!hDC)
+        return;
+    const int nOldRop = ::SetROP2(hDC, R2_NOTXORPEN);
+    HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(NULL_BRUSH));
+    CPoint pt = ClickPoints[0];
+    FOLPtoDP(&pt, 1);
+    ::MoveToEx(hDC, pt.x, pt.y, nullptr);
+    for (int i = 1; i < ClickPoints.GetSize(); i++) {
+        pt = ClickPoints[i];
+        FOLPtoDP(&pt, 1);
+        ::LineTo(hDC, pt.x, pt.y);
+    }
+    ::LineTo(hDC, ptDevice.x, ptDevice.y);
+    ::SelectObject(hDC, hOldBrush);
+    ::SetROP2(hDC, nOldRop);
+    ::ReleaseDC(pWnd->GetSafeHwnd(), hDC);
+    ++m_nFeedbackDrawn;
+}
+
+void CFOPCanvasCore::DoGenInitItems(CFODrawShape* pShape) {}
+
+int CFOPCanvasCore::DoPickShapeSpot(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button)
+{
+    return 0;
+}
+
+int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
+{
+    return 0;
+}
+
+void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* pShape = list.GetNext(pos);
+        if (pShape && pShape->IsVisible() && !pShape->IsSelectProtect() && !m_listSelectShapes.Find(pShape))
+            AddToSelection(pShape);
+    }
+    CheckSelectionChange(0);
+    if (bRedraw)
+        UpdateShapes(&list, CPoint(0, 0));
+}
+
+int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
+{
+    return 0;
+}
+
+void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
+{
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;)
+        pSet->AddTail(m_listSelectShapes.GetNext(pos));
+}
+
+CFOAction* CFOPCanvasCore::DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt)
+{
+    return nullptr;
+}
+
+void CFOPCanvasCore::DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex) {}
