@@ -171,44 +171,30 @@ private:
 
 // What an action of one of the classes T names: its shape, its shape list
 // or its container; null for an action of any other class.
-template <class T> bool ReactTryShape(CFOBaseAction* pAction, CFODrawShape*& pShape)
+template <class R, class T, class Get> bool ReactTry(CFOBaseAction* pAction, R*& pResult, Get get)
 {
     T* p = dynamic_cast<T*>(pAction);
     if (p)
-        pShape = p->GetShape();
+        pResult = get(p);
     return p != nullptr;
+}
+template <class R, class... T, class Get> R* ReactOf(CFOBaseAction* pAction, Get get)
+{
+    R* pResult = nullptr;
+    (ReactTry<R, T>(pAction, pResult, get) || ...);
+    return pResult;
 }
 template <class... T> CFODrawShape* ReactShapeOf(CFOBaseAction* pAction)
 {
-    CFODrawShape* pShape = nullptr;
-    (ReactTryShape<T>(pAction, pShape) || ...);
-    return pShape;
-}
-template <class T> bool ReactTryList(CFOBaseAction* pAction, CFOCanvasShapeList*& pList)
-{
-    T* p = dynamic_cast<T*>(pAction);
-    if (p)
-        pList = p->GetShapeList();
-    return p != nullptr;
+    return ReactOf<CFODrawShape, T...>(pAction, [](auto* p) { return p->GetShape(); });
 }
 template <class... T> CFOCanvasShapeList* ReactListOf(CFOBaseAction* pAction)
 {
-    CFOCanvasShapeList* pList = nullptr;
-    (ReactTryList<T>(pAction, pList) || ...);
-    return pList;
-}
-template <class T> bool ReactTryComp(CFOBaseAction* pAction, CFODrawShape*& pComp)
-{
-    T* p = dynamic_cast<T*>(pAction);
-    if (p)
-        pComp = p->GetCompShape();
-    return p != nullptr;
+    return ReactOf<CFOCanvasShapeList, T...>(pAction, [](auto* p) { return p->GetShapeList(); });
 }
 template <class... T> CFODrawShape* ReactCompOf(CFOBaseAction* pAction)
 {
-    CFODrawShape* pComp = nullptr;
-    (ReactTryComp<T>(pAction, pComp) || ...);
-    return pComp;
+    return ReactOf<CFODrawShape, T...>(pAction, [](auto* p) { return p->GetCompShape(); });
 }
 
 CFOCanvasShapeList* MacroShapeList(CFOActionMacro* pMacro)

@@ -11,14 +11,11 @@ void CFOPCanvasCore::RestoreActionState(const int& nState)
     // An armed drawing tool stays armed.
     if (CurrentDrawType == 0)
         ActionState = 0;
-    ReleasePressShapes();
 }
 
 void CFOPCanvasCore::ResetToSelectMode()
 {
     ActionState = 0;
-    ReleasePressShapes();
-    m_ShapeActorManager.RemoveAll();
 }
 
 void CFOPCanvasCore::OnTextEditFinish(UINT nFlags, CPoint pt)

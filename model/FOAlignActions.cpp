@@ -14,6 +14,37 @@ namespace {
 
 typedef CFOActionMacro::CActionList CAlignActList;
 
+// The shapes of an align or spacing step and, for each, its move; a shape
+// listed already is not added again.
+void AlignActAddShape(CFODataModel* pModel, CFOTypedShapeObList<CFODrawShape*>& listShapes, CAlignActList& listActions,
+                      CFODrawShape* pShape)
+{
+    if (!pShape || listShapes.Find(pShape))
+        return;
+    listShapes.AddTail(pShape);
+    listActions.AddTail(new CFOMoveCompAction(pModel, pShape, CSize(0, 0)));
+}
+
+void AlignActAddShapes(CFODataModel* pModel, CFOTypedShapeObList<CFODrawShape*>& listShapes, CAlignActList& listActions,
+                       CFODrawShapeSet& shapes)
+{
+    for (long i = 0; i < shapes.GetCount(); ++i)
+        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
+            listActions.AddTail(new CFOMoveCompAction(pModel, pShape, CSize(0, 0)));
+    for (long i = 0; i < shapes.GetCount(); ++i)
+        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
+            listShapes.AddTail(pShape);
+}
+
+void AlignActAddShapes(CFODataModel* pModel, CFOTypedShapeObList<CFODrawShape*>& listShapes, CAlignActList& listActions,
+                       CFOTypedShapeObList<CFODrawShape*>& shapes)
+{
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        if (CFODrawShape* pShape = shapes.GetNext(pos))
+            listActions.AddTail(new CFOMoveCompAction(pModel, pShape, CSize(0, 0)));
+    listShapes.AddTail(&shapes);
+}
+
 CFOMoveCompAction* AlignActFindMove(const CAlignActList& list, CFODrawShape* pShape)
 {
     for (POSITION pos = list.GetTailPosition(); pos;) {
@@ -62,28 +93,17 @@ CFOAlignAction::~CFOAlignAction()
 
 void CFOAlignAction::AddShape(CFODrawShape* pShape)
 {
-    if (!pShape || m_listShapes.Find(pShape))
-        return;
-    m_listShapes.AddTail(pShape);
-    m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
+    AlignActAddShape(m_pModel, m_listShapes, m_listAction, pShape);
 }
 
 void CFOAlignAction::AddShapes(CFODrawShapeSet& shapes)
 {
-    for (long i = 0; i < shapes.GetCount(); ++i)
-        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
-            m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
-    for (long i = 0; i < shapes.GetCount(); ++i)
-        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
-            m_listShapes.AddTail(pShape);
+    AlignActAddShapes(m_pModel, m_listShapes, m_listAction, shapes);
 }
 
 void CFOAlignAction::AddShapes(CFOTypedShapeObList<CFODrawShape*>& shapes)
 {
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* pShape = shapes.GetNext(pos))
-            m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
-    m_listShapes.AddTail(&shapes);
+    AlignActAddShapes(m_pModel, m_listShapes, m_listAction, shapes);
 }
 
 CFOMoveCompAction* CFOAlignAction::FindMoveAction(CFODrawShape* pShape) const
@@ -204,28 +224,17 @@ CFOSpacingAction::~CFOSpacingAction()
 
 void CFOSpacingAction::AddShape(CFODrawShape* pShape)
 {
-    if (!pShape || m_listShapes.Find(pShape))
-        return;
-    m_listShapes.AddTail(pShape);
-    m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
+    AlignActAddShape(m_pModel, m_listShapes, m_listAction, pShape);
 }
 
 void CFOSpacingAction::AddShapes(CFODrawShapeSet& shapes)
 {
-    for (long i = 0; i < shapes.GetCount(); ++i)
-        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
-            m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
-    for (long i = 0; i < shapes.GetCount(); ++i)
-        if (CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(shapes.GetAt(i)))
-            m_listShapes.AddTail(pShape);
+    AlignActAddShapes(m_pModel, m_listShapes, m_listAction, shapes);
 }
 
 void CFOSpacingAction::AddShapes(CFOTypedShapeObList<CFODrawShape*>& shapes)
 {
-    for (POSITION pos = shapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* pShape = shapes.GetNext(pos))
-            m_listAction.AddTail(new CFOMoveCompAction(m_pModel, pShape, CSize(0, 0)));
-    m_listShapes.AddTail(&shapes);
+    AlignActAddShapes(m_pModel, m_listShapes, m_listAction, shapes);
 }
 
 CFOMoveCompAction* CFOSpacingAction::FindMoveAction(CFODrawShape* pShape) const
