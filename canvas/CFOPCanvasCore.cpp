@@ -101,10 +101,13 @@ CFOPCanvasCore::CFOPCanvasCore()
     : m_szHandleSize(gfxData.m_szHandleSize), m_pZoomList(new CFOPZoomList(this)),
       m_bSideHandles(gfxData.m_bSideHandleStyle)
 {
+    RotationMarkSize = gfxData.m_szHandleSize;
 }
 
 CFOPCanvasCore::~CFOPCanvasCore()
 {
+    delete DragFrame;
+    DragFrame = nullptr;
     m_listMultiSelHandles.Clear();
     m_listNormalHandles.Clear();
     m_listPlusHandles.Clear();

@@ -75,6 +75,8 @@ struct FO_VALUE;
 class CFODrawPortsShape;
 class CFOLinkShape;
 class CFOPNewGridShape;
+struct FOPGridCell;
+class CFOPSubGraphShape;
 class CFOAction;
 
 // Hints of the page managers and of a page of a multi-page document, beside
@@ -508,6 +510,36 @@ public:
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
+    // ---- Shear, distort, rotate and bend drags: one call per mouse move
+    // with the device point and the mouse key flags; the mouse-move handler
+    // prepares the drag, the release erases and applies it.
+    virtual void DoShapeShear(const CPoint& point, UINT nFlags);
+    virtual void DoShapeDistort(const CPoint& point, UINT nFlags);
+    virtual void DoShapeRotating(UINT nFlags, CPoint point);
+    virtual void DoShapeBend(const CPoint& point, UINT nFlags);
+    // Each erases a shown ruler extent mark, then the outline of its kind.
+    virtual void DoClearTracking(CDC* pDC);
+    virtual void DoClearVisioTracking(CDC* pDC);
+    virtual void DoClearSizeTracking(CDC* pDC);
+    virtual void DoClearMirrorTracking(CDC* pDC);
+    virtual void DoClearRotateTracking(CDC* pDC);
+    virtual void DoClearMovingTracking(CDC* pDC);
+    virtual void DoClearDropMovingTracking(CDC* pDC);
+    virtual void DoClearCenterRotateTracking(CDC* pDC);
+    virtual void DoClearShearTracking(CDC* pDC);
+    virtual void DoClearDistortTracking(CDC* pDC);
+    virtual void DoClearBendTracking(CDC* pDC);
+    // The nearest grid point when the form snaps to its grid; least body.
+    virtual CPoint FindCloseGridPoint(CPoint ptLog);
+    // Expands a collected sub-graph or collects an expanded one, undoably;
+    // least body.
+    virtual void DoExpandOrCollectShape(CFOPSubGraphShape* pGraph, UINT nFlags);
+    // A device point of a frame drag snapped and limited, in logical units.
+    CPoint GetShapeDragPoint(const CPoint& ptDevice);
+    // The dragged shape's snap rectangle, or the selection's; normalized.
+    CRect GetShapeDragRect();
+    // Rulers and status texts follow the outline drawn last.
+    void ShowShapeDragStatus();
     void StopMouseCapture();
     // Exclusive-or feedback drawn at once on the canvas window; drawing the
     // same feedback twice erases it.
@@ -631,6 +663,11 @@ public:
     virtual void InitLinkShape();
     // Grid control shapes: 1 when a grid tool took the press.
     virtual int PickInNewGrid(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode);
+    // ---- Grid control presses: the cell under the point, the double
+    // click on a grid button and the cursor over the grid's parts.
+    virtual FOPGridCell* PickInNewGrid2(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode);
+    virtual int DblckPickInNewGrid(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode);
+    virtual int PickInGridShapeCursor(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode);
 
     // Keep tracked points inside the page when the model asks for it; the
     // points of the second array change in place. Always 1.
@@ -715,6 +752,12 @@ protected:
     int ArmResizeChoice(CFODrawShape* pShape, UINT nFlags, const CPoint& point, BOOL bTestProtect);
     int ArmPointMove(UINT nFlags, const CPoint& point, BOOL bRegardless);
     int ArmPlusState(CFODrawShape* pShape, UINT nFlags, const CPoint& point, BOOL bTestDrag);
+    // The marks of a point-edited path after a press on one of its grips.
+    void UpdateGripMarks(CFOPathShape* pPath, const CPoint& point);
+    // Closes the in-place boxes without repainting.
+    void FinishBoxesLocked();
+    // A press on a table's borders, headers or cells; 1 when taken.
+    int PickInTable(CFODrawShape* pShape, const CPoint& point, UINT button);
 
     virtual void GetEndZoomValue(const CRect& rc, double& fx, double& fy);
     virtual void DoZoomRect(CRect rc);
@@ -1101,8 +1144,23 @@ public:
     BOOL ShearBendResize = TRUE;
     int DirectionFlag = 0;
     int BendMode = 0;
-    double ShearBendRatioX = 1.0, ShearBendRatioY = 1.0;
-    void* DragFrame = nullptr;
+    FOPFraction ShearBendRatio = FOPFraction(1, 1);
+    // Owned; the selection rectangle's corners top-left, top-right,
+    // bottom-right, bottom-left.
+    FOPSimplePolygon* DragFrame = nullptr;
+    // ---- State of the shear, distort, rotate and bend drags
+    FOPSimpleCompositePolygon DragOutline;
+    // The shear origin, or the bend centre.
+    FOPPoint ShearBendCentre = FOPPoint(0, 0);
+    FOPPoint BendRadius = FOPPoint(0, 0);
+    CPoint RotationCentre = CPoint(0, 0);
+    // Tenths of a degree; the last angle is in hundredths for a shear.
+    int StartAngle = 0;
+    int LastAngle = 0;
+    // (-1, -1) while no rotation mark is drawn.
+    CPoint RotationMark = CPoint(-1, -1);
+    // Device units.
+    CSize RotationMarkSize = CSize(3, 3);
     // ---- Ruler and picker state
     // Left: vertical ruler width, top: horizontal ruler height.
     CRect m_rcRulerBorder = CRect(18, 18, 0, 0);

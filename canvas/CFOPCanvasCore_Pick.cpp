@@ -125,10 +125,3 @@ void CFOPCanvasCore::UpdateFormBorders()
         InvalidateRectExtend(CRect(r.left - h, r.top, r.left + h, r.bottom));
     }
 }
-
-int CFOPCanvasCore::PickInNewGrid(CFOPNewGridShape* pGrid, UINT nFlags, CPoint& point, UINT nMode)
-{
-    // The grid's own hit test of its elements comes with the grid control
-    // shape; until then no grid tool starts.
-    return 0;
-}

@@ -6,6 +6,8 @@
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/controls/CFOControlBase.h"
+#include "shapes/controls/CFOListCtrlShape.h"
 #include "shapes/controls/CFOPNewGridShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
@@ -15,6 +17,7 @@
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "shapes/table/FOTableKinds.h"
 
 namespace {
 
@@ -159,6 +162,80 @@ void CFOPCanvasCore::SelectAlone(CFODrawShape* pShape, BOOL bWithLinks, const CR
     InvalidateRectExtend(rc);
 }
 
+void CFOPCanvasCore::FinishBoxesLocked()
+{
+    const BOOL bOld = LockUpdate(TRUE);
+    FinishAllBox(0, CPoint(0, 0));
+    LockUpdate(bOld);
+}
+
+int CFOPCanvasCore::PickInTable(CFODrawShape* S, const CPoint& point, UINT button)
+{
+    CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(S);
+    if (!pTable)
+        return 0;
+    FOXNewTableShape* pNew = dynamic_cast<FOXNewTableShape*>(S);
+    EditSpotShape = S;
+    int i = -1;
+    // A border drag of a column or row; the older table keeps the size the
+    // line had.
+    const auto armBorder = [&](int nState, double dSize) {
+        PressLogPoint = point;
+        ActionState = nState;
+        TableLineIndex = i;
+        if (!pNew)
+            TableLineSize = dSize;
+        m_listSelectShapes.SetPropsDirty();
+        ClearSelectionHandles();
+        return 1;
+    };
+    if (pTable->HitTestColumn(point, i))
+        return armBorder(147, pNew ? 0.0 : pTable->GetColumnSize(i));
+    i = -1;
+    if (pTable->HitTestRow(point, i))
+        return armBorder(149, pNew ? 0.0 : pTable->GetRowSize(i));
+    i = -1;
+    const CRect rcOld = GetTotalSelectBoundRect();
+    const auto selectHeader = [&](BOOL bColumn) {
+        SelectAlone(S, FALSE, &rcOld);
+        if (pNew)
+            bColumn ? pNew->selectColumn(i) : pNew->selectRow(i);
+        else
+            bColumn ? pTable->SelectOneColumn(i) : pTable->SelectOneRow(i);
+        InvalidateShape(S);
+        if (!pNew) {
+            m_listSelectShapes.SetPropsDirty();
+            ClearSelectionHandles();
+        }
+        return 1;
+    };
+    if (pTable->HitTestColumnHeader(point, i))
+        return selectHeader(TRUE);
+    i = -1;
+    if (pTable->HitTestRowHeader(point, i))
+        return selectHeader(FALSE);
+    if (button != 1)
+        return 0;
+    if (pNew)
+        pNew->GetSelPos(TableOldSelPos[0], TableOldSelPos[1]);
+    CObject* pCell = pTable->HitTestGrid(point);
+    if (!pCell)
+        return 0;
+    SelectAlone(S, FALSE, nullptr);
+    pTable->ResetAllSelection();
+    if (CFOPTableCell* pOld = dynamic_cast<CFOPTableCell*>(pCell))
+        pOld->SetSelected(TRUE);
+    else if (CFOPNewTableCell* pNewCell = dynamic_cast<CFOPNewTableCell*>(pCell))
+        pNewCell->SetSelected(TRUE);
+    if (pNew)
+        pNew->StartSelection(pCell);
+    ActionState = 151;
+    InvalidateShape(S);
+    m_listSelectShapes.SetPropsDirty();
+    ClearSelectionHandles();
+    return 1;
+}
+
 int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, UINT button, BOOL bWasEmpty,
                                     BOOL bShift, BOOL bCtrl)
 {
@@ -172,8 +249,30 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
         K = PressSingleShape;
 
     if (CFOPSubGraphShape* pGraph = dynamic_cast<CFOPSubGraphShape*>(S)) {
+        if (CFOPSubGraphShape* G = pGraph->HitExpandClickButton(point, nFlags)) {
+            FinishBoxesLocked();
+            DoExpandOrCollectShape(G, nFlags);
+            PressLogPoint = point;
+            const CRect rc = BoundOf(S);
+            SelectAlone(G, TRUE, &rc);
+            return -1;
+        }
         if (CFODrawShape* C = pGraph->HitTestChild(point))
             S = C;
+    }
+
+    if (CFOListCtrlShape* pList = dynamic_cast<CFOListCtrlShape*>(S)) {
+        const BOOL bUp = pList->HitTestUpButton(point);
+        if (bUp || pList->HitTestDownButton(point)) {
+            FinishBoxesLocked();
+            if (bUp)
+                pList->ScrollUp();
+            else
+                pList->ScrollDown();
+            PressLogPoint = point;
+            SelectAlone(S, TRUE, nullptr);
+            return -1;
+        }
     }
 
     if (CFOPNewGridShape* pGrid = dynamic_cast<CFOPNewGridShape*>(S)) {
@@ -186,7 +285,17 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
         }
     }
 
-    if (S->HitTestBreakoutWithDesignMode(point)) {
+    if (PickInTable(S, point, button))
+        return -1;
+
+    // Items inside shapes take the press without a drag.
+    BOOL bItem = FALSE;
+    if (CFOListCtrlShape* pList = dynamic_cast<CFOListCtrlShape*>(S))
+        bItem = pList->HitTestGrid(point) != nullptr;
+    if (!bItem && button != 2)
+        if (CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(S))
+            bItem = pTable->HitTestGrid(point) != nullptr;
+    if (bItem || S->HitTestBreakoutWithDesignMode(point)) {
         PressLogPoint = point;
         SelectAlone(S, FALSE, nullptr);
         return -1;
@@ -300,6 +409,9 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
 
     if (m_pEditShape && m_hEditWnd && ::IsWindow(m_hEditWnd))
         ::RedrawWindow(m_hEditWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (CFODrawShape* pFocus = GetFocusShape())
+        if (CFOControlBase* pControl = dynamic_cast<CFOControlBase*>(pFocus->GetCurrentControl()))
+            pControl->Refresh();
 
     if (button == 1 && ActionState == 0) {
         const BOOL bStaticChild = !bCtrl && dynamic_cast<CFOStaticShape*>(S) && S->GetMainShape();

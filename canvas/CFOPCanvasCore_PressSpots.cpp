@@ -75,10 +75,8 @@ int CFOPCanvasCore::PickInShapeSpots(UINT nFlags, CPoint point, UINT button)
         if (CFOPNewPathShape* pPath = dynamic_cast<CFOPNewPathShape*>(S)) {
             if (IsEditSpotMode() && pPath->HitOnIt(point, 14) && pPath->IsPolyObject() &&
                 pPath->IsEditPointAllowed() && !pPath->IsLock()) {
-                // The path finds the segment under the point when it can;
-                // until then no segment is kept.
                 delete static_cast<FOPathSegment*>(HitPathSegment);
-                HitPathSegment = nullptr;
+                HitPathSegment = pPath->HitTestSegment(point);
             }
         }
         int r = PickInSingleShapeSpots(S, nFlags, point, button);
@@ -212,7 +210,18 @@ int CFOPCanvasCore::PickInSingleShapeSpots(CFODrawShape* shape, UINT nFlags, CPo
                 return 0;
             if (!IsTurnCornerLink(shape) && !pLink->IsEditPointAllowed())
                 return 0;
-            if (IsTurnCornerLink(shape)) {
+            if (CFOTurnCornerLinkShape* pTurn = dynamic_cast<CFOTurnCornerLinkShape*>(shape)) {
+                // A segment at an attached end gets centre points of its own
+                // first, so the end stays on its port.
+                const int n = shape->GetPointCount();
+                if (i == 0 && pLink->GetFromPort()) {
+                    pTurn->InsertBeginCenterPoint();
+                    if (m_listCenterHandles.GetHandleCount() == 1)
+                        pTurn->InsertEndCenterPoint();
+                    i = 2;
+                }
+                if (i == n - 2 && pLink->GetToPort())
+                    pTurn->InsertEndCenterPoint();
                 ActionState = 120;
                 ClearSelectionHandles();
                 SpotDragIndex = i + 1;
@@ -254,10 +263,13 @@ int CFOPCanvasCore::PickInSingleShapeSpots(CFODrawShape* shape, UINT nFlags, CPo
                 DoRemoveSpotAction(shape, SpotDragIndex);
             } else if (pLink) {
                 const int n = shape->GetPointCount();
-                const BOOL bEnd = SpotDragIndex == 0 || SpotDragIndex == n - 1;
                 if (bLocked) {
                     // Grips of a locked shape are hit but start nothing.
-                } else if (bEnd) {
+                } else if (pLink->IsPortPoint(SpotDragIndex)) {
+                    // An end locked to its port is hit but stays.
+                    if (SpotDragIndex == 0 ? pLink->IsStartLinkLocked() && pLink->GetFromPort()
+                                           : pLink->IsEndLinkLocked() && pLink->GetToPort())
+                        return 1;
                     ActionState = 112;
                     if (gfxData.m_bCADDrawing) {
                         CPoint pt = point;
@@ -265,11 +277,27 @@ int CFOPCanvasCore::PickInSingleShapeSpots(CFODrawShape* shape, UINT nFlags, CPo
                         DoCADMoveLinkPortEnd(pt, nFlags);
                     }
                 } else {
+                    if (CFOTurnCornerLinkShape* pTurn = dynamic_cast<CFOTurnCornerLinkShape*>(shape)) {
+                        if (SpotDragIndex == 1 && pLink->GetFromPort()) {
+                            pTurn->InsertBeginCenterPoint();
+                            SpotDragIndex = 3;
+                        } else if (SpotDragIndex == n - 2 && pLink->GetToPort()) {
+                            pTurn->InsertEndCenterPoint();
+                        }
+                    }
                     ArmPointMove(nFlags, point, FALSE);
                 }
-            } else if (IsMultiSpots(shape) || (IsEditSpotMode() && shape->IsEditPointAllowed())) {
+            } else if (IsMultiSpots(shape)) {
                 if (!bLocked)
                     ArmPointMove(nFlags, point, FALSE);
+            } else if (IsEditSpotMode() && shape->IsEditPointAllowed()) {
+                if (!bLocked) {
+                    if (pPath) {
+                        UpdateGripMarks(pPath, point);
+                        InvalidateShape(shape);
+                    }
+                    ArmPointMove(nFlags, point, FALSE);
+                }
             } else if (!bLocked) {
                 ArmResizeChoice(shape, nFlags, point, TRUE);
             }
@@ -286,6 +314,21 @@ int CFOPCanvasCore::PickInSingleShapeSpots(CFODrawShape* shape, UINT nFlags, CPo
     if ((EditSpotShape = PickShapePlusHandle(shape, point, SpotDragIndex, PlusHandleKind)) == nullptr)
         return 0;
     return ArmPlusState(shape, nFlags, point, TRUE);
+}
+
+void CFOPCanvasCore::UpdateGripMarks(CFOPathShape* pPath, const CPoint& point)
+{
+    CSize sz(10, 10);
+    FODPtoLP(&sz);
+    const long hx = sz.cx / 2 > 2 ? sz.cx / 2 : 2, hy = sz.cy / 2 > 2 ? sz.cy / 2 : 2;
+    FOPRect rc(point.x - hx, point.y - hy, point.x + hx, point.y + hy);
+    int nMark = -1;
+    if (DoHitPathMark(point, nMark))
+        return;
+    // A control point joins the marks; any other point becomes the only one.
+    if (!pPath->IsValidControlPoint(SpotDragIndex))
+        m_listPathMarks.Clear();
+    pPath->GetCompositePoly().GetMarksInRect(m_listPathMarks, rc, pPath);
 }
 
 int CFOPCanvasCore::PickInMultiShapeSpots(UINT nFlags, CPoint point, UINT button)

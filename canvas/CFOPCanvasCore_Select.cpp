@@ -507,4 +507,6 @@ void CFOPCanvasCore::DoFinishAction()
     m_nAddiCmdId = 6000;
     RestoreActionState(0);
     ReleasePressShapes();
+    // The dragged shapes' references end with the drag, a cancelled one too.
+    m_ShapeActorManager.RemoveAll();
 }

@@ -102,3 +102,8 @@ void CFOPSubGraphShape::RestoreAllExpands2()
         return;
     ForEachChildSubGraph(this, [](CFOPSubGraphShape* p) { p->RestoreAllExpands(); });
 }
+
+CFOPSubGraphShape* CFOPSubGraphShape::HitExpandClickButton(const CPoint& pt, UINT nFlags)
+{
+    return nullptr;
+}

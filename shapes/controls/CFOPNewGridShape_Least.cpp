@@ -41,3 +41,15 @@ void CFOPNewGridShape::Create(CRect& rc, const CArray<FOPGridColData, FOPGridCol
     SetCornerPoints(this, FOPRect(rc));
     CFODrawPortsShape::Create(FOPRect(rc), strCaption);
 }
+
+FOPGridCell* CFOPNewGridShape::HitTestGrid(const CPoint& pt, FOPGridViewElements& nElement,
+                                           FOPGridViewElements& nSub, int& nRow, int& nCol, int nFlag)
+{
+    nElement = 0;
+    nSub = 0;
+    nRow = -1;
+    nCol = -1;
+    return nullptr;
+}
+
+void CFOPNewGridShape::ChangeButtonState(CFOPCanvasCore* pCanvas, FOPGridViewElements nSub, int nRow) {}

@@ -148,3 +148,10 @@ void CFOPNewPathShape::GetAllSegmentCenters(CFOPHandleList& list)
         list.AddHandle(p, FALSE);
     }
 }
+
+BOOL CFOPathShape::IsValidControlPoint(const int& nIndex) const
+{
+    int bPoint = 0, nPoly = -1, nPoint = -1;
+    GetControlInformation(nIndex, bPoint, nPoly, nPoint, 1);
+    return nPoly >= 0 && nPoint >= 0 && !bPoint;
+}

@@ -239,3 +239,24 @@ FOPathPoint* CFOPNewPathShape::GetPointByIndex(const int& nIndex, int& nSubPath)
     return nullptr;
 }
 
+
+FOPathSegment* CFOPNewPathShape::HitTestSegment(const CPoint& pt)
+{
+    SyncSubPaths();
+    int nRunning = 0;
+    for (const std::unique_ptr<CFOSubPath>& pSub : m_subPaths.paths) {
+        const int nCount = SegmentCount(pSub.get());
+        for (int i = 0; i < nCount; ++i, ++nRunning) {
+            const CPoint a = pSub->GetPointAt(i)->GetPoint();
+            const CPoint b = pSub->GetPointAt((i + 1) % pSub->GetPointCount())->GetPoint();
+            const double dx = double(b.x - a.x), dy = double(b.y - a.y);
+            const double len2 = dx * dx + dy * dy;
+            double t = len2 > 0.0 ? ((pt.x - a.x) * dx + (pt.y - a.y) * dy) / len2 : 0.0;
+            t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+            const double ex = a.x + t * dx - pt.x, ey = a.y + t * dy - pt.y;
+            if (ex * ex + ey * ey <= 49.0)
+                return GetCenterSegment(nRunning);
+        }
+    }
+    return nullptr;
+}

@@ -118,6 +118,16 @@ public:
     // Moves track point nIndex by the offset from its point.
     virtual BOOL TrackLinkOffsetPoint(int nIndex, CPoint ptOffset);
 
+    // Least members the press on a link's grips uses; the link subsystem
+    // completes them (CFOLinkShape_Least.cpp). An end point of the link
+    // counts as a port point.
+    virtual BOOL IsPortPoint(int nIndex) const;
+    // The ends may not be moved away from their ports.
+    virtual BOOL IsStartLinkLocked() const { return m_bStartLinkLocked; }
+    virtual BOOL IsEndLinkLocked() const { return m_bEndLinkLocked; }
+    void SetStartLinkLocked(const BOOL& b) { m_bStartLinkLocked = b; }
+    void SetEndLinkLocked(const BOOL& b) { m_bEndLinkLocked = b; }
+
 protected:
     CFOPortShape* m_pFromPort;
     CFOPortShape* m_pToPort;
@@ -128,6 +138,8 @@ protected:
     int m_nEndIndex[5];
     int m_bOldLayoutStyle = FALSE;
     double m_dLayPercent = 0.0;
+    BOOL m_bStartLinkLocked = FALSE;
+    BOOL m_bEndLinkLocked = FALSE;
 };
 
 // The link a shape pointer of a link list stands for.

@@ -164,3 +164,9 @@ BOOL CFOLinkShape::TrackLinkOffsetPoint(int nIndex, CPoint ptOffset)
     TrackSetPointAt(nIndex, GetPointAt(nIndex) + ptOffset);
     return TRUE;
 }
+
+BOOL CFOLinkShape::IsPortPoint(int nIndex) const
+{
+    const int n = GetPointCount();
+    return n > 0 && (nIndex == 0 || nIndex == n - 1);
+}

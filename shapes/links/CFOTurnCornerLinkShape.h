@@ -33,4 +33,9 @@ public:
     // The same on the track points, from the link's points; FALSE for an
     // index without a segment.
     virtual int TrackLinkOffsetCenterPoint(int nIndex, CPoint ptOffset);
+    // Two points at the middle of the first (last) segment, so that the
+    // segment next to the start (end) can be dragged sideways on its own
+    // (least form).
+    virtual void InsertBeginCenterPoint();
+    virtual void InsertEndCenterPoint();
 };

@@ -61,3 +61,37 @@ int CFOTurnCornerLinkShape::TrackLinkOffsetCenterPoint(int nIndex, CPoint ptOffs
     TrackSetPointAt(nIndex + 1, GetPointAt(nIndex + 1) + ptOffset);
     return TRUE;
 }
+
+namespace {
+
+// Inserts the middle of segment nSeg twice after its first point.
+void InsertSegmentMiddle(CFODrawShape& link, int nSeg)
+{
+    const int n = link.GetPointCount();
+    if (nSeg < 0 || nSeg + 1 >= n)
+        return;
+    CArray<CPoint, CPoint> pts;
+    for (int i = 0; i < n; i++) {
+        pts.Add(link.GetPointAt(i));
+        if (i == nSeg) {
+            const CPoint a = link.GetPointAt(nSeg), b = link.GetPointAt(nSeg + 1);
+            const CPoint m((a.x + b.x) / 2, (a.y + b.y) / 2);
+            pts.Add(m);
+            pts.Add(m);
+        }
+    }
+    link.SetPoints(pts);
+    link.TrackUpdatePoints();
+}
+
+} // namespace
+
+void CFOTurnCornerLinkShape::InsertBeginCenterPoint()
+{
+    InsertSegmentMiddle(*this, 0);
+}
+
+void CFOTurnCornerLinkShape::InsertEndCenterPoint()
+{
+    InsertSegmentMiddle(*this, GetPointCount() - 2);
+}

@@ -80,12 +80,15 @@ public:
     // given).
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
+    BOOL IsSelected() const { return m_bSelected; }
+    void SetSelected(const BOOL& b) { m_bSelected = b; }
 
 protected:
     // The text undo writes back directly.
     friend class CFOTableCellTextChangeAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
+    BOOL m_bSelected = FALSE;
 };
 
 // A cell of the newer table family. Least form.
@@ -99,11 +102,14 @@ public:
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
+    BOOL IsSelected() const { return m_bSelected; }
+    void SetSelected(const BOOL& b) { m_bSelected = b; }
 
 protected:
     friend class CFOSdrTableCellTextAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
+    BOOL m_bSelected = FALSE;
 };
 
 // The cell of the newer table's model. Least form.
@@ -159,6 +165,24 @@ public:
     // Puts the grid of the snapshot back.
     void SetTableKeyData(const FOPTableKeyData& data);
 
+    // Least members the press on a table uses (FOTableKinds_Least.cpp);
+    // the tables complete them. The border of a column or row and the
+    // header of one under the point, with its index: none yet.
+    virtual BOOL HitTestColumn(const CPoint& pt, int& nIndex);
+    virtual BOOL HitTestRow(const CPoint& pt, int& nIndex);
+    virtual BOOL HitTestColumnHeader(const CPoint& pt, int& nIndex);
+    virtual BOOL HitTestRowHeader(const CPoint& pt, int& nIndex);
+    // The cell under the point (a CFOPTableCell, or a CFOPNewTableCell of
+    // the newer table), or null: none yet.
+    virtual CObject* HitTestGrid(const CPoint& pt);
+    // The size of a column or row; 0 for none.
+    virtual double GetColumnSize(int nIndex);
+    virtual double GetRowSize(int nIndex);
+    // The older table's cell selection: one column, one row, or none.
+    virtual void SelectOneColumn(int nIndex);
+    virtual void SelectOneRow(int nIndex);
+    virtual void ResetAllSelection();
+
 protected:
     int m_nRows = 0, m_nCols = 0;
 };
@@ -201,6 +225,15 @@ public:
     // The cell the in-place text editor edits, or null.
     CFOPNewTableCell* GetEditCell() const { return m_pEditCell; }
     BOOL IsLabelEditing() const { return m_bLabelEditing; }
+
+    // Least members the press on a table uses (FOTableKinds_Least.cpp):
+    // the newer table's selection of a column or row, the selection's
+    // position (row, column; -1 for none) and the start of a cell
+    // selection at a cell.
+    virtual void selectColumn(int nIndex);
+    virtual void selectRow(int nIndex);
+    virtual void GetSelPos(int& nRow, int& nCol) const;
+    virtual void StartSelection(CObject* pCell);
 
 protected:
     // Undo of a table edit ends an in-place edit first.

@@ -151,3 +151,58 @@ void CFOPTableShape::SetTableKeyData(const FOPTableKeyData& data)
     m_nRows = data.m_nRows;
     m_nCols = data.m_nCols;
 }
+
+// ---- Presses on tables (least: nothing of a table is hit yet)
+
+BOOL CFOPTableShape::HitTestColumn(const CPoint& pt, int& nIndex)
+{
+    return FALSE;
+}
+
+BOOL CFOPTableShape::HitTestRow(const CPoint& pt, int& nIndex)
+{
+    return FALSE;
+}
+
+BOOL CFOPTableShape::HitTestColumnHeader(const CPoint& pt, int& nIndex)
+{
+    return FALSE;
+}
+
+BOOL CFOPTableShape::HitTestRowHeader(const CPoint& pt, int& nIndex)
+{
+    return FALSE;
+}
+
+CObject* CFOPTableShape::HitTestGrid(const CPoint& pt)
+{
+    return nullptr;
+}
+
+double CFOPTableShape::GetColumnSize(int nIndex)
+{
+    return 0.0;
+}
+
+double CFOPTableShape::GetRowSize(int nIndex)
+{
+    return 0.0;
+}
+
+void CFOPTableShape::SelectOneColumn(int nIndex) {}
+
+void CFOPTableShape::SelectOneRow(int nIndex) {}
+
+void CFOPTableShape::ResetAllSelection() {}
+
+void FOXNewTableShape::selectColumn(int nIndex) {}
+
+void FOXNewTableShape::selectRow(int nIndex) {}
+
+void FOXNewTableShape::GetSelPos(int& nRow, int& nCol) const
+{
+    nRow = -1;
+    nCol = -1;
+}
+
+void FOXNewTableShape::StartSelection(CObject* pCell) {}
