@@ -325,10 +325,13 @@ void CFOPCanvasCore::UpdateGripMarks(CFOPathShape* pPath, const CPoint& point)
     int nMark = -1;
     if (DoHitPathMark(point, nMark))
         return;
-    // A control point joins the marks; any other point becomes the only one.
+    // A control point adds the marks under the square; any other point
+    // makes them the only ones.
+    CFOPMarkList found;
+    pPath->GetCompositePoly().GetMarksInRect(found, rc, pPath);
     if (!pPath->IsValidControlPoint(SpotDragIndex))
         m_listPathMarks.Clear();
-    pPath->GetCompositePoly().GetMarksInRect(m_listPathMarks, rc, pPath);
+    m_listPathMarks.Merge(found);
 }
 
 int CFOPCanvasCore::PickInMultiShapeSpots(UINT nFlags, CPoint point, UINT button)
