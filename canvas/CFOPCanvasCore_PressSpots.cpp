@@ -188,8 +188,18 @@ int CFOPCanvasCore::PickInSingleShapeSpots(CFODrawShape* shape, UINT nFlags, CPo
             const long hx = sz.cx / 2 > 2 ? sz.cx / 2 : 2, hy = sz.cy / 2 > 2 ? sz.cy / 2 : 2;
             FOPRect rc(point.x - hx, point.y - hy, point.x + hx, point.y + hy);
             pPath->GetCompositePoly().GetMarksInRect(m_listPathMarks, rc, pPath);
-            if ((nFlags & MK_SHIFT) && m_listPathMarks.GetCount() == 1)
-                OnFOPPolyMakecurve();
+            if ((nFlags & MK_SHIFT) && m_listPathMarks.GetCount() == 1) {
+                // Shift turns the one marked curve into a line, a line into
+                // a curve.
+                const CFOPMark& mark = m_listPathMarks.GetAt(0);
+                CArray<CPoint, CPoint> seg;
+                if (mark.m_pShape)
+                    mark.m_pShape->GetSegmentPoint(seg, mark.m_nPolyAll, mark.m_nPointAll);
+                if (seg.GetSize() == 4)
+                    OnFOPPolyMakeline();
+                else
+                    OnFOPPolyMakecurve();
+            }
         }
         M = TRUE;
     }

@@ -29,6 +29,9 @@ public:
     int nHandle = -1, nCentre = -1;
     void DoExpandOrCollectShape(CFOPSubGraphShape* p, UINT) override { expanded.push_back(p); }
     void ResetToSelectMode() override { ActionState = 0; }
+    int nMakeLine = 0, nMakeCurve = 0;
+    void OnFOPPolyMakeline() override { ++nMakeLine; }
+    void OnFOPPolyMakecurve() override { ++nMakeCurve; }
     CFODrawShape* PickShapeHandle(CFODrawShape* p, const CPoint&, int& n) override
     {
         n = nHandle;
@@ -514,4 +517,44 @@ TEST(CanvasPressParts, GripOfAPointEditedPathReplacesMarksElsewhere)
     EXPECT_EQ(1, c.PickInSingleShapeSpots(p, 0, CPoint(200, 200), 1));
     EXPECT_EQ(116, c.ActionState);
     EXPECT_EQ(0, c.m_listPathMarks.GetCount());
+}
+
+TEST(CanvasPressParts, ShiftPressOnOneMarkedSegmentTurnsACurveIntoALineAndALineIntoACurve)
+{
+    for (bool bCurve : {false, true}) {
+        SCOPED_TRACE(bCurve);
+        PagedModel model;
+        PartsCanvas c;
+        c.SetCurrentModel(&model);
+        // A first segment short enough for the pick square, then a long one.
+        FOPSimplePolygon poly(8, 8);
+        int n = 0;
+        poly.Insert(n++, FOPPoint(100, 100));
+        if (bCurve) {
+            poly.Insert(n++, FOPPoint(101, 101), FOP_POLY_CONTROL);
+            poly.Insert(n++, FOPPoint(103, 101), FOP_POLY_CONTROL);
+        }
+        poly.Insert(n++, FOPPoint(104, 102));
+        poly.Insert(n++, FOPPoint(200, 102));
+        FOPSimpleCompositePolygon comp;
+        comp.Insert(poly, int(FOP_CONTAINER_APPEND));
+        CFOPathShape* p = new CFOPathShape;
+        p->AddRef();
+        p->Create(FOP_KIND_PATH_OPEN, comp);
+        model.AddShape(p);
+        p->Release();
+        p->SetPolyObject(TRUE);
+        p->SetEditPointAllowed(TRUE);
+        c.AddToSelection(p);
+        c.m_bEditSpotMode = TRUE;
+        c.PickInSingleShapeSpots(p, MK_SHIFT, CPoint(102, 101), 1);
+        ASSERT_EQ(1, c.m_listPathMarks.GetCount());
+        EXPECT_EQ(bCurve ? 1 : 0, c.nMakeLine);
+        EXPECT_EQ(bCurve ? 0 : 1, c.nMakeCurve);
+        // Without Shift the segment is only marked.
+        c.m_listPathMarks.Clear();
+        c.PickInSingleShapeSpots(p, 0, CPoint(102, 101), 1);
+        EXPECT_EQ(1, c.m_listPathMarks.GetCount());
+        EXPECT_EQ(1, c.nMakeLine + c.nMakeCurve);
+    }
 }
