@@ -375,6 +375,24 @@ TEST_F(PasswordEdit, CtrlKeysEmptyTheClipboardAndDeleteNothing)
     }
 }
 
+TEST_F(PasswordEdit, CtrlInsertGoesToTheCanvasOnly)
+{
+    ctrl->SetCurrentText("secret");
+    ctrl->SetSel(0, -1);
+    SetClipboardText("keep");
+    SetModifierKeys(false, true);
+    ctrl->SendMessage(WM_KEYDOWN, VK_INSERT, 1);
+    SetModifierKeys(false, false);
+    EXPECT_STREQ(ClipboardText(), "keep");
+    EXPECT_EQ(canvas.Count(WM_KEYDOWN, VK_INSERT), 1);
+    // Shift+Insert still pastes.
+    ctrl->SetSel(6, 6);
+    SetModifierKeys(true, false);
+    ctrl->SendMessage(WM_KEYDOWN, VK_INSERT, 1);
+    SetModifierKeys(false, false);
+    EXPECT_STREQ(Text(), "secretkeep");
+}
+
 TEST_F(PasswordEdit, PastingAndTypingWork)
 {
     ctrl->SendMessage(WM_KEYDOWN, 'A', 1);
