@@ -4,22 +4,15 @@
 #include "framework/CDC.h"
 #include "framework/MessageMap.h"
 #include "resources/ControlsRes.h"
+#include "shapes/controls/FOEditShared.h"
 #include "shapes/core/CFODrawShape.h"
 
 #include <cstring>
 
 namespace {
 
-const int kPropMultiLine = 1503;
 const int kPropDropMenuShow = 1947;
-// Notification code of Enter in a single-line shape.
-const UINT kNotifyEnter = 200;
 const COLORREF kPromptColor = 0x767977;
-
-BOOL IsKeyDown(int nVirtKey)
-{
-    return ::GetKeyState(nVirtKey) < 0;
-}
 
 // Whether the shape is of one of the drop-down combo classes, by name: they
 // belong to the form shapes, which build on this control.
@@ -98,8 +91,7 @@ CFOPCanvasCore* CFOEditControl::GetCanvas() const
 
 BOOL CFOEditControl::OfferToCanvas(UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CFOPCanvasCore* pCanvas = GetCanvas();
-    return pCanvas && pCanvas->DoProcessCtrlKeys(this, nMessage, nChar, nRepCnt, nFlags);
+    return FOOfferKeyToCanvas(m_pDrawShape, this, nMessage, nChar, nRepCnt, nFlags);
 }
 
 CString CFOEditControl::GetRawText() const
@@ -126,8 +118,7 @@ void CFOEditControl::EndPrompt()
 
 BOOL CFOEditControl::IsSingleLineShape() const
 {
-    int bMulti = TRUE;
-    return m_pDrawShape && m_pDrawShape->GetPropBoolValue(bMulti, kPropMultiLine) && !bMulti;
+    return FOIsSingleLineShape(m_pDrawShape);
 }
 
 LRESULT CFOEditControl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -166,15 +157,7 @@ BOOL CFOEditControl::SendNotifyMsg()
 {
     if (!IsSingleLineShape() || !m_hWnd)
         return FALSE;
-    NMHDR hdr;
-    hdr.hwndFrom = m_hWnd;
-    hdr.idFrom = UINT_PTR(GetDlgCtrlID());
-    hdr.code = kNotifyEnter;
-    HWND hTarget = ::GetWindow(m_hWnd, GW_OWNER);
-    if (!hTarget)
-        hTarget = ::GetParent(m_hWnd);
-    if (hTarget)
-        ::SendMessageA(hTarget, WM_NOTIFY, WPARAM(hdr.idFrom), reinterpret_cast<LPARAM>(&hdr));
+    FONotifyEnter(m_hWnd);
     CString strText;
     GetWindowText(strText);
     if (m_pDrawShape)
@@ -287,11 +270,7 @@ void CFOEditControl::ResetPrompt()
 
 void CFOEditControl::Hide()
 {
-    if (!m_hWnd || !IsWindowVisible())
-        return;
-    HideCaret();
-    MoveWindow(0, 0, 0, 0, FALSE);
-    ShowWindow(SW_HIDE);
+    FOHideControlWnd(this);
 }
 
 BOOL CFOEditControl::Copy()
@@ -449,7 +428,7 @@ BOOL CFOEditControl::OnMoreChar(UINT nChar, UINT nRepCnt, UINT)
     if (!m_bInserting)
         m_strEnteredText.Empty();
 
-    if (IsKeyDown(VK_CONTROL)) {
+    if (FOIsKeyDown(VK_CONTROL)) {
         BOOL bClipboardKey = TRUE;
         if (nChar == 3 || nChar == 24) {
             if (::OpenClipboard(m_hWnd)) {
@@ -527,7 +506,7 @@ void CFOEditControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     }
     EndPrompt();
-    if (IsKeyDown(VK_CONTROL)) {
+    if (FOIsKeyDown(VK_CONTROL)) {
         Default();
         OfferToCanvas(WM_KEYDOWN, nChar, nRepCnt, nFlags);
         return;
@@ -535,7 +514,7 @@ void CFOEditControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     const CString strText = GetRawText();
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
-    const BOOL bShift = IsKeyDown(VK_SHIFT);
+    const BOOL bShift = FOIsKeyDown(VK_SHIFT);
     const BOOL bRtl = (GetExStyle() & WS_EX_RTLREADING) != 0;
     BOOL bKeep = FALSE;
     BOOL bReport = FALSE;

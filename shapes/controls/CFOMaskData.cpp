@@ -381,8 +381,12 @@ int CFOMaskData::SetShowText(const char* lpszText, int nPos, BOOL bInsert)
     // character at all.
     if (nPos < 0 || nPos > (bFree ? int(m_arData.GetSize()) : nCount))
         return -1;
-    if (bFree && !bInsert)
-        m_arData.SetSize(nPos + MaskCharCount(lpszText));
+    if (bFree && !bInsert) {
+        // A free text is cut to its longest length: a long text from a
+        // document makes no entries past it.
+        const long long nWanted = (long long)nPos + MaskCharCount(lpszText);
+        m_arData.SetSize(int(nWanted < m_nMaxLength ? nWanted : (long long)m_nMaxLength));
+    }
     if (!bFree)
         FitData();
     const char* p = lpszText;
@@ -395,7 +399,8 @@ int CFOMaskData::SetShowText(const char* lpszText, int nPos, BOOL bInsert)
             return -1;
         }
         if (!bInsert) {
-            m_arData[nPos] = ch;
+            if (nPos < int(m_arData.GetSize()))
+                m_arData[nPos] = ch;
         } else if (bFree || !m_arLiteral[nPos]) {
             int nNext = 0;
             if (!PushChar(nPos, ch, nNext))

@@ -331,6 +331,15 @@ TEST(ChildItems, DateTimeButtonReportsToTheControlOnly)
     pShape->Release();
 }
 
+// Waits until the tick count the arrows read has moved on by the time: under
+// load the platform may update it later than a sleep ends.
+void WaitTicks(DWORD dwMs)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (::GetTickCount() - dwStart < dwMs)
+        ::Sleep(5);
+}
+
 TEST(ChildItems, ArrowRepeatsOnlyOnMovesAtAShrinkingInterval)
 {
     TestControl c;
@@ -342,16 +351,16 @@ TEST(ChildItems, ArrowRepeatsOnlyOnMovesAtAShrinkingInterval)
     EXPECT_EQ(up->GetRepeatInterval(), 500u);
     c.DoMouseMove(0, CPoint(5, 5), 0);
     EXPECT_EQ(c.clicks.size(), 1u);
-    ::Sleep(520);
+    WaitTicks(520);
     c.DoMouseMove(0, CPoint(6, 6), 0);
     EXPECT_EQ(c.clicks.size(), 2u);
     EXPECT_EQ(up->GetRepeatInterval(), 150u);
-    ::Sleep(170);
+    WaitTicks(170);
     c.DoMouseMove(0, CPoint(6, 6), 0);
     EXPECT_EQ(c.clicks.size(), 3u);
     EXPECT_EQ(up->GetRepeatInterval(), 145u);
     // Outside the arrow nothing repeats.
-    ::Sleep(170);
+    WaitTicks(170);
     c.DoMouseMove(0, CPoint(60, 60), 0);
     EXPECT_EQ(c.clicks.size(), 3u);
     // Release reports no click.

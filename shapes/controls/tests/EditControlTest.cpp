@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 #include "framework/CWnd.h"
@@ -8,54 +7,6 @@
 #include "shapes/controls/tests/ControlTestSupport.h"
 
 namespace {
-
-// The canvas window: it records the notifications it receives.
-class ParentWnd : public CWnd
-{
-public:
-    std::vector<NMHDR> notes;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_NOTIFY)
-            notes.push_back(*reinterpret_cast<NMHDR*>(lParam));
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
-
-void SetModifierKeys(bool bShift, bool bCtrl)
-{
-    BYTE ks[256];
-    ::GetKeyboardState(ks);
-    ks[VK_SHIFT] = ks[VK_LSHIFT] = bShift ? 0x80 : 0;
-    ks[VK_CONTROL] = ks[VK_LCONTROL] = bCtrl ? 0x80 : 0;
-    ::SetKeyboardState(ks);
-}
-
-// Clipboard text, or "<none>".
-CString ClipboardText()
-{
-    CString s("<none>");
-    if (!::OpenClipboard(nullptr))
-        return s;
-    if (HANDLE h = ::GetClipboardData(CF_TEXT)) {
-        s = static_cast<const char*>(::GlobalLock(h));
-        ::GlobalUnlock(h);
-    }
-    ::CloseClipboard();
-    return s;
-}
-
-void SetClipboardText(const char* psz)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    const size_t n = std::strlen(psz) + 1;
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, n);
-    std::memcpy(::GlobalLock(h), psz, n);
-    ::GlobalUnlock(h);
-    ::SetClipboardData(CF_TEXT, h);
-    ::CloseClipboard();
-}
 
 class EditControl : public ::testing::Test
 {

@@ -302,6 +302,19 @@ TEST(MaskData, FreeText)
     EXPECT_EQ(d.GetTextLength(), 0);
 }
 
+TEST(MaskData, LongDocumentTextInAShortFreeField)
+{
+    CFOMaskData d;
+    d.SetMaxLength(5);
+    const CString text('x', 1000000);
+    EXPECT_EQ(d.SetShowText(text, -1, FALSE), 1000000);
+    EXPECT_EQ(d.GetTextLength(), 5);
+    EXPECT_EQ(Show(d), "xxxxx");
+    EXPECT_EQ(d.SetData(text, 2, FALSE), 1000002);
+    EXPECT_EQ(d.GetTextLength(), 5);
+    EXPECT_TRUE(d.IsValidText());
+}
+
 TEST(MaskData, LongField)
 {
     const CString mask('#', 5000);
