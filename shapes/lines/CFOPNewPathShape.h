@@ -54,6 +54,9 @@ public:
     // segment at the running index (a closed sub-path ends with the one back
     // to its first point); null when there is none.
     FOPathSegment* GetCenterSegment(const int& nSegment);
+    // A new segment, the caller's, of the segment under the logical point;
+    // null when none (least form in CFOPathShape_Insert_Least.cpp).
+    FOPathSegment* HitTestSegment(const CPoint& pt);
     // Sub-path and position of the point; -1, -1 when it is no point of
     // the shape.
     FOPathPointIndex GetPathPointIndex(FOPathPoint* pPoint) const;

@@ -25,6 +25,10 @@ public:
     // The innermost sub-graph, this one or one of its children, whose snap
     // rectangle holds the rectangle; null when none does.
     virtual CFOPSubGraphShape* GetWithInSubGraph(const CRect& rect);
+    // The sub-graph, this one or one inside, whose expand button lies under
+    // the logical point; null when none (least form in
+    // shapes/controls/FORunPress_Least.cpp: no button is drawn yet).
+    virtual CFOPSubGraphShape* HitExpandClickButton(const CPoint& pt, UINT nFlags);
 
     // Shown expanded or collected: this sub-graph alone, or with every
     // sub-graph inside it.

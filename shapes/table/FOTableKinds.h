@@ -10,6 +10,7 @@
 class CFOTableCellTextChangeAction;
 class CFOSdrTableCellTextAction;
 class CFOPSdrTableGeoAction;
+class CFOEditBoxShape;
 
 // One cell of a grid shape: a shape of its own that property changes of
 // the grid reach. Least form.
@@ -54,6 +55,9 @@ public:
     COLORREF GetFixRowColor() const { return m_crFixRow; }
     void SetFixColColor(const COLORREF& cr) { m_crFixCol = cr; }
     COLORREF GetFixColColor() const { return m_crFixCol; }
+    // The label edit box under the logical point, or null (least form in
+    // shapes/controls/FORunPress_Least.cpp: the grid has no labels yet).
+    virtual CFOEditBoxShape* HitTestLabel(const CPoint& pt);
 
 protected:
     int m_nRows = 0, m_nCols = 0;
@@ -80,12 +84,16 @@ public:
     // given).
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
+    // The cell's editor may not be opened.
+    BOOL IsNoEdit() const { return m_bNoEdit; }
+    void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
 
 protected:
     // The text undo writes back directly.
     friend class CFOTableCellTextChangeAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
+    BOOL m_bNoEdit = FALSE;
 };
 
 // A cell of the newer table family. Least form.
@@ -99,11 +107,14 @@ public:
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
+    BOOL IsNoEdit() const { return m_bNoEdit; }
+    void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
 
 protected:
     friend class CFOSdrTableCellTextAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
+    BOOL m_bNoEdit = FALSE;
 };
 
 // The cell of the newer table's model. Least form.
@@ -159,8 +170,25 @@ public:
     // Puts the grid of the snapshot back.
     void SetTableKeyData(const FOPTableKeyData& data);
 
+    // ---- Cells under the pointer, for the canvas's presses and bands.
+    // Least form (FOTableKinds_Press_Least.cpp): rows and columns share
+    // the snap rectangle evenly; the first cell is the current one.
+    ~CFOPTableShape() override;
+    // The cell under the logical point, or null.
+    CFOPTableCell* HitTestGrid(const CPoint& pt);
+    CFOPTableCell* GetCurrentCell();
+    // The rectangle grown to the whole cells it touches.
+    CRect MaxSelectRect(const CRect& rc);
+
 protected:
     int m_nRows = 0, m_nCols = 0;
+    // The cells of the least form, made on first use; owned.
+    CObArray m_arTableCells;
+    // The even share of cell nIndex (row by row) of rc.
+    CRect EvenCellRect(const CRect& rc, int nIndex) const;
+    // Cell index under pt, or -1.
+    int EvenCellAt(const CPoint& pt) const;
+    CRect EvenSnapRect() const;
 };
 
 class FOXNewTableShape;
@@ -202,8 +230,16 @@ public:
     CFOPNewTableCell* GetEditCell() const { return m_pEditCell; }
     BOOL IsLabelEditing() const { return m_bLabelEditing; }
 
+    // ---- The newer table's own cells (least form, as the older table's).
+    ~FOXNewTableShape() override;
+    FOPCell* HitTestGrid(const CPoint& pt);
+    FOPCell* GetCurrentCell();
+    CRect MaxSelectRect(const CRect& rc);
+
 protected:
     // Undo of a table edit ends an in-place edit first.
     friend class CFOPSdrTableGeoAction;
     CFOPNewTableCell* m_pEditCell = nullptr;
+    // The cells of the least form, made on first use; owned.
+    CObArray m_arNewCells;
 };
