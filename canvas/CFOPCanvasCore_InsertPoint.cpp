@@ -91,9 +91,9 @@ int CFOPCanvasCore::DoPickShapeSpot(CFODrawShape* s, UINT nFlags, CPoint q, UINT
     } else {
         if (!BePointEditShape(s) || BeArcShape(s))
             return 0;
-        // A link whose point editing is off takes no new point.
-        if (dynamic_cast<CFOLinkShape*>(s) && !s->IsEditPointAllowed())
-            return 0;
+        if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(s))
+            if (!pLink->IsAllowPointEdit())
+                return 0;
         CFOArea* pArea = s->GetShapeArea();
         i = pArea ? InsertPartAt(*pArea, q, nTolerance) : -1;
         if (i < 0)

@@ -208,3 +208,30 @@ TEST(CanvasInsertPoint, PolygonWithoutEditSpotModeIsNotPointEditable)
     EXPECT_EQ(0, f.Press(CPoint(150, 101)));
     EXPECT_EQ(4, f.s->GetSpotCount());
 }
+
+TEST(CanvasInsertPoint, LinkTakesAPointOnlyWhileItsPointsMayBeEdited)
+{
+    for (BOOL bAllow : {TRUE, FALSE}) {
+        PagedModel model;
+        SpotCanvas c;
+        c.SetCurrentModel(&model);
+        CFOLinkShape* pLink = new CFOLinkShape;
+        pLink->AddRef();
+        CArray<CPoint, CPoint> pts;
+        pts.Add(CPoint(100, 100));
+        pts.Add(CPoint(200, 100));
+        pts.Add(CPoint(200, 200));
+        pLink->Create(&pts, nullptr, nullptr);
+        pLink->SetAllowPointEdit(bAllow);
+        model.AddShape(pLink);
+        pLink->Release();
+        c.AddToSelection(pLink);
+        EXPECT_EQ(bAllow ? 1 : 0, c.DoPickShapeSpot(pLink, MK_CONTROL, CPoint(150, 101), 1)) << bAllow;
+        EXPECT_EQ(bAllow ? 4 : 3, pLink->GetSpotCount()) << bAllow;
+        if (bAllow) {
+            EXPECT_EQ(CPoint(150, 100), pLink->GetPointAt(1));
+            EXPECT_EQ(116, c.ActionState);
+        }
+        c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    }
+}

@@ -12,6 +12,7 @@
 #include "shapes/controls/CFOEditBoxShape.h"
 #include "shapes/controls/CFOListCtrlShape.h"
 #include "shapes/controls/CFOPEFormBaseShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/table/FOTableKinds.h"
 
 namespace {
@@ -85,6 +86,17 @@ using RecNewTable = RecTableOf<FOXNewTableShape>;
 
 class RecComposite : public Recorded<CFOCompositeShape>
 {
+};
+
+// A sub-graph whose expand button is its top-left 20 by 20 square.
+class ButtonGraph : public CFOPSubGraphShape
+{
+public:
+    CFOPSubGraphShape* HitExpandClickButton(const CPoint& pt, UINT) override
+    {
+        const CRect rc = GetSnapRect();
+        return CRect(rc.left, rc.top, rc.left + 20, rc.top + 20).PtInRect(pt) ? this : nullptr;
+    }
 };
 
 class RunCanvas : public RecordingCanvas
@@ -444,4 +456,23 @@ TEST(CanvasRunPress, RepaintTakesTheOldHitShapeAlong)
     a->Release();
     b->Release();
     n->Release();
+}
+
+TEST(CanvasRunPress, SubGraphButtonExpandsAndCollapses)
+{
+    Fixture f;
+    ButtonGraph* g = Make<ButtonGraph>(100, 100, 300, 200);
+    g->SetExpand(TRUE);
+    EXPECT_EQ(g, f.c.HitCorrectShape(g, 0, CPoint(105, 105)));
+    EXPECT_FALSE(g->GetExpand());
+    EXPECT_EQ(1, f.c.nFinish);
+    ASSERT_FALSE(f.c.invalidated.empty());
+    EXPECT_TRUE(f.c.invalidated.back().PtInRect(CPoint(150, 150)));
+    EXPECT_EQ(g, f.c.HitCorrectShape(g, 0, CPoint(105, 105)));
+    EXPECT_TRUE(g->GetExpand());
+    // Off the button nothing changes.
+    EXPECT_EQ(g, f.c.HitCorrectShape(g, 0, CPoint(250, 180)));
+    EXPECT_TRUE(g->GetExpand());
+    EXPECT_EQ(2, f.c.nFinish);
+    g->Release();
 }

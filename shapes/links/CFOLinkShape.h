@@ -118,6 +118,12 @@ public:
     // Moves track point nIndex by the offset from its point.
     virtual BOOL TrackLinkOffsetPoint(int nIndex, CPoint ptOffset);
 
+    // Least member the canvas's point insertion uses until the link
+    // subsystem completes it: the link's points may be edited (bends may be
+    // added); on for every link.
+    virtual BOOL IsAllowPointEdit() { return m_bAllowPointEdit; }
+    void SetAllowPointEdit(const BOOL& bAllow) { m_bAllowPointEdit = bAllow; }
+
 protected:
     CFOPortShape* m_pFromPort;
     CFOPortShape* m_pToPort;
@@ -128,6 +134,7 @@ protected:
     int m_nEndIndex[5];
     int m_bOldLayoutStyle = FALSE;
     double m_dLayPercent = 0.0;
+    BOOL m_bAllowPointEdit = TRUE;
 };
 
 // The link a shape pointer of a link list stands for.
