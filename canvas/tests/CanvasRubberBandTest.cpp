@@ -514,3 +514,20 @@ TEST(CanvasRubberBand, ReturningToSelectGivesTheDropOutlineUp)
     c.StartCustomShapeID(5);
     EXPECT_EQ(nullptr, c.DropFeedbackShape);
 }
+
+TEST(CanvasRubberBand, FormBandHasNoCentreModeAndNoStatusTexts)
+{
+    CadGuard guard;
+    gfxData.m_bCADDrawing = TRUE;
+    BandHost h;
+    if (!h.Readable())
+        GTEST_SKIP() << "the window's pixels cannot be read here";
+    h.c.m_bCreate1stPointAsCenter = TRUE;
+    h.c.ActionState = 8;
+    h.Press(CPoint(50, 40));
+    h.c.nPosTexts = 0;
+    // Neither the CAD rule nor centre mode applies to the form band.
+    EXPECT_EQ(CRect(50, 40, 81, 71), DrawTwice(h, [&] { h.c.OnDrawTrackForm(CPoint(80, 70)); }));
+    EXPECT_EQ(0, h.c.nPosTexts);
+    EXPECT_EQ(CPoint(80, 70), h.c.LastMousePoint);
+}
