@@ -138,6 +138,9 @@ CFOPCanvasCore::~CFOPCanvasCore()
         m_hDrawingCursor = nullptr;
     }
     ReleasePressShapes();
+    HoldShape(m_pHitShape, nullptr);
+    HoldShape(InPlaceEditShape, nullptr);
+    ReleaseShared(DropFeedbackShape);
     HoldPort(LinkStartPort, nullptr);
     HoldPort(LinkEndPort, nullptr);
     delete static_cast<FOPathSegment*>(HitPathSegment);

@@ -24,6 +24,7 @@
 #include "canvas/CFOShapeActorManager.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
+#include "model/FOPortValue.h"
 #include "render/FieldUnit.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/CFOTypedShapeObList.h"
@@ -78,6 +79,11 @@ class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
 class CFOAction;
+class FOPSimplePolygon;
+
+// The point of the line through a and b nearest to p (it may lie outside
+// the segment); a itself when a and b coincide.
+MVX_API CPoint FOPProjectPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p);
 
 // Hints of the page managers and of a page of a multi-page document, beside
 // the model's own.
@@ -614,8 +620,49 @@ public:
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
     // Restore the DC state the track drawing saved.
-    void ClearTrackLineDC(CDC* pDC);
-    void ClearTrackTableDC(CDC* pDC);
+    virtual void ClearTrackLineDC(CDC* pDC);
+    virtual void ClearTrackTableDC(CDC* pDC);
+
+    // ---- Rubber bands of the tools: exclusive-or figures on the canvas
+    // window, so that drawing one twice at the same place erases it.
+    // Pointer positions are device points; each stores its pointer in
+    // LastMousePoint first.
+    // Saves the DC and selects the track pen, R2_NOTXORPEN and the hollow
+    // brush (the table form the new-track pen and the black brush).
+    virtual void PrepareTrackLineDC(CDC* pDC);
+    virtual void PrepareTrackTableDC(CDC* pDC);
+    virtual void OnDrawTrackRect(CPoint point);
+    virtual void OnDrawTrackRoundRect(CPoint point);
+    virtual void OnDrawTrackForm(CPoint point);
+    virtual void OnDrawTrackSelect(CPoint point);
+    virtual void OnDrawTrackTable(CPoint point);
+    virtual void OnDrawTrackOnlyDrop(CPoint point);
+    // The outline of a rounded rectangle band: starts and ends at the
+    // bottom centre.
+    static FOPSimplePolygon FOPRoundRectTrackPolygon(const FOPRect& rc, int nRadius);
+    // The custom-shape tool (state 51, type 34) with a composite file or
+    // resource; arming empties the port list, so ports go in afterwards.
+    virtual void StartCustomShapeID(int nId);
+    virtual void StartCustomShapeFile(CString strFile);
+    virtual void AddShapePort(double x, double y);
+    // Chooses a template and arms its placement (state 144, type 347).
+    virtual void DoLoadTemplateFile();
+    // The outline shape of a template, centred on (50, 50); the caller owns
+    // it. Any previous drop outline is erased and deleted first.
+    CFOCompositeShape* CreateXTrackShapeFile(const CString& strPath);
+
+    // ---- Run-mode presses: the shapes take them themselves. point is
+    // logical. Null when nothing takes the press.
+    virtual CFODrawShape* HitCorrectShape(CFODrawShape* pShape, UINT nFlags, const CPoint& point);
+    virtual void HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint point);
+    // 0 forbids opening a table's cell editor.
+    virtual int DoBeforeEditing(CFODrawShape* pShape) { return 1; }
+    // Services of the editing commands the run-mode press uses; least bodies
+    // in CFOPCanvasCore_RunPress_Least.cpp.
+    virtual void DoChangeHitShape(CFODrawShape* pShape);
+    virtual void BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point);
+    // The table whose cell editor is open; holds a reference.
+    CFODrawShape* InPlaceEditShape = nullptr;
     // TRUE and the mark's segment (its flat index) when pt (logical) lies
     // on a marked segment of the single selected path.
     virtual BOOL DoHitPathMark(const CPoint& pt, int& nIndex);
@@ -685,6 +732,8 @@ public:
     // The fields of the press that hold a reference on their shape.
     void SetPressSingleShape(CFODrawShape* pShape) { HoldShape(PressSingleShape, pShape); }
     void SetPressHitShape(CFODrawShape* pShape) { HoldShape(PressHitShape, pShape); }
+    void SetFocusShape(CFODrawShape* pShape) { HoldShape(m_pFocusShape, pShape); }
+    void SetInPlaceEditShape(CFODrawShape* pShape) { HoldShape(InPlaceEditShape, pShape); }
     CFOLinkShape* GetTrackLinkShape() const;
     // Releases the references of the press and the link drag; every end
     // of a press sequence calls it, a cancelled drag included.
@@ -731,10 +780,16 @@ public:
     CArray<CPoint, CPoint> ClickPoints;
     // Where the press that armed the drag fell, logical.
     CPoint PressLogPoint = CPoint(0, 0);
+    // The same press in device units: the fixed corner of the rubber bands.
+    CPoint PressPoint = CPoint(0, 0);
     // Where the tool drew its last feedback, device.
     CPoint LastMousePoint = CPoint(0, 0);
 
 protected:
+    // The ellipse tool's band towards the device point; in centre mode (and
+    // always for circles, type 274) about the press point with its radius
+    // line.
+    virtual void OnDrawTrackEllipse(CPoint point);
     // The field holds one reference on its shape.
     static void HoldShape(CFODrawShape*& pField, CFODrawShape* pShape);
     static void HoldPort(CFOPortShape*& pField, CFOPortShape* pPort);
@@ -1119,7 +1174,8 @@ public:
     CString NewShapeText;
     int m_nCustomShapeId = 0;
     CString m_strCustomShapeFile;
-    CArray<CPoint, CPoint> CustomShapePorts;
+    // Port positions handed with the custom composite, in the order added.
+    CArray<FO_PORTVALUE, FO_PORTVALUE> CustomShapePorts;
     int LinkArrowKind = 1;
     CFODrawShape* PressSingleShape = nullptr;
     CFODrawShape* PressHitShape = nullptr;

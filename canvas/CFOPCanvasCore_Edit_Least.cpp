@@ -25,11 +25,15 @@ void CFOPCanvasCore::DoExpandOrCollectShape(CFOPSubGraphShape* pGraph, UINT nFla
 {
     if (!pGraph || !m_pCurrentModel)
         return;
+    // Ctrl expands or collects every nested sub-graph too.
+    const BOOL bAll = (nFlags & MK_CONTROL) != 0;
     CFOAction* pAction = nullptr;
     if (pGraph->GetExpand())
-        pAction = new CFOPHitCollectAction(m_pCurrentModel, pGraph);
+        pAction = bAll ? static_cast<CFOAction*>(new CFOPHitCollectAllAction(m_pCurrentModel, pGraph))
+                       : new CFOPHitCollectAction(m_pCurrentModel, pGraph);
     else
-        pAction = new CFOPHitExpandAction(m_pCurrentModel, pGraph);
+        pAction = bAll ? static_cast<CFOAction*>(new CFOPHitExpandAllAction(m_pCurrentModel, pGraph))
+                       : new CFOPHitExpandAction(m_pCurrentModel, pGraph);
     if (!m_pCurrentModel->Do(pAction, TRUE))
         delete pAction;
 }

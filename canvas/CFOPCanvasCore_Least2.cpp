@@ -7,17 +7,6 @@
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 
-void CFOPCanvasCore::ClearTrackLineDC(CDC* pDC)
-{
-    if (pDC)
-        pDC->RestoreDC(-1);
-}
-
-void CFOPCanvasCore::ClearTrackTableDC(CDC* pDC)
-{
-    if (pDC)
-        pDC->RestoreDC(-1);
-}
 
 
 

@@ -4,6 +4,8 @@
 
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
+#include "model/FOAddRemoveActions.h"
+#include "shapes/lines/CFOPNewPathShape.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/factory/CFOShapeFactory.h"
@@ -57,11 +59,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
 
 void CFOPCanvasCore::DoGenInitItems(CFODrawShape* pShape) {}
 
-int CFOPCanvasCore::DoPickShapeSpot(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button)
-{
-    return 0;
-}
-
 int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
 {
     return 0;
@@ -93,7 +90,17 @@ void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
 
 CFOAction* CFOPCanvasCore::DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt)
 {
-    return nullptr;
+    // New paths change through their sub-path actions instead.
+    if (!pShape || !m_pCurrentModel || dynamic_cast<CFOPNewPathShape*>(pShape))
+        return nullptr;
+    CFOAddSpotAction* pAction = new CFOAddSpotAction(m_pCurrentModel, pShape);
+    pAction->SetSpotIndex(nIndex);
+    pAction->SetSpotPoint(pt);
+    if (!m_pCurrentModel->Do(pAction, TRUE)) {
+        delete pAction;
+        return nullptr;
+    }
+    return pAction;
 }
 
 void CFOPCanvasCore::DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex) {}

@@ -16,6 +16,11 @@ void CFOPCanvasCore::RestoreActionState(const int& nState)
 void CFOPCanvasCore::ResetToSelectMode()
 {
     ActionState = 0;
+    // The outline of a template or click-to-place tool goes with the tool.
+    if (CFODrawShape* pDrop = DropFeedbackShape) {
+        DropFeedbackShape = nullptr;
+        pDrop->Release();
+    }
 }
 
 void CFOPCanvasCore::OnTextEditFinish(UINT nFlags, CPoint pt)

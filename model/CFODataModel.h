@@ -261,6 +261,9 @@ public:
     // toolbox item, 347 a group from the model's group template, centred on
     // the rectangle.
     virtual CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile = CString());
+    // The group template that type 347 places; the template command sets it.
+    const CString& GetCurrentTemplateFile() const { return m_strShapeTypeName; }
+    void SetCurrentTemplateFile(const CString& strFile) { m_strShapeTypeName = strFile; }
 
     // Inserts a new shape as one undoable step: an add action (an add-port
     // action for a port) run through Do, into the sub-graph it is dropped

@@ -264,6 +264,9 @@ public:
     BOOL m_bContinuePan = TRUE;
     BOOL m_bAdvancePanMode = FALSE;
     BOOL m_bAllowHitChildren = TRUE;
+    // A run-mode press on a composite's child goes to the child itself,
+    // without searching further down.
+    BOOL m_bHitDirectChild = FALSE;
     BOOL m_bPanningRunTime = FALSE;
     BOOL m_bAllowHitBorderOnly = TRUE;
     // The model's editing hit test tries links after every other shape.

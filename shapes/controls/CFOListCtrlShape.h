@@ -14,7 +14,8 @@ public:
     CFOListCtrlShape(const CFOListCtrlShape& source);
     CFODrawShape* Copy() const override { return new CFOListCtrlShape(*this); }
 
-    // The scroll buttons under the logical point: none yet.
+    // The scroll buttons under the logical point: squares of 16 logical
+    // units at the top and bottom of the right edge.
     virtual BOOL HitTestUpButton(const CPoint& pt);
     virtual BOOL HitTestDownButton(const CPoint& pt);
     // The first shown item moves by one (never above the first).

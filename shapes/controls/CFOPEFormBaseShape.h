@@ -21,6 +21,9 @@ public:
     // The control's text; "Text" after construction.
     virtual void SetCurrentText(const CString& strText) { m_strCurrentText = strText; }
     virtual CString GetCurrentText() const { return m_strCurrentText; }
+    // Takes the focus and opens the control's in-place editor at the device
+    // point (least form in FORunPress_Least.cpp: nothing).
+    virtual void DoStartEdit(CFOPCanvasCore* pCanvas, const CPoint& ptDevice);
 
 protected:
     CFODrawShape* m_pParentShape;

@@ -77,6 +77,10 @@ public:
     // The points of the segment starting at that point: two for a line,
     // four for a bezier, none when no segment starts there.
     virtual void GetSegmentPoint(CArray<CPoint, CPoint>& arPoints, const int& nPoly, const int& nPoint);
+    // The outline point after which a point goes when the press hit part
+    // nIndex of the shape's area (least form in CFOPathShape_Insert_Least.cpp:
+    // the part's own index).
+    virtual int CalcCorrectIndex(const int& nIndex);
     BOOL IsClosed() const { return IsClosedKind(); }
     // Closed by repeating the first point at the end.
     virtual BOOL IsOldClosed() const;

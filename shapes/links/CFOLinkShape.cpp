@@ -22,6 +22,7 @@ CFOLinkShape::CFOLinkShape(const CFOLinkShape& source)
         m_nEndIndex[i] = source.m_nEndIndex[i];
     m_bOldLayoutStyle = source.m_bOldLayoutStyle;
     m_dLayPercent = source.m_dLayPercent;
+    m_bAllowPointEdit = source.m_bAllowPointEdit;
 }
 
 CFOLinkShape::~CFOLinkShape() {}
@@ -40,6 +41,7 @@ CFOLinkShape& CFOLinkShape::operator=(const CFOLinkShape& source)
         m_nEndIndex[i] = source.m_nEndIndex[i];
     m_bOldLayoutStyle = source.m_bOldLayoutStyle;
     m_dLayPercent = source.m_dLayPercent;
+    m_bAllowPointEdit = source.m_bAllowPointEdit;
     return *this;
 }
 

@@ -127,6 +127,11 @@ public:
     virtual BOOL IsEndLinkLocked() const { return m_bEndLinkLocked; }
     void SetStartLinkLocked(const BOOL& b) { m_bStartLinkLocked = b; }
     void SetEndLinkLocked(const BOOL& b) { m_bEndLinkLocked = b; }
+    // Least member the canvas's point insertion uses until the link
+    // subsystem completes it: the link's points may be edited (bends may be
+    // added); on for every link.
+    virtual BOOL IsAllowPointEdit() { return m_bAllowPointEdit; }
+    void SetAllowPointEdit(const BOOL& bAllow) { m_bAllowPointEdit = bAllow; }
 
 protected:
     CFOPortShape* m_pFromPort;
@@ -140,6 +145,7 @@ protected:
     double m_dLayPercent = 0.0;
     BOOL m_bStartLinkLocked = FALSE;
     BOOL m_bEndLinkLocked = FALSE;
+    BOOL m_bAllowPointEdit = TRUE;
 };
 
 // The link a shape pointer of a link list stands for.

@@ -10,6 +10,7 @@
 class CFOTableCellTextChangeAction;
 class CFOSdrTableCellTextAction;
 class CFOPSdrTableGeoAction;
+class CFOEditBoxShape;
 
 // One cell of a grid shape: a shape of its own that property changes of
 // the grid reach. Least form.
@@ -54,6 +55,9 @@ public:
     COLORREF GetFixRowColor() const { return m_crFixRow; }
     void SetFixColColor(const COLORREF& cr) { m_crFixCol = cr; }
     COLORREF GetFixColColor() const { return m_crFixCol; }
+    // The label edit box under the logical point, or null (least form in
+    // shapes/controls/FORunPress_Least.cpp: the grid has no labels yet).
+    virtual CFOEditBoxShape* HitTestLabel(const CPoint& pt);
 
 protected:
     int m_nRows = 0, m_nCols = 0;
@@ -82,6 +86,9 @@ public:
     void SetCellRect(const CRect& rc);
     BOOL IsSelected() const { return m_bSelected; }
     void SetSelected(const BOOL& b) { m_bSelected = b; }
+    // The cell's editor may not be opened.
+    BOOL IsNoEdit() const { return m_bNoEdit; }
+    void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
 
 protected:
     // The text undo writes back directly.
@@ -89,6 +96,7 @@ protected:
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
     BOOL m_bSelected = FALSE;
+    BOOL m_bNoEdit = FALSE;
 };
 
 // A cell of the newer table family. Least form.
@@ -104,12 +112,15 @@ public:
     void SetCellRect(const CRect& rc);
     BOOL IsSelected() const { return m_bSelected; }
     void SetSelected(const BOOL& b) { m_bSelected = b; }
+    BOOL IsNoEdit() const { return m_bNoEdit; }
+    void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
 
 protected:
     friend class CFOSdrTableCellTextAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
     BOOL m_bSelected = FALSE;
+    BOOL m_bNoEdit = FALSE;
 };
 
 // The cell of the newer table's model. Least form.
@@ -173,7 +184,7 @@ public:
     virtual BOOL HitTestColumnHeader(const CPoint& pt, int& nIndex);
     virtual BOOL HitTestRowHeader(const CPoint& pt, int& nIndex);
     // The cell under the point (a CFOPTableCell, or a CFOPNewTableCell of
-    // the newer table), or null: none yet.
+    // the newer table), or null.
     virtual CObject* HitTestGrid(const CPoint& pt);
     // The size of a column or row; 0 for none.
     virtual double GetColumnSize(int nIndex);
@@ -182,9 +193,23 @@ public:
     virtual void SelectOneColumn(int nIndex);
     virtual void SelectOneRow(int nIndex);
     virtual void ResetAllSelection();
+    // ---- Cells under the pointer, for the canvas's presses and bands.
+    // Least form (FOTableKinds_Press_Least.cpp): rows and columns share
+    // the snap rectangle evenly; the first cell is the current one.
+    ~CFOPTableShape() override;
+    CFOPTableCell* GetCurrentCell();
+    // The rectangle grown to the whole cells it touches.
+    CRect MaxSelectRect(const CRect& rc);
 
 protected:
     int m_nRows = 0, m_nCols = 0;
+    // The cells of the least form, made on first use; owned.
+    CObArray m_arTableCells;
+    // The even share of cell nIndex (row by row) of rc.
+    CRect EvenCellRect(const CRect& rc, int nIndex) const;
+    // Cell index under pt, or -1.
+    int EvenCellAt(const CPoint& pt) const;
+    CRect EvenSnapRect() const;
 };
 
 class FOXNewTableShape;
@@ -234,9 +259,16 @@ public:
     virtual void selectRow(int nIndex);
     virtual void GetSelPos(int& nRow, int& nCol) const;
     virtual void StartSelection(CObject* pCell);
+    // ---- The newer table's own cells (least form, as the older table's).
+    ~FOXNewTableShape() override;
+    CObject* HitTestGrid(const CPoint& pt) override;
+    FOPCell* GetCurrentCell();
+    CRect MaxSelectRect(const CRect& rc);
 
 protected:
     // Undo of a table edit ends an in-place edit first.
     friend class CFOPSdrTableGeoAction;
     CFOPNewTableCell* m_pEditCell = nullptr;
+    // The cells of the least form, made on first use; owned.
+    CObArray m_arNewCells;
 };

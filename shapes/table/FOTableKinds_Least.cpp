@@ -174,11 +174,6 @@ BOOL CFOPTableShape::HitTestRowHeader(const CPoint& pt, int& nIndex)
     return FALSE;
 }
 
-CObject* CFOPTableShape::HitTestGrid(const CPoint& pt)
-{
-    return nullptr;
-}
-
 double CFOPTableShape::GetColumnSize(int nIndex)
 {
     return 0.0;

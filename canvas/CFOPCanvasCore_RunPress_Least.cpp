@@ -1,0 +1,25 @@
+// Least bodies of the editing commands' services that a run-mode press and
+// the point insertion call, until the commands complete them in place.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "shapes/core/CFODrawShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
+
+void CFOPCanvasCore::DoChangeHitShape(CFODrawShape* pShape)
+{
+    if (pShape == m_pHitShape)
+        return;
+    CFODrawShape* pOld = m_pHitShape;
+    if (pOld)
+        pOld->AddRef();
+    HoldShape(m_pHitShape, pShape);
+    if (pOld) {
+        pOld->OnMouseLeave(0, CPoint(0, 0));
+        pOld->Release();
+    }
+}
+
+void CFOPCanvasCore::BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point)
+{
+    DoAddSpotAction(pShape, nIndex, point);
+}
