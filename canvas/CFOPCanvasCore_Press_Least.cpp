@@ -55,8 +55,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
     ++m_nFeedbackDrawn;
 }
 
-void CFOPCanvasCore::DoGenInitItems(CFODrawShape* pShape) {}
-
 int CFOPCanvasCore::DoPickShapeSpot(CFODrawShape* pShape, UINT nFlags, CPoint point, UINT button)
 {
     return 0;
