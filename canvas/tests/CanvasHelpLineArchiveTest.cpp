@@ -92,3 +92,22 @@ TEST(CanvasHelpLineArchive, ExtractionChecksTheClass)
     pRead = nullptr;
     EXPECT_NE(-1, LoadBytes(cut, [&](CArchive& ar) { ar >> pRead; }));
 }
+
+TEST(CanvasHelpLineArchive, CopiesOfASetShareItsLines)
+{
+    CFOPHelpLine a(FOP_VERT_LINE, CPoint(1, 0)), b(FOP_HORZ_LINE, CPoint(0, 2));
+    CFOPHelpLineSet set(8, 8);
+    set.AddTail(&a);
+    set.AddTail(&b);
+    CFOPHelpLineSet copy(set);
+    CFOPHelpLineSet assigned;
+    assigned = set;
+    for (const CFOPHelpLineSet* p : {&copy, &assigned}) {
+        ASSERT_EQ(2, p->GetCount());
+        EXPECT_EQ(&a, p->GetHead());
+        EXPECT_EQ(&b, p->GetTail());
+    }
+    copy.RemoveAll();
+    EXPECT_EQ(2, set.GetCount());
+    EXPECT_EQ(FOP_HORZ_LINE, b.GetKind());
+}

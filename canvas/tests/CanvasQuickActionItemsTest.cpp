@@ -168,6 +168,14 @@ TEST(CanvasQuickActionItems, ItemsFollowSelectionAndShapeKind)
         p->Release();
 }
 
+TEST(CanvasQuickActionItems, CanvasBarsUpdateRepaintsEverything)
+{
+    Fixture f;
+    const int n = f.c.nInvalidateAll;
+    f.c.DoUpdateCanvasBars();
+    EXPECT_EQ(n + 1, f.c.nInvalidateAll);
+}
+
 TEST(CanvasQuickActionItems, CommandsRunTheirHandlers)
 {
     Fixture f;

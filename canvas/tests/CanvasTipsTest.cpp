@@ -281,6 +281,21 @@ TEST(CanvasTips, TooltipWindowShowsAfterTheDelayAndStopsOnAPress)
     ::GetWindowTextA(tips.GetSafeHwnd(), text, sizeof text);
     EXPECT_STREQ("Pump\r\nRuns", text);
 
+    // The hide timer hides it.
+    tips.SetDelayTime(2, 150);
+    tips.SetAutoPopTimer();
+    Pump(400);
+    EXPECT_FALSE(tips.IsVisible());
+    EXPECT_EQ(CFOToolTipsWnd::StateHidden, tips.GetState());
+
+    // Off the shape and back: it shows again after the show delay.
+    m = MouseMove(w.GetSafeHwnd(), Device(w, CPoint(350, 250)));
+    tips.RelayEvent(&m);
+    m = MouseMove(w.GetSafeHwnd(), ptClient);
+    tips.RelayEvent(&m);
+    Pump(700);
+    ASSERT_TRUE(tips.IsVisible());
+
     // A press anywhere stops it at once.
     MSG press = {};
     press.hwnd = w.GetSafeHwnd();
