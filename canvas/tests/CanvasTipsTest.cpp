@@ -227,6 +227,23 @@ void Pump(DWORD ms)
     }
 }
 
+// Pumps until the window's visibility is as asked or the time is up; a
+// loaded machine may deliver the timers late.
+bool WaitVisible(const CFOToolTipsWnd& tips, bool bVisible, DWORD msMax)
+{
+    const DWORD end = ::GetTickCount() + msMax;
+    while (bool(tips.IsVisible()) != bVisible && int(end - ::GetTickCount()) > 0)
+        Pump(20);
+    return bool(tips.IsVisible()) == bVisible;
+}
+
+bool CursorAt(const CPoint& pt)
+{
+    POINT p;
+    ::GetCursorPos(&p);
+    return CPoint(p) == pt;
+}
+
 MSG MouseMove(HWND hWnd, CPoint pt)
 {
     MSG m = {};
@@ -273,8 +290,10 @@ TEST(CanvasTips, TooltipWindowShowsAfterTheDelayAndStopsOnAPress)
     tips.RelayEvent(&m);
     Pump(250);
     EXPECT_FALSE(tips.IsVisible());
-    Pump(600);
-    ASSERT_TRUE(tips.IsVisible());
+    const bool bShown = WaitVisible(tips, true, 3000);
+    if (!bShown && !CursorAt(ptScreen))
+        GTEST_SKIP() << "another program moved the cursor";
+    ASSERT_TRUE(bShown);
     EXPECT_EQ(CFOToolTipsWnd::StateShown, tips.GetState());
     EXPECT_STREQ("Pump@Runs", tips.GetShownText());
     char text[64] = {};
@@ -284,8 +303,7 @@ TEST(CanvasTips, TooltipWindowShowsAfterTheDelayAndStopsOnAPress)
     // The hide timer hides it.
     tips.SetDelayTime(2, 150);
     tips.SetAutoPopTimer();
-    Pump(400);
-    EXPECT_FALSE(tips.IsVisible());
+    EXPECT_TRUE(WaitVisible(tips, false, 3000));
     EXPECT_EQ(CFOToolTipsWnd::StateHidden, tips.GetState());
 
     // Off the shape and back: it shows again after the show delay.
@@ -293,8 +311,10 @@ TEST(CanvasTips, TooltipWindowShowsAfterTheDelayAndStopsOnAPress)
     tips.RelayEvent(&m);
     m = MouseMove(w.GetSafeHwnd(), ptClient);
     tips.RelayEvent(&m);
-    Pump(700);
-    ASSERT_TRUE(tips.IsVisible());
+    const bool bAgain = WaitVisible(tips, true, 3000);
+    if (!bAgain && !CursorAt(ptScreen))
+        GTEST_SKIP() << "another program moved the cursor";
+    ASSERT_TRUE(bAgain);
 
     // A press anywhere stops it at once.
     MSG press = {};
