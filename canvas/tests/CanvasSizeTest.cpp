@@ -9,6 +9,8 @@
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 
+#include <vector>
+
 namespace {
 
 class SizeModel : public PagedModel
@@ -166,4 +168,39 @@ TEST(CanvasSize, PrinterMeasureAndPrinterContext)
     spooler.hasPrinter = false;
     CWinApp none("CanvasSizeNoPrinter");
     EXPECT_EQ(nullptr, f.c.CreatePrinterDC());
+}
+
+namespace {
+
+class CentreCanvas : public RecordingCanvas
+{
+public:
+    std::vector<CPoint> moves;
+    void DoMoveView(CPoint pt) override { moves.push_back(pt); }
+};
+
+} // namespace
+
+TEST(CanvasSize, MoveToCenterMovesByHalfTheSpareRoomEitherWay)
+{
+    struct Case
+    {
+        int cx, cy;
+    };
+    for (const Case& k : {Case{400, 300}, Case{2000, 1500}}) {
+        SizeModel model;
+        model.SetPage(0, 0, 1000, 800);
+        CentreCanvas c;
+        c.SetCurrentModel(&model);
+        c.SetContainerSize(k.cx, k.cy);
+        CSize off = c.GetCanvasOriginOffset();
+        c.FODPtoLP(&off);
+        const CSize ls = c.GetLogSize(), vs = c.GetVirtualSize();
+        const CSize d(off.cx + vs.cx - ls.cx, off.cy + vs.cy - ls.cy);
+        c.MoveToCenter();
+        ASSERT_EQ(1u, c.moves.size()) << k.cx;
+        // At 100 % a logical unit is a pixel; the sign of the room stays.
+        EXPECT_EQ(CPoint(long(d.cx * 0.5), long(d.cy * 0.5)), c.moves[0]) << k.cx;
+        EXPECT_EQ(k.cx > 1000, c.moves[0].x < 0) << k.cx;
+    }
 }
