@@ -2,6 +2,7 @@
 
 #include "geometry/FOPathSegment.h"
 
+#include "canvas/CFOPLineHandle.h"
 #include "canvas/CFOPRulerBar.h"
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
@@ -133,6 +134,8 @@ CFOPCanvasCore::~CFOPCanvasCore()
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
     HidePanWnd();
+    delete m_pMirrorLine;
+    m_pMirrorLine = nullptr;
     if (m_hDrawingCursor) {
         ::DestroyCursor(m_hDrawingCursor);
         m_hDrawingCursor = nullptr;

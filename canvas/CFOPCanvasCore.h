@@ -22,6 +22,7 @@
 #include "canvas/CFOPSelectHandleList.h"
 #include "framework/CGdiObject.h"
 #include "canvas/CFOShapeActorManager.h"
+#include "uikit/CFOToolTipsWnd.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "model/FOPortValue.h"
@@ -54,6 +55,7 @@ class CFOViewDropSource;
 class CFOPSelectHandleItem;
 class CFOPanWnd;
 class CFOPHelpLine;
+class CFOPLineHandle;
 class CMenu;
 class CCmdUI;
 class FOPMsgHandleTool;
@@ -305,7 +307,7 @@ public:
     // PickAddiEvent and DoHitPathMark are declared with the interface below)
     // point in logical units; TRUE when the cursor was set for an item.
     virtual BOOL PickAddiCursor(UINT nFlags, CPoint point);
-    // Carries out the item whose type is m_nAddiCmdId (least form).
+    // Carries out the item or popup entry whose type is m_nAddiCmdId.
     virtual void DoWhenClickAddi();
     // The marked segments of the single selected path, in point editing.
     virtual void DoDrawPathMark(CDC* pDC);
@@ -512,7 +514,7 @@ public:
     // nonzero when the canvas consumed it. Least body in
     // shapes/controls/FOControlCanvas_Least.cpp.
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
-    virtual void UpdatePrinterMeasure() {}
+    virtual void UpdatePrinterMeasure();
     virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
@@ -966,6 +968,93 @@ public:
     // "n#text" of a menu button runs the right-click menu item n - 1.
     virtual void DoButtonMenuChangeEvent(CFODrawShape* pShape, const CString& strText);
 
+    // ==== Quick actions, clone placement, keys, focus and the right button,
+    // guide-line feedback, tooltips, canvas expansion, canvas size and
+    // mapping mode
+    // Invalidates the whole canvas (the full-screen switch calls it).
+    void DoUpdateCanvasBars() { FOPInvalidate(0, 0, 1); }
+
+protected:
+    // Offset of a clone placed to the right (bHorz) or below, the nearest
+    // place with no shape, stepping by the shape's size plus the clone gap.
+    FOPPoint FindTheBestClone(CFODrawShape* pShape, int bHorz);
+    // The same to the left or above.
+    FOPPoint FindTheBestClone2(CFODrawShape* pShape, int bHorz);
+
+public:
+    // Handlers of the canvas window's keys, focus, right button and cursor.
+    int OnFOPChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    int OnFOPKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnFOPKillFocus(CWnd* pNewWnd);
+    void OnFOPSetFocus(CWnd* pOldWnd);
+    int OnFOPRButtonDblClk(UINT nFlags, CPoint point);
+    int OnFOPRButtonDown(UINT nFlags, CPoint point);
+    int OnFOPSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // Exclusive-or guide feedback at a device point: help lines dragged out
+    // or moved, table borders, the mirror line and its ends, a snap cross.
+    virtual void OnDrawTrackHorzHelpLine(const CPoint& point);
+    virtual void OnDrawTrackVertHelpLine(const CPoint& point);
+    virtual void OnDrawMoveHorzTrackHelpLine(const CPoint& point);
+    virtual void OnDrawMoveVertTrackHelpLine(const CPoint& point);
+    virtual void OnDrawTrackHorzTableLine(const CPoint& point);
+    virtual void OnDrawTrackVertTableLine(const CPoint& point);
+    virtual void DoMoveMirrorLine(const CPoint& point);
+    virtual void DoMoveMirrorPoint(const CPoint& point);
+    virtual void OnDrawMoveSnapPoint(const CPoint& point);
+    int IsPanWndShown() const { return m_pPanWnd ? 1 : 0; }
+    void OnFOPFoViewPanwnd();
+    void OnUpdateFOPFoViewPanwnd(CCmdUI* pCmdUI);
+    // 1 when info holds the tip for the client point: a quick-action item's
+    // or "name@tooltip" of the shape found there twice running.
+    int GenToolTip(const CPoint& point, FOP_TIP_INFO& info);
+    // Grows the page to hold a logical point when auto-expand is on.
+    void DoExpandCanvas(const FOPPoint& point, const FOPRect& rect);
+    // 0 when rc lies across a vertical segment of the link, 1 across a
+    // horizontal one, -1 otherwise.
+    int IsNodeVert(FOPRect rc, CFOLinkShape* pLink);
+    int IsTwoPortOnLine(CFODrawShape* pShape, CFOLinkShape* pLink, int& bVertical);
+    CSize GetCanvasSize() const;
+    // Fixed-scale map modes take the size in points.
+    void SetCanvasSize(const CSize& size);
+    // A paper size index of the model.
+    void SetCanvasSizeW(const int& nPaper);
+    void SetCanvasSizeWithPages(const int& nColumns, const int& nRows);
+    void ChangeMapMode(const int& nMode);
+    void ChangePrinterMeasure(const int& bMetric);
+    // A printer context of the default printer, or null.
+    CDC* CreatePrinterDC();
+    CSize GetDevSize();
+    void GetPaperData(CSize& szDevice, CRect& rcMargins, CRect& rcForm, CSize& szForm, CSize& szPaper);
+    // The union of the selected shapes' previous rectangles.
+    CRect GetMaxPosition();
+    void MoveToCenter();
+    // The shape and its snap rectangle a tip was looked up for last.
+    CFODrawShape* m_pLastTipShape = nullptr;
+    CRect m_rcLastTip = CRect(0, 0, 0, 0);
+    // Where the mirror feedback was drawn last, from PressLogPoint.
+    CSize LastTrackOffset = CSize(0, 0);
+    // The balloon tooltip of the canvas window.
+    CFOToolTipsWnd m_wndToolTips;
+
+    // ---- Services of the editing commands, the mouse-move handling and
+    // the track contexts used above; least bodies in
+    // CFOPCanvasCore_QuickActions_Least.cpp until their parts complete them.
+    // Clones the selection moved by the offset as one undoable step.
+    virtual void DoCloneMoveShapesList(const CPoint& ptOffset);
+    virtual void OnFOPFoLineProperties();
+    virtual void OnFOPFoFillProperties();
+    virtual void OnFOPFoTextProperties();
+    virtual void OnFOProtProperties();
+    virtual void OnFOPFopPortProp();
+    virtual void OnFOPFoKeyProperties();
+    virtual void OnFOPFoCustomProperties();
+    virtual void OnFOPMouseMove(UINT nFlags, CPoint point);
+    // The logical ranges (first, last) help lines are drawn over.
+    virtual void GetMinMaxValue(CSize& szHorz, CSize& szVert);
+    virtual void DoMoveView(CPoint ptScroll);
+    // The last mouse move, device.
+    CPoint LastMovePoint = CPoint(0, 0);
+
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
     virtual void RestoreActionState(const int& nState);
@@ -1094,8 +1183,8 @@ public:
     FOPPoint m_ptHotspot = FOPPoint(0, 0);
     BOOL m_bMultiSelFrame = TRUE;
     BOOL m_bPickInEdit = FALSE;
-    // The mirror line shown; drawing it belongs to the interaction tools.
-    void* m_pMirrorLine = nullptr;
+    // The mirror line shown, owned; null while hidden.
+    CFOPLineHandle* m_pMirrorLine = nullptr;
     // Feedback the highlight operations drew, counted for hosts and tests.
     int m_nFeedbackDrawn = 0;
     // The first point of the current drag; x LONG_MIN while none.

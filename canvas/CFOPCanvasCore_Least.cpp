@@ -20,13 +20,6 @@ CRect CFOPCanvasCore::MoveView(int dx, int dy)
     return GetLogBounds();
 }
 
-CSize CFOPCanvasCore::GetDevSize2()
-{
-    CSize sz = m_pCurrentModel ? m_pCurrentModel->GetCanvasSize() : GetVirtualSize();
-    FOLPtoDP(&sz);
-    return sz;
-}
-
 // ---- Zoom values
 
 void CFOPCanvasCore::GetZoomValue(double& x, double& y) const

@@ -57,8 +57,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
     ++m_nFeedbackDrawn;
 }
 
-void CFOPCanvasCore::DoGenInitItems(CFODrawShape* pShape) {}
-
 int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
 {
     return 0;

@@ -781,6 +781,8 @@ public:
     void SetPrintPointSize(const int& nPoints, CDC* pDC);
     void SetPrintHeight(const int& nHeight, CDC* pDC);
     int GetPrintHeight() const { return m_nPrintHeight; }
+    int GetEightPointLength() const { return m_nEightPointLength; }
+    void SetEightPointLength(int nLength) { m_nEightPointLength = nLength; }
     void SetPrintFontColor(const COLORREF& cr);
     COLORREF GetPrintFontColor() const { return m_crPrintFont; }
     void SetPrintWeight(const int& nWeight);
@@ -911,6 +913,8 @@ protected:
     CString m_strPrintFaceName;
     int m_nPrintPointSize;
     int m_nPrintHeight;
+    // 8 points in logical units of the map mode.
+    int m_nEightPointLength = 8;
     COLORREF m_crPrintFont;
     int m_nPrintWeight;
     BOOL m_bPrintItalic, m_bPrintUnderline, m_bPrintStrikeout;

@@ -187,6 +187,10 @@ public:
     HICON m_hToolboxIcon2 = nullptr;
     // The active canvas's device context; deleted with gfxData.
     CDC* m_pCanvasDC = nullptr;
+    // The map mode of the canvases, and 10 points in its logical units; the
+    // canvas's map mode change keeps them and the context above in step.
+    int m_nCanvasMapMode = MM_ANISOTROPIC;
+    int m_nTenPointLength = 10;
     HMODULE m_hRichEdit = nullptr;
     HMODULE m_hUser32 = nullptr;
     // Releases the fonts, palette, bitmaps, gripper brushes and pens.
@@ -233,6 +237,8 @@ public:
     int m_bSingleLink = FALSE;
     int m_nPortNearDist = 7;
     int m_nCanvasExpand = 100;
+    // The canvas grows its page when a shape is moved or dropped beyond it.
+    BOOL m_bAutoExpandCanvas = FALSE;
     // Drags of large models show one picture of all shapes (BegDrag); the
     // library leaves it off.
     int m_bDragCache = 0;

@@ -10,3 +10,6 @@
 #define ID_FO_INDICATOR_MOUSEPOS 41130
 #define ID_FO_INDICATOR_POSITION 41000
 #define ID_FO_INDICATOR_SIZE 41001
+
+// The name a tooltip shows for a shape without one.
+#define IDS_FO_TIP_NONAME 29415
