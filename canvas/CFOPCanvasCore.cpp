@@ -135,6 +135,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
         m_hDrawingCursor = nullptr;
     }
     ReleasePressShapes();
+    ReleaseDispatchShapes();
     HoldPort(LinkStartPort, nullptr);
     HoldPort(LinkEndPort, nullptr);
     delete static_cast<FOPathSegment*>(HitPathSegment);

@@ -10,3 +10,6 @@
 #define ID_FO_INDICATOR_MOUSEPOS 41130
 #define ID_FO_INDICATOR_POSITION 41000
 #define ID_FO_INDICATOR_SIZE 41001
+
+// Filter of the image tool's file dialog.
+#define IDS_FO_IMAGE_FILTER 28167
