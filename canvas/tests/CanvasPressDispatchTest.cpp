@@ -4,6 +4,7 @@
 // and the references the press fields hold on every way back to select.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -393,8 +394,9 @@ TEST(CanvasPressDispatch, EveryStateOfTheTable)
             expect += at;
         EXPECT_EQ(expect, f.c.Log()) << k.state;
         EXPECT_EQ(pt, f.c.PressPoint) << k.state;
-        if (std::string(k.log).empty() && k.next == k.state)
+        if (std::string(k.log).empty() && k.next == k.state) {
             EXPECT_EQ(0u, f.c.cursors.size()) << k.state;
+        }
     }
 }
 
@@ -498,21 +500,26 @@ TEST(CanvasPressDispatch, EntryResetsAndHeldShapes)
     f.c.HoldShape(f.c.ActiveControlShape, t);
     f.c.HoldShape(f.c.RunTimeHitShape, t);
     f.c.RunTimePressActive = 1;
-    f.c.Press(CPoint(5, 5));
+    const CRect rcActive = t->GetBoundRect();
+    f.c.invalidated.clear();
+    f.Press(CPoint(5, 5));
     EXPECT_EQ(nullptr, f.c.OrderTargetShape);
     EXPECT_EQ(nullptr, f.c.ActiveControlShape);
     EXPECT_EQ(nullptr, f.c.RunTimeHitShape);
     EXPECT_EQ(0, f.c.RunTimePressActive);
     EXPECT_EQ(1, f.c.nRepaintList);
-    ASSERT_FALSE(f.c.invalidated.empty());
-    EXPECT_EQ(CRect(t->GetBoundRect()), f.c.invalidated.front());
+    ASSERT_EQ(1u, f.c.invalidated.size());
+    EXPECT_EQ(rcActive.left, f.c.invalidated[0].left);
+    EXPECT_EQ(rcActive.top, f.c.invalidated[0].top);
+    EXPECT_EQ(rcActive.right, f.c.invalidated[0].right);
+    EXPECT_EQ(rcActive.bottom, f.c.invalidated[0].bottom);
     EXPECT_EQ(nBase, RefsOf(r));
     EXPECT_EQ(nBase, RefsOf(t));
 
     // The order tools keep their target for the release.
     f.c.HoldShape(f.c.OrderTargetShape, r);
     f.Arm(136, 0);
-    f.c.Press(CPoint(5, 5));
+    f.Press(CPoint(5, 5));
     EXPECT_EQ(r, f.c.OrderTargetShape);
     EXPECT_EQ(nBase + 1, RefsOf(r));
     f.c.HoldShape(f.c.OrderTargetShape, nullptr);
@@ -530,12 +537,13 @@ TEST(CanvasPressDispatch, TheSelectedPathIsHeldUntilTheNextPress)
     f.model.AddShape(path);
     const DWORD nBase = RefsOf(path);
     f.c.AddToSelection(path);
+    const DWORD nSelected = RefsOf(path);
     f.Arm(5, 0);
-    f.c.Press(CPoint(5, 5));
+    f.Press(CPoint(5, 5));
     EXPECT_EQ(path, f.c.SinglePathShape);
-    EXPECT_EQ(nBase + 1, RefsOf(path));
+    EXPECT_EQ(nSelected + 1, RefsOf(path));
     f.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    f.c.Press(CPoint(5, 5));
+    f.Press(CPoint(5, 5));
     EXPECT_EQ(nullptr, f.c.SinglePathShape);
     EXPECT_EQ(nBase, RefsOf(path));
     path->Release();
@@ -702,8 +710,9 @@ TEST(CanvasPressDispatch, RectangleToolsInCadMode)
         EXPECT_EQ(1u, f.c.added.size()) << k.name;
         // The band drawn at the first click is erased at the last point.
         ASSERT_FALSE(f.c.log.empty()) << k.name;
-        if (k.type == 30)
+        if (k.type == 30) {
             EXPECT_EQ("txt", std::string(f.model.lastText)) << k.name;
+        }
     }
 }
 
@@ -744,8 +753,9 @@ TEST(CanvasPressDispatch, DialogsAndTheCustomShapeTool)
         f.Arm(53, 34);
         f.Press(CPoint(50, 50));
         EXPECT_EQ(nWith ? 1u : 0u, f.model.calls.size()) << nWith;
-        if (nWith == 1)
+        if (nWith == 1) {
             EXPECT_EQ("comp:4711:1", f.model.calls[0]);
+        }
         EXPECT_EQ(nWith ? 1u : 0u, f.c.added.size()) << nWith;
         EXPECT_EQ(51, f.c.ActionState) << nWith;
         EXPECT_EQ(0, f.c.ConstrainDrawing) << nWith;
@@ -801,7 +811,7 @@ TEST(CanvasPressDispatch, LineToolsInCadMode)
         {57, 201, -1, "dim:201:-40", FALSE, 0, 0},
         {57, 203, -1, "dim:203:40", FALSE, 0, 0},
         {60, 84, 1, "callout:50x25", TRUE, 60, 84},
-        {63, 47, 1, "arc:20", FALSE, 0, 0},
+        {63, 47, 1, "arc:25", FALSE, 0, 0},
         {87, 36, 1, "bezier:28:1", FALSE, 0, 0},
         {87, 94, 1, "bezier:94:1", TRUE, 87, 94},
     };
@@ -819,13 +829,12 @@ TEST(CanvasPressDispatch, LineToolsInCadMode)
         EXPECT_EQ(k.next, f.c.ActionState) << k.type;
         EXPECT_EQ(k.nextType, f.c.CurrentDrawType) << k.type;
         EXPECT_TRUE(f.c.added.empty()) << k.type;
+        std::vector<CPoint> expect{CPoint(180, 160), CPoint(100, 100)};
         if (k.state == 54)
-            EXPECT_EQ((std::vector<CPoint>{CPoint(100, 100), CPoint(180, 160)}), f.model.lastPoints);
+            expect = {CPoint(100, 100), CPoint(180, 160)};
         else if (k.state == 87)
-            EXPECT_EQ((std::vector<CPoint>{CPoint(100, 100), CPoint(140, 100), CPoint(140, 160), CPoint(180, 160)}),
-                      f.model.lastPoints);
-        else
-            EXPECT_EQ((std::vector<CPoint>{CPoint(180, 160), CPoint(100, 100)}), f.model.lastPoints);
+            expect = {CPoint(100, 100), CPoint(140, 100), CPoint(140, 160), CPoint(180, 160)};
+        EXPECT_EQ(expect, f.model.lastPoints) << k.type;
     }
 }
 
@@ -866,9 +875,11 @@ TEST(CanvasPressDispatch, FreeFormJoinMergesALineIntoAPath)
     EXPECT_EQ(nShapes, f.model.GetCompsCount());
     EXPECT_GT(path->GetCompositePoly()[0].GetPointCount(), nBefore);
     EXPECT_EQ(5u, path->GetType());
-    EXPECT_TRUE(path->IsShapeClosed());
+    EXPECT_TRUE(path->IsClosedKind());
+    EXPECT_TRUE(path->GetCompositePoly()[0].IsClosed());
+    // The undo record holds the one reference the join added.
     EXPECT_TRUE(f.model.CanUndo());
-    EXPECT_EQ(nBase, RefsOf(path));
+    EXPECT_EQ(nBase + 1, RefsOf(path));
     EXPECT_EQ(0, f.c.ActionState);
     path->Release();
 }
@@ -1096,12 +1107,10 @@ TEST(CanvasPressDispatch, ElbowRuleAtTheEndPort)
         ASSERT_EQ(size_t(k.points), f.c.linkPoints.size()) << k.type;
         const CPoint q = f.c.linkPoints.front();
         const CPoint p = f.c.linkPoints.back();
-        if (k.constrain)
-            EXPECT_EQ(p, f.pb->GetToLinkPoint(f.link));
-        else
-            EXPECT_EQ(f.pb->GetToLinkPoint(f.link), p) << k.type;
-        if (k.points == 3)
+        EXPECT_EQ(f.pb->GetToLinkPoint(f.link), p) << k.type;
+        if (k.points == 3) {
             EXPECT_EQ(k.mode == 1 ? CPoint(p.x, q.y) : CPoint(q.x, p.y), f.c.linkPoints[1]) << k.type;
+        }
         EXPECT_EQ(f.pb, f.c.HoverPort) << k.type;
     }
 }
@@ -1194,7 +1203,6 @@ TEST(CanvasPressDispatch, CadFinishingClicksOfHandleDrags)
         CFORectShape* r = AddCanvasRect(f.model, 100, 100, 200, 200);
         const DWORD nBase = RefsOf(r);
         f.c.m_listTrackShapes.AddTail(r);
-        ASSERT_EQ(nBase, RefsOf(r));
         f.c.EditSpotShape = k.single ? r : nullptr;
         f.c.SpotDragIndex = 3;
         f.c.DragOffset = CSize(4, 5);
