@@ -700,7 +700,9 @@ TEST(CanvasPressDispatch, RectangleToolsInCadMode)
         EXPECT_EQ(k.state + 1, f.c.ActionState) << k.name;
         f.c.ActionState = k.state + 2;
         f.c.log.clear();
+        f.c.GlueSpotShown = 1;
         f.Press(f.Dev(CPoint(160, 130)));
+        EXPECT_EQ(0, f.c.GlueSpotShown) << k.name;
         ASSERT_EQ(1u, f.model.calls.size()) << k.name;
         EXPECT_EQ(k.call, f.model.calls[0]) << k.name;
         EXPECT_EQ(k.rect, f.model.lastRect) << k.name;
@@ -1113,6 +1115,28 @@ TEST(CanvasPressDispatch, ElbowRuleAtTheEndPort)
         }
         EXPECT_EQ(f.pb, f.c.HoverPort) << k.type;
     }
+}
+
+TEST(CanvasPressDispatch, FreeEndLinkModeEndsOnTheFloatingPort)
+{
+    LinkFixture f;
+    gfxData.m_bFreeEndLink = TRUE;
+    CFOPortShape* floating = new CFOPortShape;
+    floating->AddRef();
+    floating->Create(FOPRect(-104, -104, -96, -96), CString());
+    f.c.LinkEndPort = floating;
+    f.Arm(109, 91);
+    f.Press(f.Dev(CPoint(600, 50)));
+    f.c.log.clear();
+    // Just above the second rectangle's top edge, away from its port.
+    f.Press(f.Dev(CPoint(470, 298)));
+    ASSERT_EQ(floating, f.c.FloatingEndPortUsed);
+    EXPECT_EQ(f.b, floating->GetParentComp());
+    EXPECT_EQ(floating, f.c.TrackEndPort);
+    EXPECT_EQ(2u, f.c.linkPoints.size());
+    EXPECT_EQ(3u, RefsOf(floating));
+    f.c.ReleasePressShapes();
+    EXPECT_EQ(1u, RefsOf(floating));
 }
 
 TEST(CanvasPressDispatch, LinkBendsAndEndsOnAFreePointWithoutPointEditing)
