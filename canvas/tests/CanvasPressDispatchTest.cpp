@@ -12,6 +12,7 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/FOGlobalData.h"
 #include "shapes/lines/CFOPathShape.h"
+#include "shapes/lines/FOLineKinds.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/table/FOTableKinds.h"
@@ -455,6 +456,21 @@ TEST(CanvasPressDispatch, CursorsCaptureAndPointsOfTheArmingStates)
     }
 }
 
+TEST(CanvasPressDispatch, APressDropsALeftoverDragCacheOutsidePanning)
+{
+    const BOOL bCache = gfxData.m_bDragCache;
+    gfxData.m_bDragCache = TRUE;
+    for (int state : {0, 23, 106, 107, 108}) {
+        Fixture f;
+        f.model.m_bDragSnapshot = TRUE;
+        f.Arm(state, 30);
+        f.Press(CPoint(10, 10));
+        EXPECT_EQ(state >= 106 && state <= 108, f.model.m_bDragSnapshot) << state;
+        f.model.m_bDragSnapshot = FALSE;
+    }
+    gfxData.m_bDragCache = bCache;
+}
+
 TEST(CanvasPressDispatch, TabOrderModeOnlyChangesTheTabOrder)
 {
     Fixture f;
@@ -640,6 +656,33 @@ TEST(CanvasPressDispatch, RunTimePressOnShapes)
         EXPECT_EQ(k.state == 107 ? 0u : 1u, f.c.singles.size()) << k.name;
         f.c.HoldShape(f.c.RunTimeHitShape, nullptr);
     }
+}
+
+TEST(CanvasPressDispatch, RunTimePressGoesToTheMovePathOfAShape)
+{
+    Fixture f;
+    f.model.SetDesignMode(FALSE);
+    CFORectShape* r = AddCanvasRect(f.model, 100, 100, 200, 200);
+    CFOPMovePathShape* mp = new CFOPMovePathShape;
+    mp->AddRef();
+    mp->Create(FOPRect(500, 500, 600, 600));
+    mp->SetKeyId1("track");
+    f.model.AddShape(mp);
+    mp->Release();
+    ASSERT_TRUE(r->PutPropStringValue(1933, "track"));
+    f.Press(f.Dev(CPoint(150, 150)));
+    ASSERT_EQ(1u, f.c.handled.size());
+    EXPECT_EQ(mp, f.c.handled[0]);
+    EXPECT_EQ(mp, r->GetLinkMovePathShape());
+    EXPECT_EQ(r, mp->GetMoveShape());
+    // The second press finds the remembered path directly.
+    mp->SetMoveShape(nullptr);
+    f.Press(f.Dev(CPoint(150, 150)));
+    ASSERT_EQ(2u, f.c.handled.size());
+    EXPECT_EQ(mp, f.c.handled[1]);
+    EXPECT_EQ(r, mp->GetMoveShape());
+    EXPECT_EQ(2u, f.c.singles.size());
+    EXPECT_EQ(mp, f.c.singles[1]);
 }
 
 TEST(CanvasPressDispatch, RunTimeHooksAndTheZoomRectangle)
