@@ -144,6 +144,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     HoldShape(m_pHitShape, nullptr);
     HoldShape(InPlaceEditShape, nullptr);
     ReleaseShared(DropFeedbackShape);
+    ReleaseDispatchShapes();
     HoldPort(LinkStartPort, nullptr);
     HoldPort(LinkEndPort, nullptr);
     delete static_cast<FOPathSegment*>(HitPathSegment);

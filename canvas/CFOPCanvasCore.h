@@ -86,6 +86,7 @@ class FOPSimplePolygon;
 // The point of the line through a and b nearest to p (it may lie outside
 // the segment); a itself when a and b coincide.
 MVX_API CPoint FOPProjectPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p);
+enum FO_CONTROL_HANDLE : int;
 
 // Hints of the page managers and of a page of a multi-page document, beside
 // the model's own.
@@ -787,6 +788,95 @@ public:
     // Where the tool drew its last feedback, device.
     CPoint LastMousePoint = CPoint(0, 0);
 
+    // ==== Left-button press: dispatch by ActionState, the drawing tools'
+    // first points and finishing clicks, the link tool and the CAD-mode
+    // finishing clicks of handle drags (CFOPCanvasCore_PressDispatch.cpp,
+    // _PressTools.cpp, _PressLinkTool.cpp). Device point; always 1.
+    int OnFOPLButtonDown(UINT nFlags, CPoint point);
+    // Hooks of the press for hosts; neutral here. A non-zero result of the
+    // first ends a run-time press.
+    virtual BOOL DoLButtonDownHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return FALSE; }
+    virtual void DoEventSingleClick(CFODrawShape* pShape) {}
+    // Every shape a drawing tool made, null when the model made none.
+    virtual void DoAfterAddShape(CFODrawShape* pShape) {}
+    virtual void DoEndSizeEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoUpdateRuler() {}
+    virtual void DoEventEndRelink(CFODrawShape* pLink, CFOPortShape* pPort) {}
+    // The end of every finished tool: constraint and tool type cleared,
+    // select mode, arrow cursor, the press references let go.
+    void EndToolToSelect();
+    // The tool's rubber band for the state (armed, dragging or waiting) at
+    // a device point; drawn twice it vanishes.
+    void DrawToolBand(int nState, const CPoint& ptDevice);
+    // Pick-nearest first, else the grid while the form shows it (only with
+    // Control when bGridNeedsCtrl); TRUE when the point moved.
+    BOOL SnapClickPoint(CPoint& ptLogical, UINT nFlags, BOOL bGridNeedsCtrl);
+    // The free-form join of a new line into the shape near one of its ends;
+    // TRUE when it joined (no shape is then added). nConnect 0 lines, 1
+    // arc line, 2 bezier, 3 polygon.
+    BOOL DoFreeFormJoin(const CPoint& a, const CPoint& b, int nConnect, CArray<CPoint, CPoint>* pPoints,
+                        long nBulge, const FOPSimplePolygon* pPoly);
+
+    // ---- Services the press calls whose own parts are not built yet;
+    // least bodies in CFOPCanvasCore_PressDispatch_Least.cpp.
+    virtual int PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button);
+    virtual int PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, const CPoint& ptEnd);
+    virtual void MakeUpRight(POINT* pFirst, POINT* pSecond);
+    virtual void OnDrawTrackLine(CPoint point);
+    virtual void OnDrawTrackDimLine(CPoint point);
+    virtual void OnDrawTrackCapLine(CPoint point);
+    virtual void OnDrawTrackArcLine(CPoint point);
+    virtual void OnDrawBezierTrackLine(CPoint point);
+    virtual void OnDrawTrackArc2(CPoint point);
+    virtual void OnDrawTrackPie(CPoint point);
+    virtual void OnDrawTrackChord(CPoint point);
+    virtual void OnDrawTrackPolyLine(CPoint point);
+    virtual void OnDrawTrackPolygon(CPoint point);
+    virtual void OnDrawTrackBezier(CPoint point);
+    virtual void OnDrawTrackCloseBezier(CPoint point);
+    virtual void OnDrawTrackSplineLine(CPoint point);
+    virtual void OnDrawTrackSplineLine2(CPoint point);
+    virtual void OnDrawTrackLinkLine(CPoint point, UINT nType);
+    virtual void DoLinkShape(UINT nFlags, CPoint point);
+    virtual void DoEndTracking();
+    virtual int IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB);
+    virtual void ConvertShapesForConnect(const CFOCanvasShapeList& list);
+    virtual void DoSizeSpotAction(int nIndex, CPoint ptOffset);
+    virtual void DoSizePathAction(CPoint ptOffset);
+    virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
+    virtual void DoSizeAnchorAction(CPoint ptOffset);
+    virtual void DoSizeExtAnchorAction(CPoint ptOffset);
+    virtual void DoSizePortAction(CFOPortShape* pPort);
+    virtual void DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle);
+    virtual void DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
+                                        FO_CONTROL_HANDLE nHandle);
+    virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags) { ActionState = 119; }
+    // The insert-table dialog: rows, columns, row and column header and
+    // start flag; FALSE when cancelled.
+    virtual BOOL DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart);
+    // The image file dialog; FALSE when cancelled.
+    virtual BOOL DoImageFileDialog(CString& strPath);
+
+    // ---- State of the press and the tools; pointers to shapes and ports
+    // hold one reference each.
+    // The device point of the press (the anchor of OffsetSamePoint).
+    CPoint& PressPoint = m_arTrackAnchor;
+    CFOPortShape* HoverPort = nullptr;
+    CFODrawShape* HoverLinkShape = nullptr;
+    CFOPortShape* FloatingEndPortUsed = nullptr;
+    CFODrawShape* LastHitLink = nullptr;
+    // 1: the elbow of a turn-corner link bends horizontally first.
+    int TurnCornerMode = 1;
+    // Kept by the mouse-move handler.
+    CSize DragOffset = CSize(0, 0);
+    double SizeScaleX = 1.0, SizeScaleY = 1.0;
+    FO_CONTROL_HANDLE SizeHandle = FO_CONTROL_HANDLE(0);
+    CPoint FreehandLastPoint = CPoint(0, 0);
+    // The curve polygon of the path tools; owned.
+    FOPSimplePolygon* PathPolygon = nullptr;
+    int CurveStepPending = 0;
+    CRect TrackBoundsRect = CRect(0, 0, 0, 0);
+
 protected:
     // The ellipse tool's band towards the device point; in centre mode (and
     // always for circles, type 274) about the press point with its radius
@@ -815,6 +905,41 @@ protected:
     void FinishBoxesLocked();
     // A press on a table's borders, headers or cells; 1 when taken.
     int PickInTable(CFODrawShape* pShape, const CPoint& point, UINT button);
+    // ---- Steps of the left-button press. Those answering BOOL say
+    // whether the common tail (erasing the ruler mark) runs.
+    void RunTimePress(UINT nFlags, CPoint point, CFODrawShape* pCellTable);
+    void DesignTimePress(UINT nFlags, CPoint point);
+    BOOL DispatchPress(UINT nFlags, CPoint point);
+    void EraseRulerMark(const CRect& rcMark);
+    void EraseGlueSpot();
+    void SnapPress(const CPoint& point, UINT nFlags, BOOL bGridNeedsCtrl, CPoint& lp, CPoint& dp);
+    // Draws the band and remembers where.
+    void BandAt(int nState, const CPoint& dp);
+    void FirstPointPress(int nState, CPoint point);
+    void RectToolSecondClick(int nState, UINT nFlags, CPoint point);
+    void LineToolSecondClick(int nState, UINT nFlags, CPoint point);
+    void MultiPointFirstPress(int nState, UINT nFlags, CPoint point);
+    void ArcSecondPoint(int nState, UINT nFlags, CPoint point);
+    void FreehandPress(int nState, UINT nFlags, CPoint point);
+    BOOL PolyPointPress(int nState, UINT nFlags, CPoint point, BOOL bFinishable);
+    static void CompleteLastCubic(CArray<CPoint, CPoint>& pts);
+    static void AppendPathPoint(FOPSimplePolygon& poly, const CPoint& pt, int nFlag);
+    void PathFirstPress(UINT nFlags, CPoint point);
+    BOOL PathNearStart(const CPoint& lp) const;
+    void FinishPath(int nState);
+    BOOL PathLinePress(UINT nFlags, CPoint point);
+    BOOL PathCurvePress(UINT nFlags, CPoint point);
+    // The elbow rule of turn-corner links.
+    void AppendLinkPoint(const CPoint& p);
+    BOOL LinkFirstPress(UINT nFlags, CPoint point);
+    BOOL LinkNextPress(UINT nFlags, CPoint point);
+    void LinkEndDrop(UINT nFlags, CPoint point);
+    void FinishCadHandleDrag(int nState);
+    // The references of the press fields that outlive a press.
+    void ReleaseDispatchShapes();
+    // The offset the run-time pan scrolled, shared with the mouse-move
+    // handler.
+    static CPoint& RunTimePanOffset();
 
     virtual void GetEndZoomValue(const CRect& rc, double& fx, double& fy);
     virtual void DoZoomRect(CRect rc);

@@ -91,7 +91,7 @@ int CFOPCanvasCore::DoPickPortShape(UINT nFlags, CPoint ptDevice, UINT nMode)
         ActionState = 47;
         return 0;
     }
-    ActiveControlShape = pPort->GetParentComp();
+    HoldShape(ActiveControlShape, pPort->GetParentComp());
     if (ActiveControlShape)
         listUpdate.AddTail(ActiveControlShape);
     if (m_listSelectShapes.IsEmpty()) {

@@ -168,7 +168,7 @@ CFODrawShape* CFOPCanvasCore::PickShapeHandle(CFODrawShape* pShape, const CPoint
         if (!SinglePathShape && m_listSelectShapes.GetCount() == 1) {
             CFODrawShape* pFirst = m_listSelectShapes.GetHead();
             if (dynamic_cast<CFOPathShape*>(pFirst))
-                SinglePathShape = pFirst;
+                HoldShape(SinglePathShape, pFirst);
         }
         for (; nIndex < m_listSpotHandles.GetHandleCount(); nIndex++) {
             const CFOPHandle* pHandle = m_listSpotHandles.GetHandle(nIndex);

@@ -73,6 +73,9 @@ void CFOPCanvasCore::ReleasePressShapes()
     HoldPort(TrackStartPort, nullptr);
     HoldPort(TrackEndPort, nullptr);
     HoldPort(TrackLinkPeerPort, nullptr);
+    HoldPort(HoverPort, nullptr);
+    HoldShape(HoverLinkShape, nullptr);
+    HoldPort(FloatingEndPortUsed, nullptr);
 }
 
 int CFOPCanvasCore::PickInShape(UINT nFlags, CPoint point, UINT button)

@@ -15,7 +15,9 @@ namespace {
 // in the model.
 CFOPortShape* NewFloatingPort(CFODataModel* pModel, const CPoint& ptCentre, CFODrawShape* pOn)
 {
+    // The canvas field that keeps it holds its one reference.
     CFOPortShape* pPort = new CFOPortShape;
+    pPort->AddRef();
     pPort->SetModel(pModel);
     pPort->Create(FOPRect(ptCentre.x - 4, ptCentre.y - 4, ptCentre.x + 4, ptCentre.y + 4), CString());
     pPort->SetParentComp(pOn);

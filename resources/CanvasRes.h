@@ -13,3 +13,5 @@
 
 // The name a tooltip shows for a shape without one.
 #define IDS_FO_TIP_NONAME 29415
+// Filter of the image tool's file dialog.
+#define IDS_FO_IMAGE_FILTER 28167

@@ -97,6 +97,19 @@ public:
     // the point at the flat index (all points counted) is a control point.
     virtual BOOL IsValidControlPoint(const int& nIndex) const;
 
+    // ---- Joining new lines into the path (least form,
+    // CFOPathShape_Connect_Least.cpp): the last open outline that has an
+    // end at the new line's start or end takes it; FALSE when none does.
+    using CFODrawShape::IsClosePossible;
+    // Whether a line from a to b would close an open outline.
+    virtual BOOL IsClosePossible(const CPoint& a, const CPoint& b) const;
+    virtual BOOL ConnectLines(CArray<CPoint, CPoint>* pPoints);
+    virtual BOOL ConnectArcLine(const CPoint& a, const CPoint& b, long nBulge);
+    virtual BOOL ConnectBezierLine(CArray<CPoint, CPoint>* pPoints);
+    virtual BOOL ConnectPolygon(const FOPSimplePolygon& poly);
+    // Closes the open outlines (the kind becomes a closed one).
+    virtual void DoCloseShapeNew(const int& bClose, const int& nMode);
+
 protected:
     FOPShapeKind m_nShapeKind;
     FOPSimpleCompositePolygon m_compPoly;

@@ -83,6 +83,14 @@ public:
     // The crossing of segment a-b with the link nearest to a; 0 when the
     // segment does not meet it.
     virtual int GetNearestIntersectionPoint(const CPoint& a, const CPoint& b, CPoint& ptResult);
+    // The port at the other end seen from the port (the start for any port
+    // that is not the start).
+    CFOPortShape* GetOtherPort(const CFOPortShape* pPort) const
+    {
+        return pPort && pPort == GetFromPort() ? GetToPort() : GetFromPort();
+    }
+    // Whether the link's inner points may be placed by hand.
+    virtual BOOL IsAllowPointEdit() const { return TRUE; }
 
     // Least members link creation and line jumps use; the link subsystem
     // completes them (CFOLinkShape_Least.cpp).
