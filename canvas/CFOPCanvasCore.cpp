@@ -21,6 +21,7 @@
 #include "framework/CMenu.h"
 #include "model/FOActionMacros.h"
 #include "ui/windows/CFOPanWnd.h"
+#include "uikit/CFOToolTipsWnd.h"
 
 namespace {
 
@@ -90,13 +91,6 @@ UINT FOPGetViewValidMessage()
     return nMsg;
 }
 
-void CFOPZoomList::InsertZoomRect(const FO_ZOOM_VALUE& value)
-{
-    m_arValues.resize(size_t(m_nCurrent + 1));
-    m_arValues.push_back(value);
-    m_nCurrent = int(m_arValues.size()) - 1;
-}
-
 CFOPCanvasCore::CFOPCanvasCore()
     : m_szHandleSize(gfxData.m_szHandleSize), m_pZoomList(new CFOPZoomList(this)),
       m_bSideHandles(gfxData.m_bSideHandleStyle)
@@ -130,6 +124,8 @@ CFOPCanvasCore::~CFOPCanvasCore()
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
     HidePanWnd();
+    delete m_pToolTipWnd;
+    m_pToolTipWnd = nullptr;
     if (m_hDrawingCursor) {
         ::DestroyCursor(m_hDrawingCursor);
         m_hDrawingCursor = nullptr;

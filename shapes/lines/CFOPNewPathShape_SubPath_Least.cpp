@@ -239,3 +239,7 @@ FOPathPoint* CFOPNewPathShape::GetPointByIndex(const int& nIndex, int& nSubPath)
     return nullptr;
 }
 
+int CFOPNewPathShape::IsLine()
+{
+    return GetSubPathCount() == 1 && !IsClosed();
+}
