@@ -18,9 +18,9 @@ namespace {
 CPoint PointAtLength(CArray<CPoint, CPoint>& pts, double dLength)
 {
     POINT A = pts[pts.GetSize() - 1], B = A;
-    double d = -1.0;
+    double d = std::nan("");
     FOPFindSegmentAtLength(&pts, &A, &B, &d, dLength);
-    if (d < 0.0)
+    if (std::isnan(d))
         return pts[pts.GetSize() - 1];
     if (B.x != A.x) {
         const int dx = B.x - A.x, dy = B.y - A.y;

@@ -1,7 +1,8 @@
 #pragma once
 // The scale-reference shape: a rectangle inside which the canvas stretches
 // the shape named by its key as the rectangle's current value changes.
-// Least form (CFOPScaleRefShape_Least.cpp): the key in string property 1933
+// Least form (CFOPScaleRefShape_Least.cpp): the key in string property 1933,
+// the scale type and origin (int properties 1537 and 1538, defaults 1 and 0)
 // and the held shape; the area shapes complete its drawing and record.
 
 #include "shapes/basic/CFORectShape.h"
@@ -22,5 +23,6 @@ public:
     void SetMoveShape(CFODrawShape* pShape) { m_pMoveShape = pShape; }
 
 protected:
+    void DoAddCustProp() override;
     CFODrawShape* m_pMoveShape = nullptr;
 };
