@@ -177,7 +177,7 @@ TEST(CanvasExports, FilesForTheIndependentReaders)
     EXPECT_TRUE(c.ExportAsBmpfile("artifacts\\canvas_page.bmp"));
     EXPECT_TRUE(c.ExportAsJpegfile("artifacts\\canvas_page.jpg"));
     EXPECT_TRUE(c.ExportPartAsBmpfileNew("artifacts\\canvas_part.bmp", FOPRect(100, 0, 200, 100)));
-    EXPECT_TRUE(c.ExportPartAsJpegfileNew("artifacts\\canvas_part.jpg", FOPRect(0, 0, 100, 100)));
+    EXPECT_TRUE(c.ExportPartAsJpegfileNew("artifacts\\canvas_part.jpg", FOPRect(100, 0, 200, 100)));
     c.m_szPartBitmap = CSize(100, 50);
     EXPECT_TRUE(c.ExportPartAsBmpfile("artifacts\\canvas_tile.bmp", 1, FOPSize(1, 1)));
     EXPECT_TRUE(c.ExportPartAsJpegfile("artifacts\\canvas_tile.jpg", 1, FOPSize(1, 1)));

@@ -91,8 +91,9 @@ def check_emf(path):
         with Image.open(path) as img:
             if img.format != "WMF" or img.size[0] <= 0:
                 errors.append("%s: Pillow reads it as %s %s" % (path, img.format, img.size))
-            if abs(img.size[0] - 2 * img.size[1]) > img.size[1] * 0.2:
-                errors.append("%s: Pillow size %s" % (path, img.size))
+            # Pillow sizes the picture by the header's ink bounds.
+            if img.size != (bounds[2] - bounds[0], bounds[3] - bounds[1]):
+                errors.append("%s: Pillow size %s, bounds %s" % (path, img.size, bounds))
     except Exception as e:
         errors.append("%s: Pillow cannot open it: %s" % (path, e))
     return errors
