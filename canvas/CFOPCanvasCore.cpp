@@ -22,6 +22,7 @@
 #include "framework/CMenu.h"
 #include "model/FOActionMacros.h"
 #include "ui/windows/CFOPanWnd.h"
+#include "uikit/CFOToolTipsWnd.h"
 
 namespace {
 
@@ -89,13 +90,6 @@ UINT FOPGetViewValidMessage()
 {
     static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_ACTIVATE_VIEW");
     return nMsg;
-}
-
-void CFOPZoomList::InsertZoomRect(const FO_ZOOM_VALUE& value)
-{
-    m_arValues.resize(size_t(m_nCurrent + 1));
-    m_arValues.push_back(value);
-    m_nCurrent = int(m_arValues.size()) - 1;
 }
 
 CFOPCanvasCore::CFOPCanvasCore()

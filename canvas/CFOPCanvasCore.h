@@ -23,6 +23,7 @@
 #include "framework/CGdiObject.h"
 #include "canvas/CFOShapeActorManager.h"
 #include "uikit/CFOToolTipsWnd.h"
+#include "geometry/FOPContainer.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
 #include "model/FOPortValue.h"
@@ -87,6 +88,9 @@ class FOPSimplePolygon;
 // the segment); a itself when a and b coincide.
 MVX_API CPoint FOPProjectPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p);
 enum FO_CONTROL_HANDLE : int;
+class CFOBitmap;
+class CFile;
+struct CPrintPreviewState;
 
 // Hints of the page managers and of a page of a multi-page document, beside
 // the model's own.
@@ -120,21 +124,35 @@ struct FO_ZOOM_VALUE
     CPoint ptCenter;
 };
 
-// The zoom history of one canvas.
+// The zoom history of one canvas: at most 10 entries, owned, and a current
+// index that the previous and next zooms walk.
 class MVX_API CFOPZoomList
 {
 public:
-    explicit CFOPZoomList(CFOPCanvasCore* pCanvas) : m_pCanvas(pCanvas) {}
-    virtual ~CFOPZoomList() {}
-    // Entries after the current one are dropped first.
+    explicit CFOPZoomList(CFOPCanvasCore* pCanvas);
+    virtual ~CFOPZoomList();
+    // Inserts after the current entry (later entries stay); the oldest
+    // entry goes when the list is full.
     void InsertZoomRect(const FO_ZOOM_VALUE& value);
-    int GetCount() const { return int(m_arValues.size()); }
-    const FO_ZOOM_VALUE& GetAt(int i) const { return m_arValues[size_t(i)]; }
+    // Each answers 100 %, centre (0, 0) for an empty list.
+    FO_ZOOM_VALUE GetCurrentZoomRect();
+    FO_ZOOM_VALUE GetNextZoomRect();
+    FO_ZOOM_VALUE GetPreviousZoomRect();
+    int IsNextPossible() const;
+    int IsPreviousPossible() const;
+    int GetCount() const { return int(m_arValues.Count()); }
+    int GetCurrentIndex() const { return m_nCurrent; }
+    // Null for an index outside the list.
+    const FO_ZOOM_VALUE* GetAt(int i) const { return static_cast<const FO_ZOOM_VALUE*>(m_arValues.GetAt(long(i))); }
 
 private:
+    CFOPZoomList(const CFOPZoomList&) = delete;
+    CFOPZoomList& operator=(const CFOPZoomList&) = delete;
+    FO_ZOOM_VALUE ValueAt(int i) const;
+
     CFOPCanvasCore* m_pCanvas;
-    std::vector<FO_ZOOM_VALUE> m_arValues;
-    int m_nCurrent = -1;
+    FOPContainer m_arValues;
+    int m_nCurrent = 0;
 };
 
 typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
@@ -241,7 +259,8 @@ public:
     virtual void DoDrawBackGround(CDC* pDC, CRect& rc);
     virtual CRect ChangeRect(CRect rc);
     virtual void DrawPrinterPaperMargins(CDC* pDC) {}
-    virtual void DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo) {}
+    // pInfo may be null: both bands are then the whole page.
+    virtual void DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo);
     void SetPrinting(BOOL b) { m_bPrinting = b; }
     BOOL GetPrinting() const { return m_bPrinting; }
 
@@ -364,9 +383,13 @@ public:
     CPoint GetLogBottomLeft();
     CPoint GetLogBottomRight();
     CPoint GetLogCenter();
-    void SetLogCenter(CPoint pt);
+    // Ends in-place editing and moves the view, within its limits, so that
+    // the point is its centre.
+    virtual void SetLogCenter(int x, int y);
+    void SetLogCenter(const CPoint& pt) { SetLogCenter(pt.x, pt.y); }
     CRect GetClippedLogBounds();
-    CRect MoveView(int dx, int dy);
+    // MoveView2, then the scroll bars and FOP_WM_VIEW_UPDATE.
+    virtual CRect MoveView(int dx, int dy);
     int GetCanvasAxisDirection() const { return m_nAxisDirection; }
     virtual void SetCanvasAxisDirection(int n) { m_nAxisDirection = n < 0 ? -1 : 1; }
     // Half of it is the blank border above and left of the page.
@@ -437,7 +460,7 @@ public:
     virtual void DoDrawBufferObjectsOnlyForInvalid(FOPRect& rc);
     virtual CSize GetExtendDrawSize() { return CSize(14, 14); }
     virtual BOOL IsShareScroll() { return FALSE; }
-    virtual void UpdateScrollBarPos() {}
+    virtual void UpdateScrollBarPos();
     // Half the reach of the handles, in logical units (eight handle sizes).
     virtual int GetOutLength();
     // The caller owns the bitmap; null when none can be made.
@@ -495,20 +518,40 @@ public:
     virtual void ResetAllShapeSelectMode(const BOOL& bSelect);
     void EnableRotateLine(BOOL b) { m_bRotateLine = b; }
 
-    // ---- Zoom values
-    void GetZoomValue(double& x, double& y) const;
-    void SetZoomValue(double x, double y);
-    CSize SetLogZoomValue(double dx, double dy);
-    void IncreaseZoomValue(double dx, double dy);
-    void DecreaseZoomValue(double dx, double dy);
+    // ---- Zoom values: percentages p, factors 100 / p
+    virtual void GetZoomValue(double& x, double& y) const;
+    // Percentages outside the range change nothing but stop the zoom part
+    // of a running view animation.
+    virtual void SetZoomValue(double x, double y);
+    // Returns the logical size afterwards.
+    virtual CSize SetLogZoomValue(double dx, double dy);
+    CSize SetLogZoomValue(int xNum, int xDenom, int yNum, int yDenom);
+    virtual CSize RelativeScale(double sx, double sy);
+    CSize RelativeScale(int xNum, int xDenom, int yNum, int yDenom);
+    virtual void IncreaseZoomValue(double dx, double dy);
+    virtual void DecreaseZoomValue(double dx, double dy);
     void Set25PercentZoomMode();
+    void GetZoomRange(double& dMin, double& dMax) const
+    {
+        dMin = m_dMinZoomScale;
+        dMax = m_dMaxZoomScale;
+    }
+    // Not checked.
+    void SetZoomRange(double dMin, double dMax)
+    {
+        m_dMinZoomScale = dMin;
+        m_dMaxZoomScale = dMax;
+    }
+    // The smaller magnification of the two axes; 1.0 at 100 %.
+    double GetZoomScale() const;
     void SetCurrentZoomMode(UINT nMode)
     {
         if (nMode != m_nCurrentZoomMode)
             m_nCurrentZoomMode = nMode;
     }
     UINT GetCurrentZoomMode() const { return m_nCurrentZoomMode; }
-    virtual void DoZoomScaleChanging() {}
+    // Page growth after a zoom change.
+    virtual void DoZoomScaleChanging();
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
     // In-shape controls: a key that a control does not keep for itself;
@@ -559,6 +602,120 @@ public:
     void ClearAllAdditionalHandle() { m_listAddiHandles.Clear(); }
     CFOPZoomList* GetZoomList() const { return m_pZoomList; }
     void RecordZoom();
+
+    // ==== Zoom commands and fits, view movement and its animation, view
+    // set-up, value drivers, canvas images, print header and orientation
+    // Page fits; the fit-page command then keeps fitting on every resize.
+    virtual void ZoomToFitPage();
+    virtual void ZoomToFitPageWidth();
+    virtual void ZoomToFitPageHeight();
+    virtual void ZoomToFitSelect();
+    // Zoom commands 41125-41129, 41132, 41133, 41144-41148, 41151.
+    void OnFOPFoViewZoom50();
+    void OnFOPFoViewZoom75();
+    void OnFOPFoViewZoom100();
+    void OnFOPFoViewZoom150();
+    void OnFOPFoViewZoom200();
+    void OnFOPUpdateFoViewZoom50(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoViewZoom75(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoViewZoom100(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoViewZoom150(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoViewZoom200(CCmdUI* pCmdUI);
+    void OnFOPFoViewScaleadd25();
+    void OnFOPFoViewScalesub25();
+    void OnFOPUpdateFoViewScaleadd25(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoViewScalesub25(CCmdUI* pCmdUI);
+    void OnFOPFoZoomfitpage();
+    void OnFOPFoZoomfitwidth();
+    void OnFOPFoZoomfitheight();
+    void OnFOPFoZoomFitselect();
+    void OnFOPUpdateFoZoomFitselect(CCmdUI* pCmdUI);
+    // Arms the zoom-rectangle tool (state 3), or disarms it.
+    void OnFOPFoZoomWithinRect();
+    void OnFOPUpdateFoZoomWithinRect(CCmdUI* pCmdUI);
+    void OnFOPPots();
+    void OnFOPUpdateFoPots(CCmdUI* pCmdUI);
+    // Back and forth through the zoom history.
+    virtual void ZoomPrev();
+    virtual void ZoomNext();
+    // Re-places an open in-place text editor after a mapping change.
+    virtual void UpdateEditText();
+    // The page setup dialog; non-zero when the user confirmed.
+    virtual int OnFOPPageSetup();
+
+    // Unbounded move of the origin; the origin afterwards.
+    CPoint MoveLogOrigin(int dx, int dy);
+    // Keeps the view inside the page plus the canvas origin offset; the
+    // logical bounds afterwards.
+    virtual CRect MoveView2(int dx, int dy);
+    // bar 0 horizontal, 1 vertical; a line is 1/45 of the width or 1/25 of
+    // the height.
+    virtual void MoveViewLineUp(int nBar);
+    virtual void MoveViewLineDown(int nBar);
+    virtual void MoveViewPageUp(int nBar);
+    virtual void MoveViewPageDown(int nBar);
+    // From the hosts' scroll bars: the position in device pixels, no limits.
+    virtual void DoMoveView(CPoint ptScroll);
+    // Glides to the rectangle's centre in nSteps ticks of timer 9433,
+    // zooming to fit it as well when bZoom is set.
+    virtual void DoAnimateMove(const CRect& rcTarget, const int& bZoom, const int& nSteps, const int& nInterval);
+    // Timers of the canvas window; 9433 is the view glide.
+    virtual void OnFOPTimer(UINT_PTR nIDEvent);
+    // The mouse is over the canvas window itself, inside its drawing area.
+    int IsCusorInView();
+    int IsAllLines() { return IsAllLinesNew(); }
+
+    // The canvas's starting state after a model was attached.
+    virtual void OnFOPInitialUpdate();
+    // The host window was resized; the size is not read.
+    void OnFOPSize(UINT nType, int cx, int cy);
+    // After the form is set up; nothing here.
+    virtual void DoInitFormCreate() {}
+
+    // Renders the whole page area, a logical rectangle of it or one tile
+    // into pImage (owned by the caller); pDC may be null (the screen).
+    virtual int DoDrawImage(CFOBitmap* pImage, CDC* pDC);
+    virtual int DoDrawPartOfCanvas(CFOBitmap* pImage, CDC* pDC, const FOPRect& rc);
+    // The tile has the canvas's part size; size is not read.
+    virtual int DoDrawPartImage(CFOBitmap* pImage, CDC* pDC, const int& nPart, const FOPSize& size);
+    // Each writes a temporary file beside the path and renames it over the
+    // path, so that a failure leaves no partial file; FALSE then.
+    virtual int ExportAsBmpfile(const char* lpszPath);
+    virtual int ExportAsJpegfile(const char* lpszPath);
+    virtual int ExportPartAsBmpfileNew(const char* lpszPath, const FOPRect& rc);
+    virtual int ExportPartAsJpegfileNew(const char* lpszPath, const FOPRect& rc);
+    virtual int ExportPartAsBmpfile(const char* lpszPath, const int& nPart, const FOPSize& size);
+    virtual int ExportPartAsJpegfile(const char* lpszPath, const int& nPart, const FOPSize& size);
+    virtual int ExportAsMetafile(const char* lpszPath);
+    // The shapes as an enhanced metafile (0.01 mm units) into an open file.
+    virtual int CreateMetafile(CFile& file, const char* lpszDescription);
+    // Ask for a file and export the whole page area or rc.
+    virtual void DoExportFile();
+    virtual void DoPartCanvasExportFile(const FOPRect& rc);
+    // All shapes into a context, grid and margin lines hidden meanwhile.
+    virtual void DoDrawShapesToImage(CDC* pDC);
+
+    // The header and footer context: one saved state and the model's print
+    // font, released by the second.
+    virtual void PreparePrintHeaderFooterDC(CDC* pDC);
+    virtual void ClearPrintHeaderFooterDC(CDC* pDC);
+    // 1 portrait, 2 landscape: re-lays the page and the view.
+    virtual void ChangePrinterOrientation(short nOrientation);
+    // Does nothing here; the view hosts build their preview with it.
+    virtual int DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                               CPrintPreviewState* pState);
+
+    // The view glide: centres.
+    CPoint AnimationStartCenter = CPoint(0, 0), AnimationEndCenter = CPoint(0, 0);
+
+protected:
+    // Every selected shape is line-like; FALSE for an empty selection.
+    int IsAllLinesNew();
+    // The page growth of the resize and zoom paths; bNotify: the resize's
+    // repaint and messages.
+    void GrowPageToContent(BOOL bNotify);
+
+public:
 
     // ---- Rulers: the horizontal one above and the vertical one left of
     // the drawing, their marks, layout and unit commands
@@ -962,7 +1119,9 @@ public:
     // A window timer of the host window that ticks the shape; the timer id.
     virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse) { return -1; }
     virtual void UnregisterTimerEvent(int nTimerId) {}
-    virtual void DoCurrentValueChange(CFODrawShape* pShape, const double& dValue) {}
+    // Outside design mode a move-path or scale-reference driver moves or
+    // stretches its linked shape by the value.
+    virtual void DoCurrentValueChange(CFODrawShape* pShape, const double& dValue);
     virtual void DoEventDragSlider(CFODrawShape* pShape, const double& dValue) {}
     virtual void DoStateChange(CFODrawShape* pShape, const CString& strState) {}
     virtual void DoClickOnTextItem(CFODrawShape* pShape, const CString& strItem) {}
@@ -1176,7 +1335,6 @@ public:
     virtual void OnFOPMouseMove(UINT nFlags, CPoint point);
     // The logical ranges (first, last) help lines are drawn over.
     virtual void GetMinMaxValue(CSize& szHorz, CSize& szVert);
-    virtual void DoMoveView(CPoint ptScroll);
     // The last mouse move, device.
     CPoint LastMovePoint = CPoint(0, 0);
 

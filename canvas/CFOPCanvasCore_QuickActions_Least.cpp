@@ -51,12 +51,3 @@ void CFOPCanvasCore::GetMinMaxValue(CSize& szHorz, CSize& szVert)
     szHorz = CSize(std::min(rc.left, rc.right) - dx, std::max(rc.left, rc.right) + dx);
     szVert = CSize(std::min(rc.top, rc.bottom) - dy, std::max(rc.top, rc.bottom) + dy);
 }
-
-void CFOPCanvasCore::DoMoveView(CPoint ptScroll)
-{
-    CSize sz(ptScroll.x, ptScroll.y);
-    FODPtoLP(&sz);
-    SetLogOrigin(ptScroll.x < 0 ? -sz.cx : sz.cx, ptScroll.y < 0 ? -sz.cy : sz.cy);
-    MappingChanged = 0;
-    FOPInvalidate(0, 0, TRUE);
-}

@@ -322,6 +322,9 @@ public:
     FOPRect* GetDragLimitRect() { return &m_rcDragLimit; }
     void SetDragLimitRect(const FOPRect& rc) { m_rcDragLimit = rc; }
     virtual void SetModifiedFlag(const int& bModified) { m_bModified = bModified; }
+    // The marker Serialize copies from a document while reading it.
+    int GetLoadState() const { return m_nLoadState; }
+    void SetLoadState(int nState) { m_nLoadState = nState; }
 
     // ---- Page background
     // The model's background, made with the model on first use and owned

@@ -104,6 +104,9 @@ TEST(CanvasZoom, ZoomAboutAPointKeepsItsLogicalPosition)
     CFODataModel model;
     RecordingCanvas c;
     c.SetCurrentModel(&model);
+    // Away from the page's top-left corner: the view's move is bounded
+    // (Part 8.204) and would otherwise stop at the corner.
+    c.SetLogOrigin(300, 300);
     const CPoint pt(40, 30);
     CPoint before = pt;
     c.FODPtoLP(&before, 1);

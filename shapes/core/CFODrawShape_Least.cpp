@@ -95,8 +95,14 @@ void CFODrawShape::LimitMovePosition(CRect&)
 {
 }
 
-void CFODrawShape::MoveCenterTo(int, int)
+void CFODrawShape::MoveCenterTo(int x, int y)
 {
+    // Least form: the centre of the snap rectangle is moved to the point.
+    const FOPRect rc = GetSnapRect();
+    const int dx = x - (rc.left + rc.right) / 2, dy = y - (rc.top + rc.bottom) / 2;
+    if (dx || dy)
+        OffsetAllPoints(dx, dy);
+    TrackUpdatePoints();
 }
 
 void CFODrawShape::RepositionPorts()

@@ -69,6 +69,9 @@ public:
     // The point at the running index over all sub-paths and, in nSubPath,
     // the sub-path it lies in; null outside the range.
     FOPathPoint* GetPointByIndex(const int& nIndex, int& nSubPath) const;
+    // TRUE for one open sub-path (least form: the open outline stands for
+    // the sub-path's own flag).
+    virtual int IsLine();
 
 protected:
     // The sub-paths built from the outline they were last matched with; a

@@ -260,3 +260,8 @@ FOPathSegment* CFOPNewPathShape::HitTestSegment(const CPoint& pt)
     }
     return nullptr;
 }
+
+int CFOPNewPathShape::IsLine()
+{
+    return GetSubPathCount() == 1 && !IsClosed();
+}

@@ -13,6 +13,36 @@ CFOImageButton::~CFOImageButton()
 {
     if (m_hBitmap)
         ::DeleteObject(m_hBitmap);
+    if (m_hIcon)
+        ::DestroyIcon(m_hIcon);
+}
+
+int CFOImageButton::SetIcon(CSize size, HICON hIcon, int bRepaint)
+{
+    if (!hIcon)
+        return FALSE;
+    if (m_hIcon && m_hIcon != hIcon)
+        ::DestroyIcon(m_hIcon);
+    m_hIcon = hIcon;
+    m_szIcon = size;
+    if (!m_hWnd)
+        return FALSE;
+    ModifyStyle(BS_BITMAP, BS_ICON);
+    SendMessage(BM_SETIMAGE, IMAGE_ICON, LPARAM(m_hIcon));
+    if (bRepaint)
+        Invalidate();
+    return TRUE;
+}
+
+int CFOImageButton::SetTextHorzAlignment(const int& nAlign)
+{
+    const int nOld = m_nTextAlign;
+    m_nTextAlign = nAlign;
+    if (m_hWnd) {
+        const DWORD style = nAlign == 0 ? BS_LEFT : nAlign == 2 ? BS_RIGHT : BS_CENTER;
+        ModifyStyle(BS_CENTER, style);
+    }
+    return nOld;
 }
 
 BOOL CFOImageButton::SetBitmap(UINT nIDBitmap)

@@ -1,0 +1,29 @@
+#pragma once
+// The plain drawing window: a window that is its own canvas. Least form
+// (CFOPDrawWnd_Least.cpp): the printing steps the print preview calls and
+// the preview itself; the host windows complete it.
+
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CWnd.h"
+
+class MVX_API CFOPDrawWnd : public CWnd, public CFOPCanvasCore
+{
+    DECLARE_DYNAMIC(CFOPDrawWnd)
+
+public:
+    CFOPDrawWnd();
+    ~CFOPDrawWnd() override;
+
+    // The printing steps, through the canvas.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    // A frame titled "Print Preview" with a hidden preview view over this
+    // window; FALSE when it cannot be made.
+    virtual BOOL PrintPreview();
+
+    // Set while a preview of this window runs.
+    BOOL m_bPreviewing;
+};

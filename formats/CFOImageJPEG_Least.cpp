@@ -1,0 +1,5 @@
+#include "formats/CFOImageJPEG.h"
+
+CFOImageJPEG::CFOImageJPEG() {}
+
+CFOImageJPEG::~CFOImageJPEG() {}

@@ -1,0 +1,5 @@
+#include "ui/widgets/CFOPFlatComboBox.h"
+
+CFOPFlatComboBox::CFOPFlatComboBox() {}
+
+CFOPFlatComboBox::~CFOPFlatComboBox() {}
