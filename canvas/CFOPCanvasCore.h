@@ -940,8 +940,6 @@ public:
     CArray<CPoint, CPoint> ClickPoints;
     // Where the press that armed the drag fell, logical.
     CPoint PressLogPoint = CPoint(0, 0);
-    // The same press in device units: the fixed corner of the rubber bands.
-    CPoint PressPoint = CPoint(0, 0);
     // Where the tool drew its last feedback, device.
     CPoint LastMousePoint = CPoint(0, 0);
 

@@ -45,7 +45,7 @@ struct DragDC
 
 namespace {
 
-void EraseRulerMark(CFOPCanvasCore& c)
+void EraseDragRulerMark(CFOPCanvasCore& c)
 {
     if (!c.RulerMarkEnabled || !c.RulerMarkShown)
         return;
@@ -58,67 +58,67 @@ void EraseRulerMark(CFOPCanvasCore& c)
 
 void CFOPCanvasCore::DoClearTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearVisioTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearVisioRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearSizeTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearSizeRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearMirrorTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearMirrorRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearRotateTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearRotateRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearMovingTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearMoveRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearDropMovingTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearDropMoveRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearCenterRotateTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearRotateCenterRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearShearTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearShearRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearDistortTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearDistortRubberLine(pDC);
 }
 
 void CFOPCanvasCore::DoClearBendTracking(CDC* pDC)
 {
-    EraseRulerMark(*this);
+    EraseDragRulerMark(*this);
     m_ShapeActorManager.OnDrawClearBendRubberLine(pDC);
 }
 

@@ -148,8 +148,6 @@ public:
     virtual void Create(CRect& rc, const int& nRows, const int& nCols, CString strCaption);
     int GetRowCount() const { return m_nRows; }
     int GetColCount() const { return m_nCols; }
-    // Drops the cell selection (least form: the table keeps none yet).
-    virtual void ResetAllSelection() {}
 
     // A snapshot of the table's grid for undo. Least form: the row and
     // column counts.
