@@ -118,13 +118,13 @@ int CFOPCanvasCore::OnFOPRButtonDown(UINT nFlags, CPoint point)
     }
     if (PluginRButtonDown(nFlags, point))
         return 1;
-    CellSelectionTable = nullptr;
+    HoldShape(CellSelectionTable, nullptr);
     if (ActiveControlShape) {
         InvalidateRectExtend(CRect(ActiveControlShape->GetBoundRect()));
-        ActiveControlShape = nullptr;
+        HoldShape(ActiveControlShape, nullptr);
     }
     m_pCurHelpLine = nullptr;
-    RunTimeHitShape = nullptr;
+    HoldShape(RunTimeHitShape, nullptr);
     if (!m_pCurrentModel)
         return 1;
 
@@ -133,7 +133,7 @@ int CFOPCanvasCore::OnFOPRButtonDown(UINT nFlags, CPoint point)
     if (!bDesign) {
         LastMousePoint = point;
         CFODrawShape* pShape = m_pCurrentModel->HitTestRunTime(q);
-        RunTimeHitShape = pShape;
+        HoldShape(RunTimeHitShape, pShape);
         if (DoRButtonDownHitRunTime(pShape, q, nFlags))
             return 1;
         HitEventWithClick(pShape, q, nFlags);

@@ -222,6 +222,8 @@ TEST(CanvasKeys, RightPressInDesignMode)
         Fixture f;
         CFOPHelpLine stale(FOP_HORZ_LINE, CPoint(0, 5));
         f.c.m_pCurHelpLine = &stale;
+        // The field holds a reference of its own.
+        f.shape->AddRef();
         f.c.ActiveControlShape = f.shape;
         f.c.invalidated.clear();
         EXPECT_EQ(1, f.c.OnFOPRButtonDown(0, f.Device(CPoint(150, 130))));
@@ -291,7 +293,7 @@ TEST(CanvasKeys, RightPressInRunMode)
         if (k.nResult == 0 && k.ptLog.x < 300) {
             EXPECT_EQ(f.shape, f.c.GetHittedShape()) << k.what;
         }
-        f.c.m_pHitShape = nullptr;
+        f.c.DoChangeHitShape(nullptr);
     }
 }
 

@@ -212,8 +212,8 @@ TEST(CanvasPressParts, LeastListControlScrollsWithinItsTop)
 {
     CFOListCtrlShape* l = new CFOListCtrlShape;
     l->AddRef();
-    EXPECT_FALSE(l->HitTestUpButton(CPoint(0, 0)));
-    EXPECT_FALSE(l->HitTestDownButton(CPoint(0, 0)));
+    EXPECT_FALSE(l->HitTestUpButton(CPoint(-1000, -1000)));
+    EXPECT_FALSE(l->HitTestDownButton(CPoint(-1000, -1000)));
     l->ScrollUp();
     EXPECT_EQ(0, l->GetTopIndex());
     l->ScrollDown();

@@ -3,9 +3,9 @@
 // scroll buttons, scrolling by one line and the item under a point; the
 // control shapes complete it.
 
-#include "shapes/controls/CFOPEFormBaseShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
 
-class MVX_API CFOListCtrlShape : public CFOPEFormBaseShape
+class MVX_API CFOListCtrlShape : public CFODrawPortsShape
 {
     DECLARE_SERIAL(CFOListCtrlShape)
 

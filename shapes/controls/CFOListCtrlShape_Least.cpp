@@ -5,12 +5,12 @@
 #include "shapes/controls/CFOEditBoxShape.h"
 #include "canvas/CFOPCanvasCore.h"
 
-IMPLEMENT_SERIAL(CFOListCtrlShape, CFOPEFormBaseShape, 1 | VERSIONABLE_SCHEMA)
+IMPLEMENT_SERIAL(CFOListCtrlShape, CFODrawPortsShape, 1 | VERSIONABLE_SCHEMA)
 
 CFOListCtrlShape::CFOListCtrlShape() {}
 
 CFOListCtrlShape::CFOListCtrlShape(const CFOListCtrlShape& source)
-    : CFOPEFormBaseShape(source), m_nTopIndex(source.m_nTopIndex)
+    : CFODrawPortsShape(source), m_nTopIndex(source.m_nTopIndex)
 {
 }
 
