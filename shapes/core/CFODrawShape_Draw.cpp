@@ -102,9 +102,15 @@ struct LightState
 };
 
 // One stack per thread: a worker painting into its own DC never meets the
-// user-interface thread's passes.
+// user-interface thread's passes. The first painting thread keeps its stack
+// in plain storage (emulated thread-local storage is slow); a thread id is
+// only reused once its thread is gone.
 std::vector<LightState>& LightStates()
 {
+    static const DWORD s_dwOwner = ::GetCurrentThreadId();
+    static std::vector<LightState> s_owner;
+    if (::GetCurrentThreadId() == s_dwOwner)
+        return s_owner;
     static thread_local std::vector<LightState> s_states;
     return s_states;
 }
@@ -122,18 +128,19 @@ BOOL IsLightClass(const CFODrawShape* pShape)
     return FALSE;
 }
 
-BOOL CanDrawLight(const CFODrawShape* pShape, CDC* pDC)
+// The stack is looked up once per pass step: every thread-local access goes
+// through the runtime's emulated TLS.
+BOOL CanDrawLight(const CFODrawShape* pShape, CDC* pDC, const std::vector<LightState>& states)
 {
     if (!FOPDrawObjectCache::IsEnabled() || !pDC->m_hDC || pDC->m_hDC != pDC->m_hAttribDC || pDC->IsPrinting() ||
-        LightStates().size() >= kMaxLightDepth || !IsLightClass(pShape))
+        states.size() >= kMaxLightDepth || !IsLightClass(pShape))
         return FALSE;
     const DWORD dwType = ::GetObjectType(pDC->m_hDC);
     return dwType == OBJ_DC || dwType == OBJ_MEMDC;
 }
 
-BOOL IsLightTop(const CFODrawShape* pShape, const CDC* pDC)
+BOOL IsLightTop(const CFODrawShape* pShape, const CDC* pDC, const std::vector<LightState>& states)
 {
-    const std::vector<LightState>& states = LightStates();
     return !states.empty() && states.back().pShape == pShape && states.back().pDC == pDC;
 }
 
@@ -348,9 +355,10 @@ void CFODrawShape::ClearShadowDC(CDC* pDC)
 void CFODrawShape::PrepareDC(CDC* pDC)
 {
     DoPreProp();
-    if (CanDrawLight(this, pDC)) {
-        LightStates().push_back(LightState{this, pDC, FOPDCAttributes()});
-        LightStates().back().attrs.Read(pDC->m_hDC);
+    std::vector<LightState>& states = LightStates();
+    if (CanDrawLight(this, pDC, states)) {
+        states.push_back(LightState{this, pDC, FOPDCAttributes()});
+        states.back().attrs.Read(pDC->m_hDC);
     } else {
         pDC->SaveDC();
     }
@@ -425,9 +433,10 @@ void CFODrawShape::OnDrawPorts(CDC*, int)
 
 void CFODrawShape::ClearDC(CDC* pDC)
 {
-    if (IsLightTop(this, pDC)) {
-        LightStates().back().attrs.Restore(pDC->m_hDC);
-        LightStates().pop_back();
+    std::vector<LightState>& states = LightStates();
+    if (IsLightTop(this, pDC, states)) {
+        states.back().attrs.Restore(pDC->m_hDC);
+        states.pop_back();
     } else {
         pDC->RestoreDC(-1);
     }
