@@ -194,6 +194,11 @@ FOPBlock* FOPContainer::FindPtr(const void* p, int& nIndex) const
     return nullptr;
 }
 
+void* FOPContainer::GetAt(long nPos) const
+{
+    return DoGetObject(nPos);
+}
+
 void* FOPContainer::DoGetObject(long nPos) const
 {
     if (nPos < 0 || nPos >= nCount)

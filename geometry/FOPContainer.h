@@ -81,14 +81,8 @@ public:
     void* Replace(void* p, long nPos);
     void* Replace(void* pNew, void* pOld);
 
-    // Null for a position at or beyond Count(). Inline for the first block:
-    // property and shape lists are walked by position in every paint.
-    void* GetAt(long nPos) const
-    {
-        if (nPos >= 0 && pFirstBlock && nPos < pFirstBlock->nCount && nPos < nCount)
-            return pFirstBlock->pNodes[nPos];
-        return DoGetObject(nPos);
-    }
+    // Null for a position at or beyond Count().
+    void* GetAt(long nPos) const;
     void* GetObjectA(long nPos) const { return GetAt(nPos); }
     void* GetCurObject() const;
     long GetCurPos() const;

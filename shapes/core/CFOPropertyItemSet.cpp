@@ -46,3 +46,9 @@ CFOBaseProperties* CFOPropertyItemSet::GetTail() const
     return GetAt(Count() - 1);
 }
 
+CFOBaseProperties* CFOPropertyItemSet::GetAt(long nIndex) const
+{
+    if (nIndex < 0 || nIndex >= Count())
+        return nullptr;
+    return static_cast<CFOBaseProperties*>(FOPContainer::GetAt(nIndex));
+}

@@ -26,10 +26,7 @@ public:
     CFOBaseProperties* GetHead() const;
     CFOBaseProperties* GetTail() const;
     // Null for an index out of range.
-    CFOBaseProperties* GetAt(long nIndex) const
-    {
-        return static_cast<CFOBaseProperties*>(FOPContainer::GetAt(nIndex));
-    }
+    CFOBaseProperties* GetAt(long nIndex) const;
     BOOL IsEmpty() const { return Count() == 0; }
     long GetCount() const { return Count(); }
 };
