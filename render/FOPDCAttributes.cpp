@@ -51,9 +51,10 @@ void FOPDCAttributes::NoteReplaced(UINT nObjType, HGDIOBJ hOld)
 {
     const UINT nBit = KindBit(nObjType);
     // Only the first selection of a kind replaced the object to put back.
-    if (!hOld || !nBit || (m_nNoted & nBit))
+    if (!hOld || !nBit || (m_nKnown & nBit))
         return;
     m_nNoted |= nBit;
+    m_nKnown |= nBit;
     if (nObjType == OBJ_PEN)
         m_hPen = hOld;
     else if (nObjType == OBJ_BRUSH)
@@ -64,17 +65,18 @@ void FOPDCAttributes::NoteReplaced(UINT nObjType, HGDIOBJ hOld)
 
 void FOPDCAttributes::ReadUnnotedObjects(HDC hDC)
 {
-    if (!(m_nNoted & 1))
+    if (!(m_nKnown & 1))
         m_hPen = ::GetCurrentObject(hDC, OBJ_PEN);
-    if (!(m_nNoted & 2))
+    if (!(m_nKnown & 2))
         m_hBrush = ::GetCurrentObject(hDC, OBJ_BRUSH);
-    if (!(m_nNoted & 4))
+    if (!(m_nKnown & 4))
         m_hFont = ::GetCurrentObject(hDC, OBJ_FONT);
+    m_nKnown = 7;
 }
 
 void FOPDCAttributes::ReadAttributes(HDC hDC)
 {
-    m_nNoted = 0;
+    m_nNoted = m_nKnown = 0;
     m_crBk = ::GetBkColor(hDC);
     m_crText = ::GetTextColor(hDC);
     m_nBkMode = ::GetBkMode(hDC);

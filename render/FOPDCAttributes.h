@@ -36,6 +36,7 @@ private:
     UINT m_nAlign = 0;
     POINT m_ptWindowOrg = {}, m_ptViewportOrg = {}, m_ptBrushOrg = {}, m_ptPos = {};
     SIZE m_szWindowExt = {}, m_szViewportExt = {};
-    // Kinds (1 pen, 2 brush, 4 font) whose object came from NoteReplaced.
-    UINT m_nNoted = 0;
+    // Kinds (1 pen, 2 brush, 4 font) whose object came from NoteReplaced,
+    // and those whose object is known either way (later notes ignored).
+    UINT m_nNoted = 0, m_nKnown = 0;
 };
