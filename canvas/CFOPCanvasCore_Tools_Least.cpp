@@ -18,12 +18,6 @@ void CFOPCanvasCore::ResetToSelectMode()
     ActionState = 0;
 }
 
-void CFOPCanvasCore::OnTextEditFinish(UINT nFlags, CPoint pt)
-{
-    if (m_hEditWnd && ::IsWindow(m_hEditWnd))
-        ::DestroyWindow(m_hEditWnd);
-    m_hEditWnd = nullptr;
-}
 
 void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
 {
