@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/CFOPCanvasCore.h"
+#include "framework/CDC.h"
 #include "framework/CWnd.h"
 #include "model/CFODataModel.h"
 #include "shapes/basic/CFORectShape.h"
@@ -77,7 +78,7 @@ protected:
     // editor; the shape paints it into place.
     HWND Open()
     {
-        const CPoint pt(shape->GetSnapRect().CenterPoint());
+        const CPoint pt(CRect(shape->GetSnapRect()).CenterPoint());
         EXPECT_TRUE(shape->DoHitEditLabel(pt));
         canvas.DoEditingText(pt, shape);
         CFONewDrawEdit* pEdit = shape->GetCurrentControl();
@@ -88,7 +89,7 @@ protected:
         EXPECT_EQ(canvas.m_hEditWnd, pEdit->GetSafeHwnd());
         CDC dc;
         dc.CreateCompatibleDC(nullptr);
-        shape->OnDrawTextAndEdit(&dc, CRect(shape->GetSnapRect()), TRUE);
+        shape->OnDraw(&dc);
         EXPECT_TRUE(pEdit->IsWindowVisible());
         return pEdit->GetSafeHwnd();
     }

@@ -65,7 +65,7 @@ protected:
         ::MapWindowPoints(nullptr, host.GetSafeHwnd(), reinterpret_cast<POINT*>(&rc), 2);
         return rc;
     }
-    void Paint() { shape->OnDrawTextAndEdit(&dc, CRect(shape->GetSnapRect()), TRUE); }
+    void Paint() { shape->OnDraw(&dc); }
 
     CWnd host;
     CFOPCanvasCore canvas;
@@ -190,7 +190,9 @@ TEST_F(InPlaceEdit, SingleLineLeftLabelBoxStartsAtTheTextAndHasALeastWidth)
         shape->SetObjectCaption(psz);
         CFONewDrawEdit* pEdit = Start();
         ASSERT_NE(pEdit, nullptr);
-        Paint();
+        // Placed on a device context in a known state.
+        shape->DoPreProp();
+        shape->DrawEditBox(&dc, CRect(shape->GetSnapRect()), psz, TRUE);
         ASSERT_TRUE(pEdit->IsWindowVisible()) << psz;
 
         TEXTMETRIC tm;
@@ -201,14 +203,21 @@ TEST_F(InPlaceEdit, SingleLineLeftLabelBoxStartsAtTheTextAndHasALeastWidth)
         CRect R(shape->GetSnapRect());
         R.left += std::max(lw / 2, 1);
         R.top += std::max(lw / 2, 1);
+        R.right -= std::max(lw - lw / 2, 1);
+        R.bottom -= std::max(lw - lw / 2, 1);
         R.left += shape->GetDrawTextSpace(&dc).left;
         CRect rcMeasure = R;
-        rcMeasure.InflateRect(20000, 20000);
+        if (!shape->IsTextWrap())
+            rcMeasure.InflateRect(20000, 20000);
         int nFirst = 0;
         const CSize size = shape->GetTextSize(&dc, rcMeasure, psz, nFirst, TRUE);
-        CRect rcLeft(R.left, 0, R.left, 0);
-        canvas.DocToClient(rcLeft);
-        const int nWidth = std::max<int>(size.cx + szX.cy / 5 + 3, 10 * shape->GetSnapLen());
+        // The box in canvas units, then in the window's.
+        CRect rcBox(R.left, 0, R.left + size.cx + szX.cy / 5 + 2, 0);
+        canvas.DocToClient(rcBox);
+        CRect rcMin(0, 0, 10 * shape->GetSnapLen(), 0);
+        canvas.DocToClient(rcMin);
+        const int nWidth = std::max(rcBox.Width() + 1, rcMin.Width());
+        CRect rcLeft = rcBox;
         const CRect rc = EditorRect(pEdit);
         EXPECT_EQ(rc.left, rcLeft.left) << psz;
         EXPECT_EQ(rc.Width(), nWidth) << psz;
@@ -255,16 +264,24 @@ TEST_F(InPlaceEdit, HiddenOutlinedTextFillsTheBoxInstead)
     gfxShapeData.m_bHideOutlinedText = TRUE;
     CFONewDrawEdit* pEdit = Start();
     ASSERT_NE(pEdit, nullptr);
-    CBitmap bmp;
-    bmp.CreateBitmap(300, 100, 1, 32, nullptr);
-    CBitmap* pOld = dc.SelectObject(&bmp);
-    dc.FillSolidRect(0, 0, 300, 100, RGB(0, 0, 0));
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 100;
+    bi.bmiHeader.biHeight = -40;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    ASSERT_NE(hBmp, nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBmp);
+    ::PatBlt(dc.m_hDC, 0, 0, 100, 40, BLACKNESS);
     shape->SetBkColor(RGB(0, 200, 0));
     shape->DoPreProp();
     shape->DrawEditBox(&dc, CRect(10, 10, 50, 30), "Label", TRUE);
-    EXPECT_EQ(dc.GetPixel(20, 20), RGB(0, 200, 0));
-    EXPECT_EQ(dc.GetPixel(60, 20), RGB(0, 0, 0));
-    dc.SelectObject(pOld);
+    EXPECT_EQ(::GetPixel(dc.m_hDC, 20, 20), RGB(0, 200, 0));
+    EXPECT_EQ(::GetPixel(dc.m_hDC, 60, 20), RGB(0, 0, 0));
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBmp);
     EXPECT_FALSE(pEdit->IsWindowVisible());
 }
 
