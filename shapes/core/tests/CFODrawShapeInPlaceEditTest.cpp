@@ -5,6 +5,7 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CDC.h"
 #include "framework/CWnd.h"
+#include "render/FOGlobalData.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/core/FOShapeGlobals.h"
@@ -377,6 +378,89 @@ TEST_F(InPlaceEdit, SpotModeComesFromTheCanvas)
     EXPECT_TRUE(shape->IsEditSpotMode());
     EditedShape loose;
     EXPECT_TRUE(loose.IsEditSpotMode());
+}
+
+// Counts of the pixels of each colour after the label alone is drawn.
+struct LabelPixels
+{
+    int black = 0, red = 0, grey = 0, other = 0;
+};
+
+LabelPixels DrawLabelPixels(EditedShape& s)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 240;
+    bi.bmiHeader.biHeight = -80;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, hBmp);
+    ::PatBlt(dc.m_hDC, 0, 0, 240, 80, WHITENESS);
+    s.DoPreProp();
+    s.OnDrawTextAndEdit(&dc, CRect(s.GetSnapRect()), TRUE);
+    LabelPixels px;
+    const COLORREF crGrey = gfxData.m_clrBtnShadow;
+    for (int y = 0; y < 80; y++)
+        for (int x = 0; x < 240; x++) {
+            const COLORREF cr = ::GetPixel(dc.m_hDC, x, y);
+            // Smoothed glyph edges mix with the white ground: only the
+            // hue is compared.
+            const int r = GetRValue(cr), g = GetGValue(cr), b = GetBValue(cr);
+            px.black += r < 100 && g < 100 && b < 100;
+            px.red += r > 150 && g < 100 && b < 100;
+            px.grey += cr != RGB(255, 255, 255) && std::abs(r - GetRValue(crGrey)) < 24 &&
+                       std::abs(g - GetGValue(crGrey)) < 24 && std::abs(b - GetBValue(crGrey)) < 24;
+            px.other += cr != RGB(255, 255, 255);
+        }
+    ::SelectObject(dc.m_hDC, hOld);
+    ::DeleteObject(hBmp);
+    return px;
+}
+
+TEST_F(InPlaceEdit, LabelColourShowsSelectionAndDisabling)
+{
+    // A fresh shape each time: the drawing cache lasts to the end of a pass.
+    auto draw = [](void (*set)(EditedShape&)) {
+        EditedShape s;
+        s.Create(FOPRect(10, 10, 230, 70));
+        s.SetObjectCaption("WWWW");
+        s.SetShowLabelAtFirst(TRUE);
+        s.SetFontColor(RGB(0, 0, 0));
+        set(s);
+        return DrawLabelPixels(s);
+    };
+    const LabelPixels plain = draw([](EditedShape&) {});
+    EXPECT_GT(plain.black, 20);
+    EXPECT_EQ(plain.red, 0);
+
+    const LabelPixels selected = draw([](EditedShape& s) { s.SetSelectedMode(TRUE); });
+    EXPECT_GT(selected.red, 20);
+    EXPECT_EQ(selected.black, 0);
+
+    const LabelPixels disabled = draw([](EditedShape& s) { s.SetDisabled(TRUE); });
+    EXPECT_GT(disabled.grey, 20);
+    EXPECT_EQ(disabled.black, 0);
+
+    gfxShapeData.m_bDrawText = FALSE;
+    const LabelPixels off = draw([](EditedShape&) {});
+    gfxShapeData.m_bDrawText = TRUE;
+    EXPECT_EQ(off.black, 0);
+
+    // While an editor exists the text itself is not drawn.
+    EditedShape s;
+    s.Create(FOPRect(10, 10, 230, 70));
+    s.SetObjectCaption("WWWW");
+    s.SetParentWnd(&canvas);
+    s.DoHitEditLabel(CPoint(0, 0));
+    ASSERT_EQ(s.DoStartShowEdit(&canvas, CPoint(0, 0)), 1);
+    const LabelPixels editing = DrawLabelPixels(s);
+    EXPECT_EQ(editing.black, 0);
+    s.WhenEndEdit(nullptr);
+    s.SetParentWnd(nullptr);
 }
 
 } // namespace
