@@ -1,6 +1,6 @@
 // The interaction tools' services that the canvas state calls, in their
 // simplest sound form until the tools are built: the tool state returns to
-// selection, the in-place boxes close by destroying their windows, the
+// selection, the in-place combo box closes by destroying its window, the
 // glue-spot mark is a small exclusive-or square and menu events do nothing.
 #include "canvas/CFOPCanvasCore.h"
 
@@ -17,7 +17,6 @@ void CFOPCanvasCore::ResetToSelectMode()
 {
     ActionState = 0;
 }
-
 
 void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
 {
