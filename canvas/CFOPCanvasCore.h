@@ -236,6 +236,8 @@ public:
     virtual void SetZoomScale(int nPercent, int nIgnored, const int& bUpdate);
     virtual void SetNewZoomScale(int nPercent, int nIgnored, const int& bCenter);
     int GetZoomPercent() const { return int(m_dZoomXScale * 100); }
+    // The zoom factor (1.0 at 100 %); the in-place editor's font follows it.
+    double GetZoomScale() const { return m_dZoomXScale; }
     void SetNewScrollBarPos(CPoint ptLogOrigin, int nRedraw);
     int ScaleToDeviceRes(CDC* pDC, CSize& size);
     virtual void CalcScaleValue(double& dScaleX, double& dScaleY) const;
@@ -1341,6 +1343,9 @@ public:
     virtual void RestoreActionState(const int& nState);
     virtual void ResetToSelectMode();
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
+    // In-place label editing: opens the shape's editor (the shape becomes
+    // m_pEditShape, with a reference).
+    virtual void DoEditingText(const CPoint& pt, CFODrawShape* pShape);
     virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
     virtual void OnDrawTrackGluespot(const CPoint& ptDevice);
     virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText);

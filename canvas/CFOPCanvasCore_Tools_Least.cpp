@@ -1,6 +1,6 @@
 // The interaction tools' services that the canvas state calls, in their
 // simplest sound form until the tools are built: the tool state returns to
-// selection, the in-place boxes close by destroying their windows, the
+// selection, the in-place combo box closes by destroying its window, the
 // glue-spot mark is a small exclusive-or square and menu events do nothing.
 #include "canvas/CFOPCanvasCore.h"
 
@@ -21,13 +21,6 @@ void CFOPCanvasCore::ResetToSelectMode()
         DropFeedbackShape = nullptr;
         pDrop->Release();
     }
-}
-
-void CFOPCanvasCore::OnTextEditFinish(UINT nFlags, CPoint pt)
-{
-    if (m_hEditWnd && ::IsWindow(m_hEditWnd))
-        ::DestroyWindow(m_hEditWnd);
-    m_hEditWnd = nullptr;
 }
 
 void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)

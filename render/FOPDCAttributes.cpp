@@ -18,13 +18,65 @@ void SelectIfOther(HDC hDC, UINT nType, HGDIOBJ hObject)
         ::SelectObject(hDC, hObject);
 }
 
+UINT KindBit(UINT nObjType)
+{
+    switch (nObjType) {
+    case OBJ_PEN: return 1;
+    case OBJ_BRUSH: return 2;
+    case OBJ_FONT: return 4;
+    default: return 0;
+    }
+}
+
+// The saved object of a kind back in the DC: a noted one unasked.
+void PutBack(HDC hDC, UINT nObjType, HGDIOBJ hObject, UINT nNoted)
+{
+    if (nNoted & KindBit(nObjType)) {
+        if (hObject)
+            ::SelectObject(hDC, hObject);
+    } else {
+        SelectIfOther(hDC, nObjType, hObject);
+    }
+}
+
 } // namespace
 
 void FOPDCAttributes::Read(HDC hDC)
 {
-    m_hPen = ::GetCurrentObject(hDC, OBJ_PEN);
-    m_hBrush = ::GetCurrentObject(hDC, OBJ_BRUSH);
-    m_hFont = ::GetCurrentObject(hDC, OBJ_FONT);
+    ReadAttributes(hDC);
+    ReadUnnotedObjects(hDC);
+}
+
+void FOPDCAttributes::NoteReplaced(UINT nObjType, HGDIOBJ hOld)
+{
+    const UINT nBit = KindBit(nObjType);
+    // Only the first selection of a kind replaced the object to put back.
+    if (!hOld || !nBit || (m_nKnown & nBit))
+        return;
+    m_nNoted |= nBit;
+    m_nKnown |= nBit;
+    if (nObjType == OBJ_PEN)
+        m_hPen = hOld;
+    else if (nObjType == OBJ_BRUSH)
+        m_hBrush = hOld;
+    else
+        m_hFont = hOld;
+}
+
+void FOPDCAttributes::ReadUnnotedObjects(HDC hDC)
+{
+    if (!(m_nKnown & 1))
+        m_hPen = ::GetCurrentObject(hDC, OBJ_PEN);
+    if (!(m_nKnown & 2))
+        m_hBrush = ::GetCurrentObject(hDC, OBJ_BRUSH);
+    if (!(m_nKnown & 4))
+        m_hFont = ::GetCurrentObject(hDC, OBJ_FONT);
+    m_nKnown = 7;
+}
+
+void FOPDCAttributes::ReadAttributes(HDC hDC)
+{
+    m_nNoted = m_nKnown = 0;
     m_crBk = ::GetBkColor(hDC);
     m_crText = ::GetTextColor(hDC);
     m_nBkMode = ::GetBkMode(hDC);
@@ -46,9 +98,9 @@ void FOPDCAttributes::Read(HDC hDC)
 
 void FOPDCAttributes::Restore(HDC hDC) const
 {
-    SelectIfOther(hDC, OBJ_PEN, m_hPen);
-    SelectIfOther(hDC, OBJ_BRUSH, m_hBrush);
-    SelectIfOther(hDC, OBJ_FONT, m_hFont);
+    PutBack(hDC, OBJ_PEN, m_hPen, m_nNoted);
+    PutBack(hDC, OBJ_BRUSH, m_hBrush, m_nNoted);
+    PutBack(hDC, OBJ_FONT, m_hFont, m_nNoted);
     SetBkColor(hDC, m_crBk);
     SetTextColor(hDC, m_crText);
     SetBkMode(hDC, m_nBkMode);

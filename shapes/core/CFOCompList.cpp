@@ -7,6 +7,7 @@
 #include "shapes/core/FOIUnknown.h"
 
 #include <cstdlib>
+#include <cstring>
 
 IMPLEMENT_SERIAL(CFOCompList, CObject, 1 | VERSIONABLE_SCHEMA)
 
@@ -14,8 +15,10 @@ BOOL FOIsKindOfClassName(const CObject* pObj, LPCSTR lpszClassName)
 {
     if (!pObj || !lpszClassName)
         return FALSE;
+    // Class names are plain identifiers: a byte compare, not the locale's
+    // collation (which converts and weighs every character).
     for (const CRuntimeClass* p = pObj->GetRuntimeClass(); p; p = p->m_pBaseClass) {
-        if (lstrcmpA(p->m_lpszClassName, lpszClassName) == 0)
+        if (std::strcmp(p->m_lpszClassName, lpszClassName) == 0)
             return TRUE;
     }
     return FALSE;

@@ -53,6 +53,7 @@ class CFOTransparentProperties;
 class CFOToolTipProperties;
 class CFOCursorProperties;
 class CFOPCanvasCore;
+class CFONewDrawEdit;
 class CFOPHandleList;
 class CFOPortShape;
 template <class TYPE> class CFOTypedShapeObList;
@@ -596,7 +597,9 @@ public:
     // Tells the canvas (when there is one) that an additional value changed.
     virtual void OnAddiPropertyChange(const int& nId, FO_FIELD* pField);
     virtual void WhenEndEdit(CFOPCanvasCore* pCanvas);
-    virtual void DoStartShowEdit(CFOPCanvasCore* pCanvas, const CPoint& pt);
+    // Nonzero while editing runs or when none was wanted; 0 when the editor
+    // could not be made.
+    virtual int DoStartShowEdit(CFOPCanvasCore* pCanvas, const CPoint& pt);
     virtual int GetLogFontPoint(const int& nPointSize, CDC* pDC, int bVertical);
     virtual void AdjustTextBoxSize(CDC* pDC);
     virtual void SetEditBoxText(const CString& strText);
@@ -727,7 +730,9 @@ public:
     FOPRect GetLabelPos() const { return m_rcLabelPos; }
     FOPSimplePolygon GetShearPoly() const { return m_polyShear; }
     void ChangeShearTrackPoly(const FOPSimplePolygon& poly) { m_polyShear = poly; }
-    CObject* GetCurrentControl() const { return m_pCurrentControl; }
+    CFONewDrawEdit* GetCurrentControl() const { return m_pCurrentControl; }
+    // The spot-editing mode of the shape's canvas; TRUE without a canvas.
+    BOOL IsEditSpotMode();
     CString GetCurrentTextValue() const { return m_strCurrentTextValue; }
     FOPContainer* GetPropList() { return &m_listProp; }
     int GetPointCount() const { return m_nPointCount; }
@@ -1244,9 +1249,14 @@ protected:
     BOOL m_bShowText;
     BOOL m_bSpare7;
     CArray<DWORD, DWORD> m_arSysColor;
-    CObject* m_pCurrentControl;
+    CFONewDrawEdit* m_pCurrentControl;
     CObject* m_pEditCtrl;
     CFont* m_pEditFont;
+    // The canvas that started the in-place edit, and the angle the shape was
+    // turned back by for it.
+    CFOPCanvasCore* m_pEditCanvas = nullptr;
+    int m_nEditRotateAngle = 0;
+    CPoint m_ptEditTurnCentre{0, 0};
     CFODrawShape* m_pMainShape;
     CFODrawShape* m_pLinkMovePath = nullptr;
     void* m_pCloneSource;

@@ -102,9 +102,15 @@ struct LightState
 };
 
 // One stack per thread: a worker painting into its own DC never meets the
-// user-interface thread's passes.
+// user-interface thread's passes. The first painting thread keeps its stack
+// in plain storage (emulated thread-local storage is slow); a thread id is
+// only reused once its thread is gone.
 std::vector<LightState>& LightStates()
 {
+    static const DWORD s_dwOwner = ::GetCurrentThreadId();
+    static std::vector<LightState> s_owner;
+    if (::GetCurrentThreadId() == s_dwOwner)
+        return s_owner;
     static thread_local std::vector<LightState> s_states;
     return s_states;
 }
@@ -122,20 +128,52 @@ BOOL IsLightClass(const CFODrawShape* pShape)
     return FALSE;
 }
 
-BOOL CanDrawLight(const CFODrawShape* pShape, CDC* pDC)
+// The stack is looked up once per pass step: every thread-local access goes
+// through the runtime's emulated TLS.
+BOOL CanDrawLight(const CFODrawShape* pShape, CDC* pDC, const std::vector<LightState>& states)
 {
     if (!FOPDrawObjectCache::IsEnabled() || !pDC->m_hDC || pDC->m_hDC != pDC->m_hAttribDC || pDC->IsPrinting() ||
-        LightStates().size() >= kMaxLightDepth || !IsLightClass(pShape))
+        states.size() >= kMaxLightDepth || !IsLightClass(pShape))
         return FALSE;
     const DWORD dwType = ::GetObjectType(pDC->m_hDC);
     return dwType == OBJ_DC || dwType == OBJ_MEMDC;
 }
 
-BOOL IsLightTop(const CFODrawShape* pShape, const CDC* pDC)
+BOOL IsLightTop(const CFODrawShape* pShape, const CDC* pDC, const std::vector<LightState>& states)
 {
-    const std::vector<LightState>& states = LightStates();
     return !states.empty() && states.back().pShape == pShape && states.back().pDC == pDC;
 }
+
+// The objects a light preparation replaces, noted from its selections; at
+// the end of the preparation the kinds it did not select are read.
+class LightObjects
+{
+public:
+    explicit LightObjects(std::vector<LightState>& states) : m_states(states) {}
+    ~LightObjects()
+    {
+        if (m_hDC)
+            m_states[m_nIndex].attrs.ReadUnnotedObjects(m_hDC);
+    }
+    LightObjects(const LightObjects&) = delete;
+    LightObjects& operator=(const LightObjects&) = delete;
+
+    void Start(HDC hDC)
+    {
+        m_nIndex = m_states.size() - 1;
+        m_hDC = hDC;
+    }
+    void Note(UINT nObjType, const CGdiObject* pOld)
+    {
+        if (m_hDC && pOld)
+            m_states[m_nIndex].attrs.NoteReplaced(nObjType, pOld->m_hObject);
+    }
+
+private:
+    std::vector<LightState>& m_states;
+    size_t m_nIndex = 0;
+    HDC m_hDC = nullptr;
+};
 
 // The DC's attribute setters, skipped when the value is already there.
 void SetBkModeOf(CDC* pDC, int nMode)
@@ -348,9 +386,14 @@ void CFODrawShape::ClearShadowDC(CDC* pDC)
 void CFODrawShape::PrepareDC(CDC* pDC)
 {
     DoPreProp();
-    if (CanDrawLight(this, pDC)) {
-        LightStates().push_back(LightState{this, pDC, FOPDCAttributes()});
-        LightStates().back().attrs.Read(pDC->m_hDC);
+    std::vector<LightState>& states = LightStates();
+    // The light state notes the objects that the selections below give
+    // back; those left alone are read when the preparation ends.
+    LightObjects light(states);
+    if (CanDrawLight(this, pDC, states)) {
+        states.push_back(LightState{this, pDC, FOPDCAttributes()});
+        states.back().attrs.ReadAttributes(pDC->m_hDC);
+        light.Start(pDC->m_hDC);
     } else {
         pDC->SaveDC();
     }
@@ -362,28 +405,28 @@ void CFODrawShape::PrepareDC(CDC* pDC)
     if (m_bLinePropShow) {
         if (!gfxData.m_bBitmapRender && IsShapeSelected() && !bPrinting) {
             if (m_bCacheNullPen)
-                pDC->SelectStockObject(NULL_PEN);
+                light.Note(OBJ_PEN, pDC->SelectStockObject(NULL_PEN));
             else if (CPen* pPen = GetTrackPen(pDC))
-                pDC->SelectObject(pPen);
+                light.Note(OBJ_PEN, pDC->SelectObject(pPen));
         } else if (!gfxData.m_bNoFocusPen && m_bFocus && !bPrinting && !gfxData.m_bBitmapRender) {
-            pDC->SelectObject(gfxData.GetFocusPen());
+            light.Note(OBJ_PEN, pDC->SelectObject(gfxData.GetFocusPen()));
         } else if (m_bCacheNullPen) {
-            pDC->SelectStockObject(NULL_PEN);
+            light.Note(OBJ_PEN, pDC->SelectStockObject(NULL_PEN));
         } else if (m_bDisabled) {
-            pDC->SelectObject(gfxData.GetFocusPen());
+            light.Note(OBJ_PEN, pDC->SelectObject(gfxData.GetFocusPen()));
         } else if (CPen* pPen = GetPen(pDC)) {
-            pDC->SelectObject(pPen);
+            light.Note(OBJ_PEN, pDC->SelectObject(pPen));
         }
         SetBkModeOf(pDC, TRANSPARENT);
     }
 
     if (m_bFillPropShow) {
         if (m_nCacheBrushType <= 0) {
-            pDC->SelectStockObject(NULL_BRUSH);
+            light.Note(OBJ_BRUSH, pDC->SelectStockObject(NULL_BRUSH));
             SetBkModeOf(pDC, TRANSPARENT);
         } else {
             if (CBrush* pBrush = GetBrush(pDC))
-                pDC->SelectObject(pBrush);
+                light.Note(OBJ_BRUSH, pDC->SelectObject(pBrush));
             // Gradients, images and custom fills paint over an opaque ground.
             SetBkModeOf(pDC, m_nCacheBrushType < 42 ? TRANSPARENT : OPAQUE);
         }
@@ -394,7 +437,7 @@ void CFODrawShape::PrepareDC(CDC* pDC)
 
     if (m_bFontPropShow && m_bShowLabelAtFirst) {
         if (CFont* pFont = GetFont())
-            pDC->SelectObject(pFont);
+            light.Note(OBJ_FONT, pDC->SelectObject(pFont));
         SetTextColorOf(pDC, m_bDisabled ? gfxData.m_clrBtnShadow : m_crCacheFontColor);
     }
 }
@@ -425,9 +468,10 @@ void CFODrawShape::OnDrawPorts(CDC*, int)
 
 void CFODrawShape::ClearDC(CDC* pDC)
 {
-    if (IsLightTop(this, pDC)) {
-        LightStates().back().attrs.Restore(pDC->m_hDC);
-        LightStates().pop_back();
+    std::vector<LightState>& states = LightStates();
+    if (IsLightTop(this, pDC, states)) {
+        states.back().attrs.Restore(pDC->m_hDC);
+        states.pop_back();
     } else {
         pDC->RestoreDC(-1);
     }

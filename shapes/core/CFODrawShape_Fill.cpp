@@ -11,6 +11,10 @@
 #include "geometry/FOPGradient.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
+#include "render/FOPDrawObjectCache.h"
+#include "render/FOPGdiObjectCache.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -21,6 +25,25 @@ const UINT kStopGradientType = 110;
 BOOL NothingToPaint(const CFODrawShape& shape, UINT nBrushType)
 {
     return nBrushType == 0 && (shape.GetPenStyle() == PS_NULL || shape.IsNullPen() || shape.GetLineWidth() == 0);
+}
+
+// The plain renderer fills the solid types by selecting a new solid brush
+// of the colour around the primitive. When the shape's own brush, already
+// selected by the preparation, is that brush (solid, same colour), the
+// primitive alone paints the same pixels without two selections.
+BOOL IsSelectedSolid(CDC* pDC, CFOPVisualProxy* pProxy, CBrush* pBrush, UINT nBrushType, COLORREF crSolid,
+                     CFOBrushObject* pObject)
+{
+    if ((nBrushType != 1 && nBrushType != 2) || !pBrush || !pBrush->m_hObject || !pObject || !pDC->m_hDC ||
+        pDC->m_hDC != pDC->m_hAttribDC || !FOPDrawObjectCache::IsEnabled() ||
+        typeid(*pProxy) != typeid(CFOPVisualProxy))
+        return FALSE;
+    FOBrushInfo info;
+    pObject->GetBrushInfo(&info);
+    if ((info.m_nBrushType != 1 && info.m_nBrushType != 2) || info.m_crBrush != crSolid ||
+        pObject->GetBrush() != pBrush)
+        return FALSE;
+    return ::GetCurrentObject(pDC->m_hDC, OBJ_BRUSH) == pBrush->m_hObject;
 }
 
 int IntProp(const CFODrawShape& shape, int nPropId)
@@ -96,7 +119,14 @@ void CFODrawShape::FillRect(CDC* pDC, FOPRect rc, COLORREF crFill, COLORREF crPa
     if (NothingToPaint(*this, nBrushType))
         return;
     PrepareStopGradient(TRUE);
-    VxDraw()->FillRect(pDC, rc, crFill, crPattern, nBrushType, GetBrush(pDC));
+    CBrush* pBrush = GetBrush(pDC);
+    CFOPVisualProxy* pProxy = VxDraw();
+    if (IsSelectedSolid(pDC, pProxy, pBrush, nBrushType, nBrushType == 1 ? crFill : crPattern, m_pBrushObject)) {
+        const CRect r(rc);
+        pDC->Rectangle(&r);
+        return;
+    }
+    pProxy->FillRect(pDC, rc, crFill, crPattern, nBrushType, pBrush);
 }
 
 void CFODrawShape::FillRoundRect(CDC* pDC, const FOPRect& rc, const FOPPoint& ptCorner, COLORREF crFill,

@@ -24,16 +24,6 @@ BOOL CFODrawShape::HitTestBreakoutWithDesignMode(const CPoint&)
     return 0;
 }
 
-void CFODrawShape::GetCurrentEditText(CString& strText)
-{
-    strText = m_strEditText;
-}
-
-void CFODrawShape::SetCurrentEditText(const CString& strText)
-{
-    m_strEditText = strText;
-}
-
 BOOL CFODrawShape::IsPolyObject() const
 {
     return m_bPolyObject;
@@ -182,54 +172,13 @@ CString CFODrawShape::GenArrowSVG(int, int, int, CString&)
     return CString();
 }
 
-void CFODrawShape::UpdateEditBoxFont(CFOPCanvasCore*, CFont*)
-{
-}
-
 int CFODrawShape::GetPlusSpotCount() const
-{
-    return 0;
-}
-
-BOOL CFODrawShape::UpdateShapeCaption(const CString&)
 {
     return 0;
 }
 
 void CFODrawShape::TrackOffsetPoints(int, int, CPoint)
 {
-}
-
-void CFODrawShape::WhenEndEdit(CFOPCanvasCore*)
-{
-    m_bLabelEditing = FALSE;
-    delete m_pEditFont;
-    m_pEditFont = nullptr;
-}
-
-void CFODrawShape::DoStartShowEdit(CFOPCanvasCore*, const CPoint&)
-{
-}
-
-void CFODrawShape::SetEditBoxText(const CString&)
-{
-}
-
-void CFODrawShape::DoUpdateEdit(CFOPCanvasCore*)
-{
-}
-
-void CFODrawShape::OnDrawTextAndEdit(CDC*, const CRect&, BOOL)
-{
-}
-
-void CFODrawShape::DrawEditBox(CDC*, const CRect&, const CString&, BOOL)
-{
-}
-
-UINT CFODrawShape::GenEditingLabelAlign()
-{
-    return 0;
 }
 
 int CFODrawShape::DoAnimate()

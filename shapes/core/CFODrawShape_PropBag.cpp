@@ -605,7 +605,6 @@ void CFODrawShape::CloneProps(CFODrawShape* pSource)
 }
 
 void CFODrawShape::OnBulletedProperties() {}
-void CFODrawShape::OnTextEditProperties() {}
 void CFODrawShape::OnEventProperties() {}
 void CFODrawShape::OnFillEditProperties() {}
 void CFODrawShape::OnLineEditProperties() {}

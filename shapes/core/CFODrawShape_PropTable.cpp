@@ -16,6 +16,9 @@
 #include "shapes/core/CFOBaseProperties.h"
 #include "shapes/core/CFOCursorProperties.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Built-in defaults that do not depend on the library settings.
@@ -27,7 +30,7 @@ struct FixedDefault
     double dValue;    // Double rows
 };
 
-const FixedDefault kFixedDefaults[] = {
+constexpr FixedDefault kFixedDefaults[] = {
     {1005, FO_VALUE::FO_TYPE_BOOL, FALSE, 0},
     {1105, FO_VALUE::FO_TYPE_DOUBLE, 0, 0.0},
     {1106, FO_VALUE::FO_TYPE_DOUBLE, 0, 100.0},
@@ -92,6 +95,16 @@ const FixedDefault kFixedDefaults[] = {
     {1936, FO_VALUE::FO_TYPE_INT, 0, 0},
     {1937, FO_VALUE::FO_TYPE_INT, 0, 0},
 };
+
+// The look-up searches the rows by halves.
+constexpr bool RowsInIdOrder()
+{
+    for (size_t i = 1; i < std::size(kFixedDefaults); i++)
+        if (kFixedDefaults[i - 1].nId >= kFixedDefaults[i].nId)
+            return false;
+    return true;
+}
+static_assert(RowsInIdOrder(), "the fixed defaults must stay in ascending id order");
 
 // Built-in text properties whose default is the empty text.
 const int kEmptyTextIds[] = {1003, 1004, 1110, 1350, 1351, 1352, 1535, 1541, 1546,
@@ -182,7 +195,8 @@ int CFODrawShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
         // more than the read.
         const CFOPShapeDefaultStyle& style = m_pModel ? m_pModel->m_DefaultStyle : *gfxDefStyleData.GetCurDefStyle();
         const BOOL bStyle = gfxData.m_bEnableDefStyle;
-        const BOOL bClosed = IsShapeClosed();
+        // Asked only by the line rows below.
+        auto closed = [this] { return IsShapeClosed(); };
         value.m_bDefaultFound = TRUE;
         switch (nPropId) {
         case 1308:
@@ -235,17 +249,17 @@ int CFODrawShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
             return 1;
         case 1701:
             SetInt(value, !bStyle ? gfxData.m_nDefaultLineWidth
-                                  : (bClosed ? style.m_nLineWidth : style.m_nLineShapeWidth));
+                                  : (closed() ? style.m_nLineWidth : style.m_nLineShapeWidth));
             return 1;
         case 1702:
             SetColor(value, !bStyle ? gfxData.m_crDefaultLineColor
-                                    : (bClosed ? style.m_crLineColor : style.m_crLineShapeColor));
+                                    : (closed() ? style.m_crLineColor : style.m_crLineShapeColor));
             return 1;
         case 1703:
             SetInt(value, gfxData.m_nDefaultPenStyle);
             return 1;
         case 1704:
-            SetBool(value, bStyle && (bClosed ? style.m_nLineWidth : style.m_nLineShapeWidth) == 0);
+            SetBool(value, bStyle && (closed() ? style.m_nLineWidth : style.m_nLineShapeWidth) == 0);
             return 1;
         case 1705:
             SetColor(value, bStyle ? style.m_crShadowColor : gfxData.m_crDefaultShadowColor);
@@ -277,9 +291,12 @@ int CFODrawShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
         default:
             break;
         }
-        for (const FixedDefault& row : kFixedDefaults) {
-            if (row.nId != nPropId)
-                continue;
+        // The rows are in id order; drawing reads several of them per shape.
+        const FixedDefault* pRow = std::lower_bound(
+            std::begin(kFixedDefaults), std::end(kFixedDefaults), nPropId,
+            [](const FixedDefault& row, int nId) { return row.nId < nId; });
+        if (pRow != std::end(kFixedDefaults) && pRow->nId == nPropId) {
+            const FixedDefault& row = *pRow;
             SetTagged(value, row.nTag);
             if (row.nTag == FO_VALUE::FO_TYPE_BOOL)
                 value.m_bValue = row.nValue;

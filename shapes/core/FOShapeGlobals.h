@@ -58,6 +58,11 @@ struct FO_SHAPE_SWITCHES
     BOOL m_bDrawText = TRUE;
     // While 0 every shape reports itself unselected.
     int m_nShowSelection = 1;
+    // Outlined shapes draw no text, and their in-place editor box is a plain
+    // fill of the shape's colour.
+    BOOL m_bHideOutlinedText = FALSE;
+    // A rotated shape is turned back upright while its label is edited.
+    BOOL m_bEditUnturned = FALSE;
 };
 extern MVX_API FO_SHAPE_SWITCHES gfxShapeData;
 

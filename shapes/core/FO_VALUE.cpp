@@ -10,19 +10,37 @@ namespace {
 // The current local time to the second, as a date holds it. Values are made
 // by the thousand in every property read and write, so the system is asked
 // once per second of the tick count instead of once per value.
+struct DateCache
+{
+    ULONGLONG nTickEnd = 0;
+    DATE dt = 0;
+};
+
+// The first thread that asks keeps its cache in plain storage: the
+// runtime's emulated thread-local storage costs more than the rest of a
+// value's construction. A thread id is only reused once its thread is gone.
+DateCache& ThreadDateCache()
+{
+    static const DWORD s_dwOwner = ::GetCurrentThreadId();
+    static DateCache s_owner;
+    if (::GetCurrentThreadId() == s_dwOwner)
+        return s_owner;
+    thread_local DateCache t_cache;
+    return t_cache;
+}
+
 DATE CurrentLocalDate()
 {
-    thread_local ULONGLONG s_nTickEnd = 0;
-    thread_local DATE s_dt = 0;
+    DateCache& c = ThreadDateCache();
     const ULONGLONG nTick = ::GetTickCount64();
-    if (nTick >= s_nTickEnd) {
+    if (nTick >= c.nTickEnd) {
         SYSTEMTIME st;
         ::GetLocalTime(&st);
-        s_dt = COleDateTime(st).m_dt;
+        c.dt = COleDateTime(st).m_dt;
         // Up to the start of the next second.
-        s_nTickEnd = nTick + 1000 - (st.wMilliseconds < 1000 ? st.wMilliseconds : 999);
+        c.nTickEnd = nTick + 1000 - (st.wMilliseconds < 1000 ? st.wMilliseconds : 999);
     }
-    return s_dt;
+    return c.dt;
 }
 
 } // namespace

@@ -16,17 +16,60 @@
 #include "shapes/core/FOIUnknown.h"
 #include "shapes/links/CFOLinkShape.h"
 
+#include <vector>
+
 IMPLEMENT_SERIAL(CFODrawPortsShape, CFODrawShape, 1 | VERSIONABLE_SCHEMA)
 
 namespace {
 
+// The ports of a list as they stand, each held by a reference until the
+// snapshot ends. A few live on the stack: a copied list cost an allocation
+// per shape and paint.
+class PortSnapshot
+{
+public:
+    explicit PortSnapshot(const CFOPortList& list)
+    {
+        const int n = list.GetCount();
+        if (n > int(kLocal)) {
+            m_more.resize(size_t(n));
+            m_pHeld = m_more.data();
+        }
+        for (POSITION pos = list.GetHeadPosition(); pos && m_nCount < n;) {
+            FOIUnknown* p = static_cast<const CFOCompList&>(list).GetNext(pos);
+            if (p)
+                p->AddRef();
+            m_pHeld[m_nCount++] = p;
+        }
+    }
+    ~PortSnapshot()
+    {
+        for (int i = 0; i < m_nCount; i++)
+            if (m_pHeld[i])
+                m_pHeld[i]->Release();
+    }
+    PortSnapshot(const PortSnapshot&) = delete;
+    PortSnapshot& operator=(const PortSnapshot&) = delete;
+
+    int GetCount() const { return m_nCount; }
+    CFOPortShape* GetAt(int i) const { return static_cast<CFOPortShape*>(m_pHeld[i]); }
+
+private:
+    static constexpr size_t kLocal = 8;
+    FOIUnknown* m_local[kLocal];
+    std::vector<FOIUnknown*> m_more;
+    FOIUnknown** m_pHeld = m_local;
+    int m_nCount = 0;
+};
+
 // Walks a port list; a port may leave the list while it is visited.
 template <class Fn> void ForEachPort(CFOPortList& list, Fn fn)
 {
-    CFOPortList held;
-    held.AddTail(&list);
-    for (POSITION pos = held.GetHeadPosition(); pos;) {
-        if (CFOPortShape* p = held.GetNext(pos))
+    if (list.IsEmpty())
+        return;
+    const PortSnapshot held(list);
+    for (int i = 0; i < held.GetCount(); i++) {
+        if (CFOPortShape* p = held.GetAt(i))
             fn(p);
     }
 }
