@@ -236,8 +236,6 @@ public:
     virtual void SetZoomScale(int nPercent, int nIgnored, const int& bUpdate);
     virtual void SetNewZoomScale(int nPercent, int nIgnored, const int& bCenter);
     int GetZoomPercent() const { return int(m_dZoomXScale * 100); }
-    // The zoom factor (1.0 at 100 %); the in-place editor's font follows it.
-    double GetZoomScale() const { return m_dZoomXScale; }
     void SetNewScrollBarPos(CPoint ptLogOrigin, int nRedraw);
     int ScaleToDeviceRes(CDC* pDC, CSize& size);
     virtual void CalcScaleValue(double& dScaleX, double& dScaleY) const;

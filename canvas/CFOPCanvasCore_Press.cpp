@@ -3,11 +3,13 @@
 // the selection rules of Shift and Ctrl, and last the drag the press arms.
 #include "canvas/CFOPCanvasCore.h"
 
+#include "canvas/CanvasRects.h"
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/controls/CFOControlBase.h"
 #include "shapes/controls/CFOListCtrlShape.h"
+#include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/controls/CFOPNewGridShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
@@ -18,28 +20,6 @@
 #include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/special/CFOStaticShape.h"
 #include "shapes/table/FOTableKinds.h"
-
-namespace {
-
-CRect BoundOf(CFODrawShape* pShape)
-{
-    CRect rc = pShape->GetBoundRect();
-    rc.NormalizeRect();
-    return rc;
-}
-
-CRect Union(const CRect& a, const CRect& b)
-{
-    if (a.IsRectEmpty())
-        return b;
-    if (b.IsRectEmpty())
-        return a;
-    CRect rc;
-    rc.UnionRect(&a, &b);
-    return rc;
-}
-
-} // namespace
 
 void CFOPCanvasCore::HoldShape(CFODrawShape*& pField, CFODrawShape* pShape)
 {
@@ -152,14 +132,14 @@ void CFOPCanvasCore::SelectAlone(CFODrawShape* pShape, BOOL bWithLinks, const CR
         AddToSelection(pShape);
     }
     CheckSelectionChange(0);
-    rc = Union(rc, BoundOf(pShape));
+    rc = CanvasRects::Union(rc, CanvasRects::BoundOf(pShape));
     if (pExtra)
-        rc = Union(rc, *pExtra);
+        rc = CanvasRects::Union(rc, *pExtra);
     if (bWithLinks && m_pCurrentModel) {
         if (CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape)) {
             CFOShapeList links;
             if (pPorts->GetAllLinks(&links) > 0 && !links.IsEmpty())
-                rc = Union(rc, m_pCurrentModel->GetMaxBoundsRect(links));
+                rc = CanvasRects::Union(rc, m_pCurrentModel->GetMaxBoundsRect(links));
         }
     }
     InvalidateRectExtend(rc);
@@ -256,7 +236,7 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
             FinishBoxesLocked();
             DoExpandOrCollectShape(G, nFlags);
             PressLogPoint = point;
-            const CRect rc = BoundOf(S);
+            const CRect rc = CanvasRects::BoundOf(S);
             SelectAlone(G, TRUE, &rc);
             return -1;
         }
@@ -334,7 +314,7 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
             S->SetFocusMode(1);
             CSize sz(3, 3);
             FODPtoLP(&sz);
-            CRect rc = BoundOf(S);
+            CRect rc = CanvasRects::BoundOf(S);
             rc.InflateRect(2 * sz.cx, 2 * sz.cx);
             InvalidateRectExtend(rc);
         }
@@ -387,8 +367,8 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
         nResult = 1;
         CheckSelectionChange(0);
         if (m_listSelectShapes.GetCount() == 1 && L.GetCount() == 2) {
-            const CRect r1 = BoundOf(L.GetHead());
-            const CRect r2 = BoundOf(L.GetTail());
+            const CRect r1 = CanvasRects::BoundOf(L.GetHead());
+            const CRect r2 = CanvasRects::BoundOf(L.GetTail());
             CRect rcCommon;
             if (!rcCommon.IntersectRect(&r1, &r2)) {
                 m_bHandlesDirty = TRUE;
@@ -397,7 +377,7 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
                 InvalidateRectExtend(r2);
             } else {
                 m_bHandlesDirty = TRUE;
-                InvalidateRectExtend(Union(r1, r2));
+                InvalidateRectExtend(CanvasRects::Union(r1, r2));
             }
         } else {
             if (m_listSelectShapes.GetCount() == 1)
@@ -405,7 +385,7 @@ int CFOPCanvasCore::PickInShapeBody(CFODrawShape* S, UINT nFlags, CPoint point, 
             UpdateAllSelection();
             CRect rc = m_listSelectShapes.IsEmpty() ? CRect(0, 0, 0, 0) : GetTotalSelectBoundRect();
             if (pModel)
-                rc = Union(rc, pModel->GetMaxBoundsRect(L, 1));
+                rc = CanvasRects::Union(rc, pModel->GetMaxBoundsRect(L, 1));
             InvalidateRectExtend(rc);
         }
     }

@@ -5,6 +5,7 @@
 // runs its own OnLButtonDown.
 #include "canvas/CFOPCanvasCore.h"
 
+#include "canvas/CanvasRects.h"
 #include "geometry/FOPPolygon.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
@@ -23,32 +24,14 @@
 
 namespace {
 
-CRect RunBoundOf(CFODrawShape* pShape)
-{
-    CRect rc = pShape->GetBoundRect();
-    rc.NormalizeRect();
-    return rc;
-}
-
-CRect RunUnion(const CRect& a, const CRect& b)
-{
-    if (a.IsRectEmpty())
-        return b;
-    if (b.IsRectEmpty())
-        return a;
-    CRect rc;
-    rc.UnionRect(&a, &b);
-    return rc;
-}
-
 // The shape's bounds together with those of its links.
 CRect RunBoundsWithLinks(CFODataModel* pModel, CFODrawShape* pShape)
 {
-    CRect rc = RunBoundOf(pShape);
+    CRect rc = CanvasRects::BoundOf(pShape);
     if (CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape)) {
         CFOShapeList links;
         if (pModel && pPorts->GetAllLinks(&links) > 0 && !links.IsEmpty())
-            rc = RunUnion(rc, pModel->GetMaxBoundsRect(links));
+            rc = CanvasRects::Union(rc, pModel->GetMaxBoundsRect(links));
     }
     return rc;
 }
@@ -102,7 +85,7 @@ CFODrawShape* CFOPCanvasCore::HitCorrectShape(CFODrawShape* pShape, UINT nFlags,
                 AddToSelection(pList);
                 CheckSelectionChange(0);
             }
-            InvalidateRectExtend(RunUnion(rc, RunBoundsWithLinks(m_pCurrentModel, pList)));
+            InvalidateRectExtend(CanvasRects::Union(rc, RunBoundsWithLinks(m_pCurrentModel, pList)));
         }
         return pList;
     }
@@ -117,7 +100,7 @@ CFODrawShape* CFOPCanvasCore::HitCorrectShape(CFODrawShape* pShape, UINT nFlags,
                 const CRect rcBefore = RunBoundsWithLinks(m_pCurrentModel, pButton);
                 DoExpandOrCollectShape(pButton, nFlags);
                 InvalidateRectExtend(
-                    RunUnion(RunUnion(rcOld, rcBefore), RunBoundsWithLinks(m_pCurrentModel, pButton)));
+                    CanvasRects::Union(CanvasRects::Union(rcOld, rcBefore), RunBoundsWithLinks(m_pCurrentModel, pButton)));
                 return pComp;
             }
         }
@@ -126,7 +109,7 @@ CFODrawShape* CFOPCanvasCore::HitCorrectShape(CFODrawShape* pShape, UINT nFlags,
             POSITION pos = nullptr;
             for (CFODrawShape* C = pComp->GetFirstChild(pos); C; C = pComp->GetNextChild(pos)) {
                 CFODrawShape* R = nullptr;
-                const BOOL bInBounds = CFODrawHelper::FOPtInRect(point, RunBoundOf(C));
+                const BOOL bInBounds = CFODrawHelper::FOPtInRect(point, CanvasRects::BoundOf(C));
                 if (m_pCurrentModel && m_pCurrentModel->DoAllowHitBorder(C) && bInBounds) {
                     if (RunHitOutline(C, point, nPick))
                         R = HitCorrectShape(C, nFlags, point);
@@ -172,7 +155,7 @@ void CFOPCanvasCore::HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint
         L.AddTail(X);
         if (O && O != X) {
             CRect rcCommon;
-            const CRect rcO = RunBoundOf(O);
+            const CRect rcO = CanvasRects::BoundOf(O);
             CRect rcX = X->GetSnapRect();
             rcX.NormalizeRect();
             if (rcCommon.IntersectRect(&rcO, &rcX))
@@ -241,7 +224,7 @@ void CFOPCanvasCore::HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint
             pNew->DoStartShowEdit(this, D);
             LockUpdate(bLock);
             if (H->GetCurrentControl())
-                InvalidateRectExtend(RunBoundOf(H));
+                InvalidateRectExtend(CanvasRects::BoundOf(H));
             return;
         }
         FinishAllBox(0, CPoint(0, 0));
@@ -268,7 +251,7 @@ void CFOPCanvasCore::HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint
             if (H->GetCurrentControl()) {
                 CRect rcAfter = H->GetSnapRect();
                 rcAfter.NormalizeRect();
-                rc = RunUnion(rc, rcAfter);
+                rc = CanvasRects::Union(rc, rcAfter);
             }
             InvalidateRectExtend(rc);
             return;

@@ -11,6 +11,7 @@
 #include "geometry/FOPathSegment.h"
 #include "shapes/controls/CFOControlBase.h"
 #include "shapes/controls/CFOListCtrlShape.h"
+#include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/lines/CFOPNewPathShape.h"
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -451,10 +452,10 @@ TEST(CanvasPressParts, PressOnANewPathInPointEditingKeepsTheSegmentUnderIt)
 
 namespace {
 
-class RefreshControl : public CObject, public CFOControlBase
+class RefreshControl : public CFONewDrawEdit
 {
 public:
-    RefreshControl() : CFOControlBase(nullptr) {}
+    RefreshControl() : CFONewDrawEdit(nullptr) {}
     int nRefreshed = 0;
     void Refresh() override { ++nRefreshed; }
 };
@@ -462,7 +463,7 @@ public:
 class ControlRect : public CFORectShape
 {
 public:
-    void SetControl(CObject* p) { m_pCurrentControl = p; }
+    void SetControl(CFONewDrawEdit* p) { m_pCurrentControl = p; }
 };
 
 } // namespace

@@ -74,10 +74,11 @@ template <class Base> class RecTableOf : public Recorded<Base>
 {
 public:
     BOOL bEditLabel = TRUE;
-    void DoStartShowEdit(CFOPCanvasCore*, const CPoint& pt) override
+    int DoStartShowEdit(CFOPCanvasCore*, const CPoint& pt) override
     {
         ++this->log.nShowEdit;
         this->log.ptEdit = pt;
+        return 1;
     }
     BOOL DoHitEditLabel(const CPoint&) override { return bEditLabel; }
 };

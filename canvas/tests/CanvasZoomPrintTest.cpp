@@ -105,7 +105,7 @@ TEST(CanvasZoom, ZoomAboutAPointKeepsItsLogicalPosition)
     RecordingCanvas c;
     c.SetCurrentModel(&model);
     // Away from the page's top-left corner: the view's move is bounded
-    // (Part 8.204) and would otherwise stop at the corner.
+    // and would otherwise stop at the corner.
     c.SetLogOrigin(300, 300);
     const CPoint pt(40, 30);
     CPoint before = pt;

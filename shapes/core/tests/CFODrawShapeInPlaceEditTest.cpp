@@ -166,7 +166,8 @@ TEST_F(InPlaceEdit, EditorFontFollowsTheZoom)
     };
     const Case cases[] = {{1.0, nPoints}, {2.0, nPoints * 2}, {0.05, 2}};
     for (const Case& c : cases) {
-        canvas.m_dZoomXScale = c.zoom;
+        // The canvas keeps the inverse of the magnification on both axes.
+        canvas.m_dZoomXScale = canvas.m_dZoomYScale = 1.0 / c.zoom;
         CFONewDrawEdit* pEdit = Start();
         ASSERT_NE(pEdit, nullptr);
         HFONT hFont = reinterpret_cast<HFONT>(pEdit->SendMessage(WM_GETFONT));
@@ -179,7 +180,7 @@ TEST_F(InPlaceEdit, EditorFontFollowsTheZoom)
         EXPECT_EQ(lf.lfCharSet, DEFAULT_CHARSET);
         EXPECT_STREQ(lf.lfFaceName, lfShape.lfFaceName);
     }
-    canvas.m_dZoomXScale = 1.0;
+    canvas.m_dZoomXScale = canvas.m_dZoomYScale = 1.0;
 }
 
 TEST_F(InPlaceEdit, SingleLineLeftLabelBoxStartsAtTheTextAndHasALeastWidth)
