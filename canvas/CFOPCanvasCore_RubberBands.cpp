@@ -120,6 +120,20 @@ CPoint RubberClamp(CFOPCanvasCore& c, const CPoint& point)
     return lp;
 }
 
+// In CAD mode the band starts at the first click point (device units);
+// FALSE while there is none yet.
+BOOL RubberCadAnchor(CFOPCanvasCore& c)
+{
+    if (!gfxData.m_bCADDrawing)
+        return TRUE;
+    if (c.ClickPoints.GetSize() == 0)
+        return FALSE;
+    CPoint pt = c.ClickPoints[0];
+    c.FOLPtoDP(&pt, 1);
+    c.PressPoint = pt;
+    return TRUE;
+}
+
 } // namespace
 
 // ---- The ellipse tool
@@ -130,14 +144,9 @@ void CFOPCanvasCore::OnDrawTrackEllipse(CPoint point)
     const CPoint c = RubberClamp(*this, point);
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
-    if (gfxData.m_bCADDrawing) {
-        if (ClickPoints.GetSize() == 0) {
-            ClearTrackLineDC(&dc);
-            return;
-        }
-        CPoint pt = ClickPoints[0];
-        FOLPtoDP(&pt, 1);
-        PressPoint = pt;
+    if (!RubberCadAnchor(*this)) {
+        ClearTrackLineDC(&dc);
+        return;
     }
     CRect r = RubberBandRect(PressPoint, c);
     if (!IsCreate1stPointAsCenter() && CurrentDrawType != 274) {
@@ -165,14 +174,9 @@ void CFOPCanvasCore::OnDrawTrackRect(CPoint point)
     const CPoint c = RubberClamp(*this, point);
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
-    if (gfxData.m_bCADDrawing) {
-        if (ClickPoints.GetSize() == 0) {
-            ClearTrackLineDC(&dc);
-            return;
-        }
-        CPoint pt = ClickPoints[0];
-        FOLPtoDP(&pt, 1);
-        PressPoint = pt;
+    if (!RubberCadAnchor(*this)) {
+        ClearTrackLineDC(&dc);
+        return;
     }
     CRect r = RubberBandRect(PressPoint, c);
     if (IsCreate1stPointAsCenter()) {
@@ -213,14 +217,9 @@ void CFOPCanvasCore::OnDrawTrackRoundRect(CPoint point)
     const CPoint c = RubberClamp(*this, point);
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
-    if (gfxData.m_bCADDrawing) {
-        if (ClickPoints.GetSize() == 0) {
-            ClearTrackLineDC(&dc);
-            return;
-        }
-        CPoint pt = ClickPoints[0];
-        FOLPtoDP(&pt, 1);
-        PressPoint = pt;
+    if (!RubberCadAnchor(*this)) {
+        ClearTrackLineDC(&dc);
+        return;
     }
     CRect r = RubberBandRect(PressPoint, c);
     const BOOL bCentre = IsCreate1stPointAsCenter();
