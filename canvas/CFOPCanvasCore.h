@@ -847,6 +847,13 @@ public:
     // The single selected table, or null.
     CFOPTableShape* GetSelectTableShape();
     FOXNewTableShape* GetSelectNewTableShape();
+    // Table quick actions: the cell edit of command nType on the selected
+    // table, recorded as one undo step (CFOPCanvasCore_TableQuick.cpp).
+    void DoTableQuickCommand(UINT nType);
+    // Right press on a table: TRUE when the single table's cell selection
+    // holds the logical point; the cell under it becomes the selection.
+    BOOL TableCellsHoldPoint(const CPoint& q);
+    void SelectTableCellAt(const CPoint& q);
 
     // ==== The press in design mode: picking, hit testing of shape bodies
     // and of the selection's grips, link start at a port. Points are

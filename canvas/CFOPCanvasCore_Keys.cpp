@@ -6,6 +6,7 @@
 #include "canvas/CFOPHelpLine.h"
 #include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/table/FOTableKinds.h"
 
 namespace {
 
@@ -174,11 +175,74 @@ int CFOPCanvasCore::OnFOPRButtonDown(UINT nFlags, CPoint point)
     }
     if (m_listPathMarks.GetMarkCount() > 0 && m_listPathMarks.GetMark(0)->HitTest(q, 2 * t))
         return 1;
-    // A table's cell selection is kept for the cell commands once the table
-    // shapes answer for their cells; until then the table is picked. The
-    // pick remembers the selection itself.
+    // A press inside the single table's cell selection keeps it for the cell
+    // commands of the context menu.
+    if (TableCellsHoldPoint(q))
+        return 1;
+    // The pick remembers the selection itself.
     DoPickShape(nFlags, point, 2);
     if (ActionState == 147 || ActionState == 149)
         ActionState = 0;
+    SelectTableCellAt(q);
     return 1;
+}
+
+BOOL CFOPCanvasCore::TableCellsHoldPoint(const CPoint& q)
+{
+    if (m_listSelectShapes.GetCount() != 1)
+        return FALSE;
+    CFODrawShape* pShape = m_listSelectShapes.GetHead();
+    if (FOXNewTableShape* pNew = dynamic_cast<FOXNewTableShape*>(pShape)) {
+        FOTablePtrList<CFOPNewTableCell> cells;
+        pNew->GetSelectCells(cells);
+        if (cells.IsEmpty())
+            return FALSE;
+        if (pNew->GetMaxSelectRect().PtInRect(q))
+            return TRUE;
+        FOPCell* pCell = pNew->GetCurrentCell();
+        return pCell && pCell->GetCellRect().PtInRect(q);
+    }
+    if (CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(pShape)) {
+        FOTablePtrList<CFOPTableCell> cells;
+        pTable->GetSelectCells(cells);
+        if (cells.IsEmpty())
+            return FALSE;
+        CFOPTableCell* pCell = pTable->GetCurrentCell();
+        return pCell && pCell->GetFrame(0).PtInRect(q);
+    }
+    return FALSE;
+}
+
+void CFOPCanvasCore::SelectTableCellAt(const CPoint& q)
+{
+    if (m_listSelectShapes.GetCount() != 1)
+        return;
+    CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(m_listSelectShapes.GetHead());
+    if (!pTable)
+        return;
+    // Both tables answer HitTestGrid with their own cells.
+    CObject* pHit = pTable->HitTestGrid(q);
+    if (!pHit)
+        return;
+    if (PressSingleShape) {
+        // The table stays alive while it is selected again.
+        pTable->AddRef();
+        RemoveAllFromSelection(0, 1, 1);
+        AddToSelection(pTable);
+        pTable->Release();
+    }
+    CheckSelectionChange(0);
+    if (CFOPTableCell* pCell = dynamic_cast<CFOPTableCell*>(pHit)) {
+        if (!pCell->IsSelected()) {
+            pTable->ResetAllSelection();
+            pCell->SetSelected(TRUE);
+        }
+    } else if (CFOPNewTableCell* pNewCell = dynamic_cast<CFOPNewTableCell*>(pHit)) {
+        if (!pNewCell->IsSelected()) {
+            pTable->ResetAllSelection();
+            pNewCell->SetSelected(TRUE);
+        }
+    }
+    m_listSelectShapes.SetPropsDirty();
+    ClearSelectionHandles();
 }

@@ -14,15 +14,6 @@
 
 
 
-CFOPTableShape* CFOPCanvasCore::GetSelectTableShape()
-{
-    return nullptr;
-}
-
-FOXNewTableShape* CFOPCanvasCore::GetSelectNewTableShape()
-{
-    return nullptr;
-}
 
 void CFOPCanvasCore::GetEndZoomValue(const CRect& rc, double& fx, double& fy)
 {

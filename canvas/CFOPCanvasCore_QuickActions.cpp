@@ -122,8 +122,7 @@ void CFOPCanvasCore::DoWhenClickAddi()
         return;
     }
     if (IsTableCommand(nType)) {
-        // Without a selected table nothing happens; the cell edits
-        // themselves come with the table shapes.
+        DoTableQuickCommand(nType);
         return;
     }
     switch (nType) {

@@ -5,6 +5,7 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOIUnknown.h"
+#include "shapes/table/FOTableKinds.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -469,8 +470,19 @@ void CFOCompList::RecalcProps()
         if (!pShape->IsMoveProtect() && !bLocked)
             m_nAllMoved++;
     }
-    // Table cells: the table shapes answer this once they exist; until then
-    // no shape has cells.
+    // A single table with a current or a selected cell offers its cells.
+    if (GetCount() == 1) {
+        CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(GetHead());
+        if (FOXNewTableShape* pNew = dynamic_cast<FOXNewTableShape*>(pTable)) {
+            FOTablePtrList<CFOPNewTableCell> cells;
+            pNew->GetSelectCells(cells);
+            m_bAllCells = pNew->GetCurrentCell() != nullptr || !cells.IsEmpty();
+        } else if (pTable) {
+            FOTablePtrList<CFOPTableCell> cells;
+            pTable->GetSelectCells(cells);
+            m_bAllCells = pTable->GetCurrentCell() != nullptr || !cells.IsEmpty();
+        }
+    }
 }
 
 BOOL CFOCompList::BeShapeCanDismantle(CObject* pObj, const BOOL& bBreak)

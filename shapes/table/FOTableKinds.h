@@ -4,6 +4,7 @@
 // shapes complete their cells, drawing and records (FOTableKinds_Least.cpp).
 
 #include "framework/CArray.h"
+#include "framework/CList.h"
 #include "framework/CObArray.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 
@@ -84,13 +85,26 @@ public:
     // given).
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
+    // The rectangle of frame nIndex (least form: every frame is the cell's
+    // rectangle).
+    CRect GetFrame(int nIndex) const { return GetCellRect(); }
     BOOL IsSelected() const { return m_bSelected; }
     void SetSelected(const BOOL& b) { m_bSelected = b; }
     // The cell's editor may not be opened.
     BOOL IsNoEdit() const { return m_bNoEdit; }
     void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
+    // The cell's grid position (least form: set by the table when it lists
+    // its cells; every cell spans one row and one column).
+    int FirstRow() const { return m_nFirstRow; }
+    int FirstColumn() const { return m_nFirstCol; }
+    void SetGridPos(int nRow, int nCol)
+    {
+        m_nFirstRow = nRow;
+        m_nFirstCol = nCol;
+    }
 
 protected:
+    int m_nFirstRow = 0, m_nFirstCol = 0;
     // The text undo writes back directly.
     friend class CFOTableCellTextChangeAction;
     CString m_strObjectCaption;
@@ -131,6 +145,9 @@ class MVX_API FOPCell : public CFOPNewTableCell
 public:
     FOPCell() {}
 };
+
+// A list of cells of one of the tables, in table order.
+template <class Cell> using FOTablePtrList = CList<Cell*, Cell*>;
 
 // A table of rows and columns (the two newer generations share it here).
 class MVX_API CFOPTableShape : public CFODrawPortsShape
@@ -201,6 +218,36 @@ public:
     // The rectangle grown to the whole cells it touches.
     CRect MaxSelectRect(const CRect& rc);
 
+    // ---- Cell edits of the quick-action and cell commands. Least form
+    // (FOTableKinds_Commands_Least.cpp): no merged cells, so the best
+    // insertion places are the rows and columns themselves and the edits
+    // change the row and column counts.
+    // Appends the selected cells, row by row.
+    virtual void GetSelectCells(FOTablePtrList<CFOPTableCell>& list);
+    // The cell of the smallest (largest) first row or column; the first in
+    // list order on ties; null for an empty list.
+    CFOPTableCell* GetFirstRowSelectCell(const FOTablePtrList<CFOPTableCell>& list) const;
+    CFOPTableCell* GetLastRowSelectCell(const FOTablePtrList<CFOPTableCell>& list) const;
+    CFOPTableCell* GetFirstColSelectCell(const FOTablePtrList<CFOPTableCell>& list) const;
+    CFOPTableCell* GetLastColSelectCell(const FOTablePtrList<CFOPTableCell>& list) const;
+    // The distinct rows (columns) of the cells, in list order.
+    void GetTotalSelectRows(const FOTablePtrList<CFOPTableCell>& list, CArray<int, int>& arRows) const;
+    void GetTotalSelectColumns(const FOTablePtrList<CFOPTableCell>& list, CArray<int, int>& arCols) const;
+    int GetBestRowInsertBefore(int nRow) const;
+    int GetBestRowInsertAfter(int nRow) const;
+    int GetBestInsertBefore(int nCol) const;
+    int GetBestInsertAfter(int nCol) const;
+    // nCount rows before nRow (the row count appends).
+    virtual void InsertNewRow(int nRow, int nCount, int bLayout);
+    // One column before nCol (the column count appends).
+    virtual void InsertNewColumn(int nCol, double dWidth);
+    virtual void DeleteRow(int nRow, int bUpdate);
+    virtual void DeleteColumn(int nCol, int bUpdate);
+    virtual void JoinCells(int nFirstCol, int nFirstRow, int nLastCol, int nLastRow);
+    // Nothing when either count is 0.
+    virtual void SplitCell(int nRows, int nCols, int nCol, int nRow);
+    virtual void UpdateControl();
+
 protected:
     int m_nRows = 0, m_nCols = 0;
     // The cells of the least form, made on first use; owned.
@@ -262,10 +309,31 @@ public:
     // ---- The newer table's own cells (least form, as the older table's).
     ~FOXNewTableShape() override;
     CObject* HitTestGrid(const CPoint& pt) override;
+    void ResetAllSelection() override;
     FOPCell* GetCurrentCell();
     CRect MaxSelectRect(const CRect& rc);
 
+    // ---- The newer table's cell edits (least form in
+    // FOTableKinds_Commands_Least.cpp, as the older table's).
+    using CFOPTableShape::GetSelectCells;
+    virtual void GetSelectCells(FOTablePtrList<CFOPNewTableCell>& list);
+    // nKind 2007 rows, 2008 columns; before (0) or after (1) the marked
+    // range; nCount 0 takes the range's size.
+    virtual void onInsert(int nKind, int bAfter, int nCount);
+    // nKind 2009 rows, 2010 columns of the marked range; nothing when the
+    // range covers them all.
+    virtual void onDelete(int nKind);
+    virtual void MergeMarkedCells();
+    virtual void SplitMarkedCells(int bHorz, int nCount);
+    virtual void DistributeRows();
+    virtual void DistributeColumns();
+    virtual void UpdateHardWay();
+    // The rectangle of the marked cells; empty when none is marked.
+    CRect GetMaxSelectRect();
+
 protected:
+    // The marked range (rows and columns); FALSE when nothing is marked.
+    BOOL GetMarkedRange(int& nRow1, int& nCol1, int& nRow2, int& nCol2) const;
     // Undo of a table edit ends an in-place edit first.
     friend class CFOPSdrTableGeoAction;
     CFOPNewTableCell* m_pEditCell = nullptr;

@@ -188,7 +188,6 @@ void CFOPTableShape::SelectOneColumn(int nIndex) {}
 
 void CFOPTableShape::SelectOneRow(int nIndex) {}
 
-void CFOPTableShape::ResetAllSelection() {}
 
 void FOXNewTableShape::selectColumn(int nIndex) {}
 

@@ -129,3 +129,15 @@ CRect FOXNewTableShape::MaxSelectRect(const CRect& rc)
 {
     return CFOPTableShape::MaxSelectRect(rc);
 }
+
+void CFOPTableShape::ResetAllSelection()
+{
+    for (int i = 0; i < m_arTableCells.GetSize(); ++i)
+        static_cast<CFOPTableCell*>(m_arTableCells[i])->SetSelected(FALSE);
+}
+
+void FOXNewTableShape::ResetAllSelection()
+{
+    for (int i = 0; i < m_arNewCells.GetSize(); ++i)
+        static_cast<FOPCell*>(m_arNewCells[i])->SetSelected(FALSE);
+}
