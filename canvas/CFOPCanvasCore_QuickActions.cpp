@@ -139,14 +139,21 @@ void CFOPCanvasCore::DoWhenClickAddi()
 
 // ---- Free place of a clone
 
-FOPPoint CFOPCanvasCore::FindTheBestClone(CFODrawShape* pShape, int bHorz)
+namespace {
+
+// The first offset, in whole steps of the shape's size plus the clone gap,
+// at which a copy of S touches no shape; nDir 1 goes right or down, -1 left
+// or up. The search stops at the page's edge and after 30 steps.
+FOPPoint FindFreeClonePlace(CFODataModel* pModel, const FOPRect& S, int bHorz, int nDir)
 {
-    if (!pShape || !m_pCurrentModel)
-        return FOPPoint(0, 0);
-    const FOPRect S = pShape->GetSnapRect();
-    const FOPRect page = m_pCurrentModel->GetPagePosition();
+    const FOPRect page = pModel->GetPagePosition();
     const long step = (bHorz ? S.right - S.left : S.bottom - S.top) + gfxData.m_nCloneOffset;
-    auto offset = [bHorz](long d) { return bHorz ? FOPPoint(d, 0) : FOPPoint(0, d); };
+    auto offset = [bHorz, nDir](long d) { return bHorz ? FOPPoint(nDir * d, 0) : FOPPoint(0, nDir * d); };
+    auto pastPage = [&](long d) {
+        if (nDir > 0)
+            return bHorz ? S.left + d > page.right : S.top + d > page.bottom;
+        return bHorz ? S.left - d < page.left : S.top - d < page.top;
+    };
     long d = step;
     for (int nTries = 0; nTries < 30; nTries++) {
         CRect T(S);
@@ -155,36 +162,27 @@ FOPPoint CFOPCanvasCore::FindTheBestClone(CFODrawShape* pShape, int bHorz)
         if (!bHorz)
             T.DeflateRect(1, 1, 1, 1);
         CFODrawShapeSet found;
-        if (m_pCurrentModel->ShapesOutRect(&found, T) == 0)
+        if (pModel->ShapesOutRect(&found, T) == 0)
             return offset(d);
         d += step;
-        if (bHorz ? S.left + d > page.right : S.top + d > page.bottom)
+        if (pastPage(d))
             return offset(d - step);
     }
     return offset(d);
+}
+
+} // namespace
+
+FOPPoint CFOPCanvasCore::FindTheBestClone(CFODrawShape* pShape, int bHorz)
+{
+    if (!pShape || !m_pCurrentModel)
+        return FOPPoint(0, 0);
+    return FindFreeClonePlace(m_pCurrentModel, pShape->GetSnapRect(), bHorz, 1);
 }
 
 FOPPoint CFOPCanvasCore::FindTheBestClone2(CFODrawShape* pShape, int bHorz)
 {
     if (!pShape || !m_pCurrentModel)
         return FOPPoint(0, 0);
-    const FOPRect S = pShape->GetSnapRect();
-    const FOPRect page = m_pCurrentModel->GetPagePosition();
-    const long step = (bHorz ? S.right - S.left : S.bottom - S.top) + gfxData.m_nCloneOffset;
-    auto offset = [bHorz](long d) { return bHorz ? FOPPoint(-d, 0) : FOPPoint(0, -d); };
-    long d = step;
-    for (int nTries = 0; nTries < 30; nTries++) {
-        CRect T(S);
-        const FOPPoint o = offset(d);
-        T.OffsetRect(o.x, o.y);
-        if (!bHorz)
-            T.DeflateRect(1, 1, 1, 1);
-        CFODrawShapeSet found;
-        if (m_pCurrentModel->ShapesOutRect(&found, T) == 0)
-            return offset(d);
-        d += step;
-        if (bHorz ? S.left - d < page.left : S.top - d < page.top)
-            return offset(d - step);
-    }
-    return offset(d);
+    return FindFreeClonePlace(m_pCurrentModel, pShape->GetSnapRect(), bHorz, -1);
 }
