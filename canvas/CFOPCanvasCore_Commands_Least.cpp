@@ -7,32 +7,35 @@
 
 // ---- The zoom history
 
+namespace {
+
+// Steps the history back or forth and shows that zoom: its scales about
+// its logical centre.
+void ShowZoomEntry(CFOPCanvasCore& c, BOOL bPrevious)
+{
+    c.SetCurrentZoomMode(1);
+    c.FinishAllBox(0, CPoint(0, 0));
+    CFOPZoomList* pList = c.GetZoomList();
+    const FO_ZOOM_VALUE v = bPrevious ? pList->GetPreviousZoomRect() : pList->GetNextZoomRect();
+    c.m_dZoomXScale = v.dXScale;
+    c.m_dZoomYScale = v.dYScale;
+    c.DoUpdateRulerPosition();
+    c.MappingChanged = 1;
+    c.SetLogCenter(v.ptCenter);
+}
+
+} // namespace
+
 void CFOPCanvasCore::ZoomPrev()
 {
-    if (!m_pZoomList->IsPreviousPossible())
-        return;
-    SetCurrentZoomMode(1);
-    FinishAllBox(0, CPoint(0, 0));
-    const FO_ZOOM_VALUE v = m_pZoomList->GetPreviousZoomRect();
-    m_dZoomXScale = v.dXScale;
-    m_dZoomYScale = v.dYScale;
-    DoUpdateRulerPosition();
-    MappingChanged = 1;
-    SetLogCenter(v.ptCenter);
+    if (m_pZoomList->IsPreviousPossible())
+        ShowZoomEntry(*this, TRUE);
 }
 
 void CFOPCanvasCore::ZoomNext()
 {
-    if (!m_pZoomList->IsNextPossible())
-        return;
-    SetCurrentZoomMode(1);
-    FinishAllBox(0, CPoint(0, 0));
-    const FO_ZOOM_VALUE v = m_pZoomList->GetNextZoomRect();
-    m_dZoomXScale = v.dXScale;
-    m_dZoomYScale = v.dYScale;
-    DoUpdateRulerPosition();
-    MappingChanged = 1;
-    SetLogCenter(v.ptCenter);
+    if (m_pZoomList->IsNextPossible())
+        ShowZoomEntry(*this, FALSE);
 }
 
 void CFOPCanvasCore::OnFOPUpdateFoZoomFitselect(CCmdUI* pCmdUI)
