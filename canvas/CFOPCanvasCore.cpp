@@ -125,6 +125,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_pCurActionMacro = nullptr;
     ReleaseShared(m_pEditShape);
     ReleaseShared(m_pFocusShape);
+    ReleaseShared(PickedShape);
     delete m_pContextMenu;
     m_pContextMenu = nullptr;
     HidePanWnd();

@@ -1337,11 +1337,108 @@ public:
     virtual void OnFOPFopPortProp();
     virtual void OnFOPFoKeyProperties();
     virtual void OnFOPFoCustomProperties();
-    virtual void OnFOPMouseMove(UINT nFlags, CPoint point);
     // The logical ranges (first, last) help lines are drawn over.
     virtual void GetMinMaxValue(CSize& szHorz, CSize& szVert);
     // The last mouse move, device.
     CPoint LastMovePoint = CPoint(0, 0);
+
+    // ==== Mouse move and left-button release. The frames run the plug-ins,
+    // the run-mode dispatch, or in design mode the step of ActionState's
+    // family below (CFOPCanvasCore_MouseFrame.cpp). Every step takes the
+    // key flags, the device point of the message and that point in logical
+    // units; a move step asks the frame for auto-scrolling by setting
+    // MoveAutoScroll.
+    virtual int OnFOPMouseMove(UINT nFlags, CPoint point);
+    virtual int OnFOPLButtonUp(UINT nFlags, CPoint point);
+    BOOL MoveAutoScroll = FALSE;
+    // States 0-7, 106-108, 110, 138: selection, rubber band, zoom rectangle, pan.
+    virtual void MoveStepSelectBand(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepSelectBand(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 18-20, 23-26, 48-53: ellipse, box, rounded rectangle and composite tools.
+    virtual void MoveStepBoxTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepBoxTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 54-65: line, dimension line, callout and arc line tools.
+    virtual void MoveStepTwoPointTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepTwoPointTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 66-72: elliptic arc tool.
+    virtual void MoveStepEllipticArc(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepEllipticArc(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 46, 47: port placement tool.
+    virtual void MoveStepPortTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepPortTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 73-86: pie and chord tools.
+    virtual void MoveStepPieChord(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepPieChord(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 87-93: arrow bezier and free-hand line tools.
+    virtual void MoveStepFreehand(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepFreehand(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 94-105: multi-point line, polygon and bezier tools.
+    virtual void MoveStepMultiPoint(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepMultiPoint(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 157-159, 162, 163: pen tool.
+    virtual void MoveStepPenTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepPenTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 136, 137: in front of or behind a picked shape.
+    virtual void MoveStepPlaceOrder(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepPlaceOrder(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 144, 145: template outline.
+    virtual void MoveStepTemplate(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepTemplate(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 8, 9, 112, 113, 116-121: handle, spot, path point and link end drags.
+    virtual void MoveStepHandleDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepHandleDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 122-135: anchor drags.
+    virtual void MoveStepAnchorDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepAnchorDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 10-17: mirror, shear, distort and bend drags.
+    virtual void MoveStepFreeTransform(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepFreeTransform(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 114, 115: moving the selection.
+    virtual void MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 21, 22: page sizing.
+    virtual void MoveStepPageSizing(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepPageSizing(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 27-45: help lines, snap points and the mirror axis.
+    virtual void MoveStepHelpLine(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepHelpLine(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 109, 111: link drawing.
+    virtual void MoveStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 139-143, 146, 153-156, 160, 161: rotation, control handles, user anchors, in-shape presses.
+    virtual void MoveStepRotateControl(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepRotateControl(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // States 147-152: table column, row and cell ranges.
+    virtual void MoveStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    virtual void UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // Double click in a multi-point tool or link drawing state (90-105,
+    // 111, 157-163): ends the figure.
+    virtual void DblClkFinishTool(UINT nFlags, const CPoint& ptDevice);
+    // Run-mode hooks of the release; empty here.
+    virtual int DoLButtonUpHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    virtual void DoEventRunTimeClick(CFODrawShape* pShape) {}
+    virtual void DoEventRunTimePanClick(CFODrawShape* pShape) {}
+    // Frame state: a full repaint and a track state refresh owed to the
+    // next design-mode move.
+    BOOL DeferredRedraw = FALSE;
+    BOOL TrackStateDirty = FALSE;
+    // The shape that got the last run-mode move; not held.
+    CFODrawShape* RunTimeMoveShape = nullptr;
+    BOOL PanActive = FALSE;
+    BOOL KeepPanArmed = FALSE;
+    // Interaction state shared by several gestures. PickedShape holds a
+    // reference; DblClkHitShape and HitMainShape do not and are cleared
+    // after every action and by ResetToSelectMode.
+    CFODrawShape* PickedShape = nullptr;
+    int PickedHandle = -1;
+    int FormHandleKind = -1;
+    CFODrawShape* DblClkHitShape = nullptr;
+    CFODrawShape* HitMainShape = nullptr;
+    int ChildHitFlag = 0;
+    // The auto-scroll timer scrolled the view during the current drag.
+    BOOL AutoScrolled = FALSE;
+    // The caption of shapes the box tool creates.
+    CString NextShapeCaption;
 
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).

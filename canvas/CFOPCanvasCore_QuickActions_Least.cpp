@@ -38,11 +38,6 @@ void CFOPCanvasCore::OnFOPFopPortProp() {}
 void CFOPCanvasCore::OnFOPFoKeyProperties() {}
 void CFOPCanvasCore::OnFOPFoCustomProperties() {}
 
-void CFOPCanvasCore::OnFOPMouseMove(UINT nFlags, CPoint point)
-{
-    LastMovePoint = point;
-    PluginMouseMove(nFlags, point);
-}
 
 void CFOPCanvasCore::GetMinMaxValue(CSize& szHorz, CSize& szVert)
 {

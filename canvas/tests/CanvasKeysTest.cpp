@@ -68,9 +68,10 @@ public:
                       std::to_string(nRepCnt) + " " + std::to_string(nFlags));
         return FALSE;
     }
-    void OnFOPMouseMove(UINT nFlags, CPoint pt) override
+    int OnFOPMouseMove(UINT nFlags, CPoint pt) override
     {
         log.push_back("move " + std::to_string(nFlags) + " " + std::to_string(pt.x) + "," + std::to_string(pt.y));
+        return TRUE;
     }
     int DoPickPortShape(UINT, CPoint, UINT nMode) override
     {
