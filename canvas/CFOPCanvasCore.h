@@ -32,6 +32,7 @@
 #include "shapes/core/CFOTypedShapeObList.h"
 
 class CDC;
+class CDialog;
 class CPen;
 class CBrush;
 class CView;
@@ -850,6 +851,9 @@ public:
     // Table quick actions: the cell edit of command nType on the selected
     // table, recorded as one undo step (CFOPCanvasCore_TableQuick.cpp).
     void DoTableQuickCommand(UINT nType);
+    // Shows a dialog of the table commands (split, fill, text, borders)
+    // modally; its result. The dialog is filled before and read after.
+    virtual INT_PTR DoModalTableDialog(CDialog* pDlg);
     // Right press on a table: TRUE when the single table's cell selection
     // holds the logical point; the cell under it becomes the selection.
     BOOL TableCellsHoldPoint(const CPoint& q);

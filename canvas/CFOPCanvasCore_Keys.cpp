@@ -208,7 +208,7 @@ BOOL CFOPCanvasCore::TableCellsHoldPoint(const CPoint& q)
         if (cells.IsEmpty())
             return FALSE;
         CFOPTableCell* pCell = pTable->GetCurrentCell();
-        return pCell && pCell->GetFrame(0).PtInRect(q);
+        return pCell && pCell->GetFrame(0)->m_rcFrame.PtInRect(q);
     }
     return FALSE;
 }

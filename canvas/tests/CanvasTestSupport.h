@@ -2,6 +2,7 @@
 // A canvas that records what it invalidates, and a model whose print page
 // and canvas size a test sets.
 
+#include <functional>
 #include <vector>
 
 #include "canvas/CFOPCanvasCore.h"
@@ -25,6 +26,13 @@ public:
         CFOPCanvasCore::FOPInvalidate(bErase, bFlag, bAll);
     }
     void DoChangeModel(CFODataModel*) override { ++nChanged; }
+    // Answers the table commands' dialogs without showing them: Cancel
+    // unless a test fills the dialog and answers.
+    std::function<INT_PTR(CDialog*)> answerTableDialog;
+    INT_PTR DoModalTableDialog(CDialog* pDlg) override
+    {
+        return answerTableDialog ? answerTableDialog(pDlg) : IDCANCEL;
+    }
 };
 
 class PagedModel : public CFODataModel

@@ -7,6 +7,7 @@
 #include "framework/CList.h"
 #include "framework/CObArray.h"
 #include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/table/FOTableCellFormat.h"
 
 class CFOTableCellTextChangeAction;
 class CFOSdrTableCellTextAction;
@@ -72,22 +73,20 @@ private:
     void ReleaseCells();
 };
 
-// A cell of the older table shape: its caption text. Least form.
-class MVX_API CFOPTableCell : public CObject
+// A cell of the older table shape: its caption text and its format. Least
+// form beside the format.
+class MVX_API CFOPTableCell : public CObject, public FOTableCellFormat
 {
     DECLARE_DYNAMIC(CFOPTableCell)
 
 public:
-    CFOPTableCell() {}
+    CFOPTableCell() : FOTableCellFormat(0) {}
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     // The cell's rectangle in logical units (least form: the one it was
     // given).
     CRect GetCellRect() const;
     void SetCellRect(const CRect& rc);
-    // The rectangle of frame nIndex (least form: every frame is the cell's
-    // rectangle).
-    CRect GetFrame(int nIndex) const { return GetCellRect(); }
     BOOL IsSelected() const { return m_bSelected; }
     void SetSelected(const BOOL& b) { m_bSelected = b; }
     // The cell's editor may not be opened.
@@ -113,13 +112,13 @@ protected:
     BOOL m_bNoEdit = FALSE;
 };
 
-// A cell of the newer table family. Least form.
-class MVX_API CFOPNewTableCell : public CObject
+// A cell of the newer table family. Least form beside the format.
+class MVX_API CFOPNewTableCell : public CObject, public FOTableCellFormat
 {
     DECLARE_DYNAMIC(CFOPNewTableCell)
 
 public:
-    CFOPNewTableCell() {}
+    CFOPNewTableCell() : FOTableCellFormat(1) {}
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     CRect GetCellRect() const;
@@ -128,8 +127,12 @@ public:
     void SetSelected(const BOOL& b) { m_bSelected = b; }
     BOOL IsNoEdit() const { return m_bNoEdit; }
     void SetNoEdit(const BOOL& bNoEdit) { m_bNoEdit = bNoEdit; }
+    // The diagonal line drawn across the cell.
+    BOOL IsSlantLine() const { return m_bSlantLine; }
+    void SetSlantLine(const BOOL& b) { m_bSlantLine = b; }
 
 protected:
+    BOOL m_bSlantLine = FALSE;
     friend class CFOSdrTableCellTextAction;
     CString m_strObjectCaption;
     CRect m_rcCell = CRect(0, 0, 0, 0);
@@ -167,17 +170,13 @@ public:
     int GetColCount() const { return m_nCols; }
 
     // A snapshot of the table's grid for undo. Least form: the row and
-    // column counts.
+    // column counts and a copy of each cell.
     class MVX_API FOPTableKeyData
     {
     public:
         FOPTableKeyData() {}
-        virtual ~FOPTableKeyData() {}
-        virtual void Assign(const FOPTableKeyData& source)
-        {
-            m_nRows = source.m_nRows;
-            m_nCols = source.m_nCols;
-        }
+        virtual ~FOPTableKeyData();
+        virtual void Assign(const FOPTableKeyData& source);
         // A new equal snapshot; the caller owns it.
         virtual FOPTableKeyData* Copy() const
         {
@@ -186,6 +185,12 @@ public:
             return pCopy;
         }
         int m_nRows = 0, m_nCols = 0;
+        // Owned copies, row by row; empty when the table had made none.
+        CObArray m_arCells;
+
+    private:
+        FOPTableKeyData(const FOPTableKeyData&) = delete;
+        FOPTableKeyData& operator=(const FOPTableKeyData&) = delete;
     };
     // A new snapshot of the grid; the caller owns it. Plain members while
     // the newer table derives from this one and has its own of that name.
@@ -262,20 +267,20 @@ protected:
 class FOXNewTableShape;
 
 // The content of a newer table shape. Least form: the row and column
-// counts.
+// counts and a copy of each cell.
 class MVX_API FOXTableModel : public CObject
 {
 public:
     explicit FOXTableModel(FOXNewTableShape* pShape) : m_pShape(pShape) {}
-    virtual ~FOXTableModel() {}
+    virtual ~FOXTableModel();
     // Copies the other model's contents.
-    void CreateFrom(const FOXTableModel& source)
-    {
-        m_nRows = source.m_nRows;
-        m_nCols = source.m_nCols;
-    }
+    void CreateFrom(const FOXTableModel& source);
     FOXNewTableShape* GetShape() const { return m_pShape; }
     int m_nRows = 0, m_nCols = 0;
+    // Owned FOPCell copies, row by row; empty when the table had made none.
+    CObArray m_arCells;
+    FOXTableModel(const FOXTableModel&) = delete;
+    FOXTableModel& operator=(const FOXTableModel&) = delete;
 
 private:
     FOXNewTableShape* m_pShape;

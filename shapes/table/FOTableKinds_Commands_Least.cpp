@@ -198,7 +198,47 @@ void FOXNewTableShape::onDelete(int nKind)
 
 void FOXNewTableShape::MergeMarkedCells() {}
 
-void FOXNewTableShape::SplitMarkedCells(int bHorz, int nCount) {}
+void FOXNewTableShape::SplitMarkedCells(int bHorz, int nCount)
+{
+    // Without spans a split cell's row (column) is repeated: the copies of
+    // the marked cells keep their format and start empty, the others stand
+    // for the parts a span would cover.
+    int r1, c1, r2, c2;
+    if (nCount < 2 || !GetMarkedRange(r1, c1, r2, c2))
+        return;
+    const int nAdd = (nCount - 1) * (bHorz ? r2 - r1 + 1 : c2 - c1 + 1);
+    const int nRows = bHorz ? m_nRows + nAdd : m_nRows, nCols = bHorz ? m_nCols : m_nCols + nAdd;
+    CObArray arCells;
+    arCells.SetSize(nRows * nCols);
+    for (int r = 0, rNew = 0; r < m_nRows; ++r) {
+        const int nRowCopies = bHorz && r >= r1 && r <= r2 ? nCount : 1;
+        for (int k = 0; k < nRowCopies; ++k, ++rNew) {
+            for (int c = 0, cNew = 0; c < m_nCols; ++c) {
+                const int nColCopies = !bHorz && c >= c1 && c <= c2 ? nCount : 1;
+                FOPCell* pOld = static_cast<FOPCell*>(m_arNewCells[r * m_nCols + c]);
+                for (int j = 0; j < nColCopies; ++j, ++cNew) {
+                    FOPCell* pCell = k == 0 && j == 0 ? pOld : new FOPCell(*pOld);
+                    if (pCell != pOld && pOld->IsSelected())
+                        pCell->SetObjectCaption(CString());
+                    arCells[rNew * nCols + cNew] = pCell;
+                }
+            }
+        }
+    }
+    m_arNewCells.RemoveAll();
+    m_arNewCells.Append(arCells);
+    m_nRows = nRows;
+    m_nCols = nCols;
+    // The split range is the selection.
+    if (bHorz)
+        r2 += nAdd;
+    else
+        c2 += nAdd;
+    for (int i = 0; i < m_arNewCells.GetSize(); ++i) {
+        const int r = i / m_nCols, c = i % m_nCols;
+        static_cast<FOPCell*>(m_arNewCells[i])->SetSelected(r >= r1 && r <= r2 && c >= c1 && c <= c2);
+    }
+}
 
 void FOXNewTableShape::DistributeRows() {}
 

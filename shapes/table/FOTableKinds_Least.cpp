@@ -90,7 +90,9 @@ CRect CFOPTableCell::GetCellRect() const
 
 void CFOPTableCell::SetCellRect(const CRect& rc)
 {
+    // The older cell's rectangle is its frame's.
     m_rcCell = rc;
+    m_frame.m_rcFrame = rc;
 }
 
 CRect CFOPNewTableCell::GetCellRect() const
@@ -122,11 +124,68 @@ CFOGridCellObject* CFOGridShape::GetCell(int nIndex) const
     return static_cast<CFOGridCellObject*>(m_arCells[nIndex]);
 }
 
+namespace {
+
+// Owned copies of the cells of one array into another, emptied first.
+template <class Cell> void FOTableCopyCells(const CObArray& from, CObArray& to)
+{
+    for (int i = 0; i < to.GetSize(); ++i)
+        delete static_cast<Cell*>(to[i]);
+    to.RemoveAll();
+    for (int i = 0; i < from.GetSize(); ++i)
+        to.Add(new Cell(*static_cast<const Cell*>(from[i])));
+}
+
+// The snapshot's cells back into the table's: in place while the grid keeps
+// its size, so that pointers to the cells stay valid.
+template <class Cell> void FOTableRestoreCells(const CObArray& from, CObArray& to)
+{
+    if (from.GetSize() != to.GetSize()) {
+        FOTableCopyCells<Cell>(from, to);
+        return;
+    }
+    for (int i = 0; i < from.GetSize(); ++i)
+        *static_cast<Cell*>(to[i]) = *static_cast<const Cell*>(from[i]);
+}
+
+} // namespace
+
+CFOPTableShape::FOPTableKeyData::~FOPTableKeyData()
+{
+    for (int i = 0; i < m_arCells.GetSize(); ++i)
+        delete static_cast<CFOPTableCell*>(m_arCells[i]);
+}
+
+void CFOPTableShape::FOPTableKeyData::Assign(const FOPTableKeyData& source)
+{
+    if (&source == this)
+        return;
+    m_nRows = source.m_nRows;
+    m_nCols = source.m_nCols;
+    FOTableCopyCells<CFOPTableCell>(source.m_arCells, m_arCells);
+}
+
+FOXTableModel::~FOXTableModel()
+{
+    for (int i = 0; i < m_arCells.GetSize(); ++i)
+        delete static_cast<FOPCell*>(m_arCells[i]);
+}
+
+void FOXTableModel::CreateFrom(const FOXTableModel& source)
+{
+    if (&source == this)
+        return;
+    m_nRows = source.m_nRows;
+    m_nCols = source.m_nCols;
+    FOTableCopyCells<FOPCell>(source.m_arCells, m_arCells);
+}
+
 FOXTableModel* FOXNewTableShape::GetTableKeyData()
 {
     FOXTableModel* pModel = new FOXTableModel(this);
     pModel->m_nRows = m_nRows;
     pModel->m_nCols = m_nCols;
+    FOTableCopyCells<FOPCell>(m_arNewCells, pModel->m_arCells);
     return pModel;
 }
 
@@ -136,6 +195,7 @@ void FOXNewTableShape::SetTableKeyData(FOXTableModel* pModel)
         return;
     m_nRows = pModel->m_nRows;
     m_nCols = pModel->m_nCols;
+    FOTableRestoreCells<FOPCell>(pModel->m_arCells, m_arNewCells);
 }
 
 CFOPTableShape::FOPTableKeyData* CFOPTableShape::GetTableKeyData()
@@ -143,6 +203,7 @@ CFOPTableShape::FOPTableKeyData* CFOPTableShape::GetTableKeyData()
     FOPTableKeyData* pData = new FOPTableKeyData;
     pData->m_nRows = m_nRows;
     pData->m_nCols = m_nCols;
+    FOTableCopyCells<CFOPTableCell>(m_arTableCells, pData->m_arCells);
     return pData;
 }
 
@@ -150,6 +211,7 @@ void CFOPTableShape::SetTableKeyData(const FOPTableKeyData& data)
 {
     m_nRows = data.m_nRows;
     m_nCols = data.m_nCols;
+    FOTableRestoreCells<CFOPTableCell>(data.m_arCells, m_arTableCells);
 }
 
 // ---- Presses on tables (least: nothing of a table is hit yet)

@@ -61,6 +61,24 @@ protected:
     int m_nWidth = 1;
 };
 
+// The line style picker: a line style code (0 solid, 1 dash, 2 dot,
+// 3 dash-dot, 4 dash-dot-dot).
+class MVX_API FOPDropDownLineTypeButton : public FOPDropDownButtonBase
+{
+    DECLARE_DYNAMIC(FOPDropDownLineTypeButton)
+
+public:
+    FOPDropDownLineTypeButton() {}
+
+    void SetLineType(int nType);
+    int GetLineType() const { return m_nType; }
+
+protected:
+    void DrawValue(CDC* pDC, const CRect& rcValue) override;
+
+    int m_nType = 0;
+};
+
 // The panel that draws line ends for the arrow picker.
 class MVX_API FOPArrowDrawPanel
 {
@@ -98,4 +116,5 @@ protected:
 // or one of another class leaves the variable as it is.
 MVX_API void DDX_ColorDropDown(CDataExchange* pDX, int nIDC, COLORREF& crValue);
 MVX_API void DDX_LineWidthDropDown(CDataExchange* pDX, int nIDC, int& nValue);
+MVX_API void DDX_LineTypeDropDown(CDataExchange* pDX, int nIDC, int& nValue);
 MVX_API void DDX_ArrowDropDown(CDataExchange* pDX, int nIDC, int& nValue);

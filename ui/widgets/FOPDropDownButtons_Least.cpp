@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(FOPDropDownButtonBase, CButton)
 IMPLEMENT_DYNAMIC(FOPDropDownColorPickerButton, FOPDropDownButtonBase)
 IMPLEMENT_DYNAMIC(FOPDropDownLineWidthButton, FOPDropDownButtonBase)
 IMPLEMENT_DYNAMIC(FOPDropDownArrowButton, FOPDropDownButtonBase)
+IMPLEMENT_DYNAMIC(FOPDropDownLineTypeButton, FOPDropDownButtonBase)
 
 void FOPDropDownButtonBase::PreSubclassWindow()
 {
@@ -73,6 +74,24 @@ void FOPDropDownLineWidthButton::DrawValue(CDC* pDC, const CRect& rcValue)
     const int nHeight = std::clamp(m_nWidth, 1, std::max<int>(1, rcValue.Height()));
     const int y = rcValue.CenterPoint().y - nHeight / 2;
     pDC->FillSolidRect(rcValue.left, y, rcValue.Width(), nHeight, ::GetSysColor(COLOR_BTNTEXT));
+}
+
+void FOPDropDownLineTypeButton::SetLineType(int nType)
+{
+    m_nType = nType;
+    Repaint();
+}
+
+void FOPDropDownLineTypeButton::DrawValue(CDC* pDC, const CRect& rcValue)
+{
+    // The platform's dashes, one pixel wide.
+    const int nStyle = m_nType >= PS_DASH && m_nType <= PS_DASHDOTDOT ? m_nType : PS_SOLID;
+    CPen pen(nStyle, 1, ::GetSysColor(COLOR_BTNTEXT));
+    CPen* pOld = pDC->SelectObject(&pen);
+    const int y = rcValue.CenterPoint().y;
+    pDC->MoveTo(rcValue.left, y);
+    pDC->LineTo(rcValue.right, y);
+    pDC->SelectObject(pOld);
 }
 
 void FOPArrowDrawPanel::Draw(CDC* pDC, const CRect& rc, int nType)
@@ -141,4 +160,10 @@ void DDX_ArrowDropDown(CDataExchange* pDX, int nIDC, int& nValue)
 {
     Exchange<FOPDropDownArrowButton, int, &FOPDropDownArrowButton::GetArrow, &FOPDropDownArrowButton::SetArrow>(
         pDX, nIDC, nValue);
+}
+
+void DDX_LineTypeDropDown(CDataExchange* pDX, int nIDC, int& nValue)
+{
+    Exchange<FOPDropDownLineTypeButton, int, &FOPDropDownLineTypeButton::GetLineType,
+             &FOPDropDownLineTypeButton::SetLineType>(pDX, nIDC, nValue);
 }
