@@ -278,10 +278,10 @@ TEST(CanvasTableDialogCommands, TextWritesOnlyWhatChanged)
         const char* pszCaption;
         BOOL bLabelEditing;
     };
-    // The cells start with a negative point size (from a negative height)
-    // and the caption "c".
+    // The reference cell (1, 2) has 12 points, the other marked cell 16;
+    // both have the caption "c".
     const Case cases[] = {
-        // Only the name: no caption change; the point size stays as it was.
+        // Only the name: no caption change; the point sizes stay as they were.
         {"name only", [](CFOPropTextDlg* d) { d->m_strName = "other"; }, 0, "c", TRUE},
         {"caption", [](CFOPropTextDlg* d) { d->m_strCaption = "new"; }, 0, "new", TRUE},
         {"point size", [](CFOPropTextDlg* d) { d->m_nPointSize = 14; }, 14, "c", TRUE},
@@ -289,14 +289,14 @@ TEST(CanvasTableDialogCommands, TextWritesOnlyWhatChanged)
     };
     for (const Case& k : cases) {
         DialogFixture<CFOPTableShape> f;
-        int nOwn = 0;
-        for (auto [r, col] : {std::pair{1, 2}, std::pair{2, 3}}) {
-            CFOPTableCell* pCell = static_cast<CFOPTableCell*>(f.table->HitTestGrid(CPoint(col * 50 + 25, r * 30 + 15)));
+        const std::pair<int, int> marked[2] = {{1, 2}, {2, 3}};
+        const int nOwn[2] = {12, 16};
+        for (int i = 0; i < 2; ++i) {
+            CFOPTableCell* pCell = static_cast<CFOPTableCell*>(
+                f.table->HitTestGrid(CPoint(marked[i].second * 50 + 25, marked[i].first * 30 + 15)));
             pCell->SetObjectCaption("c");
-            pCell->SetHeight(-16);
-            nOwn = pCell->GetPointSize();
+            pCell->SetPointSize(nOwn[i]);
         }
-        ASSERT_LT(nOwn, 0);
         f.MarkTwo();
         int nShown = 0;
         f.Run(31014, [&](CDialog* p) {
@@ -306,10 +306,11 @@ TEST(CanvasTableDialogCommands, TextWritesOnlyWhatChanged)
             pDlg->m_nModified = 1;
             return IDOK;
         });
-        EXPECT_EQ(-nOwn, nShown) << k.name;
-        for (auto [r, col] : {std::pair{1, 2}, std::pair{2, 3}}) {
-            CFOPTableCell* pCell = static_cast<CFOPTableCell*>(f.table->HitTestGrid(CPoint(col * 50 + 25, r * 30 + 15)));
-            EXPECT_EQ(k.nPointSize ? k.nPointSize : nOwn, pCell->GetPointSize()) << k.name;
+        EXPECT_EQ(12, nShown) << k.name;
+        for (int i = 0; i < 2; ++i) {
+            CFOPTableCell* pCell = static_cast<CFOPTableCell*>(
+                f.table->HitTestGrid(CPoint(marked[i].second * 50 + 25, marked[i].first * 30 + 15)));
+            EXPECT_EQ(k.nPointSize ? k.nPointSize : nOwn[i], pCell->GetPointSize()) << k.name;
             EXPECT_EQ(CString(k.pszCaption), pCell->GetObjectCaption()) << k.name;
             EXPECT_EQ(k.bLabelEditing, pCell->GetWithLabelEditing()) << k.name;
         }

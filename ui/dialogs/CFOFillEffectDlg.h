@@ -49,6 +49,9 @@ public:
     void OnOK() override;
     // OK, for the pages' double-click.
     void OnEndDialog();
+    // The choosers of the least form: the background and pattern colours.
+    FOPDropDownColorPickerButton m_btnBack;
+    FOPDropDownColorPickerButton m_btnPattern;
 
     // The slider moved: its position is the transparency.
     void OnHScrollSlider();
@@ -62,9 +65,6 @@ protected:
 
     // The choosers' values into the members (least form).
     void TakeChoosers();
-    // The choosers of the least form.
-    FOPDropDownColorPickerButton m_btnBack;
-    FOPDropDownColorPickerButton m_btnPattern;
 
     CDlgTemplateBuilder m_template;
 };

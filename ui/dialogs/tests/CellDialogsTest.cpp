@@ -1,7 +1,6 @@
 // The table cell dialogs run modally over their in-memory templates: the
 // values the caller sets reach the controls, what the controls hold comes
 // back on OK, and the modified flags compare with the loaded values.
-#include "framework/CWinApp.h"
 #include "ui/dialogs/CFOFillEffectDlg.h"
 #include "ui/dialogs/CFOPTableLineSetDlg.h"
 #include "ui/dialogs/CFOPTableSplitDlg.h"
@@ -18,18 +17,39 @@
 
 namespace {
 
-// Message boxes of failed checks are answered, not shown.
-class CellDialogsApp : public CWinApp
-{
-public:
-    CellDialogsApp() : CWinApp("CellDialogsTest") {}
-    int DoMessageBox(LPCTSTR, UINT, UINT) override { return IDOK; }
-};
+// Message boxes of failed checks are closed as soon as they show: a timer
+// of the thread answers every message box the dialog under test owns.
+HWND g_hOwner = nullptr;
 
-void EnsureApp()
+BOOL CALLBACK CloseOwnedBox(HWND hWnd, LPARAM)
 {
-    static CellDialogsApp app;
+    char szClass[16] = {};
+    ::GetClassNameA(hWnd, szClass, sizeof szClass);
+    if (std::string(szClass) == "#32770" && ::GetWindow(hWnd, GW_OWNER) == g_hOwner)
+        ::PostMessageA(hWnd, WM_COMMAND, IDOK, 0);
+    return TRUE;
 }
+
+void CALLBACK CloseBoxes(HWND, UINT, UINT_PTR, DWORD)
+{
+    ::EnumThreadWindows(::GetCurrentThreadId(), CloseOwnedBox, 0);
+}
+
+// While it lives, message boxes over the dialog are answered.
+struct BoxCloser
+{
+    UINT_PTR nTimer;
+    explicit BoxCloser(HWND hOwner)
+    {
+        g_hOwner = hOwner;
+        nTimer = ::SetTimer(nullptr, 0, 50, CloseBoxes);
+    }
+    ~BoxCloser()
+    {
+        ::KillTimer(nullptr, nTimer);
+        g_hOwner = nullptr;
+    }
+};
 
 const UINT kScript = WM_APP + 77;
 
@@ -73,9 +93,8 @@ public:
     }
 };
 
-template <class Dlg> INT_PTR Run(Scripted<Dlg>& dlg, std::function<void(Scripted<Dlg>&)> script)
+template <class Dlg> INT_PTR RunDlg(Scripted<Dlg>& dlg, std::function<void(Scripted<Dlg>&)> script)
 {
-    EnsureApp();
     dlg.script = std::move(script);
     return dlg.DoModal();
 }
@@ -86,7 +105,7 @@ CString InstalledFace()
     static CString strFace;
     if (strFace.IsEmpty()) {
         Scripted<CFOPropTextDlg> dlg;
-        Run<CFOPropTextDlg>(dlg, [](auto& d) {
+        RunDlg<CFOPropTextDlg>(dlg, [](auto& d) {
             if (d.m_wndFaceList.GetCount() > 0)
                 d.m_wndFaceList.GetLBText(0, strFace);
             d.EndDialog(IDCANCEL);
@@ -104,7 +123,7 @@ TEST(CellDialogs, SplitExchangesNumberAndDirection)
         Scripted<CFOPTableSplitDlg> dlg;
         std::string strShown;
         BOOL bVert = FALSE;
-        EXPECT_EQ(IDOK, Run<CFOPTableSplitDlg>(dlg, [&](auto& d) {
+        EXPECT_EQ(IDOK, RunDlg<CFOPTableSplitDlg>(dlg, [&](auto& d) {
                       strShown = d.Text(29433);
                       bVert = d.Checked(29436);
                       d.Ok();
@@ -116,7 +135,7 @@ TEST(CellDialogs, SplitExchangesNumberAndDirection)
     }
     {
         Scripted<CFOPTableSplitDlg> dlg;
-        EXPECT_EQ(IDOK, Run<CFOPTableSplitDlg>(dlg, [](auto& d) {
+        EXPECT_EQ(IDOK, RunDlg<CFOPTableSplitDlg>(dlg, [](auto& d) {
                       ::SetDlgItemTextA(d.m_hWnd, 29433, "7");
                       d.Click(29435);
                       d.Ok();
@@ -128,8 +147,9 @@ TEST(CellDialogs, SplitExchangesNumberAndDirection)
     for (const char* psz : {"0", "21"}) {
         Scripted<CFOPTableSplitDlg> dlg;
         BOOL bOpen = FALSE;
-        EXPECT_EQ(IDCANCEL, Run<CFOPTableSplitDlg>(dlg, [&](auto& d) {
+        EXPECT_EQ(IDCANCEL, RunDlg<CFOPTableSplitDlg>(dlg, [&](auto& d) {
                       ::SetDlgItemTextA(d.m_hWnd, 29433, psz);
+                      BoxCloser closer(d.m_hWnd);
                       d.Ok();
                       bOpen = d.IsOpen();
                       d.EndDialog(IDCANCEL);
@@ -144,7 +164,7 @@ TEST(CellDialogs, SplitFocusesTheNumberAfterItsTimer)
     Scripted<CFOPTableSplitDlg> dlg;
     BOOL bFocused = FALSE;
     DWORD nSel = 0;
-    Run<CFOPTableSplitDlg>(dlg, [&](auto& d) {
+    RunDlg<CFOPTableSplitDlg>(dlg, [&](auto& d) {
         // The first-focus timer fires within about 100 ms.
         const DWORD tEnd = ::GetTickCount() + 2000;
         MSG msg;
@@ -204,7 +224,7 @@ TEST(CellDialogs, BorderDialogExchangesSidesAndReportsChanges)
         dlg.m_strImageFile = dlg.m_strLoadImageFile = "cell.bmp";
         int nShownLeftStyle = -1, nShownTopWidth = -1;
         BOOL bPreview = FALSE;
-        EXPECT_EQ(IDOK, Run<CFOPTableLineSetDlg>(dlg, [&](auto& d) {
+        EXPECT_EQ(IDOK, RunDlg<CFOPTableLineSetDlg>(dlg, [&](auto& d) {
                       nShownLeftStyle = d.m_btnLeftType.GetLineType();
                       nShownTopWidth = d.m_btnTopWidth.GetLineWidth();
                       bPreview = ::IsWindow(d.m_wndPreview.m_hWnd);
@@ -266,11 +286,15 @@ TEST(CellDialogs, BorderPreviewDrawsSidesAndDiagonal)
         dlg.m_bSlantLine = dlg.m_bLoadSlantLine = k.bSlant;
         dlg.m_nLeftWidth = dlg.m_nLoadLeftWidth = k.nLeftWidth;
         COLORREF crLeft = 0, crDiagonal = 0, crInside = 0;
-        Run<CFOPTableLineSetDlg>(dlg, [&](auto& d) {
+        RunDlg<CFOPTableLineSetDlg>(dlg, [&](auto& d) {
             CDC dc;
             dc.CreateCompatibleDC(nullptr);
             BITMAPINFO bi = {};
-            bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 100, -80, 1, 32, BI_RGB};
+            bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+            bi.bmiHeader.biWidth = 100;
+            bi.bmiHeader.biHeight = -80;
+            bi.bmiHeader.biPlanes = 1;
+            bi.bmiHeader.biBitCount = 32;
             void* pBits = nullptr;
             HBITMAP hBmp = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
             HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBmp);
@@ -317,7 +341,7 @@ TEST(CellDialogs, FillDialogReportsChangedValues)
         dlg.m_bHideTransparent = TRUE;
         BOOL bTransparencyShown = TRUE;
         std::string strType;
-        EXPECT_EQ(IDOK, Run<CFOFillEffectDlg>(dlg, [&](auto& d) {
+        EXPECT_EQ(IDOK, RunDlg<CFOFillEffectDlg>(dlg, [&](auto& d) {
                       bTransparencyShown = ::IsWindowVisible(::GetDlgItem(d.m_hWnd, 29218));
                       strType = d.Text(29294);
                       k.change(d);
@@ -352,7 +376,7 @@ TEST(CellDialogs, TextDialogShowsAndReturnsItsValues)
     dlg.m_nTextEffect = dlg.m_nEntryTextEffect = 3;
     std::string strCaption, strSize, strEffect;
     BOOL bRight = FALSE, bTop = FALSE, bBold = TRUE, bItalic = FALSE;
-    EXPECT_EQ(IDOK, Run<CFOPropTextDlg>(dlg, [&](auto& d) {
+    EXPECT_EQ(IDOK, RunDlg<CFOPropTextDlg>(dlg, [&](auto& d) {
                   strCaption = d.Text(28244);
                   strSize = d.Text(28360);
                   strEffect = d.Text(29421);
@@ -411,8 +435,9 @@ TEST(CellDialogs, TextDialogTakesEditsAndChecksTheSize)
         font.m_nWeight = 600;
         dlg.SetFontInfo(&font);
         dlg.m_strCaption = dlg.m_strLoadCaption = "Cell";
-        EXPECT_EQ(k.nResult, Run<CFOPropTextDlg>(dlg, [&](auto& d) {
+        EXPECT_EQ(k.nResult, RunDlg<CFOPropTextDlg>(dlg, [&](auto& d) {
                       k.change(d);
+                      BoxCloser closer(d.m_hWnd);
                       d.Ok();
                   }))
             << k.name;
