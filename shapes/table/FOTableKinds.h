@@ -329,6 +329,8 @@ public:
     // range covers them all.
     virtual void onDelete(int nKind);
     virtual void MergeMarkedCells();
+    // Each marked cell into nCount rows (bHorz) or columns; nothing below
+    // 2. The split range becomes the marking.
     virtual void SplitMarkedCells(int bHorz, int nCount);
     virtual void DistributeRows();
     virtual void DistributeColumns();
