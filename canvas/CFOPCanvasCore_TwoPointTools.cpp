@@ -316,7 +316,8 @@ void CFOPCanvasCore::TwoPointDrag(int nState, UINT nFlags, const CPoint& ptDevic
     BOOL bSnapped = FALSE;
     if (m_bPickNearest && pModel) {
         CPoint out;
-        if (pModel->PickNearestPoint(m_listSelectShapes, out, lp, TRUE) || PickNearestPointNew(PressLogPoint, out, lp)) {
+        if (pModel->PickNearestPoint(m_listSelectShapes, out, lp, TRUE) ||
+            PickNearestPointNew(PressLogPoint, out, lp)) {
             lp = out;
             dp = out;
             FOLPtoDP(&dp, 1);

@@ -74,6 +74,8 @@ public:
         calls.push_back("polygon:" + std::to_string(nType));
         Keep(*p);
     }
+    // Map modes other than the default double the sizes the tools give.
+    void ConvertToMapLogWithoutUIScale(const FieldUnit&, double& d, BOOL) const override { d *= 2.0; }
     int PickNearestPoint(const CFOTypedShapeObList<CFODrawShape*>& list, CPoint& out, const CPoint& pt,
                          int n) override
     {
@@ -105,6 +107,11 @@ public:
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
     int PrepareMouseCapture() override { return ++nCapture; }
     void OnDrawTrackGluespot(const CPoint& pt) override { marks.push_back(pt); }
+    std::vector<std::string> spotActions;
+    void DoSizeSpotAction(int n, CPoint d) override
+    {
+        spotActions.push_back(std::to_string(n) + ":" + Pt(d) + ":" + (PickedShape ? "picked" : "none"));
+    }
     CPoint FindCloseGridPoint(CPoint pt) override { return CPoint((pt.x + 5) / 10 * 10, (pt.y + 5) / 10 * 10); }
 #define MVX_BAND(name)                                                                                                 \
     void name(CPoint p) override                                                                                       \
@@ -460,6 +467,49 @@ TEST(CanvasTwoPointTools, CadModeDrawsByClickMoveClick)
     EXPECT_EQ(0, f.c.ActionState);
 }
 
+TEST(CanvasTwoPointTools, OtherMapModesConvertTheDefaultSizes)
+{
+    struct Case
+    {
+        int armed, type, mapMode, axis;
+        const char* call;
+    };
+    const Case cases[] = {
+        {57, 41, MM_ANISOTROPIC, 1, "dim:41:40"},
+        {57, 41, MM_LOMETRIC, 1, "dim:41:80"},
+        {57, 202, MM_LOMETRIC, -1, "dim:202:-80"},
+        {57, 203, MM_LOMETRIC, -1, "dim:203:80"},
+        {60, 86, MM_ANISOTROPIC, 1, "callout:86:50x25"},
+        {60, 86, MM_LOMETRIC, 1, "callout:86:100x50"},
+        // The bulge is a quarter of the length in any map mode.
+        {63, 47, MM_LOMETRIC, -1, "arc:47:-25"},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.c.CurrentDrawType = k.type;
+        f.c.ActionState = k.armed + 2;
+        f.c.m_nMapMode = k.mapMode;
+        f.c.m_nAxisDirection = k.axis;
+        f.c.FinishTwoPointShape(k.armed, CPoint(0, 0), CPoint(100, 0));
+        f.c.m_nMapMode = MM_ANISOTROPIC;
+        ASSERT_EQ(1u, f.model.calls.size()) << k.call;
+        EXPECT_EQ(k.call, f.model.calls[0]);
+    }
+}
+
+TEST(CanvasTwoPointTools, CadSecondClickOfAnArcLineWithTheYAxisUp)
+{
+    Fixture f;
+    gfxData.m_bCADDrawing = TRUE;
+    f.c.m_nAxisDirection = -1;
+    f.c.OnFOPFoDrawArcLine();
+    f.Press(CPoint(100, 100));
+    f.Move(CPoint(150, 100));
+    f.Press(CPoint(200, 100));
+    ASSERT_EQ(1u, f.model.calls.size());
+    EXPECT_EQ("arc:47:-25", f.model.calls[0]);
+}
+
 // ---- Arrow bezier
 
 TEST(CanvasTwoPointTools, ArrowBezierLeavesAndReachesHorizontally)
@@ -660,6 +710,26 @@ TEST(CanvasTwoPointTools, ALineBetweenBothEndsClosesThePath)
     f.model.Redo();
     EXPECT_EQ(5u, path->GetType());
     path->Release();
+}
+
+TEST(CanvasTwoPointTools, ALineBetweenTwoPathsExtendsTheFirstAndPicksTheSecond)
+{
+    Fixture f;
+    f.c.m_bFreeFormDrawing = TRUE;
+    CFOPathShape* first = AddOpenPath(f.model, {{100, 100}, {200, 100}, {200, 150}});
+    CFOPathShape* second = AddOpenPath(f.model, {{300, 150}, {400, 150}, {400, 200}});
+    const int nFirst = first->GetCompositePoly()[0].GetPointCount();
+    f.c.OnFOPFoDrawLine();
+    f.Drag(CPoint(200, 150), CPoint(300, 150));
+    EXPECT_TRUE(f.model.calls.empty());
+    EXPECT_GT(first->GetCompositePoly()[0].GetPointCount(), nFirst);
+    EXPECT_EQ(3, second->GetCompositePoly()[0].GetPointCount());
+    // The second path is the picked shape of a size-spot action at its
+    // spot nearest the line's end.
+    EXPECT_EQ(second, f.c.PickedShape);
+    EXPECT_EQ((std::vector<std::string>{"0:0,0:picked"}), f.c.spotActions);
+    second->Release();
+    first->Release();
 }
 
 TEST(CanvasTwoPointTools, ALineFarFromAnyShapeStaysALine)
