@@ -5,7 +5,9 @@
 
 #include "CanvasHostSupport.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/controls/CFOEditBoxShape.h"
 #include "shapes/controls/CFONewDrawEdit.h"
+#include "shapes/controls/CFOPRichEditShape.h"
 #include "shapes/special/CFOStaticShape.h"
 #include "shapes/table/FOTableKinds.h"
 
@@ -151,4 +153,87 @@ TEST(CanvasEnterText, ACompositeLabelOpensOnceAndTheCompositeIsSelected)
     part->Release();
     label->Release();
     comp->Release();
+}
+
+namespace {
+
+struct EditLog
+{
+    int nStart = 0, nDown = 0;
+    CPoint ptStart = CPoint(0, 0), ptDown = CPoint(0, 0);
+};
+
+class LogBox : public CFOEditBoxShape
+{
+public:
+    EditLog log;
+    void DoStartEdit(CFOPCanvasCore*, const CPoint& pt) override
+    {
+        ++log.nStart;
+        log.ptStart = pt;
+    }
+};
+
+class LabelGrid : public CFOGridShape
+{
+public:
+    CFOEditBoxShape* pLabel = nullptr;
+    CFOEditBoxShape* HitTestLabel(const CPoint&) override { return pLabel; }
+};
+
+class LogRich : public CFOPRichEditShape
+{
+public:
+    EditLog log;
+    void DoStartEdit(CFOPCanvasCore*, const CPoint& pt) override
+    {
+        ++log.nStart;
+        log.ptStart = pt;
+    }
+    void OnLButtonDown(UINT, CPoint pt) override
+    {
+        ++log.nDown;
+        log.ptDown = pt;
+    }
+};
+
+} // namespace
+
+TEST(CanvasEnterText, GridEditBoxesAndRichEditBoxesTakeTheFocus)
+{
+    Host t;
+    LabelGrid* grid = AddMade<LabelGrid>(t.h.model, 20, 20, 180, 120);
+    LogBox* box = new LogBox;
+    box->AddRef();
+    box->Create(FOPRect(30, 30, 90, 50));
+    grid->pLabel = box;
+    LogRich* rich = AddMade<LogRich>(t.h.model, 220, 150, 380, 280);
+
+    const CPoint ptGrid = t.Dev(CPoint(50, 40));
+    EXPECT_EQ(1, t.h.c.StartEnterText(ptGrid, 0));
+    EXPECT_EQ(box, t.h.c.GetFocusShape());
+    EXPECT_EQ(1, box->log.nStart);
+    EXPECT_EQ(ptGrid, box->log.ptStart);
+    EXPECT_EQ(grid, t.h.c.m_listSelectShapes.GetHead());
+    // The box that has the focus already: nothing.
+    EXPECT_EQ(0, t.h.c.StartEnterText(ptGrid, 0));
+    EXPECT_EQ(1, box->log.nStart);
+
+    const CPoint ptRich = t.Dev(CPoint(300, 200));
+    EXPECT_EQ(1, t.h.c.StartEnterText(ptRich, MK_SHIFT));
+    EXPECT_EQ(rich, t.h.c.GetFocusShape());
+    EXPECT_EQ(1, rich->log.nStart);
+    // The caret goes where the point is: the press reaches the box.
+    EXPECT_EQ(1, rich->log.nDown);
+    EXPECT_EQ(CPoint(300, 200), rich->log.ptDown);
+    ASSERT_EQ(1, t.h.c.m_listSelectShapes.GetCount());
+    EXPECT_EQ(rich, t.h.c.m_listSelectShapes.GetHead());
+    EXPECT_EQ(0, t.h.c.StartEnterText(ptRich, 0));
+    EXPECT_EQ(1, rich->log.nStart);
+
+    t.h.c.SetFocusShape(nullptr);
+    grid->pLabel = nullptr;
+    box->Release();
+    rich->Release();
+    grid->Release();
 }
