@@ -1023,6 +1023,48 @@ public:
     // The image file dialog; FALSE when cancelled.
     virtual BOOL DoImageFileDialog(CString& strPath);
 
+    // ==== Two-point and free-hand drawing tools, starting text entry
+    // (CFOPCanvasCore_TwoPointTools.cpp, _Freehand.cpp, _EnterText.cpp).
+    // Arming commands of the line (54), dimension line (57), callout (60)
+    // and arc line (63) tools; the cross line draws constrained.
+    virtual void OnFOPFoDrawLine();
+    virtual void OnFOPFoDrawCrossLine();
+    virtual void OnFOPFoDrawDimLine();
+    virtual void OnFOPFoDrawHorzDimline();
+    virtual void OnFOPFoDrawVertDimline();
+    virtual void OnFOPFoDrawRadiusDimline();
+    virtual void OnFOPFoDrawCaptionline();
+    virtual void OnFOPFoDrawRectCallout();
+    virtual void OnFOPFoDrawRoundCallout();
+    virtual void OnFOPFoDrawCloudCallout();
+    virtual void OnFOPFoDrawArcLine();
+    // Types in the text editor of the shape at the device point without a
+    // double click; 1 when an editor opened or a grid-like shape took the
+    // point, 0 otherwise.
+    virtual int StartEnterText(const CPoint& point, UINT nFlags);
+    // Announces that a grid's edit box is about to take the focus.
+    virtual void OnFinishEditBox(UINT nFlags, CPoint pt) {}
+    // Armed hover of the drawing tools: the snap mark on the nearest shape
+    // point (cursor 29002), else the tool's cursor.
+    void ToolArmedHover(const CPoint& ptLogical);
+    // Moves the snap mark to the logical point.
+    void ShowSnapMark(const CPoint& ptLogical);
+    // The first move after the press of a two-point tool (and of the arrow
+    // bezier): start clamped and snapped, capture, band started.
+    void TwoPointFirstMove(int nState, BOOL bCadStart);
+    // Dragging a two-point figure from PressPoint; snaps to shape points
+    // and the aid lines through the press point.
+    void TwoPointDrag(int nState, UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // The release after a drag: the end point constrained and snapped, the
+    // figure created or joined.
+    void TwoPointRelease(int nArmed, UINT nFlags, const CPoint& ptDevice);
+    // Creates (or joins) the figure of the tool armed in nArmed (54, 57,
+    // 60, 63 or 87) from start to end, then re-arms it or ends it.
+    void FinishTwoPointShape(int nArmed, const CPoint& ptStart, const CPoint& ptEnd);
+    // A free-hand point is kept: far enough from the last kept point (the
+    // open line), or from every kept point (the closed line).
+    BOOL KeepFreehandPoint(const CPoint& pt, BOOL bClosed) const;
+
     // ---- State of the press and the tools; pointers to shapes and ports
     // hold one reference each.
     // The device point of the press (the anchor of OffsetSamePoint).

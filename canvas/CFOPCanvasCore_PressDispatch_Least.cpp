@@ -95,40 +95,6 @@ int CFOPCanvasCore::PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, co
     return 0;
 }
 
-void CFOPCanvasCore::MakeUpRight(POINT* pFirst, POINT* pSecond)
-{
-    if (!pFirst || !pSecond)
-        return;
-    CPoint p = *pSecond;
-    CFODrawHelper::MakeLargeUpRight(CPoint(*pFirst), p, 1);
-    *pSecond = p;
-}
-
-void CFOPCanvasCore::OnDrawTrackLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackDimLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackCapLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackArcLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawBezierTrackLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
 void CFOPCanvasCore::OnDrawTrackArc2(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYLINE);
@@ -202,15 +168,6 @@ int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
     if (!pA || !pB)
         return 0;
     return (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink) ? 1 : 0;
-}
-
-void CFOPCanvasCore::ConvertShapesForConnect(const CFOCanvasShapeList& list)
-{
-    // No conversion yet: the listed shapes only become the selection, so a
-    // join finds no path among them and the tool makes its own shape.
-    RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    for (POSITION pos = list.GetHeadPosition(); pos;)
-        AddToSelection(list.GetNext(pos));
 }
 
 void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset) {}

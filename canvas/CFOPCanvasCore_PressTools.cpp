@@ -247,7 +247,8 @@ void CFOPCanvasCore::LineToolSecondClick(int nState, UINT nFlags, CPoint point)
     EraseGlueSpot();
     StopMouseCapture();
     DrawToolBand(nState, LastMousePoint);
-    CPoint start = ClickPoints.GetSize() > 0 ? ClickPoints[0] : PressLogPoint;
+    const int nClicks = ClickPoints.GetSize();
+    CPoint start = nClicks > 0 ? ClickPoints[nClicks - 1] : PressLogPoint;
     if (ConstrainedTools(nFlags, ConstrainDrawing)) {
         CPoint first = start;
         FOLPtoDP(&first, 1);
@@ -266,66 +267,7 @@ void CFOPCanvasCore::LineToolSecondClick(int nState, UINT nFlags, CPoint point)
     if (!bSnapped && pModel->IsGrid())
         end = FindCloseGridPoint(end);
 
-    const int nType = CurrentDrawType;
-    switch (nState) {
-    case 54: {
-        CArray<CPoint, CPoint> pts;
-        pts.Add(start);
-        pts.Add(end);
-        if (!(m_bFreeFormDrawing && DoFreeFormJoin(start, end, 0, &pts, 0, nullptr))) {
-            POINT line[2] = {start, end};
-            if (nType == 25)
-                pModel->AddLineShape(24, line, 2, 1);
-            else if (nType == 39)
-                pModel->AddLineShape(24, line, 2, 0);
-            else
-                pModel->AddLineShape(UINT(nType), line, 2, 0);
-        }
-        break;
-    }
-    case 57: {
-        long nOffset = 40;
-        if (GetCurMapMode() != MM_ANISOTROPIC) {
-            double d = 40.0;
-            pModel->ConvertToMapLogWithoutUIScale(FieldUnit(8), d, FALSE);
-            nOffset = CFODrawHelper::RoundValue(d);
-        }
-        if (GetCanvasAxisDirection() == -1 && nType != 203)
-            nOffset = -nOffset;
-        pModel->AddDimLineShape(UINT(nType), end, start, nOffset, 1);
-        break;
-    }
-    case 60:
-        pModel->AddCalloutShape(UINT(nType), end, start, 50, 25, 1);
-        break;
-    case 63: {
-        const long nBulge = CFODrawHelper::RoundValue(0.25 * CFODrawHelper::Distance(start, end));
-        if (!(m_bFreeFormDrawing && DoFreeFormJoin(start, end, 1, nullptr, nBulge, nullptr)))
-            pModel->AddArcLineShape(UINT(nType), end, start, nBulge, 0);
-        break;
-    }
-    case 87: {
-        CArray<CPoint, CPoint> pts;
-        const long xm = (start.x + end.x) / 2;
-        pts.Add(start);
-        pts.Add(CPoint(xm, start.y));
-        pts.Add(CPoint(xm, end.y));
-        pts.Add(end);
-        if (!(m_bFreeFormDrawing && DoFreeFormJoin(start, end, 2, &pts, 0, nullptr)))
-            pModel->AddBezierShape(nType == 36 ? 28 : UINT(nType), &pts, 1);
-        break;
-    }
-    default:
-        break;
-    }
-
-    if (IsContinueTools()) {
-        ActionState = nState;
-        if (nState == 54 || nState == 63 || nState == 87)
-            CurrentDrawType = nType;
-    } else {
-        EndToolToSelect();
-    }
+    FinishTwoPointShape(nState, start, end);
 }
 
 // ---- Free-form join
@@ -412,6 +354,8 @@ BOOL CFOPCanvasCore::DoFreeFormJoin(const CPoint& a, const CPoint& b, int nConne
         if (!pModel->Do(pAction, TRUE))
             delete pAction;
         if (pPartner && pPartner != pPath) {
+            // The size-spot action works on the picked shape.
+            HoldShape(PickedShape, pPartner);
             EditSpotShape = pPartner;
             DoSizeSpotAction(nSpot, CPoint(0, 0));
         }

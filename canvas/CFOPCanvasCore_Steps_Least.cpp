@@ -6,16 +6,12 @@ void CFOPCanvasCore::MoveStepSelectBand(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepSelectBand(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepBoxTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepBoxTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepTwoPointTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepTwoPointTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPortTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPortTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPieChord(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPieChord(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepFreehand(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepFreehand(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepMultiPoint(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepMultiPoint(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPenTool(UINT, const CPoint&, const CPoint&) {}

@@ -5,6 +5,7 @@
 #include "canvas/CFOPMarkList.h"
 #include "framework/CArchive.h"
 #include "render/CFODrawHelper.h"
+#include "shapes/core/FOPObjGeoData.h"
 
 #include <vector>
 
@@ -13,6 +14,33 @@ IMPLEMENT_DYNCREATE(CFOPathShape, CFODrawShape)
 namespace {
 
 const UINT kPathTypeId = 83;
+
+// The snapshot of a path: the shape's points and anchors, and the outline
+// they are made from.
+class FOPPathGeoData : public FOPObjGeoData
+{
+public:
+    FOPPathGeoData() {}
+    FOPPathGeoData(const FOPPathGeoData& source)
+        : FOPObjGeoData(source), m_nKind(source.m_nKind), m_nType(source.m_nType), m_poly(source.m_poly)
+    {
+    }
+    FOPObjGeoData& operator=(const FOPObjGeoData& source) override
+    {
+        FOPObjGeoData::operator=(source);
+        if (const FOPPathGeoData* p = dynamic_cast<const FOPPathGeoData*>(&source)) {
+            m_nKind = p->m_nKind;
+            m_nType = p->m_nType;
+            m_poly = p->m_poly;
+        }
+        return *this;
+    }
+    FOPObjGeoData* Copy() const override { return new FOPPathGeoData(*this); }
+
+    FOPShapeKind m_nKind = FOP_KIND_PATH_OPEN;
+    UINT m_nType = kPathTypeId;
+    FOPSimpleCompositePolygon m_poly;
+};
 
 // A straight run a -> b as a cubic with its control points at the thirds.
 void AddCurveControls(std::vector<POINT>& pts, std::vector<unsigned char>& flags, const FOPPoint& a,
@@ -131,6 +159,40 @@ void CFOPathShape::OnlyUpdate()
 BOOL CFOPathShape::IsShapeClosed() const
 {
     return FALSE;
+}
+
+FOPObjGeoData* CFOPathShape::NewGeoData() const
+{
+    return new FOPPathGeoData;
+}
+
+void CFOPathShape::CopyGeoData(FOPObjGeoData& data) const
+{
+    CFODrawShape::CopyGeoData(data);
+    if (FOPPathGeoData* p = dynamic_cast<FOPPathGeoData*>(&data)) {
+        p->m_nKind = m_nShapeKind;
+        p->m_nType = GetType();
+        p->m_poly = m_compPoly;
+    }
+}
+
+void CFOPathShape::RestGeoData(const FOPObjGeoData& data)
+{
+    CFODrawShape::RestGeoData(data);
+    if (const FOPPathGeoData* p = dynamic_cast<const FOPPathGeoData*>(&data)) {
+        m_nShapeKind = p->m_nKind;
+        SetType(p->m_nType);
+        m_compPoly = p->m_poly;
+    }
+}
+
+void CFOPathShape::GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const
+{
+    if (m_compPoly.Count() == 0) {
+        CFODrawShape::GetPathSimplePolygon(poly);
+        return;
+    }
+    poly = m_compPoly;
 }
 
 void CFOPathShape::BuildLineStartObject(const int& nType)

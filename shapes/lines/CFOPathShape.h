@@ -60,6 +60,14 @@ public:
     const FOPSimpleCompositePolygon& GetCompositePoly() const { return m_compPoly; }
 
     virtual BOOL IsShapeClosed() const;
+    // The path's own outline, left open where the path is open, so that a
+    // drawn line can join either of its ends.
+    void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const override;
+    // Geometry snapshots carry the kind, the type id and the outline too,
+    // so that undoing a change of the outline gives it back.
+    FOPObjGeoData* NewGeoData() const override;
+    void CopyGeoData(FOPObjGeoData& data) const override;
+    void RestGeoData(const FOPObjGeoData& data) override;
     // The line-end types the path was last given (its arrow heads).
     virtual void BuildLineStartObject(const int& nType);
     virtual void BuildLineEndObject(const int& nType);
