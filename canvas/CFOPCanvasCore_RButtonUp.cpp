@@ -11,6 +11,7 @@
 #include "canvas/FOPMsgHandleTool.h"
 #include "framework/CMenu.h"
 #include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFODataModel.h"
 #include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
@@ -171,8 +172,9 @@ void CFOPCanvasCore::PrepareContextMenuRequest(const CPoint& lp)
         delete static_cast<FOPathSegment*>(HitPathSegment);
         HitPathSegment = pPath->HitTestSegment(lp);
     }
-    if (HitPathSegment && pPath)
-        InvalidateShape(pPath);
+    if (HitPathSegment)
+        if (CFOPathShape* pOwner = static_cast<FOPathSegment*>(HitPathSegment)->GetPath())
+            InvalidateShape(pOwner);
 }
 
 void CFOPCanvasCore::RequestContextMenu(const CPoint& ptDevice)
@@ -417,8 +419,10 @@ UINT CFOPCanvasCore::TrackCanvasMenu(CMenu* pPopup, UINT nFlags, const CPoint& p
 {
     if (!pPopup || !pPopup->GetSafeHmenu() || !pOwner)
         return 0;
-    return UINT(::TrackPopupMenu(pPopup->GetSafeHmenu(), nFlags | TPM_RETURNCMD | TPM_NONOTIFY, ptScreen.x,
-                                 ptScreen.y, 0, pOwner->GetSafeHwnd(), nullptr));
+    // The owner still hears WM_INITMENUPOPUP, so that its update handlers
+    // enable and check the items.
+    return UINT(::TrackPopupMenu(pPopup->GetSafeHmenu(), nFlags | TPM_RETURNCMD, ptScreen.x, ptScreen.y, 0,
+                                 pOwner->GetSafeHwnd(), nullptr));
 }
 
 void CFOPCanvasCore::ShowMenuFor(CMenu* pPopup, const CPoint& ptScreen, CWnd* pOwner)

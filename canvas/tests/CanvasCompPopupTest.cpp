@@ -198,3 +198,19 @@ TEST(CanvasCompPopup, OwnerWindowAndScreenPoint)
         EXPECT_EQ(31021u, MenuHost::Commands()[0].nId);
     }
 }
+
+// The canvas's own tracking: a menu dismissed without a choice answers 0,
+// and the owner hears no command.
+TEST(CanvasCompPopup, DismissedMenuChoosesNothing)
+{
+    CanvasHost h(200, 150);
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 31020, "A");
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
+    const UINT nCmd = h.c.TrackCanvasMenu(&menu, TPM_RIGHTBUTTON, CPoint(20, 20), CWnd::FromHandle(h.hParent));
+    ::KillTimer(nullptr, nTimer);
+    EXPECT_EQ(0u, nCmd);
+    MSG msg;
+    EXPECT_FALSE(::PeekMessageA(&msg, h.hParent, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+}

@@ -7,6 +7,7 @@
 #include "canvas/CFOPRulerBar.h"
 #include "canvas/FOPMsgHandleTool.h"
 #include "geometry/FOPSimplePolygon.h"
+#include "geometry/FOPathSegment.h"
 #include "model/CFOFormProperties.h"
 #include "resources/CanvasRes.h"
 #include "shapes/lines/CFOPNewPathShape.h"
@@ -293,6 +294,51 @@ TEST(CanvasRButtonUp, HostMenuChoice)
         EXPECT_FALSE(h.c.ShowCanvasContextMenu(&h.wnd, CPoint(50, 50)));
         EXPECT_TRUE(h.c.shown.empty());
     }
+}
+
+// A right click on a selected path in point editing keeps the segment under
+// it for the segment commands; the host then shows the polygon menu.
+TEST(CanvasRButtonUp, PathSegmentUnderTheClick)
+{
+    MenuHost h;
+    CFOPNewPathShape* p = new CFOPNewPathShape;
+    p->AddRef();
+    FOPSimplePolygon poly;
+    poly.MoveFirstTo(FOPPoint(20, 20));
+    poly.LineTo(FOPPoint(220, 20));
+    poly.LineTo(FOPPoint(220, 180));
+    p->Create(FOPShapeKind(11), FOPSimpleCompositePolygon(poly));
+    h.model.AddShape(p);
+    p->Release();
+    h.c.AddToSelection(p);
+    h.c.m_bEditSpotMode = TRUE;
+    p->SetEditPointAllowed(TRUE);
+    // Only a shape edited point by point offers its segments.
+    p->SetPolyObject(FALSE);
+    EXPECT_TRUE(h.c.OnFOPRButtonUp(0, h.Device(CPoint(120, 21))));
+    EXPECT_EQ(nullptr, h.c.HitPathSegment);
+    p->SetPolyObject(TRUE);
+    h.c.shown.clear();
+
+    EXPECT_TRUE(h.c.OnFOPRButtonUp(0, h.Device(CPoint(120, 21))));
+    FOPathSegment* pSeg = static_cast<FOPathSegment*>(h.c.HitPathSegment);
+    ASSERT_TRUE(pSeg);
+    EXPECT_EQ(p, pSeg->GetPath());
+    EXPECT_EQ(CPoint(120, 20), pSeg->GetCenterPoint());
+    ASSERT_EQ(1u, h.c.shown.size());
+    EXPECT_EQ(41218, h.c.shown[0].items.back().nId);
+
+    // Off the path the segment stays; a locked path keeps it too.
+    EXPECT_TRUE(h.c.OnFOPRButtonUp(0, h.Device(CPoint(60, 150))));
+    EXPECT_EQ(pSeg, h.c.HitPathSegment);
+    p->LockComp(TRUE);
+    EXPECT_TRUE(h.c.OnFOPRButtonUp(0, h.Device(CPoint(219, 100))));
+    EXPECT_EQ(pSeg, h.c.HitPathSegment);
+    p->LockComp(FALSE);
+    EXPECT_TRUE(h.c.OnFOPRButtonUp(0, h.Device(CPoint(219, 100))));
+    ASSERT_TRUE(h.c.HitPathSegment);
+    EXPECT_EQ(CPoint(220, 100), static_cast<FOPathSegment*>(h.c.HitPathSegment)->GetCenterPoint());
+    h.c.m_bEditSpotMode = FALSE;
 }
 
 TEST(CanvasRButtonUp, PortToolMenuOnlyOnTheSelectedShape)
