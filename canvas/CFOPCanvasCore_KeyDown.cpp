@@ -203,9 +203,10 @@ int CFOPCanvasCore::OnFOPKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         pHit->OnKeyDown(nChar, nRepCnt, nFlags);
     }
     const int nResult = DoProcessCtrlKeys(CanvasWnd(), WM_KEYDOWN, nChar, nRepCnt, nFlags);
-    // Only keys that make a character type; the key code itself is the
+    // Only keys that make a character type, and only in design mode: run
+    // mode leaves the captions to the shapes. The key code itself is the
     // character, so letters come in upper case.
-    if (!bHandled && !bShift && !bCtrl && !bAlt && ::MapVirtualKeyA(nChar, MAPVK_VK_TO_CHAR) != 0) {
+    if (bDesign && !bHandled && !bShift && !bCtrl && !bAlt && ::MapVirtualKeyA(nChar, MAPVK_VK_TO_CHAR) != 0) {
         const char ch[2] = {char(nChar), 0};
         if (pTable) {
             if (FOPCell* pCell = pTable->GetCurrentCell())

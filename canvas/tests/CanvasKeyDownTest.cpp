@@ -447,6 +447,20 @@ TEST(CanvasKeyDown, RunModeArrowsLeaveTheDiagram)
             EXPECT_EQ(nChar, s->keys[0]);
         }
     }
+    // Typing goes to the shape, not into its caption.
+    KeyHost h;
+    KeyShape* s = new KeyShape;
+    s->AddRef();
+    s->Create(FOPRect(100, 100, 200, 160));
+    h.model.AddShape(s);
+    s->Release();
+    h.c.AddToSelection(s);
+    h.model.GetDefaultProperty()->SetDesignMode(FALSE);
+    HeldKeys keys(false, false);
+    h.c.OnFOPKeyDown('A', 1, 0);
+    EXPECT_EQ((std::vector<UINT>{'A'}), s->keys);
+    EXPECT_EQ("", std::string(LPCSTR(s->GetObjectCaption())));
+    EXPECT_FALSE(h.c.Logged("edit A"));
 }
 
 // With no selection, form mode and free size, Shift+arrows move the page's
