@@ -83,6 +83,7 @@ class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
 class CFOAction;
+class CFOMoveCompsAction;
 class FOPSimplePolygon;
 
 // The point of the line through a and b nearest to p (it may lie outside
@@ -1325,6 +1326,80 @@ public:
     int OnFOPRButtonDblClk(UINT nFlags, CPoint point);
     int OnFOPRButtonDown(UINT nFlags, CPoint point);
     int OnFOPSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // ---- Right-button release, context menus, key presses and the
+    // component pop-up (CFOPCanvasCore_RButtonUp.cpp, _KeyDown.cpp and
+    // _CompPopup.cpp). Device points; FALSE lets the host run its default
+    // processing.
+    int OnFOPRButtonUp(UINT nFlags, CPoint point);
+    int OnFOPKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Pop-ups of menu 28046: the context menu (position 0, or 11 for a
+    // single selected table), the polygon menu (9) and the ruler menu (8).
+    // The loaded menu is kept in m_pContextMenu; the pop-up returned is a
+    // temporary wrapper. Null when the menu cannot be loaded.
+    virtual CMenu* CreateContextMenu();
+    virtual CMenu* CreatePolyContextMenu();
+    virtual CMenu* CreateRulerMenu();
+    // Lets a derived canvas add entries (object verbs) to the context menu.
+    virtual void AddOleToMenu(HMENU hMenu) {}
+    // Run-mode hook of the right-button release; non-zero consumes it.
+    virtual int DoRButtonUpHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    // What the host windows do with WM_CONTEXTMENU (screen point; (-1, -1)
+    // from the keyboard): choose the menu, show it for the owner window and
+    // send it the chosen command. TRUE when a menu was shown.
+    BOOL ShowCanvasContextMenu(CWnd* pWnd, CPoint ptScreen);
+    // Shows the pop-up modally at the screen point for the owner and
+    // returns the chosen command id, 0 when none was chosen.
+    virtual UINT TrackCanvasMenu(CMenu* pPopup, UINT nFlags, const CPoint& ptScreen, CWnd* pOwner);
+    // The window that owns the pop-up menus of the canvas.
+    virtual CWnd* GetMenuParentWnd(CFOPCanvasCore* pCanvas);
+    // Ids of the component pop-up's states: 31020 + index. The hosts route
+    // commands up to 31100 to the canvas, so later states are not offered.
+    enum : UINT
+    {
+        FOP_COMP_STATE_FIRST_ID = 31020,
+        FOP_COMP_ROUTED_LAST_ID = 31100
+    };
+    // Cancels the gesture under way and returns to select mode.
+    virtual void DoCancelMouseAction();
+    // ---- Services of the editing commands the keys call; least bodies
+    // in CFOPCanvasCore_KeyCommands_Least.cpp until their parts complete
+    // them. The move is one undoable action; null when nothing moved.
+    virtual CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy);
+    // Appends the selected shapes that are neither locked nor move-protected.
+    virtual void GetMovingShapes(CFOCanvasShapeList* pList);
+    // The selected shapes that are not links.
+    int GetSelectLinkCount() const;
+    // A non-finite factor becomes 1, one within 0.002 of 0 the last factor
+    // of a resize drag.
+    virtual void NormalScaleValue(double& dScaleX, double& dScaleY);
+    void OnFOPEditClear();
+    void OnFOPFoAlignLeft();
+    void OnFOPFoAlignRight();
+    void OnFOPFoAlignTop();
+    void OnFOPFoAlignBottom();
+    void OnFOPFoTableCellAddrowAfter();
+    // Normalises a page rectangle: left and top at least 0, right and
+    // bottom at least 40.
+    static void FOPLimitFormRect(CRect& rc);
+
+protected:
+    // Steps of the right-button release and of the menus.
+    int RunTimeRButtonUp(UINT nFlags, CPoint point);
+    void RButtonUpStep(UINT nFlags, CPoint point);
+    void PrepareContextMenuRequest(const CPoint& ptLogical);
+    void RequestContextMenu(const CPoint& ptDevice);
+    void CancelDragByRButton(int nState);
+    void RemoveLastClickPoint(int nState, const CPoint& ptDevice);
+    void RemoveLastPenAnchor(int nState, const CPoint& ptDevice);
+    CMenu* LoadCanvasMenu(int nPosition);
+    void ShowMenuFor(CMenu* pPopup, const CPoint& ptScreen, CWnd* pOwner);
+    // Steps of the key press: the arrow keys (TRUE when they consumed the
+    // key), the nudge step in logical units, the newer table's editor.
+    BOOL ArrowKey(UINT nChar, UINT nRepCnt, UINT nFlags, BOOL bDesign, BOOL bShift, BOOL bCtrl);
+    int KeyNudgeStep(UINT nChar);
+    void OpenTableCellEditor(FOXNewTableShape* pTable);
+
+public:
     // Exclusive-or guide feedback at a device point: help lines dragged out
     // or moved, table borders, the mirror line and its ends, a snap cross.
     virtual void OnDrawTrackHorzHelpLine(const CPoint& point);

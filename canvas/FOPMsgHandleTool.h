@@ -21,6 +21,12 @@ public:
     CFOPCanvasCore* GetCanvas() const { return m_pCanvas; }
 
     virtual BOOL OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
+    virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
+    virtual BOOL OnRButtonUp(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    // A plug-in that takes a right-button release is detached afterwards
+    // and the canvas returns to select mode, unless this is switched off.
+    BOOL IsResetAfterRButtonUp() const { return m_bResetAfterRButtonUp; }
+    void SetResetAfterRButtonUp(BOOL b) { m_bResetAfterRButtonUp = b; }
     virtual BOOL OnRButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnRButtonDblClk(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnLButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
@@ -33,6 +39,7 @@ public:
 protected:
     CFOPCanvasCore* m_pCanvas;
     int m_nId;
+    BOOL m_bResetAfterRButtonUp = TRUE;
 
 private:
     FOPMsgHandleTool(const FOPMsgHandleTool&) = delete;

@@ -15,3 +15,7 @@
 #define IDS_FO_TIP_NONAME 29415
 // Filter of the image tool's file dialog.
 #define IDS_FO_IMAGE_FILTER 28167
+
+// The canvas's menus: context, ruler, polygon and table-cell pop-ups among
+// the fourteen pop-ups other windows share.
+#define IDR_FO_CANVAS_MENU 28046

@@ -252,6 +252,9 @@ public:
     // Nothing when either count is 0.
     virtual void SplitCell(int nRows, int nCols, int nCol, int nRow);
     virtual void UpdateControl();
+    // A key pressed on the table with a current cell (least form in
+    // FOTableKinds_Keys_Least.cpp: nothing moves).
+    virtual void OnKeyDownSelect(UINT nChar, CFOPTableCell* pCell);
 
 protected:
     int m_nRows = 0, m_nCols = 0;
@@ -337,6 +340,13 @@ public:
     virtual void UpdateHardWay();
     // The rectangle of the marked cells; empty when none is marked.
     CRect GetMaxSelectRect();
+    // Navigation and editing by action code (1 Home, 2 Ctrl+Page Up, 3 Page
+    // Up, 4 Left, 5 Up, 6 Right, 7 Down, 8 End, 9 Ctrl+Page Down, 10 Page
+    // Down, 13 Escape, 18 Tab); TRUE when it acted. TRUE from the second
+    // when typing or Enter opens the current cell's editor. Least forms in
+    // FOTableKinds_Keys_Least.cpp: nothing acts, no editor opens.
+    virtual BOOL executeAction(UINT nCode, int bFlag);
+    virtual BOOL DoAutoTextEdit();
 
 protected:
     // The marked range (rows and columns); FALSE when nothing is marked.

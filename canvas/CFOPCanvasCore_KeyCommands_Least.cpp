@@ -1,0 +1,141 @@
+// The editing commands the keys call, in their plainest sound form until
+// the canvas's editing commands are built: a move is one undoable action
+// of the movable selection (no docking of links, no sub-graph drops), Delete
+// removes the selected top-level shapes undoably, the alignments align to
+// the selection's anchor shape, and a table row goes in after the cells.
+#include "canvas/CFOPCanvasCore.h"
+
+#include <cmath>
+
+#include "model/CFODataModel.h"
+#include "model/FOAddRemoveActions.h"
+#include "model/FOAlignActions.h"
+#include "model/FOMoveActions.h"
+#include "shapes/core/CFODrawShape.h"
+#include "shapes/links/CFOLinkShape.h"
+
+namespace {
+
+void AlignSelection(CFOPCanvasCore& canvas, CFOAlignAction::AlignFlag nKind)
+{
+    CFODataModel* pModel = canvas.GetCurrentModel();
+    if (!pModel || !pModel->IsDesignMode())
+        return;
+    CFOCanvasShapeList list;
+    canvas.GetMovingShapes(&list);
+    CFODrawShape* pMain = canvas.DoGetAnchorShape();
+    if (list.GetCount() < 2 || !pMain)
+        return;
+    CFOAlignAction* pAction = new CFOAlignAction(pModel);
+    pAction->SetAlignType(nKind);
+    pAction->AddShapes(list);
+    pAction->SetMainShape(pMain);
+    if (!pModel->Do(pAction, 1))
+        delete pAction;
+}
+
+} // namespace
+
+CFOMoveCompsAction* CFOPCanvasCore::DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel || !pList || pList->IsEmpty() || (dx == 0 && dy == 0) || pModel->IsDisableDrag())
+        return nullptr;
+    // The links follow the shapes they join.
+    CFOCanvasShapeList links, shapes;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFODrawShape* p = pList->GetNext(pos);
+        if (dynamic_cast<CFOLinkShape*>(p))
+            links.AddTail(p);
+        else
+            shapes.AddTail(p);
+    }
+    pList->RemoveAll();
+    pList->AddTail(&shapes);
+    pList->AddTail(&links);
+    CFOMoveCompsAction* pAction = new CFOMoveCompsAction(pModel, *pList, CSize(dx, dy));
+    if (!pModel->Do(pAction, 1)) {
+        delete pAction;
+        return nullptr;
+    }
+    pModel->SetModifiedFlag(1);
+    return pAction;
+}
+
+void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
+{
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (p && !p->IsMoveProtect() && !p->IsLock())
+            pList->AddTail(p);
+    }
+}
+
+int CFOPCanvasCore::GetSelectLinkCount() const
+{
+    int n = 0;
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (p && !dynamic_cast<CFOLinkShape*>(p))
+            ++n;
+    }
+    return n;
+}
+
+void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
+{
+    if (!std::isfinite(dScaleX))
+        dScaleX = 1.0;
+    if (!std::isfinite(dScaleY))
+        dScaleY = 1.0;
+    if (dScaleX > -0.002 && dScaleX < 0.002)
+        dScaleX = SizeScaleX;
+    if (dScaleY > -0.002 && dScaleY < 0.002)
+        dScaleY = SizeScaleY;
+}
+
+void CFOPCanvasCore::OnFOPEditClear()
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel || m_listSelectShapes.IsEmpty())
+        return;
+    CFOCanvasShapeList list;
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (!p->IsLock() && pModel->FindShape(p))
+            list.AddTail(p);
+    }
+    if (list.IsEmpty())
+        return;
+    RemoveAllFromSelection(TRUE, TRUE, TRUE);
+    CFORemoveCompsAction* pAction = new CFORemoveCompsAction(pModel, list);
+    if (!pModel->Do(pAction, 1))
+        delete pAction;
+    CheckSelectionChange(0);
+}
+
+void CFOPCanvasCore::OnFOPFoAlignLeft()
+{
+    AlignSelection(*this, CFOAlignAction::AlignLeft);
+}
+
+void CFOPCanvasCore::OnFOPFoAlignRight()
+{
+    AlignSelection(*this, CFOAlignAction::AlignRight);
+}
+
+void CFOPCanvasCore::OnFOPFoAlignTop()
+{
+    AlignSelection(*this, CFOAlignAction::AlignTop);
+}
+
+void CFOPCanvasCore::OnFOPFoAlignBottom()
+{
+    AlignSelection(*this, CFOAlignAction::AlignBottom);
+}
+
+void CFOPCanvasCore::OnFOPFoTableCellAddrowAfter()
+{
+    // The quick action "row after" is the same edit.
+    DoTableQuickCommand(31006);
+}
