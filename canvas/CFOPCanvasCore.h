@@ -1127,7 +1127,8 @@ protected:
     // The first move after a press or a click: capture, the press point
     // snapped and clamped, the band of the next state started there.
     void PointToolFirstMove(int nNextState);
-    // The collecting steps 96, 99, 102, 105, 159 and 163.
+    // The dragging step of the pie, chord, arrow bezier, multi-point and
+    // pen states (75 to 105, 159, 163): snap, erase, constrain, draw.
     void PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
     // Back to the armed state with the type when continue-draw is on, else
     // select mode.

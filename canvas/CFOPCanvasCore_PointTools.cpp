@@ -150,18 +150,38 @@ void CFOPCanvasCore::PointToolHover(const CPoint& ptLogical)
 void CFOPCanvasCore::PointToolFirstMove(int nNextState)
 {
     CFODataModel* pModel = m_pCurrentModel;
-    PrepareMouseCapture();
+    // The pressed states of pie, chord and arrow bezier clamp both press
+    // points first and capture after the snap.
+    const BOOL bPressed = nNextState == 75 || nNextState == 82 || nNextState == 89;
+    if (bPressed) {
+        LimitDrawShapeTrackPoint(&PressLogPoint, &PressLogPoint, 1);
+        CPoint lp = PressPoint;
+        FODPtoLP(&lp, 1);
+        LimitDrawShapeTrackPoint(&PressLogPoint, &lp, 1);
+        FOLPtoDP(&lp, 1);
+        PressPoint = lp;
+    } else {
+        PrepareMouseCapture();
+    }
     CPoint out;
+    BOOL bSnapped = TRUE;
     if (m_bPickNearest && pModel && pModel->PickNearestPoint(m_listSelectShapes, out, PressLogPoint, 1))
         PressLogPoint = out;
     else if (pModel && pModel->IsGrid())
         PressLogPoint = FindCloseGridPoint(PressLogPoint);
-    LimitDrawShapeTrackPoint(&PressLogPoint, &PressLogPoint, 1);
-    CPoint dp = PressLogPoint;
-    FOLPtoDP(&dp, 1);
-    PressPoint = dp;
-    // The band of the state the move enters: the pen's 162 has none of
-    // its own.
+    else
+        bSnapped = FALSE;
+    if (!bPressed)
+        LimitDrawShapeTrackPoint(&PressLogPoint, &PressLogPoint, 1);
+    if (!bPressed || bSnapped) {
+        CPoint dp = PressLogPoint;
+        FOLPtoDP(&dp, 1);
+        PressPoint = dp;
+    }
+    if (bPressed)
+        PrepareMouseCapture();
+    // The band of the state the move enters.
+    const CPoint dp = PressPoint;
     BandAt(nNextState, dp);
 }
 
@@ -178,8 +198,11 @@ void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevi
     BOOL bSnap = FALSE;
     if (m_bPickNearest) {
         bSnap = pModel && pModel->PickNearestPoint(m_listSelectShapes, snap, p, 1);
-        // The figure's own first point closes open lines, curves and the pen.
-        if (!bSnap && (bPenPoints || (bListPoints && (nState == 96 || nState == 102)))) {
+        // The arrow bezier also snaps onto the aid lines through its start;
+        // open lines, curves and the pen to their own first point.
+        if (!bSnap && nState == 89) {
+            bSnap = PickNearestPointNew(PressLogPoint, snap, p);
+        } else if (!bSnap && (bPenPoints || (bListPoints && (nState == 96 || nState == 102)))) {
             const CPoint first = bPenPoints ? CPoint((*PathPolygon)[0]) : ClickPoints[0];
             if (CFODrawHelper::CheckTwoPoints(p, first)) {
                 snap = first;
@@ -206,16 +229,15 @@ void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevi
     DrawToolBand(nState, LastMousePoint);
 
     if ((nFlags & MK_SHIFT) || ConstrainDrawing) {
-        CPoint last;
-        BOOL bLast = FALSE;
-        if (bPenPoints) {
-            last = CPoint((*PathPolygon)[PathPolygon->GetPointCount() - 1]);
-            bLast = TRUE;
-        } else if (bListPoints) {
-            last = ClickPoints[ClickPoints.GetSize() - 1];
-            bLast = TRUE;
-        }
-        if (bLast) {
+        if (nState == 75 || nState == 82) {
+            // The bounding box of pie and chord becomes a square.
+            OffsetSamePoint(&d);
+        } else if (nState == 89) {
+            CPoint first = PressPoint;
+            MakeUpRight(&first, &d);
+        } else if (bPenPoints || bListPoints) {
+            CPoint last = bPenPoints ? CPoint((*PathPolygon)[PathPolygon->GetPointCount() - 1])
+                                     : ClickPoints[ClickPoints.GetSize() - 1];
             FOLPtoDP(&last, 1);
             MakeUpRight(&last, &d);
         }
@@ -235,7 +257,8 @@ void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevi
 
     BandAt(nState, d);
     ChangeMousePosString(ptLogical.x, ptLogical.y);
-    MoveAutoScroll = TRUE;
+    if (nState != 89)
+        MoveAutoScroll = TRUE;
 }
 
 void CFOPCanvasCore::ReArmPointTool(int nArmedState, int nType)

@@ -60,9 +60,9 @@ void CFOPCanvasCore::DrawToolBand(int nState, const CPoint& ptDevice)
         OnDrawTrackArcLine(p);
     else if (nState >= 66 && nState <= 69)
         OnDrawTrackArc2(p);
-    else if (nState >= 73 && nState <= 76)
+    else if (nState >= 73 && nState <= 79)
         OnDrawTrackPie(p);
-    else if (nState >= 80 && nState <= 83)
+    else if (nState >= 80 && nState <= 86)
         OnDrawTrackChord(p);
     else if (nState >= 87 && nState <= 89)
         OnDrawBezierTrackLine(p);
@@ -76,7 +76,7 @@ void CFOPCanvasCore::DrawToolBand(int nState, const CPoint& ptDevice)
         OnDrawTrackCloseBezier(p);
     else if (nState >= 157 && nState <= 159)
         OnDrawTrackSplineLine(p);
-    else if (nState == 163)
+    else if (nState == 162 || nState == 163)
         OnDrawTrackSplineLine2(p);
     else if (nState >= 109 && nState <= 111)
         OnDrawTrackLinkLine(p, UINT(CurrentDrawType));

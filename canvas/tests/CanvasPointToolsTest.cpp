@@ -99,6 +99,8 @@ public:
     int nArrow = 0, nCapture = 0, nLink = 0;
     using CFOPCanvasCore::HoldPort;
     using CFOPCanvasCore::HoldShape;
+    using CFOPCanvasCore::PointToolDrag;
+    using CFOPCanvasCore::PointToolFirstMove;
 
     std::string Log() const
     {
@@ -447,6 +449,60 @@ TEST(CanvasPointTools, ShiftKeepsTheNewEdgeStraightOrDiagonal)
             want = d;
         }
         EXPECT_EQ(want, f.c.LastMousePoint) << Pt(k.mouse);
+    }
+}
+
+TEST(CanvasPointTools, PressedPieChordAndArrowBezierClampFirstAndCaptureAfter)
+{
+    for (int nNext : {75, 82, 89}) {
+        for (BOOL bGrid : {FALSE, TRUE}) {
+            Fixture f;
+            f.model.ShowGrid(bGrid);
+            f.c.PressPoint = f.Dev(CPoint(43, 27));
+            f.c.PressLogPoint = CPoint(43, 27);
+            f.c.PointToolFirstMove(nNext);
+            const CPoint want = bGrid ? CPoint(40, 30) : CPoint(43, 27);
+            EXPECT_EQ(want, f.c.PressLogPoint) << nNext;
+            EXPECT_EQ(f.Dev(want), f.c.PressPoint) << nNext;
+            EXPECT_EQ(f.Dev(want), f.c.LastMousePoint) << nNext;
+            EXPECT_EQ(1, f.c.nCapture);
+        }
+    }
+}
+
+TEST(CanvasPointTools, DragStepsOfPieChordAndArrowBezier)
+{
+    struct Case
+    {
+        const char* name;
+        int state;
+        UINT flags;
+        CPoint mouse, band;
+        BOOL mark, scroll;
+    };
+    // Press point (100,100); last collected point (140,140).
+    const Case cases[] = {
+        {"pie box square", 75, MK_SHIFT, {140, 120}, {140, 140}, FALSE, TRUE},
+        {"chord box free", 82, 0, {140, 120}, {140, 120}, FALSE, TRUE},
+        {"pie angle from the last point", 77, MK_SHIFT, {200, 150}, {200, 140}, FALSE, TRUE},
+        {"chord end angle", 86, MK_SHIFT, {150, 200}, {140, 200}, FALSE, TRUE},
+        {"arrow bezier aid line", 89, 0, {200, 102}, {200, 100}, TRUE, FALSE},
+        {"arrow bezier from the press point", 89, MK_SHIFT, {180, 130}, {180, 100}, FALSE, FALSE},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.c.m_bPickNearest = k.state == 89 && !(k.flags & MK_SHIFT);
+        f.model.m_nPickDistance = 2;
+        f.Arm(k.state, 48);
+        f.c.PressLogPoint = CPoint(100, 100);
+        f.c.PressPoint = f.Dev(CPoint(100, 100));
+        f.SetPoints({CPoint(100, 100), CPoint(140, 140)});
+        const CPoint d = f.Dev(k.mouse);
+        f.c.MoveAutoScroll = FALSE;
+        f.c.PointToolDrag(k.state, k.flags, d, f.Log(d));
+        EXPECT_EQ(f.Dev(k.band), f.c.LastMousePoint) << k.name;
+        EXPECT_EQ(k.mark, f.c.GlueSpotShown) << k.name;
+        EXPECT_EQ(k.scroll, f.c.MoveAutoScroll) << k.name;
     }
 }
 
