@@ -181,8 +181,7 @@ void CFOPCanvasCore::PointToolFirstMove(int nNextState)
     if (bPressed)
         PrepareMouseCapture();
     // The band of the state the move enters.
-    const CPoint dp = PressPoint;
-    BandAt(nNextState, dp);
+    BandAt(nNextState, CPoint(PressPoint));
 }
 
 void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical)
