@@ -734,6 +734,50 @@ TEST(CanvasPointTools, PressOnTheFirstPointEndsLikeTheDoubleClick)
     }
 }
 
+TEST(CanvasPointTools, FreeFormDrawingJoinsTheFigureToThePathItTouches)
+{
+    struct Case
+    {
+        const char* name;
+        int state, type;
+        std::vector<CPoint> points;
+        BOOL closes;
+    };
+    // The path runs (100,100)-(200,100)-(200,200).
+    const std::vector<Case> cases = {
+        {"line from the start", 96, 267, {{100, 100}, {50, 150}, {0, 200}}, FALSE},
+        {"line back to the start closes", 96, 267, {{200, 200}, {120, 220}, {100, 100}}, TRUE},
+        {"bezier from the start", 102, 232, {{100, 100}, {60, 140}, {40, 160}, {0, 200}}, FALSE},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.c.m_bFreeFormDrawing = TRUE;
+        CFOPathShape* path = new CFOPathShape;
+        path->AddRef();
+        CArray<CPoint, CPoint> pts;
+        pts.Add(CPoint(100, 100));
+        pts.Add(CPoint(200, 100));
+        pts.Add(CPoint(200, 200));
+        path->Create(pts, FALSE, CString(), 0);
+        f.model.AddShape(path);
+        const int nShapes = f.model.GetCompsCount();
+        const int nBefore = path->GetCompositePoly()[0].GetPointCount();
+        f.Arm(k.state, k.type);
+        f.c.ClickPoints.RemoveAll();
+        for (const CPoint& p : k.points)
+            f.c.ClickPoints.Add(p);
+        f.c.DblClkFinishTool(0, CPoint(0, 0));
+        // Joined through one undoable step instead of a new shape.
+        EXPECT_TRUE(f.model.calls.empty()) << k.name;
+        EXPECT_EQ(nShapes, f.model.GetCompsCount()) << k.name;
+        EXPECT_GT(path->GetCompositePoly()[0].GetPointCount(), nBefore) << k.name;
+        EXPECT_TRUE(f.model.CanUndo()) << k.name;
+        EXPECT_EQ(k.closes, path->GetType() == 5) << k.name;
+        EXPECT_EQ(0, f.c.ActionState) << k.name;
+        path->Release();
+    }
+}
+
 TEST(CanvasPointTools, LinkDrawingEndsThroughTheLinkOperation)
 {
     struct Case
