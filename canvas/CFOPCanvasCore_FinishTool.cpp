@@ -66,17 +66,13 @@ void CFOPCanvasCore::FinishMultiPointFigure(int nState)
     if (nState == 105 || (nState == 102 && !((nType == 232 || nType == 273) && ClickPoints.GetSize() >= 2)))
         CompleteLastCubic(ClickPoints);
 
+    DrawToolBand(nState, LastMousePoint);
+    EraseGlueSpot();
     const int n = ClickPoints.GetSize();
     if (n < 2) {
-        if (!bCurve)
-            StopMouseCapture();
-        DrawToolBand(nState, LastMousePoint);
-        EraseGlueSpot();
         ClickPoints.RemoveAll();
         ActionState = nArmed;
     } else {
-        DrawToolBand(nState, LastMousePoint);
-        EraseGlueSpot();
         const CPoint first = ClickPoints[0], last = ClickPoints[n - 1];
         BOOL bJoined = FALSE;
         if (m_bFreeFormDrawing && (nState == 96 || nState == 102))
@@ -123,23 +119,16 @@ void CFOPCanvasCore::FinishPenFigure(int nState)
     const int nType = CurrentDrawType;
     StopMouseCapture();
     const int n = PathPolygon ? PathPolygon->GetPointCount() : 0;
-    if (n < 2) {
-        if (nState == 159) {
-            OnDrawTrackSplineLine(LastMousePoint);
-        } else {
-            StopMouseCapture();
-            OnDrawTrackSplineLine2(LastMousePoint);
-        }
-        EraseGlueSpot();
-        // The path stays until the next press in 157 starts a new one.
-        ActionState = 157;
-        return;
-    }
     if (nState == 159)
         OnDrawTrackSplineLine(LastMousePoint);
     else
         OnDrawTrackSplineLine2(LastMousePoint);
     EraseGlueSpot();
+    if (n < 2) {
+        // The path stays until the next press in 157 starts a new one.
+        ActionState = 157;
+        return;
+    }
     CreatePenFigure(nType, nType == 27 ? FOP_KIND_FREE_CLOSED : FOP_KIND_FREE_OPEN);
 }
 
