@@ -1138,6 +1138,56 @@ protected:
     void FinishPath(int nState);
     BOOL PathLinePress(UINT nFlags, CPoint point);
     BOOL PathCurvePress(UINT nFlags, CPoint point);
+    // ---- Multi-click and point-collecting tools: arming, the shared steps
+    // of the move and the release, the pen's tangent handles and the
+    // endings of the double click (CFOPCanvasCore_PointTools.cpp,
+    // _PenTool.cpp, _FinishTool.cpp). CurveStepPending is the pen's corner
+    // flag: the last anchor was clicked without a drag.
+public:
+    // Each resets the tool state, then arms its tool (type, cursor, state).
+    void OnFOPFoDrawPie();
+    void OnFOPFoDrawChord();
+    void OnFOPFoDrawArrowBezierLine();
+    void OnFOPFoDrawFreeLine();
+    void OnFOPFoDrawFreeCloseLine();
+    void OnFOPFoDrawPipeLine();
+    void OnFOPFoDrawExtLine();
+    void OnFOPFoDrawExtBezier();
+    void OnFOPFoDrawExtClosebezier();
+    void OnFOPFoDrawRound();
+    void OnFOPFoDrawCloseBezier();
+    void OnFOPFoDrawPolyLine();
+    void OnFOPFoDrawPolygon();
+    // Keep the armed tool type and the constraint.
+    void OnFOPFoInfrontShape();
+    void OnFOPFoBehindShape();
+
+protected:
+    // ResetToSelectMode, the type, the drawing cursor (the CAD cursor in
+    // CAD drawing mode), the armed state; the constraint cleared.
+    void ArmPointTool(int nType, int nState, UINT nCursorId);
+    // The snap mark at a logical point, or erased for null.
+    void MoveGlueSpotTo(const CPoint* pLogical);
+    // Armed hover: the snap mark and cursor 29002 over a shape point, else
+    // the drawing cursor.
+    void PointToolHover(const CPoint& ptLogical);
+    // The first move after a press or a click: capture, the press point
+    // snapped and clamped, the band of the next state started there.
+    void PointToolFirstMove(int nNextState);
+    // The dragging step of the pie, chord, arrow bezier, multi-point and
+    // pen states (75 to 105, 159, 163): snap, erase, constrain, draw.
+    void PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // Back to the armed state with the type when continue-draw is on, else
+    // select mode.
+    void ReArmPointTool(int nArmedState, int nType);
+    // The endings of the double click by family; the multi-point one also
+    // ends a figure closed on its first point by a press.
+    void FinishFreeLine(int nState);
+    void FinishMultiPointFigure(int nState);
+    void FinishPenFigure(int nState);
+    // The pen path joined or created with the shape kind, then re-armed.
+    void CreatePenFigure(int nType, int nKind);
+    void FinishLinkTool(UINT nFlags, const CPoint& ptDevice);
     // The elbow rule of turn-corner links.
     void AppendLinkPoint(const CPoint& p);
     BOOL LinkFirstPress(UINT nFlags, CPoint point);

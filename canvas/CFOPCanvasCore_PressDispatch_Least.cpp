@@ -4,6 +4,7 @@
 // rubber bands (a polyline or a frame in exclusive-or), link creation,
 // clearing and ending the drag feedback, the point and size actions and
 // the insert-table dialog.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -23,8 +24,36 @@ enum BandKind
 {
     BAND_POLYLINE,
     BAND_RECT,
-    BAND_ELLIPSE
+    BAND_ELLIPSE,
+    // Closed back to the first point; the curve forms in a dash-dot blue.
+    BAND_POLYGON,
+    BAND_CURVE,
+    BAND_CLOSED_CURVE
 };
+
+// The curve bands grow the canvas's record of where they drew, so that the
+// end of the tool can redraw what a changed point list cannot erase.
+void GrowTrackBounds(CFOPCanvasCore& c, const CPoint& pt)
+{
+    CPoint lp = pt;
+    c.FODPtoLP(&lp, 1);
+    CRect rc(lp, lp);
+    for (int i = 0; i < c.ClickPoints.GetSize(); i++) {
+        const CPoint& q = c.ClickPoints[i];
+        rc.left = std::min(rc.left, q.x);
+        rc.top = std::min(rc.top, q.y);
+        rc.right = std::max(rc.right, q.x);
+        rc.bottom = std::max(rc.bottom, q.y);
+    }
+    // One pixel of pen on each side.
+    CSize pen(2, 2);
+    c.FODPtoLP(&pen);
+    rc.InflateRect(pen.cx + 1, pen.cy + 1);
+    if (c.TrackBoundsRect.IsRectEmpty())
+        c.TrackBoundsRect = rc;
+    else
+        c.TrackBoundsRect.UnionRect(c.TrackBoundsRect, rc);
+}
 
 // Exclusive-or outline on the canvas window from the collected points
 // (or the press point) to the device point.
@@ -38,6 +67,9 @@ void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
         return;
     const int nOldRop = ::SetROP2(hDC, R2_NOTXORPEN);
     HGDIOBJ hOldBrush = ::SelectObject(hDC, ::GetStockObject(NULL_BRUSH));
+    const BOOL bCurve = kind == BAND_CURVE || kind == BAND_CLOSED_CURVE;
+    HPEN hCurvePen = bCurve ? ::CreatePen(PS_DASHDOT, 0, RGB(0, 0, 255)) : nullptr;
+    HGDIOBJ hOldPen = hCurvePen ? ::SelectObject(hDC, hCurvePen) : nullptr;
     CPoint first = c.PressPoint;
     if (c.ClickPoints.GetSize() > 0) {
         first = c.ClickPoints[0];
@@ -55,6 +87,12 @@ void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
             ::LineTo(hDC, p.x, p.y);
         }
         ::LineTo(hDC, pt.x, pt.y);
+        if ((kind == BAND_POLYGON || kind == BAND_CLOSED_CURVE) && c.ClickPoints.GetSize() >= 2)
+            ::LineTo(hDC, first.x, first.y);
+    }
+    if (hCurvePen) {
+        ::SelectObject(hDC, hOldPen);
+        ::DeleteObject(hCurvePen);
     }
     ::SelectObject(hDC, hOldBrush);
     ::SetROP2(hDC, nOldRop);
@@ -117,17 +155,19 @@ void CFOPCanvasCore::OnDrawTrackPolyLine(CPoint point)
 
 void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
 {
-    DrawBand(*this, point, BAND_POLYLINE);
+    DrawBand(*this, point, BAND_POLYGON);
 }
 
 void CFOPCanvasCore::OnDrawTrackBezier(CPoint point)
 {
-    DrawBand(*this, point, BAND_POLYLINE);
+    GrowTrackBounds(*this, point);
+    DrawBand(*this, point, BAND_CURVE);
 }
 
 void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
 {
-    DrawBand(*this, point, BAND_POLYLINE);
+    GrowTrackBounds(*this, point);
+    DrawBand(*this, point, BAND_CLOSED_CURVE);
 }
 
 void CFOPCanvasCore::OnDrawTrackSplineLine(CPoint point)

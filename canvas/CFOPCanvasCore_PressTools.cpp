@@ -5,7 +5,6 @@
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CFileDialog.h"
-#include "geometry/FOPSimpleCompositePolygon.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "model/CFODataModel.h"
 #include "model/FOGeometryActions.h"
@@ -61,9 +60,9 @@ void CFOPCanvasCore::DrawToolBand(int nState, const CPoint& ptDevice)
         OnDrawTrackArcLine(p);
     else if (nState >= 66 && nState <= 69)
         OnDrawTrackArc2(p);
-    else if (nState >= 73 && nState <= 76)
+    else if (nState >= 73 && nState <= 79)
         OnDrawTrackPie(p);
-    else if (nState >= 80 && nState <= 83)
+    else if (nState >= 80 && nState <= 86)
         OnDrawTrackChord(p);
     else if (nState >= 87 && nState <= 89)
         OnDrawBezierTrackLine(p);
@@ -77,7 +76,7 @@ void CFOPCanvasCore::DrawToolBand(int nState, const CPoint& ptDevice)
         OnDrawTrackCloseBezier(p);
     else if (nState >= 157 && nState <= 159)
         OnDrawTrackSplineLine(p);
-    else if (nState == 163)
+    else if (nState == 162 || nState == 163)
         OnDrawTrackSplineLine2(p);
     else if (nState >= 109 && nState <= 111)
         OnDrawTrackLinkLine(p, UINT(CurrentDrawType));
@@ -409,40 +408,14 @@ void CFOPCanvasCore::FreehandPress(int nState, UINT nFlags, CPoint point)
 
 BOOL CFOPCanvasCore::PolyPointPress(int nState, UINT nFlags, CPoint point, BOOL bFinishable)
 {
-    CFODataModel* pModel = m_pCurrentModel;
     CPoint lp, dp;
     SnapPress(point, nFlags, FALSE, lp, dp);
     const int nType = CurrentDrawType;
 
     if (bFinishable && ClickPoints.GetSize() >= 2 && CFODrawHelper::CheckTwoPoints(lp, ClickPoints[0])) {
+        // Back on the first point: the figure ends as by a double click.
         ClickPoints.Add(ClickPoints[0]);
-        StopMouseCapture();
-        if (nState == 102 && nType != 232 && nType != 273)
-            CompleteLastCubic(ClickPoints);
-        DrawToolBand(nState, LastMousePoint);
-        EraseGlueSpot();
-        const int n = ClickPoints.GetSize();
-        const BOOL bJoined = m_bFreeFormDrawing &&
-                             DoFreeFormJoin(ClickPoints[0], ClickPoints[n - 1], nState == 96 ? 0 : 2, &ClickPoints, 0,
-                                            nullptr);
-        if (!bJoined) {
-            if (nState == 96)
-                pModel->AddPolylineShape(UINT(nType), &ClickPoints, 0);
-            else
-                pModel->AddBezierShape(UINT(nType), &ClickPoints, 0);
-        }
-        if (IsContinueTools()) {
-            ClickPoints.RemoveAll();
-            ActionState = nState - 2;
-            CurrentDrawType = nType;
-            if (nState == 102)
-                InvalidateRectExtend(TrackBoundsRect);
-        } else {
-            const BOOL bPoints = ClickPoints.GetSize() > 0;
-            EndToolToSelect();
-            if (nState == 102 && bPoints)
-                InvalidateRectExtend(TrackBoundsRect);
-        }
+        FinishMultiPointFigure(nState);
         return FALSE;
     }
 
@@ -520,23 +493,13 @@ BOOL CFOPCanvasCore::PathNearStart(const CPoint& lp) const
 
 void CFOPCanvasCore::FinishPath(int nState)
 {
-    CFODataModel* pModel = m_pCurrentModel;
-    const int nType = CurrentDrawType;
     StopMouseCapture();
     // The curve press erased its band already.
     if (nState != 163)
         DrawToolBand(nState, LastMousePoint);
     EraseGlueSpot();
-    const int n = PathPolygon->GetPointCount();
-    const CPoint a((*PathPolygon)[0]), b((*PathPolygon)[n - 1]);
-    if (!(m_bFreeFormDrawing && DoFreeFormJoin(a, b, 3, nullptr, 0, PathPolygon)))
-        pModel->AddPathShape(UINT(nType), FOPShapeKind(10), FOPSimpleCompositePolygon(*PathPolygon));
-    if (IsContinueTools()) {
-        ActionState = 157;
-        CurrentDrawType = nType;
-    } else {
-        EndToolToSelect();
-    }
+    // Ended on its first point: a closed outline whatever the tool.
+    CreatePenFigure(CurrentDrawType, FOP_KIND_FREE_CLOSED);
 }
 
 BOOL CFOPCanvasCore::PathLinePress(UINT nFlags, CPoint point)

@@ -12,10 +12,6 @@ void CFOPCanvasCore::MoveStepPortTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPortTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPieChord(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPieChord(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepMultiPoint(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepMultiPoint(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepPenTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepPenTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepTemplate(UINT, const CPoint&, const CPoint&) {}
@@ -38,4 +34,3 @@ void CFOPCanvasCore::MoveStepRotateControl(UINT, const CPoint&, const CPoint&) {
 void CFOPCanvasCore::UpStepRotateControl(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepTableLines(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepTableLines(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::DblClkFinishTool(UINT, const CPoint&) {}
