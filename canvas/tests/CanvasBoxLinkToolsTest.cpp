@@ -400,6 +400,8 @@ TEST(CanvasBoxTools, DragsCreateTheirShapes)
         h.Move(CPoint((k.from.x + k.to.x) / 2, (k.from.y + k.to.y) / 2), k.flags);
         EXPECT_EQ(k.state + 2, h.c.ActionState) << k.name;
         EXPECT_EQ(h.hChild, ::GetCapture()) << k.name;
+        // Dragging asks for auto-scrolling.
+        EXPECT_TRUE(h.c.MoveAutoScroll) << k.name;
         h.Move(k.to, k.flags);
         h.Release(k.to, k.flags);
         EXPECT_EQ(k.call, Calls(h.model.calls)) << k.name;
