@@ -1086,6 +1086,52 @@ public:
     int CurveStepPending = 0;
     CRect TrackBoundsRect = CRect(0, 0, 0, 0);
 
+    // ---- Box-shaped drawing tools and link drawing: the tool commands,
+    // the helpers of their move and release steps (CFOPCanvasCore_BoxTool.cpp,
+    // CFOPCanvasCore_LinkDraw.cpp) and the poly and spline rubber bands
+    // (CFOPCanvasCore_TrackLines.cpp).
+    virtual void OnFOPFoDrawEllipse();
+    virtual void OnFOPFoDrawRectangle();
+    virtual void OnFOPFoDrawFrame();
+    virtual void OnFOPFoDrawButton();
+    virtual void OnFOPFoDrawArrowLine();
+    virtual void OnFOPFoDrawStatic();
+    virtual void OnFOPFoUprightRect();
+    virtual void OnFOPFoDrawRichedit();
+    virtual void OnFOPFoDrawRoundRect();
+    // Arms the box tool for any shape type drawn by its frame.
+    virtual void DoDrawAction(UINT nType);
+    // Select mode, then the tool's type, cursor (the cross-hair in CAD
+    // drawing mode) and armed state.
+    void ArmDrawingTool(int nState, int nType, UINT nCursorId);
+    // The armed state of a drawing tool under the mouse: the snap mark and
+    // the snap or tool cursor.
+    void DrawToolArmedMove(const CPoint& ptLogical);
+    // Moves the snap mark to the logical point, erasing it where it was.
+    void ShowGlueSpotAt(const CPoint& ptLogical);
+    // The frame from the logical start to the device end point: the end
+    // snapped and kept in the page, centre mode and the circle rule.
+    CRect BoxToolDragRect(int nArmed, const CPoint& ptStart, const CPoint& ptEndDevice);
+    // Creates the armed tool's shape over the rectangle, then re-arms or
+    // returns to select mode. bClick: released without a drag.
+    void BoxToolCreate(int nArmed, const CRect& rc, BOOL bClick, BOOL bOpenEditor);
+    // The in-place editor of a text shape just drawn, caret at the end.
+    void OpenNewTextEditor(CFODrawShape* pShape);
+    // Gives the link gesture up: capture, preview, points, tool and ports.
+    virtual void DoEndLinkShape();
+    // Orthogonal layout of a link's points before creation; nonzero when
+    // it changed them.
+    virtual int TrackMakeUpRight(CArray<CPoint, CPoint>& arPoints);
+    // Twice the port hit size, in logical units.
+    int LinkPortRadius();
+    // The port a link would end on, found by the last move, and the port
+    // last taken as the link's end; one reference each.
+    CFOPortShape* LinkTargetPort = nullptr;
+    CFOPortShape* LinkEndTarget = nullptr;
+    // Dash-dot rubber bands of the bezier tools, open and closed.
+    virtual void OnDrawTrackPolyLineExt(CPoint point);
+    virtual void OnDrawTrackPolygonExt(CPoint point);
+
 protected:
     // The ellipse tool's band towards the device point; in centre mode (and
     // always for circles, type 274) about the press point with its radius

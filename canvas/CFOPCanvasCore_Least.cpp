@@ -35,22 +35,3 @@ void CFOPCanvasCore::OnDrawTrackGlueRect(const FOPRect& rc)
     m_nFeedbackDrawn++;
     XorDeviceRect(*this, CRect(rc));
 }
-
-void CFOPCanvasCore::OnDrawLinkHotspot(CFODrawShape* pLink, int nFlag)
-{
-    m_nFeedbackDrawn++;
-    if (pLink)
-        XorDeviceRect(*this, CRect(pLink->GetSnapRect()));
-}
-
-void CFOPCanvasCore::OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& pt, int nFlag)
-{
-    m_nFeedbackDrawn++;
-    XorDeviceRect(*this, CRect(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4));
-}
-
-void CFOPCanvasCore::OnDrawTrackHotspot(const CPoint& pt, int nFlag)
-{
-    m_nFeedbackDrawn++;
-    XorDeviceRect(*this, CRect(pt.x - 4, pt.y - 4, pt.x + 4, pt.y + 4));
-}

@@ -56,6 +56,8 @@ void CFOPCanvasCore::ReleasePressShapes()
     HoldPort(HoverPort, nullptr);
     HoldShape(HoverLinkShape, nullptr);
     HoldPort(FloatingEndPortUsed, nullptr);
+    HoldPort(LinkTargetPort, nullptr);
+    HoldPort(LinkEndTarget, nullptr);
 }
 
 int CFOPCanvasCore::PickInShape(UINT nFlags, CPoint point, UINT button)

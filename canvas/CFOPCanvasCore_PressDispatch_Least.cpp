@@ -148,11 +148,6 @@ void CFOPCanvasCore::OnDrawTrackChord(CPoint point)
     DrawBand(*this, point, BAND_POLYLINE);
 }
 
-void CFOPCanvasCore::OnDrawTrackPolyLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
 void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYGON);
@@ -170,16 +165,6 @@ void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
     DrawBand(*this, point, BAND_CLOSED_CURVE);
 }
 
-void CFOPCanvasCore::OnDrawTrackSplineLine(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackSplineLine2(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
 void CFOPCanvasCore::OnDrawTrackLinkLine(CPoint point, UINT nType)
 {
     OnDrawTrackLinkLine2(point, nType);
@@ -187,13 +172,38 @@ void CFOPCanvasCore::OnDrawTrackLinkLine(CPoint point, UINT nType)
 
 void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
 {
-    // The link of the collected points between the chosen ports; the tool
-    // then ends.
+    // The link of the collected points between the chosen ports, one
+    // undoable insertion; the tool then re-arms or ends.
+    StopMouseCapture();
+    if (ClickPoints.GetSize() > 0)
+        OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
+    HighlitPort(nullptr);
+    EraseGlueSpot();
+    if (ClickPoints.GetSize() < 2) {
+        DoEndLinkShape();
+        return;
+    }
+    DoEndTracking();
     CFODataModel* pModel = m_pCurrentModel;
-    if (pModel && ClickPoints.GetSize() >= 2)
+    if (pModel)
         pModel->AddLinkShape(UINT(CurrentDrawType), &ClickPoints, TrackStartPort, TrackEndPort, LinkArrowKind);
     ClickPoints.RemoveAll();
-    StopMouseCapture();
+    const int nType = CurrentDrawType;
+    if (gfxData.m_bContinueDraw && pModel && !pModel->IsAllowHoleLink()) {
+        ReleasePressShapes();
+        if (CFOLinkShape* pNew = DoGenHoleLinkShape()) {
+            pNew->AddRef();
+            CArray<CPoint, CPoint> arZero;
+            arZero.Add(CPoint(0, 0));
+            arZero.Add(CPoint(0, 0));
+            pNew->Create(&arZero, nullptr, nullptr);
+            HoldShape(m_pTrackLinkShape, pNew);
+            pNew->Release();
+        }
+        CurrentDrawType = nType;
+        ActionState = 109;
+        return;
+    }
     EndToolToSelect();
 }
 

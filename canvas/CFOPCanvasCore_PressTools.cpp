@@ -151,90 +151,16 @@ void CFOPCanvasCore::FirstPointPress(int nState, CPoint point)
 
 void CFOPCanvasCore::RectToolSecondClick(int nState, UINT nFlags, CPoint point)
 {
-    CFODataModel* pModel = m_pCurrentModel;
     CPoint p = point;
     StopMouseCapture();
     DrawToolBand(nState, LastMousePoint);
     EraseGlueSpot();
     if (ConstrainedTools(nFlags, ConstrainDrawing))
         OffsetSamePoint(&p);
-
-    CPoint start = ClickPoints.GetSize() > 0 ? ClickPoints[0] : PressLogPoint;
-    CPoint end = p;
-    FODPtoLP(&end, 1);
-    SnapClickPoint(end, 0, FALSE);
-    LimitDrawShapeTrackPoint(&start, &end, 1);
-
-    CRect rc(start, end);
-    rc.NormalizeRect();
-    const UINT nType = UINT(CurrentDrawType);
-    const BOOL bCentre = IsCreate1stPointAsCenter() && !(nState == 18 && nType == 274);
-    if (bCentre) {
-        if (start.x < end.x)
-            rc.left = 2 * rc.left - rc.right;
-        else
-            rc.right = 2 * rc.right - rc.left;
-        if (start.y < end.y)
-            rc.top = 2 * rc.top - rc.bottom;
-        else
-            rc.bottom = 2 * rc.bottom - rc.top;
-    }
-
-    BOOL bContinue = IsContinueTools();
-    switch (nState) {
-    case 18: {
-        if (nType == 274) {
-            const long r = CFODrawHelper::RoundValue(CFODrawHelper::Distance(start, end));
-            rc.SetRect(start.x - r, start.y - r, start.x + r, start.y + r);
-        }
-        DoAfterAddShape(pModel->AddShapeByType(nType, rc, CString()));
-        break;
-    }
-    case 23:
-        if (nType == 22) {
-            CString strPath;
-            if (DoImageFileDialog(strPath)) {
-                const int nDot = strPath.ReverseFind('.');
-                const CString strExt = nDot >= 0 ? strPath.Mid(nDot + 1) : CString();
-                UINT nImage = nType;
-                if (strExt.CompareNoCase("wmf") == 0)
-                    nImage = 33;
-                else if (strExt.CompareNoCase("emf") == 0)
-                    nImage = 35;
-                else if (strExt.CompareNoCase("bmp") == 0)
-                    nImage = 22;
-                DoAfterAddShape(pModel->AddShapeByType(nImage, rc, strPath));
-            }
-            bContinue = FALSE;
-        } else if (nType == 42) {
-            int nRows = 3, nCols = 5, bRowHeader = 0, bColHeader = 0, bStart = 1;
-            if (DoTableSetDialog(nRows, nCols, bRowHeader, bColHeader, bStart))
-                DoAfterAddShape(pModel->AddTabelShape(nType, rc, nRows, nCols, bRowHeader, bColHeader, bStart));
-        } else {
-            DoAfterAddShape(pModel->AddShapeByType(nType, rc, NewShapeText));
-        }
-        break;
-    case 48:
-        DoAfterAddShape(pModel->AddShapeByType(nType, rc, CString()));
-        break;
-    case 51:
-        if (m_nCustomShapeId > 0 || !m_strCustomShapeFile.IsEmpty())
-            DoAfterAddShape(pModel->AddCompositeShapeByType(nType, rc, &CustomShapePorts, m_strCustomShapeFile,
-                                                            UINT(m_nCustomShapeId)));
-        break;
-    default:
-        break;
-    }
-
-    if (bContinue) {
-        ActionState = nState;
-        if (nState == 51) {
-            ConstrainDrawing = 0;
-            SetCurrentDrawingCursor(28459);
-        }
-    } else {
-        EndToolToSelect();
-    }
+    const CPoint start = ClickPoints.GetSize() > 0 ? ClickPoints[0] : PressLogPoint;
+    // The second click makes the shape as a release after a drag would,
+    // without opening a new text shape's editor.
+    BoxToolCreate(nState, BoxToolDragRect(nState, start, p), FALSE, FALSE);
 }
 
 // ---- Second clicks of the line-like tools

@@ -4,8 +4,6 @@
 
 void CFOPCanvasCore::MoveStepSelectBand(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepSelectBand(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepBoxTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepBoxTool(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPortTool(UINT, const CPoint&, const CPoint&) {}
@@ -28,8 +26,6 @@ void CFOPCanvasCore::MoveStepPageSizing(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPageSizing(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepHelpLine(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepHelpLine(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepLinkDraw(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepLinkDraw(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepRotateControl(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepRotateControl(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepTableLines(UINT, const CPoint&, const CPoint&) {}
