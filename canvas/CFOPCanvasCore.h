@@ -179,9 +179,12 @@ public:
     virtual void OnFOPUpdate(CView* pSender, long lHint, CObject* pHint);
     void GetMargins(CRect& rcMargins) override { rcMargins = m_rcMargins; }
 
-    // ---- Cursors; hosts show them over their window
-    virtual void FOSetCursor(UINT nCursorId) {}
-    virtual void FOSetSystemCursor(LPCSTR lpszCursorName) {}
+    // ---- Cursors; hosts show them over their window. By default the
+    // module's cursor resource (or the system cursor) becomes
+    // CurrentCursor and is shown at once; an id that does not load leaves
+    // the cursor as it was.
+    virtual void FOSetCursor(UINT nCursorId);
+    virtual void FOSetSystemCursor(LPCSTR lpszCursorName);
 
     // ---- Default properties copied into new shapes; the canvas owns them
     virtual CFOBaseProperties* FindDefaultProperty(int nId) const;

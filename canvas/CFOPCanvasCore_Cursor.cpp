@@ -82,6 +82,23 @@ BOOL CursorIsTurnCorner(CFODrawShape* pShape)
 
 } // namespace
 
+void CFOPCanvasCore::FOSetCursor(UINT nCursorId)
+{
+    // Cursors loaded by LoadCursor are shared: never destroyed.
+    if (HCURSOR hCursor = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nCursorId))) {
+        CurrentCursor = hCursor;
+        ::SetCursor(hCursor);
+    }
+}
+
+void CFOPCanvasCore::FOSetSystemCursor(LPCSTR lpszCursorName)
+{
+    if (HCURSOR hCursor = ::LoadCursorA(nullptr, lpszCursorName)) {
+        CurrentCursor = hCursor;
+        ::SetCursor(hCursor);
+    }
+}
+
 void CFOPCanvasCore::ShowPointMoveCursor()
 {
     FOSetCursor(gfxData.m_bCADDrawing ? kCurCadCross : kCurPointMove);

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CanvasCursorSupport.h"
 #include "render/FOGlobalData.h"
+#include "shapes/lines/CFOLineShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/table/FOTableKinds.h"
 
@@ -440,4 +442,112 @@ TEST(CanvasCursorChoice, EveryCursorOfTheTableIsAResourceOfTheModule)
         ::DeleteObject(info.hbmMask);
         ::DestroyCursor(h);
     }
+}
+
+namespace {
+
+// A selected line through its points, with a spot grip on each point.
+struct LineScene
+{
+    PagedModel model;
+    CursorCanvas c;
+    CFOLineShape* line = nullptr;
+    explicit LineScene(const std::vector<POINT>& pts)
+    {
+        c.SetCurrentModel(&model);
+        line = new CFOLineShape;
+        line->AddRef();
+        line->Create(const_cast<POINT*>(pts.data()), int(pts.size()));
+        model.AddShape(line);
+        line->Release();
+        c.AddToSelection(line);
+        c.m_listSpotHandles.Clear();
+        for (const POINT& p : pts)
+            c.m_listSpotHandles.AddHandle(new CFOPHandle(FOPPoint(p.x, p.y), FOPHdlKind(1)), FALSE);
+    }
+    UINT At(CPoint lp, UINT nFlags)
+    {
+        c.FOLPtoDP(&lp, 1);
+        c.shown.clear();
+        c.PickCursor(nFlags, lp);
+        return c.Last();
+    }
+};
+
+} // namespace
+
+TEST(CanvasCursorChoice, PointsOfAnEditableShape)
+{
+    GlobalsGuard g;
+    gfxData.m_bCADDrawing = FALSE;
+    const std::vector<POINT> three = {{100, 100}, {200, 100}, {200, 200}};
+    const std::vector<POINT> two = {{100, 100}, {200, 100}};
+    struct Case
+    {
+        const char* name;
+        const std::vector<POINT>* pts;
+        BOOL cad, mirror;
+        CPoint pt;
+        UINT nFlags;
+        UINT cursor;
+    };
+    const Case cases[] = {
+        {"a point", &three, FALSE, FALSE, {200, 100}, 0, 28442},
+        {"a point in CAD mode", &three, TRUE, FALSE, {200, 100}, 0, 29442},
+        {"ctrl over a point of three: remove", &three, FALSE, FALSE, {200, 100}, MK_CONTROL, 28443},
+        {"ctrl over a point of two: move", &two, FALSE, FALSE, {200, 100}, MK_CONTROL, 28442},
+        {"free mirror mode", &three, FALSE, TRUE, {200, 100}, 0, 29173},
+        {"ctrl on the line between points", &three, FALSE, FALSE, {200, 150}, MK_CONTROL, 28442},
+        {"the line between points without ctrl", &three, FALSE, FALSE, {200, 150}, 0, 28225},
+    };
+    for (const Case& k : cases) {
+        LineScene s(*k.pts);
+        gfxData.m_bCADDrawing = k.cad;
+        s.c.m_bMirrorFree = k.mirror;
+        EXPECT_EQ(k.cursor, s.At(k.pt, k.nFlags)) << k.name;
+    }
+}
+
+TEST(CanvasCursorChoice, ShapesOfFiveHundredPointsAreNotPointPicked)
+{
+    std::vector<POINT> many;
+    for (int i = 0; i < 500; i++)
+        many.push_back(POINT{100 + (i % 2) * 100, 100 + i});
+    LineScene s(many);
+    s.c.m_listSpotHandles.Clear();
+    EXPECT_EQ(0, s.c.PickShapeSpotCursor(s.line, MK_CONTROL, CPoint(150, 100)));
+    many.pop_back();
+    LineScene fewer(many);
+    fewer.c.m_listSpotHandles.Clear();
+    EXPECT_EQ(1, fewer.c.PickShapeSpotCursor(fewer.line, MK_CONTROL, CPoint(150, 100)));
+}
+
+TEST(CanvasCursorChoice, RotateGripOfAMultipleSelection)
+{
+    Scene s;
+    s.Select();
+    s.c.AddToSelection(AddCanvasRect(s.model, 300, 100, 340, 160));
+    // The multiple-selection frame puts its rotate grip above the frame.
+    int nIndex = -1;
+    s.c.PickMultiShapesResizeHandle(CPoint(0, 0), nIndex);
+    const CPoint grip = s.c.m_ptRotateCenter;
+    EXPECT_EQ(UINT(28358), s.At(grip));
+}
+
+TEST(CanvasCursorChoice, TheCanvasLoadsAndKeepsTheCursorItNames)
+{
+    PagedModel model;
+    RecordingCanvas c;
+    c.SetCurrentModel(&model);
+    HMODULE hModule = ::GetModuleHandleA("Mapvex.dll");
+    c.FOSetCursor(28358);
+    EXPECT_EQ(::LoadCursorA(hModule, MAKEINTRESOURCEA(28358)), c.CurrentCursor);
+    EXPECT_NE(nullptr, c.CurrentCursor);
+    // An id the module has no cursor for leaves the cursor.
+    const HCURSOR hKept = c.CurrentCursor;
+    c.FOSetCursor(1);
+    EXPECT_EQ(hKept, c.CurrentCursor);
+    c.FOSetSystemCursor(IDC_IBEAM);
+    EXPECT_EQ(::LoadCursorA(nullptr, IDC_IBEAM), c.CurrentCursor);
+    EXPECT_EQ(1, c.OnFOPSetCursor(nullptr, HTCLIENT, WM_MOUSEMOVE));
 }
