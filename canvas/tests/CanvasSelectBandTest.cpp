@@ -370,3 +370,19 @@ TEST(CanvasSelectBand, AdvancedPanModePansFromEmptyCanvas)
     h.c.MoveStepSelectBand(0, CPoint(90, 70), h.Logical(CPoint(90, 70)));
     EXPECT_EQ(CPoint(o0.x + 10, o0.y), h.c.GetLogOrigin());
 }
+
+TEST(CanvasSelectBand, StatesWithoutAStepChangeNothing)
+{
+    // 3 and 106 wait for a press; 6 and 7 belong to an OLE drag over the
+    // canvas; nothing sets 110.
+    for (int nState : {3, 6, 7, 106, 110}) {
+        Host h;
+        h.c.ActionState = nState;
+        h.c.shown.clear();
+        h.Move(0, CPoint(50, 50));
+        h.Up(0, CPoint(60, 60));
+        EXPECT_EQ(nState, h.c.ActionState) << nState;
+        EXPECT_TRUE(h.c.shown.empty()) << nState;
+        EXPECT_FALSE(h.c.MoveAutoScroll) << nState;
+    }
+}
