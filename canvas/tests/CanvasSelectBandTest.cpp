@@ -386,3 +386,20 @@ TEST(CanvasSelectBand, StatesWithoutAStepChangeNothing)
         EXPECT_FALSE(h.c.MoveAutoScroll) << nState;
     }
 }
+
+TEST(CanvasSelectBand, BandAfterAnAutoScrollRepaintsTheWholeView)
+{
+    for (BOOL bScrolled : {FALSE, TRUE}) {
+        BandScene s;
+        s.h.Press(0, CPoint(5, 5));
+        s.h.Move(0, CPoint(80, 50));
+        s.h.c.AutoScrolled = bScrolled;
+        s.h.c.nInvalidateAll = 0;
+        s.h.Up(0, CPoint(80, 50));
+        EXPECT_FALSE(s.h.c.AutoScrolled);
+        EXPECT_EQ(bScrolled ? 1 : 0, s.h.c.nInvalidateAll) << bScrolled;
+        EXPECT_EQ(1u, Selected(s.h.c).count(s.A)) << bScrolled;
+        // Only the partial repaint empties the remembered selection.
+        EXPECT_EQ(bScrolled ? 1 : 0, int(s.h.c.PressSelection.GetCount())) << bScrolled;
+    }
+}
