@@ -181,9 +181,12 @@ public:
     virtual void OnFOPUpdate(CView* pSender, long lHint, CObject* pHint);
     void GetMargins(CRect& rcMargins) override { rcMargins = m_rcMargins; }
 
-    // ---- Cursors; hosts show them over their window
-    virtual void FOSetCursor(UINT nCursorId) {}
-    virtual void FOSetSystemCursor(LPCSTR lpszCursorName) {}
+    // ---- Cursors; hosts show them over their window. By default the
+    // module's cursor resource (or the system cursor) becomes
+    // CurrentCursor and is shown at once; an id that does not load leaves
+    // the cursor as it was.
+    virtual void FOSetCursor(UINT nCursorId);
+    virtual void FOSetSystemCursor(LPCSTR lpszCursorName);
 
     // ---- Default properties copied into new shapes; the canvas owns them
     virtual CFOBaseProperties* FindDefaultProperty(int nId) const;
@@ -778,6 +781,62 @@ public:
     virtual BOOL PickMultiShapesRotateHandle(const CPoint& pt);
     virtual BOOL PickMultiShapesResizeHandle(const CPoint& pt, int& nIndex);
     virtual CFODrawShape* PickShapeHandleExtend(const CPoint& pt, int& nIndex);
+
+    // ---- Select-mode hover, rubber band, zoom rectangle and panning;
+    // snapping of dragged points; the cursor choice
+    // (CFOPCanvasCore_SelectBand.cpp, _Snap.cpp, _Cursor.cpp).
+    void SetSelectWithIn(BOOL bWithIn) { m_bSelectWithIn = bWithIn; }
+    BOOL IsSelectWithIn() const { return m_bSelectWithIn; }
+    void EnablePickNearest(BOOL bEnable) { m_bPickNearest = bEnable; }
+    BOOL IsEnablePickNearest() const { return m_bPickNearest; }
+    // The next band exports the banded part of the canvas instead of
+    // selecting.
+    BOOL ExportPartMode = FALSE;
+    // Aid-line snap of pt against the lines through two references; 1 and
+    // the snapped point in ptOut when it moved (the second reference wins
+    // an axis both reach).
+    virtual int PickNearestPointNew2(const CPoint& ptRef1, const CPoint& ptRef2, CPoint& ptOut, const CPoint& pt);
+    // The snap chain of a dragged anchor or centre point, logical, in
+    // place: a special point of the shapes (the selection's own only when
+    // bWithSelected), else the grid, then Shift against ptRef. The cursor
+    // shows nSnapCursor on a special point and 28251 otherwise, unless
+    // bSetCursor is FALSE. TRUE when a special point was taken.
+    BOOL SnapDraggedPoint(CPoint& lp, UINT nFlags, const CPoint& ptRef, BOOL bWithSelected, UINT nSnapCursor,
+                          BOOL bSetCursor);
+    // The same for a dragged spot of a shape: the aid lines through its
+    // neighbours first (either may be null); Shift against the previous
+    // spot, or the next one for the first point.
+    BOOL SnapDraggedSpot(CPoint& lp, UINT nFlags, const CPoint* pPrev, const CPoint* pNext);
+    // The snap mark moves to a logical point, or goes (bShow FALSE).
+    void MoveGlueMark(const CPoint& lp, BOOL bShow);
+    // The cursor of what lies under the device point, in select mode.
+    virtual void PickCursor(UINT nFlags, CPoint point);
+    // Each of these takes a logical point and answers nonzero when it
+    // decided the cursor, 0 to let the next test run.
+    virtual int PickShapeHandleCursor(UINT nFlags, CPoint lp);
+    virtual int PickSingleShapeHandleCursor(CFODrawShape* pShape, UINT nFlags, CPoint lp);
+    virtual int PickMultiShapeHandleCursor(UINT nFlags, CPoint lp);
+    virtual int PickFormHandleCursor(UINT nFlags, CPoint lp);
+    virtual int PickShapeCursor(UINT nFlags, CPoint lp);
+    virtual int PickShapeSpotCursor(CFODrawShape* pShape, UINT nFlags, CPoint lp);
+    int DoShowCursor(const CPoint& lp, UINT nFlags);
+    // Glue-point mark and cursor while a template outline follows the mouse.
+    virtual void DoShowCursorWithDrop(const CPoint& lp);
+    // The resize cursor of a direction 0-7; others leave the cursor.
+    void ChangeCursorWithID(const int& nDirection);
+    // The move cursor of points: the CAD crosshair in CAD drawing mode.
+    void ShowPointMoveCursor();
+    // Least forms until the help and mirror lines are built
+    // (CFOPCanvasCore_SelectBand_Least.cpp): help and mirror line cursors
+    // over a device point, the tool commands that arm the band and the hand
+    // tool, the middle button, and adding shapes to the selection.
+    virtual int PickHelpLineCursor(UINT nFlags, CPoint ptDevice);
+    virtual int PickMirrorLineCursor(UINT nFlags, CPoint ptDevice);
+    virtual void OnFOPFoCmdAutoPan();
+    virtual void OnFOPFoDrawSelect();
+    virtual void OnFOPFoDrawSelectEllipse();
+    virtual int OnFOPMButtonDown(UINT nFlags, CPoint point);
+    virtual void SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw);
 
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.

@@ -39,5 +39,7 @@ void CFOPCanvasCore::GetEndZoomValue(const CRect& rc, double& fx, double& fy)
 
 void CFOPCanvasCore::DoZoomRect(CRect rc)
 {
+    // The rectangle is logical; the zoom works on the window's pixels.
+    DocToClient(rc);
     ZoomToRect(rc);
 }

@@ -108,31 +108,6 @@ int CFOPCanvasCore::PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button)
     return 0;
 }
 
-int CFOPCanvasCore::PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, const CPoint& ptEnd)
-{
-    ptOut = ptEnd;
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel || !m_bPickNearest)
-        return 0;
-    const long d = 2L * pModel->m_nPickDistance;
-    const long dx = ptEnd.x - ptStart.x, dy = ptEnd.y - ptStart.y;
-    if (dx != 0 && std::labs(dx) <= d) {
-        ptOut.x = ptStart.x;
-        return 1;
-    }
-    if (dy != 0 && std::labs(dy) <= d) {
-        ptOut.y = ptStart.y;
-        return 1;
-    }
-    if (std::labs(std::labs(dx) - std::labs(dy)) <= d && std::labs(dx) != std::labs(dy)) {
-        const long m = std::labs(dx) > std::labs(dy) ? std::labs(dx) : std::labs(dy);
-        ptOut.x = ptStart.x + (dx < 0 ? -m : m);
-        ptOut.y = ptStart.y + (dy < 0 ? -m : m);
-        return 1;
-    }
-    return 0;
-}
-
 void CFOPCanvasCore::OnDrawTrackArc2(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYLINE);

@@ -9,6 +9,7 @@
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {

@@ -2,8 +2,6 @@
 // form until each family's gesture is built: nothing happens.
 #include "canvas/CFOPCanvasCore.h"
 
-void CFOPCanvasCore::MoveStepSelectBand(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepSelectBand(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPortTool(UINT, const CPoint&, const CPoint&) {}

@@ -56,6 +56,8 @@ public:
     int GetPresetIndex() const { return m_nPresetIndex; }
 
     FOPShapeKind GetShapeKind() const { return m_nShapeKind; }
+    // The marks become this path's points inside the rectangle.
+    virtual void GetMarksInRect(CFOPMarkList& marks, FOPRect& rc);
     BOOL IsClosedKind() const;
     const FOPSimpleCompositePolygon& GetCompositePoly() const { return m_compPoly; }
 

@@ -38,4 +38,7 @@ public:
     // (least form).
     virtual void InsertBeginCenterPoint();
     virtual void InsertEndCenterPoint();
+    // The segment of centre handle nSpot runs horizontally (least form:
+    // its two points share y).
+    virtual int IsSpotHorz(const int& nSpot);
 };

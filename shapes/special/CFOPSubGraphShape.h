@@ -29,6 +29,9 @@ public:
     // the logical point; null when none does. Least form: no sub-graph
     // draws a button yet, so none.
     virtual CFOPSubGraphShape* HitExpandClickButton(const CPoint& pt, UINT nFlags);
+    // The logical point lies on this sub-graph's expand button (least form:
+    // where HitExpandClickButton finds one).
+    virtual BOOL HitTestExpandButtonNew(const CPoint& pt);
 
     // Shown expanded or collected: this sub-graph alone, or with every
     // sub-graph inside it.

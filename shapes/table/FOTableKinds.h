@@ -205,6 +205,9 @@ public:
     virtual BOOL HitTestRow(const CPoint& pt, int& nIndex);
     virtual BOOL HitTestColumnHeader(const CPoint& pt, int& nIndex);
     virtual BOOL HitTestRowHeader(const CPoint& pt, int& nIndex);
+    // The cell area inside the headers and the outer border, logical
+    // (least form: no headers, the snap rectangle deflated by one unit).
+    virtual CRect GetInsideRect();
     // The cell under the point (a CFOPTableCell, or a CFOPNewTableCell of
     // the newer table), or null.
     virtual CObject* HitTestGrid(const CPoint& pt);

@@ -1,0 +1,74 @@
+// Least bodies of services the select-mode gestures and the cursor choice
+// call, until the parts of the canvas that own them complete them in
+// place: the help and mirror line cursors (neither line can be hit yet),
+// the tool commands of the band and the hand tool, the middle button, and
+// adding shapes to the selection.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "model/CFODataModel.h"
+#include "shapes/core/CFODrawShape.h"
+
+int CFOPCanvasCore::PickHelpLineCursor(UINT nFlags, CPoint ptDevice)
+{
+    return 0;
+}
+
+int CFOPCanvasCore::PickMirrorLineCursor(UINT nFlags, CPoint ptDevice)
+{
+    return 0;
+}
+
+void CFOPCanvasCore::OnFOPFoCmdAutoPan()
+{
+    // Whether the tool was armed is taken before the reset, which may clear
+    // the state itself.
+    const BOOL bArmed = ActionState == 106;
+    RestoreActionState(0);
+    if (bArmed) {
+        ConstrainDrawing = 0;
+        CurrentDrawType = 0;
+        ResetToSelectMode();
+        FOSetSystemCursor(IDC_ARROW);
+        return;
+    }
+    ActionState = 106;
+    FOSetCursor(28356);
+}
+
+void CFOPCanvasCore::OnFOPFoDrawSelect()
+{
+    m_bSelectEllipse = FALSE;
+    ExportPartMode = FALSE;
+    m_bMultiSelectionMode = FALSE;
+    ConstrainDrawing = 0;
+    CurrentDrawType = 0;
+    ResetToSelectMode();
+    FOSetSystemCursor(IDC_ARROW);
+}
+
+void CFOPCanvasCore::OnFOPFoDrawSelectEllipse()
+{
+    OnFOPFoDrawSelect();
+    m_bSelectEllipse = TRUE;
+}
+
+int CFOPCanvasCore::OnFOPMButtonDown(UINT nFlags, CPoint point)
+{
+    if (m_pCurrentModel && m_pCurrentModel->IsDesignMode() && ActionState != 106) {
+        ActionState = 106;
+        FOSetCursor(28356);
+    }
+    return TRUE;
+}
+
+void CFOPCanvasCore::SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* pShape = list.GetNext(pos);
+        if (pShape && pShape->IsVisible() && !pShape->IsSelectProtect() && !m_listSelectShapes.Find(pShape))
+            AddToSelection(pShape);
+    }
+    CheckSelectionChange(0);
+    if (bRedraw)
+        UpdateShapes(&list, CPoint(0, 0));
+}
