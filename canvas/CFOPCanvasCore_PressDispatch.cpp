@@ -51,6 +51,8 @@ void CFOPCanvasCore::ReleaseDispatchShapes()
 
 int CFOPCanvasCore::OnFOPLButtonDown(UINT nFlags, CPoint point)
 {
+    // A dialog or editor the press opens does not cancel the press.
+    ++InMouseHandler;
     CFODataModel* pModel = m_pCurrentModel;
     if (pModel)
         pModel->SetActiveObserver(this);
@@ -75,6 +77,7 @@ int CFOPCanvasCore::OnFOPLButtonDown(UINT nFlags, CPoint point)
     }
     if (pCellTable)
         pCellTable->Release();
+    --InMouseHandler;
     return 1;
 }
 

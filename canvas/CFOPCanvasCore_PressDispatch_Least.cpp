@@ -30,6 +30,8 @@ enum BandKind
 // (or the press point) to the device point.
 void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
 {
+    // Drawing again at the stored point erases the band.
+    c.LastMousePoint = pt;
     CWnd* pWnd = c.CanvasWnd();
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd()))
         return;
