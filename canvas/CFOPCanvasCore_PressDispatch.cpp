@@ -52,7 +52,11 @@ void CFOPCanvasCore::ReleaseDispatchShapes()
 int CFOPCanvasCore::OnFOPLButtonDown(UINT nFlags, CPoint point)
 {
     // A dialog or editor the press opens does not cancel the press.
-    ++InMouseHandler;
+    struct Scope
+    {
+        int& n;
+        ~Scope() { --n; }
+    } scope{++InMouseHandler};
     CFODataModel* pModel = m_pCurrentModel;
     if (pModel)
         pModel->SetActiveObserver(this);
@@ -77,7 +81,6 @@ int CFOPCanvasCore::OnFOPLButtonDown(UINT nFlags, CPoint point)
     }
     if (pCellTable)
         pCellTable->Release();
-    --InMouseHandler;
     return 1;
 }
 
