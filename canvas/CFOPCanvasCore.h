@@ -1442,7 +1442,7 @@ public:
     CString NextShapeCaption;
 
     // ---- Tool states, selection operations, mouse capture and cancelling
-    // a gesture (CFOPCanvasCore_States.cpp, _SelectOps.cpp, _Cancel.cpp).
+    // a gesture (CFOPCanvasCore_States.cpp, _Select.cpp, _Cancel.cpp).
     // The shape type the armed drawing tool creates; 0 without one.
     UINT GetDrawType() const { return UINT(CurrentDrawType); }
     // 1 when the host window holds the mouse capture.
