@@ -389,10 +389,16 @@ void CFOPCanvasCore::OnFOPActivateView(BOOL bActivate, CView* pActivateView, CVi
     }
 }
 
-void CFOPCanvasCore::StopMouseCapture()
+int CFOPCanvasCore::StopMouseCapture()
 {
-    if (m_pCanvasWnd && ::GetCapture() == m_pCanvasWnd->GetSafeHwnd())
+    if (HasCapture()) {
+        // The capture notice this sends is the canvas's own doing.
+        const BOOL bWas = ReleasingCapture;
+        ReleasingCapture = TRUE;
         ::ReleaseCapture();
+        ReleasingCapture = bWas;
+    }
+    return HasCapture() ? 0 : 1;
 }
 
 void CFOPCanvasCore::GetTrueClientRectangle(CRect& rc)

@@ -597,7 +597,8 @@ public:
     CRect GetShapeDragRect();
     // Rulers and status texts follow the outline drawn last.
     void ShowShapeDragStatus();
-    void StopMouseCapture();
+    // 1 when the host window no longer holds the capture.
+    virtual int StopMouseCapture();
     // Exclusive-or feedback drawn at once on the canvas window; drawing the
     // same feedback twice erases it.
     virtual void OnDrawTrackGlueRect(const FOPRect& rc);
@@ -836,7 +837,6 @@ public:
     virtual void OnFOPFoDrawSelect();
     virtual void OnFOPFoDrawSelectEllipse();
     virtual int OnFOPMButtonDown(UINT nFlags, CPoint point);
-    virtual void SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw);
 
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
@@ -1514,8 +1514,6 @@ public:
         FOP_COMP_STATE_FIRST_ID = 31020,
         FOP_COMP_ROUTED_LAST_ID = 31100
     };
-    // Cancels the gesture under way and returns to select mode.
-    virtual void DoCancelMouseAction();
     // ---- Services of the editing commands the keys call; least bodies
     // in CFOPCanvasCore_KeyCommands_Least.cpp until their parts complete
     // them. The move is one undoable action; null when nothing moved.
@@ -1715,6 +1713,82 @@ public:
     BOOL AutoScrolled = FALSE;
     // The caption of shapes the box tool creates.
     CString NextShapeCaption;
+
+    // ---- Tool states, selection operations, mouse capture and cancelling
+    // a gesture (CFOPCanvasCore_States.cpp, _Select.cpp, _Cancel.cpp).
+    // The shape type the armed drawing tool creates; 0 without one.
+    UINT GetDrawType() const { return UINT(CurrentDrawType); }
+    // 1 when the host window holds the mouse capture.
+    int HasCapture();
+    // The selection becomes the visible, selectable shapes of the set, and
+    // the canvas returns to select mode.
+    virtual void SelectMultiShpaes(CFODrawShapeSet* pSet);
+    // Adds the visible, selectable shapes of the list to the selection.
+    virtual void SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw);
+    virtual void SelectAll();
+    // The shape becomes the only selected one; a hidden shape changes nothing.
+    virtual void SelectShape(CFODrawShape* pShape);
+    // The deletable selected shapes go as one undoable step.
+    virtual void DeleteSelectShapes();
+    // Takes the shape out of the model without an undo step.
+    virtual void DeleteShape(CFODrawShape* pShape);
+    int GetSelectableShapeCount();
+    BOOL IsAllSelected();
+    // Each TRUE for an empty selection.
+    BOOL IsAllSelectShapeVisible();
+    BOOL IsAllSelectShapeTabOrderProtect();
+    BOOL IsAllSelectShapeFlat();
+    void OnFOPEditSelectAll();
+    void OnFOPUpdateEditSelectAll(CCmdUI* pCmdUI);
+    // Erases the feedback of the current state and resets the cursor, the
+    // draw type, the snap mark and the tracking list.
+    void ClearMouseTracking();
+    // Takes the gesture back as a whole: select mode, no capture, no editor.
+    virtual void DoCancelMouseAction();
+    // The host window's WM_CANCELMODE and WM_CAPTURECHANGED (the window that
+    // takes the capture, or null): a gesture under way is cancelled, so that
+    // no exclusive-or feedback stays on the screen. Losing the focus does
+    // the same (OnFOPKillFocus).
+    void OnFOPCancelMode();
+    void OnFOPCaptureChanged(CWnd* pNewCapture);
+    // Hover marks and the gesture under way go; armed tools stay armed.
+    void CancelGestureOnLostInput();
+    // Services of other interaction parts the frame calls; least bodies in
+    // CFOPCanvasCore_Frame_Least.cpp.
+    // Timer 9092 scrolls the view while the mouse stays in the margin.
+    virtual void StartAutoTimer();
+    // TRUE when the timer was running.
+    virtual BOOL StopAutoTimer();
+    // TRUE when auto-scrolling is on and the device point lies within 20
+    // units of an edge of the client area.
+    virtual BOOL DoHitAutoScroll(const CPoint& ptDevice);
+    virtual void UpdateTrackState();
+    // Ends an editor left open while a drawing tool is armed.
+    virtual void EndTextBoxWithoutUpdate(const CPoint& ptDevice);
+    virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
+    // Feedback of the second-anchor drag at a device point.
+    virtual void DoShapeExtAnchorMoving(UINT nFlags, CPoint point);
+    // Removes the listed shapes as one undoable step.
+    virtual void DoDeleteAction(CFOCanvasShapeList* pList);
+    // The run-mode target of the second-anchor drag; not held, null unless
+    // a derived canvas sets it.
+    CFODrawShape* RunTimeAnchorShape = nullptr;
+    // Set while the canvas itself lets the capture go or cancels, so that
+    // the capture notices this causes do not cancel again.
+    BOOL ReleasingCapture = FALSE;
+    BOOL CancellingGesture = FALSE;
+    // Depth of the canvas's own mouse handlers: a focus or capture change
+    // they cause (a dialog, an editor they open) is not an interruption.
+    int InMouseHandler = 0;
+    // The auto-scroll timer was running when the current release began;
+    // the release steps read it.
+    BOOL AutoTimerAtRelease = FALSE;
+    // The run-mode paths of the frames and the dispatch of a design-mode
+    // move or release to the step of ActionState's family.
+    int RunTimeMouseMove(UINT nFlags, CPoint point);
+    void RunTimeButtonUp(UINT nFlags, CPoint point);
+    void DispatchMoveStep(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    void DispatchUpStep(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
 
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).

@@ -61,6 +61,12 @@ int CFOPCanvasCore::OnFOPKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CFOPCanvasCore::OnFOPKillFocus(CWnd* pNewWnd)
 {
     PluginKillFocus(pNewWnd);
+    // The focus going to the canvas's own editor or control is no loss.
+    const HWND hHost = m_pCanvasWnd ? m_pCanvasWnd->GetSafeHwnd() : nullptr;
+    const HWND hNew = pNewWnd ? pNewWnd->GetSafeHwnd() : nullptr;
+    if (hHost && hNew && (hNew == hHost || ::IsChild(hHost, hNew)))
+        return;
+    CancelGestureOnLostInput();
 }
 
 void CFOPCanvasCore::OnFOPSetFocus(CWnd* pOldWnd)

@@ -51,6 +51,12 @@ void CFOPCanvasCore::ReleaseDispatchShapes()
 
 int CFOPCanvasCore::OnFOPLButtonDown(UINT nFlags, CPoint point)
 {
+    // A dialog or editor the press opens does not cancel the press.
+    struct Scope
+    {
+        int& n;
+        ~Scope() { --n; }
+    } scope{++InMouseHandler};
     CFODataModel* pModel = m_pCurrentModel;
     if (pModel)
         pModel->SetActiveObserver(this);

@@ -59,6 +59,8 @@ void GrowTrackBounds(CFOPCanvasCore& c, const CPoint& pt)
 // (or the press point) to the device point.
 void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
 {
+    // Drawing again at the stored point erases the band.
+    c.LastMousePoint = pt;
     CWnd* pWnd = c.CanvasWnd();
     if (!pWnd || !::IsWindow(pWnd->GetSafeHwnd()))
         return;

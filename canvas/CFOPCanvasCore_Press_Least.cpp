@@ -11,16 +11,6 @@
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/links/CFOLinkShape.h"
 
-int CFOPCanvasCore::PrepareMouseCapture()
-{
-    CWnd* pWnd = CanvasWnd();
-    if (!pWnd || !pWnd->GetSafeHwnd())
-        return 0;
-    ::SetCapture(pWnd->GetSafeHwnd());
-    ::SetFocus(pWnd->GetSafeHwnd());
-    return ::GetCapture() == pWnd->GetSafeHwnd();
-}
-
 CFOLinkShape* CFOPCanvasCore::DoGenHoleLinkShape()
 {
     // A bare object of the type: no reference yet, not created.
@@ -60,19 +50,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
 int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
 {
     return 0;
-}
-
-void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
-{
-    RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* pShape = list.GetNext(pos);
-        if (pShape && pShape->IsVisible() && !pShape->IsSelectProtect() && !m_listSelectShapes.Find(pShape))
-            AddToSelection(pShape);
-    }
-    CheckSelectionChange(0);
-    if (bRedraw)
-        UpdateShapes(&list, CPoint(0, 0));
 }
 
 int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)

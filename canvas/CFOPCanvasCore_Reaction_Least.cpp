@@ -7,13 +7,6 @@
 #include "model/FOActionMacros.h"
 #include "shapes/core/CFODrawShape.h"
 
-void CFOPCanvasCore::UpdateAllSelection()
-{
-    m_bHandlesDirty = TRUE;
-    m_listSelectShapes.SetRectsDirty();
-    m_listSelectShapes.SetPropsDirty();
-}
-
 CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
 {
     CRect rcAll(0, 0, 0, 0);

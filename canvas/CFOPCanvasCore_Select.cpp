@@ -4,12 +4,19 @@
 // with the list; CheckSelectionChange reports changes of membership.
 #include "canvas/CFOPCanvasCore.h"
 
+#include "framework/CCmdUI.h"
+#include "framework/CDC.h"
 #include "framework/CWinApp.h"
 #include "model/CFODataModel.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/core/FOShapeGlobals.h"
+#include "shapes/controls/CFOEditBoxShape.h"
+#include "shapes/controls/CFONewDrawEdit.h"
+#include "shapes/table/FOTableKinds.h"
+#include "render/FOGlobalData.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,6 +40,9 @@ BOOL IsSelectable(CFODrawShape* pShape)
 
 void CFOPCanvasCore::ResetAllShapeSelectMode(const BOOL& bSelect)
 {
+    // Only while the shapes show their selected look at all.
+    if (!gfxShapeData.m_nShowSelection)
+        return;
     for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
         if (CFODrawShape* pShape = m_listSelectShapes.GetNext(pos))
             pShape->SetSelectedMode(bSelect);
@@ -51,6 +61,15 @@ void SetMultiSelectFrame(CFOPCanvasCore& c, const CRect& rc)
         c.m_arMultiSelPoints.SetAt(i, pts[i]);
 }
 
+// The frame of the whole selection from its snap area: the rotation point
+// goes unless two or more shapes share one frame.
+void RecomputeMultiSelectFrame(CFOPCanvasCore& c, const CRect& rcSnap)
+{
+    c.m_ptRotateCenter = CPoint(-1, -1);
+    if (c.GetSelectShapes()->GetCount() > 1 && c.m_bMultiSelFrame)
+        SetMultiSelectFrame(c, rcSnap);
+}
+
 void DropAddiShape(CFOPCanvasCore& c)
 {
     if (c.m_pAddiShape)
@@ -60,8 +79,10 @@ void DropAddiShape(CFOPCanvasCore& c)
 
 void ResetTableCells(CFODrawShape* pShape)
 {
-    // Tables drop their cell selection here once the table shapes exist.
-    (void)pShape;
+    if (FOXNewTableShape* pNew = dynamic_cast<FOXNewTableShape*>(pShape))
+        pNew->ResetAllSelection();
+    else if (CFOPTableShape* pTable = dynamic_cast<CFOPTableShape*>(pShape))
+        pTable->ResetAllSelection();
 }
 
 } // namespace
@@ -200,9 +221,14 @@ void CFOPCanvasCore::RemoveAllFromSelection(const BOOL& bRedraw, BOOL bClearMark
 
 void CFOPCanvasCore::ClearSelection()
 {
-    const CRect rc = GetTotalSelectBoundRect();
-    RemoveAllFromSelection(FALSE, FALSE, FALSE);
-    InvalidateRectExtend(rc);
+    CFOCanvasShapeList old;
+    old.AddTail(&m_listSelectShapes);
+    RemoveAllFromSelection(FALSE, TRUE, TRUE);
+    UpdateShapes(&old, CPoint(0, 0));
+    ConstrainDrawing = 0;
+    CurrentDrawType = 0;
+    ResetToSelectMode();
+    FOSetSystemCursor(IDC_ARROW);
 }
 
 void CFOPCanvasCore::DoSortSelected(CFOCanvasShapeList* pList)
@@ -509,4 +535,278 @@ void CFOPCanvasCore::DoFinishAction()
     ReleasePressShapes();
     // The dragged shapes' references end with the drag, a cancelled one too.
     m_ShapeActorManager.RemoveAll();
+}
+
+// ---- Bulk selection, single selection, deletion and queries
+
+namespace {
+
+enum ReplaceMode
+{
+    REPLACE_SET,
+    REPLACE_LIST,
+    ADD_LIST
+};
+
+// The shared steps of the three bulk selections; next gives the candidate
+// shapes in order. One old and one new area are invalidated, not each shape.
+template <class NEXT> void BulkSelect(CFOPCanvasCore& c, ReplaceMode nMode, BOOL bRedraw, NEXT next)
+{
+    CFOCanvasShapeList& sel = *c.GetSelectShapes();
+    CRect rcOld(0, 0, 0, 0), rcNew(0, 0, 0, 0), rcSnap(0, 0, 0, 0);
+    for (POSITION pos = sel.GetHeadPosition(); pos;) {
+        CFODrawShape* p = sel.GetNext(pos);
+        if (!p)
+            continue;
+        rcOld = CFODrawHelper::GetMaxRectExt(rcOld, CRect(p->GetBoundRect()));
+        if (nMode == ADD_LIST)
+            continue;
+        ResetTableCells(p);
+        p->SetSelectedMode(FALSE);
+    }
+    if (nMode != ADD_LIST) {
+        sel.RemoveAll();
+        c.EnableRotateLine(FALSE);
+    }
+    c.m_bHandlesDirty = TRUE;
+    sel.SetPropsDirty();
+    while (CFODrawShape* p = next()) {
+        if (!IsSelectable(p))
+            continue;
+        if (!sel.Find(p)) {
+            sel.AddTail(p);
+            p->SetSelectedMode(TRUE);
+        }
+        rcSnap = CFODrawHelper::GetMaxRectExt(rcSnap, CRect(p->GetSnapRect()));
+        rcNew = CFODrawHelper::GetMaxRectExt(rcNew, CRect(p->GetBoundRect()));
+    }
+    // Shapes kept from before count for the frame of an added list.
+    if (nMode == ADD_LIST)
+        rcSnap = CRect(sel.GetAllObjSnapRect());
+    c.DoCorrectTabOrder();
+    c.DoSortSelected(&sel);
+    RecomputeMultiSelectFrame(c, rcSnap);
+    CFODataModel* pModel = c.GetCurrentModel();
+    if (nMode == REPLACE_SET || bRedraw) {
+        if (pModel && pModel->IsFormMode())
+            c.UpdateFormBorders();
+        c.InvalidateRectExtend(CFODrawHelper::GetMaxRectExt(rcOld, rcNew));
+    }
+    if (nMode == REPLACE_SET) {
+        c.ConstrainDrawing = 0;
+        c.CurrentDrawType = 0;
+        c.ResetToSelectMode();
+        c.FOSetSystemCursor(IDC_ARROW);
+    }
+    c.CheckSelectionChange(FALSE);
+}
+
+} // namespace
+
+void CFOPCanvasCore::SelectMultiShpaes(CFODrawShapeSet* pSet)
+{
+    long i = 0;
+    const long n = pSet ? pSet->GetCount() : 0;
+    BulkSelect(*this, REPLACE_SET, TRUE, [&]() -> CFODrawShape* {
+        while (i < n)
+            if (CFODrawShape* p = static_cast<CFODrawShape*>(pSet->GetAt(i++)))
+                return p;
+        return nullptr;
+    });
+}
+
+void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    POSITION pos = list.GetHeadPosition();
+    BulkSelect(*this, REPLACE_LIST, bRedraw, [&]() -> CFODrawShape* {
+        while (pos)
+            if (CFODrawShape* p = list.GetNext(pos))
+                return p;
+        return nullptr;
+    });
+}
+
+void CFOPCanvasCore::SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw)
+{
+    POSITION pos = list.GetHeadPosition();
+    BulkSelect(*this, ADD_LIST, bRedraw, [&]() -> CFODrawShape* {
+        while (pos)
+            if (CFODrawShape* p = list.GetNext(pos))
+                return p;
+        return nullptr;
+    });
+}
+
+void CFOPCanvasCore::SelectAll()
+{
+    if (m_pCurrentModel)
+        SelectMultiShpaes(m_pCurrentModel->GetShapes());
+}
+
+void CFOPCanvasCore::UpdateAllSelection()
+{
+    m_bHandlesDirty = TRUE;
+    m_listSelectShapes.SetRectsDirty();
+    m_listSelectShapes.SetPropsDirty();
+    RecomputeMultiSelectFrame(*this, CRect(m_listSelectShapes.GetAllObjSnapRect()));
+}
+
+void CFOPCanvasCore::SelectShape(CFODrawShape* pShape)
+{
+    if (!pShape)
+        return;
+    if (!pShape->IsVisible()) {
+        CheckSelectionChange(FALSE);
+        return;
+    }
+    CFOCanvasShapeList repaint;
+    repaint.AddTail(&m_listSelectShapes);
+    if (m_listSelectShapes.GetCount() != 1 || m_listSelectShapes.GetHead() != pShape) {
+        RemoveAllFromSelection(FALSE, TRUE, TRUE);
+        AddToSelection(pShape);
+    }
+    pShape->SetMainObj(TRUE);
+    if (!repaint.Find(pShape))
+        repaint.AddTail(pShape);
+    UpdateShapes(&repaint, CPoint(0, 0));
+    CheckSelectionChange(FALSE);
+}
+
+void CFOPCanvasCore::DeleteSelectShapes()
+{
+    if (!m_pCurrentModel)
+        return;
+    CFOCanvasShapeList list(10);
+    // The model decides which of them may go; it looks at the selection.
+    CFOCanvasShapeList candidates;
+    m_pCurrentModel->GetDeletingShapes(&candidates);
+    for (POSITION pos = candidates.GetHeadPosition(); pos;) {
+        CFODrawShape* p = candidates.GetNext(pos);
+        if (p && m_listSelectShapes.Find(p))
+            list.AddTail(p);
+    }
+    ClearAllAdditionalHandle();
+    DoDeleteAction(&list);
+}
+
+void CFOPCanvasCore::DeleteShape(CFODrawShape* pShape)
+{
+    if (!pShape || !m_pCurrentModel)
+        return;
+    CFOCanvasShapeList repaint;
+    repaint.AddTail(&m_listSelectShapes);
+    RemoveAllFromSelection(FALSE, TRUE, TRUE);
+    // The repaint needs the shape's area after the model let it go.
+    pShape->AddRef();
+    if (!repaint.Find(pShape))
+        repaint.AddTail(pShape);
+    m_pCurrentModel->RemoveShape(pShape);
+    UpdateShapes(&repaint, CPoint(0, 0));
+    repaint.RemoveAll();
+    pShape->Release();
+    CheckSelectionChange(FALSE);
+}
+
+int CFOPCanvasCore::GetSelectableShapeCount()
+{
+    if (!m_pCurrentModel)
+        return 0;
+    CFODrawShapeSet* pSet = m_pCurrentModel->GetShapes();
+    int n = 0;
+    for (long i = 0; i < pSet->GetCount(); i++)
+        if (CFODrawShape* p = static_cast<CFODrawShape*>(pSet->GetAt(i)))
+            n += p->IsSelectProtect() ? 0 : 1;
+    return n;
+}
+
+BOOL CFOPCanvasCore::IsAllSelected()
+{
+    const int n = GetSelectableShapeCount();
+    return n != 0 && n == m_listSelectShapes.GetCount();
+}
+
+namespace {
+
+template <class TEST> BOOL EverySelected(CFOCanvasShapeList& sel, TEST test)
+{
+    for (POSITION pos = sel.GetHeadPosition(); pos;)
+        if (CFODrawShape* p = sel.GetNext(pos))
+            if (!test(p))
+                return FALSE;
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CFOPCanvasCore::IsAllSelectShapeVisible()
+{
+    return EverySelected(m_listSelectShapes, [](CFODrawShape* p) { return p->IsVisible(); });
+}
+
+BOOL CFOPCanvasCore::IsAllSelectShapeTabOrderProtect()
+{
+    return EverySelected(m_listSelectShapes, [](CFODrawShape* p) { return p->IsTabOrderProtect(); });
+}
+
+BOOL CFOPCanvasCore::IsAllSelectShapeFlat()
+{
+    return EverySelected(m_listSelectShapes, [](CFODrawShape* p) { return p->IsFlat(); });
+}
+
+void CFOPCanvasCore::DoDrawShapesToImage(CDC* pDC)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pDC || !pModel || pDC->IsPrinting())
+        return;
+    // Through the model, so that every observer hears of both changes.
+    const BOOL bMargin = pModel->HasMargin();
+    const BOOL bGrid = pModel->IsGrid();
+    pModel->ShowMargin(FALSE);
+    pModel->ShowGrid(FALSE);
+    const FOPRect rcPage = pModel->GetPagePosition();
+    pModel->m_rcInvalid = rcPage;
+    pModel->DoGenInViewLinks(rcPage);
+    CRect rcBack(rcPage);
+    DoDrawBackGround(pDC, rcBack);
+    if (GetCanvasAxisDirection() == -1)
+        gfxData.m_bMirroredAxis = TRUE;
+    pModel->OnDrawShapeNormal(pDC);
+    pModel->ShowMargin(bMargin);
+    pModel->ShowGrid(bGrid);
+    gfxData.m_bMirroredAxis = FALSE;
+}
+
+void CFOPCanvasCore::OnFOPEditSelectAll()
+{
+    if (!m_pCurrentModel)
+        return;
+    if (m_pCurrentModel->IsDesignMode()) {
+        if (m_pEditShape && m_hEditWnd && ::IsWindow(m_hEditWnd)) {
+            ::SendMessageA(m_hEditWnd, EM_SETSEL, 0, -1);
+            ::SendMessageA(m_hEditWnd, EM_SCROLLCARET, 0, 0);
+            return;
+        }
+        CWinApp* pApp = AfxGetApp();
+        if (pApp)
+            pApp->BeginWaitCursor();
+        SelectAll();
+        if (pApp)
+            pApp->EndWaitCursor();
+        return;
+    }
+    CFODrawShape* pFocus = GetFocusShape();
+    if (!dynamic_cast<CFOEditBoxShape*>(pFocus))
+        return;
+    CFONewDrawEdit* pEdit = pFocus->GetCurrentControl();
+    HWND hCtrl = pEdit ? pEdit->GetSafeHwnd() : m_hComboWnd;
+    if (hCtrl && ::IsWindow(hCtrl)) {
+        ::SendMessageA(hCtrl, EM_SETSEL, 0, -1);
+        ::SendMessageA(hCtrl, EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void CFOPCanvasCore::OnFOPUpdateEditSelectAll(CCmdUI* pCmdUI)
+{
+    if (pCmdUI)
+        pCmdUI->Enable(m_pCurrentModel && m_pCurrentModel->GetCompsCount() > 0 && m_pCurrentModel->IsDesignMode());
 }

@@ -1,8 +1,7 @@
 // Least bodies of services the select-mode gestures and the cursor choice
 // call, until the parts of the canvas that own them complete them in
 // place: the help and mirror line cursors (neither line can be hit yet),
-// the tool commands of the band and the hand tool, the middle button, and
-// adding shapes to the selection.
+// the tool commands of the band and the hand tool, and the middle button.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "model/CFODataModel.h"
@@ -59,16 +58,4 @@ int CFOPCanvasCore::OnFOPMButtonDown(UINT nFlags, CPoint point)
         FOSetCursor(28356);
     }
     return TRUE;
-}
-
-void CFOPCanvasCore::SelectMultiShpaes3(CFOCanvasShapeList& list, BOOL bRedraw)
-{
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* pShape = list.GetNext(pos);
-        if (pShape && pShape->IsVisible() && !pShape->IsSelectProtect() && !m_listSelectShapes.Find(pShape))
-            AddToSelection(pShape);
-    }
-    CheckSelectionChange(0);
-    if (bRedraw)
-        UpdateShapes(&list, CPoint(0, 0));
 }

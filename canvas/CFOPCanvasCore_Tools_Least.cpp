@@ -13,16 +13,6 @@ void CFOPCanvasCore::RestoreActionState(const int& nState)
         ActionState = 0;
 }
 
-void CFOPCanvasCore::ResetToSelectMode()
-{
-    ActionState = 0;
-    // The outline of a template or click-to-place tool goes with the tool.
-    if (CFODrawShape* pDrop = DropFeedbackShape) {
-        DropFeedbackShape = nullptr;
-        pDrop->Release();
-    }
-}
-
 void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
 {
     if (m_hComboWnd && ::IsWindow(m_hComboWnd))

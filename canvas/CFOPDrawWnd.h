@@ -1,7 +1,7 @@
 #pragma once
 // The plain drawing window: a window that is its own canvas. Least form
-// (CFOPDrawWnd_Least.cpp): the printing steps the print preview calls and
-// the preview itself; the host windows complete it.
+// (CFOPDrawWnd_Least.cpp): the printing steps the print preview calls, the
+// preview itself and the cancelling messages; the host windows complete it.
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CWnd.h"
@@ -26,4 +26,12 @@ public:
 
     // Set while a preview of this window runs.
     BOOL m_bPreviewing;
+
+protected:
+    // Losing the capture or the focus, or being told to cancel its modes,
+    // takes a gesture under way back (CFOPDrawWnd_Messages.cpp).
+    afx_msg void OnCancelMode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    DECLARE_MESSAGE_MAP()
 };

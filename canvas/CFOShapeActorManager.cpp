@@ -82,6 +82,7 @@ void CFOShapeActorManager::SetShapes(CFOTypedShapeObList<CFODrawShape*>* pShapes
     m_rcUnionSimple = FOPRect();
     m_nTotal = nTotal;
     m_bAutoScrollStarted = 0;
+    m_bPointShown = 0;
     m_bHasCompOrPath = 0;
     m_listDraw.RemoveAll();
 
@@ -164,6 +165,7 @@ void CFOShapeActorManager::UpdateShapes() const
 
 void CFOShapeActorManager::RemoveAll()
 {
+    m_bPointShown = 0;
     m_listDraw.RemoveAll();
     DeleteActors();
     DeleteBackUpActors();
@@ -300,7 +302,11 @@ void CFOShapeActorManager::ReleaseTrackPenObject2()
 
 void CFOShapeActorManager::OnDrawClearRubberLine(CDC* pDC)
 {
-    OnDrawRubberLine(pDC);
+    if (m_bPointShown && pDC)
+        OnDrawPointRubberLine(pDC, CPoint(0, 0), CPoint(0, 0));
+    else
+        OnDrawRubberLine(pDC);
+    m_bPointShown = 0;
     m_listDraw.RemoveAll();
 }
 

@@ -179,6 +179,9 @@ public:
     int m_nGuideMinY, m_nGuideMaxY;
     int m_bMoveShown;
     int m_bDropShown;
+    // The point and anchor feedback (outline and centre marks) is on the
+    // screen, so the plain clear must erase it the same way.
+    int m_bPointShown = 0;
     int m_bAutoScrollStarted;
     FO_CONTROL_HANDLE m_nMainHandle;
 

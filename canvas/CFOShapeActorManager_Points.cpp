@@ -151,6 +151,9 @@ void CFOShapeActorManager::OnDrawPointRubberLine(CDC* pDC, const CPoint&, const 
 {
     if (!pDC)
         return;
+    // Inverting: a second drawing erases the first.
+    if (m_listDraw.GetCount() > 0)
+        m_bPointShown = !m_bPointShown;
     PrepareTrackDC(pDC);
     for (long i = 0; i < m_listDraw.GetCount(); i++) {
         CFOShapeActor* pActor = m_listDraw.GetAt(i);

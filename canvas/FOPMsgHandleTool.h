@@ -35,10 +35,15 @@ public:
     virtual BOOL OnMouseMove(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnKillFocus(CWnd* pNewWnd) { return FALSE; }
     virtual BOOL OnSetFocus(CWnd* pOldWnd) { return FALSE; }
+    // A plug-in that takes a left-button release while this is on is
+    // detached and the canvas returns to select mode.
+    virtual BOOL IsResetAfterLButtonUp() const { return m_bResetAfterLButtonUp; }
+    void SetResetAfterLButtonUp(BOOL b) { m_bResetAfterLButtonUp = b; }
 
 protected:
     CFOPCanvasCore* m_pCanvas;
     int m_nId;
+    BOOL m_bResetAfterLButtonUp = TRUE;
     BOOL m_bResetAfterRButtonUp = TRUE;
 
 private:

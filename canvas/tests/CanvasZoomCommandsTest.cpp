@@ -259,8 +259,10 @@ TEST(CanvasZoomCommands, ZoomRectangleToolTogglesAndOtherCommandsLeaveIt)
 
     c.OnFOPFoZoomWithinRect();
     EXPECT_EQ(0, c.ActionState);
-    ASSERT_EQ(1u, c.systemCursors.size());
+    // The return to select mode shows the arrow, and leaving the tool again.
+    ASSERT_EQ(2u, c.systemCursors.size());
     EXPECT_EQ(IDC_ARROW, c.systemCursors[0]);
+    EXPECT_EQ(IDC_ARROW, c.systemCursors[1]);
     c.OnFOPUpdateFoZoomWithinRect(&ui);
     EXPECT_EQ(0, ui.nCheck);
 
@@ -269,7 +271,7 @@ TEST(CanvasZoomCommands, ZoomRectangleToolTogglesAndOtherCommandsLeaveIt)
     c.OnFOPFoViewZoom150();
     EXPECT_EQ(0, c.ActionState);
     EXPECT_EQ(0, c.ConstrainDrawing);
-    EXPECT_EQ(2u, c.systemCursors.size());
+    EXPECT_EQ(4u, c.systemCursors.size());
     EXPECT_NEAR(150.0, PercentX(c), 1e-9);
     const int nHistory = c.GetZoomList()->GetCount();
     c.OnFOPFoViewZoom75();

@@ -1,0 +1,113 @@
+// Least bodies of the interaction services the mouse frame and the
+// selection operations call, until the parts that own them complete them:
+// the auto-scroll timer is started and stopped (its tick is not served
+// yet), the tracking refresh re-reads the tracked shapes, an editor left
+// open under an armed tool takes its text and closes, the second-anchor
+// feedback follows the mouse without snapping, and deletion is one remove
+// action.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "framework/CDC.h"
+#include "model/CFODataModel.h"
+#include "model/FOAddRemoveActions.h"
+#include "render/CFOWndDC.h"
+#include "render/FOGlobalData.h"
+#include "shapes/controls/CFONewDrawEdit.h"
+#include "shapes/core/CFODrawShape.h"
+
+namespace {
+
+const UINT_PTR kAutoScrollTimer = 9092;
+
+HWND HostWindow(const CFOPCanvasCore& c)
+{
+    CWnd* pWnd = c.CanvasWnd();
+    const HWND h = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    return h && ::IsWindow(h) ? h : nullptr;
+}
+
+} // namespace
+
+void CFOPCanvasCore::StartAutoTimer()
+{
+    if (m_nAutoScrollTimer)
+        return;
+    if (const HWND h = HostWindow(*this))
+        m_nAutoScrollTimer = ::SetTimer(h, kAutoScrollTimer, 80, nullptr) ? 1 : 0;
+}
+
+BOOL CFOPCanvasCore::StopAutoTimer()
+{
+    if (!m_nAutoScrollTimer)
+        return FALSE;
+    m_nAutoScrollTimer = 0;
+    if (const HWND h = HostWindow(*this))
+        ::KillTimer(h, kAutoScrollTimer);
+    return TRUE;
+}
+
+BOOL CFOPCanvasCore::DoHitAutoScroll(const CPoint& ptDevice)
+{
+    if (!gfxData.m_bAutoScrolling)
+        return FALSE;
+    const HWND h = HostWindow(*this);
+    if (!h)
+        return FALSE;
+    CRect rc;
+    ::GetClientRect(h, &rc);
+    if (!rc.PtInRect(ptDevice))
+        return FALSE;
+    const int nMargin = 20;
+    return ptDevice.x < rc.left + nMargin || ptDevice.y < rc.top + nMargin || ptDevice.x >= rc.right - nMargin ||
+           ptDevice.y >= rc.bottom - nMargin;
+}
+
+void CFOPCanvasCore::UpdateTrackState()
+{
+    m_ShapeActorManager.UpdateShapes();
+}
+
+void CFOPCanvasCore::EndTextBoxWithoutUpdate(const CPoint& ptDevice)
+{
+    if (!ActionState || !CurrentDrawType || !m_pEditShape || !m_hEditWnd || !::IsWindow(m_hEditWnd))
+        return;
+    CFODrawShape* pShape = m_pEditShape;
+    if (CFONewDrawEdit* pEdit = pShape->GetCurrentControl()) {
+        CString strText;
+        pEdit->GetWindowText(strText);
+        if (strText != pShape->GenEditingLabel() && !pShape->UpdateShapeCaption(strText))
+            pShape->SetObjectCaption(strText);
+    }
+    pShape->WhenEndEdit(nullptr);
+    m_hEditWnd = nullptr;
+    m_pEditShape = nullptr;
+    pShape->Release();
+}
+
+void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
+{
+    m_ShapeActorManager.SetShapes(const_cast<CFOCanvasShapeList*>(&list),
+                                  m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
+}
+
+void CFOPCanvasCore::DoShapeExtAnchorMoving(UINT nFlags, CPoint point)
+{
+    CPoint lp = point;
+    FODPtoLP(&lp, 1);
+    const CPoint ptOffset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
+    if (HostWindow(*this)) {
+        CFOWndDC dc(this, 1);
+        DoClearTracking(&dc);
+        m_ShapeActorManager.When_TrackExtAnchorPoint(&dc, CPoint(0, 0), ptOffset, CPoint(0, 0));
+    }
+    DragOffset = CSize(ptOffset.x, ptOffset.y);
+}
+
+void CFOPCanvasCore::DoDeleteAction(CFOCanvasShapeList* pList)
+{
+    if (!pList || pList->IsEmpty() || !m_pCurrentModel)
+        return;
+    CFORemoveCompsAction* pAction = new CFORemoveCompsAction(m_pCurrentModel, *pList);
+    if (!m_pCurrentModel->Do(pAction, TRUE))
+        delete pAction;
+}
