@@ -21,11 +21,6 @@ BOOL IsCadTools()
     return gfxData.m_bCADDrawing;
 }
 
-BOOL IsContinueTools()
-{
-    return gfxData.m_bContinueDraw;
-}
-
 BOOL ConstrainedTools(UINT nFlags, int nConstrain)
 {
     return (nFlags & MK_SHIFT) || nConstrain;

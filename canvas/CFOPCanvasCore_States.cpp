@@ -52,7 +52,6 @@ void CFOPCanvasCore::ResetToSelectMode()
         LinkEndPort->SetMainShape(nullptr);
     DblClkHitShape = nullptr;
     HitMainShape = nullptr;
-    HoldShape(PickedShape, nullptr);
     if (m_pCurrentModel && m_pCurrentModel->m_bDragSnapshot)
         EndDrag(TRUE);
 }

@@ -408,7 +408,8 @@ TEST(CanvasBoxTools, DragsCreateTheirShapes)
         EXPECT_EQ(k.rect, h.model.lastRect) << k.name;
         EXPECT_EQ(k.next, h.c.ActionState) << k.name;
         EXPECT_EQ(k.next ? k.type : 0, h.c.CurrentDrawType) << k.name;
-        EXPECT_EQ(k.next ? 0 : 1, h.c.nArrow) << k.name;
+        // Select mode shows the arrow, and so does the tool's end.
+        EXPECT_EQ(k.next ? 0 : 2, h.c.nArrow) << k.name;
         EXPECT_NE(h.hChild, ::GetCapture()) << k.name;
         ASSERT_EQ(1u, h.c.added.size()) << k.name;
         // Only the shapes the factory knows are made.

@@ -655,8 +655,10 @@ TEST(CanvasStates, ResetToSelectModeLetsGoOfTheGestureState)
     EXPECT_EQ(0, h.c.ActionState);
     EXPECT_EQ(0u, h.c.GetDrawType());
     EXPECT_EQ(0, h.c.ConstrainDrawing);
-    EXPECT_EQ(nullptr, h.c.PickedShape);
-    EXPECT_EQ(nRefs, s->GetRefCount());
+    // The picked shape outlives select mode (a join names its second
+    // shape there after the tool ended).
+    EXPECT_EQ(s, h.c.PickedShape);
+    EXPECT_EQ(nRefs + 1, s->GetRefCount());
     EXPECT_EQ(nullptr, h.c.DblClkHitShape);
     EXPECT_EQ(nullptr, h.c.HitMainShape);
     EXPECT_TRUE(h.c.m_listTrackShapes.IsEmpty());

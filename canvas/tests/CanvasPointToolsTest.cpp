@@ -576,7 +576,8 @@ TEST(CanvasPointTools, DoubleClickCreatesTheShapeOfEachTool)
                 EXPECT_EQ(0, f.c.ActionState) << k.name;
                 EXPECT_EQ(0, f.c.CurrentDrawType) << k.name;
                 EXPECT_EQ(0, f.c.ConstrainDrawing) << k.name;
-                EXPECT_EQ(1, f.c.nArrow) << k.name;
+                // Select mode shows the arrow, and so does the tool's end.
+                EXPECT_EQ(2, f.c.nArrow) << k.name;
             }
         }
     }

@@ -50,6 +50,18 @@ public:
         MenuCanvas::DoFinishAction();
     }
     void DblClkFinishTool(UINT, const CPoint&) override { ++nDblFinish; }
+    // The point-list bands count each drawing.
+    int nBands = 0;
+    void OnDrawTrackPolyLine(CPoint point) override
+    {
+        ++nBands;
+        MenuCanvas::OnDrawTrackPolyLine(point);
+    }
+    void OnDrawTrackPolygon(CPoint point) override
+    {
+        ++nBands;
+        MenuCanvas::OnDrawTrackPolygon(point);
+    }
 };
 
 class UpPlugin : public FOPMsgHandleTool
@@ -445,12 +457,12 @@ TEST(CanvasRButtonUp, MultiPointRemovesTheLastPoint)
             h.c.ClickPoints.Add(B);
             h.c.ClickPoints.Add(C);
             const CPoint dp = h.Device(CPoint(90, 90));
-            const int nDrawn = h.c.m_nFeedbackDrawn;
+            const int nDrawn = h.c.nBands;
             h.c.OnFOPRButtonUp(0, dp);
             ASSERT_EQ(2, h.c.ClickPoints.GetSize());
             EXPECT_EQ(B, h.c.ClickPoints[1]);
             // The band was erased and drawn again from B.
-            EXPECT_EQ(nDrawn + 2, h.c.m_nFeedbackDrawn);
+            EXPECT_EQ(nDrawn + 2, h.c.nBands);
             EXPECT_EQ(nState, h.c.ActionState);
             h.c.OnFOPRButtonUp(0, dp);
             ASSERT_EQ(1, h.c.ClickPoints.GetSize());

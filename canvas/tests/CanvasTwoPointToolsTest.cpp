@@ -354,6 +354,8 @@ TEST(CanvasTwoPointTools, ContinueDrawKeepsTheToolArmed)
         gfxData.m_bContinueDraw = TRUE;
         (f.c.*cmd)();
         const int nArmed = f.c.ActionState, nType = f.c.CurrentDrawType;
+        // Arming starts from select mode; only what follows counts.
+        f.c.nArrow = 0;
         f.Drag(CPoint(100, 100), CPoint(180, 140));
         f.Drag(CPoint(300, 100), CPoint(380, 160));
         EXPECT_EQ(2u, f.model.calls.size()) << nType;
