@@ -157,7 +157,7 @@ void CFOPCanvasCore::LinkEndDrop(UINT nFlags, CPoint point)
     FODPtoLP(&lp, 1);
     StopMouseCapture();
     if (HasCanvasWindow(m_pCanvasWnd)) {
-        CFOWndDC dc(this, 0);
+        CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
     }
     DoEndTracking();
@@ -244,7 +244,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
     const CPoint ptOffset(DragOffset.cx, DragOffset.cy);
     if (nState == 9) {
         if (HasCanvasWindow(m_pCanvasWnd)) {
-            CFOWndDC dc(this, 0);
+            CFOWndDC dc(this, 1);
             DoClearSizeTracking(&dc);
         }
         if (GlueSpotShown) {
@@ -266,7 +266,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
     } else {
         StopMouseCapture();
         if (HasCanvasWindow(m_pCanvasWnd)) {
-            CFOWndDC dc(this, 0);
+            CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }
         if (GlueSpotShown) {

@@ -1,0 +1,208 @@
+// The double click: the empty hit, opening the editor of a shape's label
+// and of a composite's label child, point insertion into a polygon, the
+// point-edit switch, the tools it finishes, and run mode.
+#include <gtest/gtest.h>
+
+#include "DragHost.h"
+#include "shapes/basic/CFOPolygonShape.h"
+#include "shapes/basic/CFORectShape.h"
+#include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/special/CFOStaticShape.h"
+
+namespace {
+
+class FinishCanvas : public DragCanvas
+{
+public:
+    int nFinish = 0;
+    void DblClkFinishTool(UINT, const CPoint&) override { ++nFinish; }
+};
+
+// A label that records where its editor was asked to open.
+template <class Base> class EditRecorder : public Base
+{
+public:
+    int nStarts = 0;
+    CPoint ptStart = CPoint(-1, -1);
+    BOOL bHitLabel = TRUE;
+    int DoStartShowEdit(CFOPCanvasCore*, const CPoint& pt) override
+    {
+        ++nStarts;
+        ptStart = pt;
+        return 1;
+    }
+    BOOL DoHitEditLabel(const CPoint&) override { return bHitLabel; }
+};
+
+class LabelledComposite : public CFOCompositeShape
+{
+public:
+    CFOStaticShape* pLabel = nullptr;
+    CFOStaticShape* HitTestLabel(const CPoint&) override { return pLabel; }
+};
+
+template <class T> T* AddShape(CFODataModel& model, T* p, const FOPRect& rc)
+{
+    p->AddRef();
+    p->Create(rc);
+    model.AddShape(p);
+    p->Release();
+    return p;
+}
+
+} // namespace
+
+TEST(CanvasDblClk, OnEmptyCanvasTheHooksSeeNoShapeAndNoEventIsReported)
+{
+    DragHost h;
+    EXPECT_EQ(1, h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(500, 500))));
+    const std::vector<std::string> want = {"design:null", "click:null", "test:null"};
+    EXPECT_EQ(want, h.c.hooks);
+    EXPECT_TRUE(h.c.dblEvents.empty());
+    EXPECT_EQ(0, h.c.ActionState);
+}
+
+TEST(CanvasDblClk, ADoubleClickOnAShapesLabelOpensItsEditor)
+{
+    DragHost h;
+    auto* r = AddShape(h.model, new EditRecorder<CFORectShape>, FOPRect(100, 100, 200, 160));
+    r->SetWithLabelEditing(TRUE);
+    r->SetWithLabelShow(TRUE);
+    const CPoint d = h.Dev(CPoint(150, 130));
+    EXPECT_EQ(1, h.c.OnFOPLButtonDblClk(0, d));
+    EXPECT_EQ(1, r->nStarts);
+    EXPECT_EQ(d, r->ptStart) << "the editor opens at the device point";
+    EXPECT_EQ(r, h.c.m_pEditShape);
+    EXPECT_EQ(r, h.c.DblClkHitShape);
+    EXPECT_EQ(1, h.c.ChildHitFlag);
+    ASSERT_EQ(1u, h.c.dblEvents.size());
+    EXPECT_EQ(r, h.c.dblEvents[0]);
+    EXPECT_TRUE(h.c.m_listSelectShapes.Find(r));
+
+    // Already being edited: the event only.
+    EXPECT_EQ(1, h.c.OnFOPLButtonDblClk(0, d));
+    EXPECT_EQ(1, r->nStarts);
+    EXPECT_EQ(2u, h.c.dblEvents.size());
+}
+
+TEST(CanvasDblClk, ARefusedEditingOpensNothingButReportsTheEvent)
+{
+    DragHost h;
+    auto* r = AddShape(h.model, new EditRecorder<CFORectShape>, FOPRect(100, 100, 200, 160));
+    r->SetWithLabelEditing(TRUE);
+    r->SetWithLabelShow(TRUE);
+    h.c.nBeforeEditing = 0;
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130)));
+    EXPECT_EQ(0, r->nStarts);
+    EXPECT_EQ(nullptr, h.c.m_pEditShape);
+    EXPECT_EQ(1u, h.c.dblEvents.size());
+}
+
+TEST(CanvasDblClk, ACompositesLabelChildGetsTheEditor)
+{
+    DragHost h;
+    auto* comp = AddShape(h.model, new LabelledComposite, FOPRect(100, 100, 200, 160));
+    auto* label = new EditRecorder<CFOStaticShape>;
+    label->AddRef();
+    label->Create(FOPRect(110, 110, 150, 130));
+    comp->pLabel = label;
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(120, 120)));
+    EXPECT_EQ(1, label->nStarts);
+    EXPECT_EQ(label, h.c.m_pEditShape);
+    ASSERT_EQ(1u, h.c.dblEvents.size());
+    EXPECT_EQ(label, h.c.dblEvents[0]);
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(120, 120)));
+    EXPECT_EQ(1, label->nStarts) << "a label being edited is not opened again";
+    h.c.FinishAllBox(0, CPoint(0, 0));
+    comp->pLabel = nullptr;
+    if (h.c.m_pEditShape == label) {
+        h.c.m_pEditShape = nullptr;
+        label->Release();
+    }
+    label->Release();
+}
+
+namespace {
+
+struct PolygonScene : DragHost
+{
+    CFOPolygonShape* p = nullptr;
+    PolygonScene()
+    {
+        p = new CFOPolygonShape;
+        p->AddRef();
+        const POINT pts[4] = {{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+        p->Create(pts, 4);
+        model.AddShape(p);
+        p->Release();
+        Select(p);
+    }
+};
+
+} // namespace
+
+TEST(CanvasDblClk, InPointEditingADoubleClickOnTheClosingSegmentInsertsAfterTheLastPoint)
+{
+    PolygonScene s;
+    s.p->SetWithLabelEditing(TRUE);
+    s.p->SetWithLabelShow(TRUE);
+    s.c.m_bEditSpotMode = TRUE;
+    EXPECT_EQ(1, s.c.OnFOPLButtonDblClk(0, s.Dev(CPoint(101, 150))));
+    ASSERT_EQ(5, s.p->GetSpotCount());
+    EXPECT_EQ(CPoint(100, 150), s.p->GetPointAt(4)) << "the foot on the line from the last point to the first";
+    EXPECT_EQ(116, s.c.ActionState) << "the new point is pressed";
+    EXPECT_EQ(4, s.c.SpotDragIndex);
+    EXPECT_EQ(s.p, s.c.EditSpotShape);
+    EXPECT_EQ(1, s.model.GetUndoActionCount());
+
+    // The drag that follows moves the new point.
+    s.Move(CPoint(102, 151));
+    EXPECT_EQ(117, s.c.ActionState);
+    s.Move(CPoint(71, 151));
+    s.Release(CPoint(71, 151));
+    EXPECT_EQ(0, s.c.ActionState);
+    EXPECT_EQ(CPoint(71, 151), s.p->GetPointAt(4)) << "the offset counts from the point itself";
+    EXPECT_EQ(2, s.model.GetUndoActionCount());
+}
+
+TEST(CanvasDblClk, WithoutAnEditableLabelAPolygonSwitchesPointEditing)
+{
+    PolygonScene s;
+    s.p->SetWithLabelEditing(FALSE);
+    s.c.m_bEditSpotMode = FALSE;
+    s.c.OnFOPLButtonDblClk(0, s.Dev(CPoint(150, 150)));
+    EXPECT_TRUE(s.c.m_bEditSpotMode);
+    EXPECT_EQ(5 - 1, s.p->GetSpotCount());
+    s.c.OnFOPLButtonDblClk(0, s.Dev(CPoint(150, 150)));
+    EXPECT_FALSE(s.c.m_bEditSpotMode);
+    EXPECT_EQ(2u, s.c.dblEvents.size());
+}
+
+TEST(CanvasDblClk, OnlyTheFinishingStatesOfTheMultiPointAndLinkToolsEndTheTool)
+{
+    struct Case
+    {
+        int state;
+        int finish;
+    } cases[] = {{90, 1}, {96, 1}, {105, 1}, {111, 1}, {158, 1}, {163, 1},
+                 {94, 0}, {95, 0}, {157, 0}, {162, 0}, {9, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.state);
+        CFODataModel model;
+        FinishCanvas c;
+        c.SetCurrentModel(&model);
+        c.ActionState = k.state;
+        EXPECT_EQ(1, c.OnFOPLButtonDblClk(0, CPoint(10, 10)));
+        EXPECT_EQ(k.finish, c.nFinish);
+        EXPECT_TRUE(c.hooks.empty());
+    }
+}
+
+TEST(CanvasDblClk, InRunModeADoubleClickOnNothingReturnsZero)
+{
+    DragHost h;
+    h.model.GetDefaultProperty()->SetDesignMode(FALSE);
+    EXPECT_EQ(0, h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(500, 500))));
+    const std::vector<std::string> want = {"click:null"};
+    EXPECT_EQ(want, h.c.hooks);
+}
