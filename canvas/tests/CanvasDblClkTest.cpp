@@ -7,6 +7,7 @@
 #include "shapes/basic/CFOPolygonShape.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/special/CFOStaticShape.h"
 
 namespace {
@@ -205,4 +206,85 @@ TEST(CanvasDblClk, InRunModeADoubleClickOnNothingReturnsZero)
     EXPECT_EQ(0, h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(500, 500))));
     const std::vector<std::string> want = {"click:null"};
     EXPECT_EQ(want, h.c.hooks);
+}
+
+TEST(CanvasDblClk, ARepeatedDoubleClickOnTheSameShapeNeedsNoNewHitTest)
+{
+    DragHost h;
+    auto* r = AddShape(h.model, new EditRecorder<CFORectShape>, FOPRect(100, 100, 200, 160));
+    r->bHitLabel = FALSE;
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130)));
+    EXPECT_EQ(r, h.c.DblClkHitShape);
+    EXPECT_TRUE(h.c.m_listSelectShapes.Find(r));
+    h.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130)));
+    EXPECT_EQ(r, h.c.DblClkHitShape);
+    EXPECT_FALSE(h.c.m_listSelectShapes.Find(r)) << "the known shape is not selected again";
+    EXPECT_EQ(2u, h.c.dblEvents.size());
+}
+
+TEST(CanvasDblClk, ACompositesOwnLabelFollowsTheLabelSpaceAndTheEdgeOption)
+{
+    struct Case
+    {
+        const char* what;
+        int nSpace;
+        BOOL bEdge;
+        CPoint at;
+        int nStarts;
+    } cases[] = {
+        {"default, centre", 16, FALSE, CPoint(150, 130), 1},
+        {"edge only, centre", 16, TRUE, CPoint(150, 130), 0},
+        {"edge only, near the border", 16, TRUE, CPoint(105, 130), 1},
+        {"space 17, inside", 17, TRUE, CPoint(150, 130), 1},
+    };
+    const int nSpace = gfxData.m_nCompLabelSpace;
+    const BOOL bEdge = gfxData.m_bEditCompLabelAtEdge;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        gfxData.m_nCompLabelSpace = k.nSpace;
+        gfxData.m_bEditCompLabelAtEdge = k.bEdge;
+        DragHost h;
+        auto* comp = AddShape(h.model, new EditRecorder<LabelledComposite>, FOPRect(100, 100, 200, 160));
+        comp->SetWithLabelEditing(TRUE);
+        comp->SetWithLabelShow(TRUE);
+        comp->SetObjectCaption("");
+        h.c.OnFOPLButtonDblClk(0, h.Dev(k.at));
+        EXPECT_EQ(k.nStarts, comp->nStarts);
+        if (k.nStarts) {
+            EXPECT_EQ(comp, h.c.m_pEditShape);
+            EXPECT_EQ(CString(" "), comp->GetObjectCaption()) << "an empty label opens as one space";
+        }
+        ASSERT_EQ(1u, h.c.dblEvents.size());
+        EXPECT_EQ(comp, h.c.dblEvents[0]);
+    }
+    gfxData.m_nCompLabelSpace = nSpace;
+    gfxData.m_bEditCompLabelAtEdge = bEdge;
+}
+
+namespace {
+
+class ButtonGraph : public CFOPSubGraphShape
+{
+public:
+    CFOPSubGraphShape* pButton = nullptr;
+    CFOPSubGraphShape* HitExpandClickButton(const CPoint&, UINT) override { return pButton; }
+};
+
+} // namespace
+
+TEST(CanvasDblClk, ASubGraphsButtonExpandsItAndSelectsIt)
+{
+    DragHost h;
+    auto* g = AddShape(h.model, new ButtonGraph, FOPRect(100, 100, 200, 160));
+    g->pButton = g;
+    auto* other = AddCanvasRect(h.model, 300, 300, 340, 340);
+    h.Select(other);
+    EXPECT_EQ(1, h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130))));
+    ASSERT_EQ(1u, h.c.expanded.size());
+    EXPECT_EQ(g, h.c.expanded[0]);
+    ASSERT_EQ(1, h.c.m_listSelectShapes.GetCount());
+    EXPECT_EQ(g, h.c.m_listSelectShapes.GetHead());
+    ASSERT_EQ(1u, h.c.dblEvents.size());
+    EXPECT_EQ(g, h.c.dblEvents[0]);
 }

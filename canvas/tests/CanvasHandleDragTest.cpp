@@ -3,8 +3,13 @@
 // that changes nothing, spot and link-end drags, and the CAD click mode.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DragHost.h"
+#include "canvas/CFOPMarkList.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/lines/CFOPathShape.h"
+#include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -264,4 +269,105 @@ TEST(CanvasHandleDrag, InCadModeThePressStartsTheDragAndTheNextPressCommits)
     EXPECT_EQ(0, s.c.ActionState);
     EXPECT_EQ(CPoint(251, 213), s.link->GetPointAt(1));
     EXPECT_EQ(1, s.model.GetUndoActionCount());
+}
+
+TEST(CanvasHandleDrag, TheFeedbackShowsDuringADragAndIsGoneAfterIt)
+{
+    struct Case
+    {
+        const char* what;
+        CPoint from, to;
+        BOOL bLink;
+    } cases[] = {
+        {"resize", CPoint(200, 160), CPoint(260, 220), FALSE},
+        {"spot", CPoint(230, 160), CPoint(280, 250), TRUE},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::unique_ptr<DragHost> p(k.bLink ? static_cast<DragHost*>(new LinkScene(FALSE, FALSE))
+                                            : static_cast<DragHost*>(new RectScene));
+        DragHost& s = *p;
+        s.ShowHandles();
+        const std::vector<DWORD> before = WindowPixels(s.hChild, 600, 600);
+        s.Press(k.from);
+        s.Move(k.from + CPoint(3, 3));
+        s.Move(k.to - CPoint(20, 10));
+        s.Move(k.to);
+        EXPECT_NE(before, WindowPixels(s.hChild, 600, 600)) << "an outline follows the mouse";
+        s.Release(k.to);
+        EXPECT_EQ(before, WindowPixels(s.hChild, 600, 600)) << "no outline stays behind";
+    }
+}
+
+namespace {
+
+struct CornerScene : DragHost
+{
+    CFOTurnCornerLinkShape* link = nullptr;
+    CornerScene()
+    {
+        link = new CFOTurnCornerLinkShape;
+        link->AddRef();
+        CArray<CPoint, CPoint> ar;
+        for (const CPoint& p : {CPoint(40, 20), CPoint(170, 20), CPoint(170, 320), CPoint(300, 320)})
+            ar.Add(p);
+        link->Create(&ar, nullptr, nullptr);
+        model.AddShape(link);
+        link->Release();
+        link->SetPolyObject(TRUE);
+        Select(link);
+    }
+};
+
+} // namespace
+
+TEST(CanvasHandleDrag, ACornerLinkSegmentDragMovesBothItsPointsAsOneStep)
+{
+    CornerScene s;
+    s.c.EditSpotShape = s.link;
+    s.c.SpotDragIndex = 1;
+    s.c.ActionState = 120;
+    s.Move(CPoint(171, 170));
+    EXPECT_EQ(121, s.c.ActionState);
+    s.Move(CPoint(200, 20));
+    EXPECT_EQ(CSize(30, 0), s.c.DragOffset) << "measured from the point, not from the press";
+    s.Release(CPoint(200, 20));
+    EXPECT_EQ(0, s.c.ActionState);
+    EXPECT_EQ(CPoint(200, 20), s.link->GetPointAt(1));
+    EXPECT_EQ(CPoint(200, 320), s.link->GetPointAt(2));
+    EXPECT_EQ(1, s.model.GetUndoActionCount());
+    s.model.Undo();
+    EXPECT_EQ(CPoint(170, 20), s.link->GetPointAt(1));
+    EXPECT_EQ(CPoint(170, 320), s.link->GetPointAt(2));
+}
+
+TEST(CanvasHandleDrag, MarkedPathPointsMoveTogetherAsOneStep)
+{
+    DragHost s;
+    CFOPathShape* path = new CFOPathShape;
+    path->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& p : {CPoint(100, 100), CPoint(200, 100), CPoint(200, 200), CPoint(100, 200)})
+        ar.Add(p);
+    path->Create(ar, FALSE, CString(), 0);
+    s.model.AddShape(path);
+    path->Release();
+    s.Select(path);
+    s.c.m_listPathMarks.InsertEntry(CFOPMark(0, 1, path));
+    s.c.m_listPathMarks.InsertEntry(CFOPMark(0, 2, path));
+    s.c.EditSpotShape = path;
+    s.c.PressLogPoint = CPoint(200, 100);
+    s.c.ActionState = 118;
+    s.Move(CPoint(201, 101));
+    EXPECT_EQ(119, s.c.ActionState);
+    s.Move(CPoint(240, 110));
+    s.Release(CPoint(240, 110));
+    EXPECT_EQ(0, s.c.ActionState);
+    EXPECT_EQ(CPoint(100, 100), path->GetPointAt(0));
+    EXPECT_EQ(CPoint(240, 110), path->GetPointAt(1));
+    EXPECT_EQ(CPoint(240, 210), path->GetPointAt(2));
+    EXPECT_EQ(1, s.model.GetUndoActionCount());
+    s.model.Undo();
+    EXPECT_EQ(CPoint(200, 100), path->GetPointAt(1));
+    EXPECT_EQ(CPoint(200, 200), path->GetPointAt(2));
 }

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> hooks;
     int nBeforeEditing = 1;
     int nSizeStart = 0, nSizeEnd = 0, nMoveStart = 0, nMoveEnd = 0;
+    std::vector<CFOPSubGraphShape*> expanded;
+    void DoExpandOrCollectShape(CFOPSubGraphShape* p, UINT) override { expanded.push_back(p); }
     void DoEventDoubleClickOnShape(CFODrawShape* p) override { dblEvents.push_back(p); }
     int DoBeforeEditing(CFODrawShape*) override { return nBeforeEditing; }
     void DoStartSizeEvent(CFOCanvasShapeList*) override { ++nSizeStart; }
@@ -164,4 +166,31 @@ inline CRect SnapOf(CFODrawShape* p)
     FOPRect r = p->GetSnapRect();
     r.Justify();
     return CRect(r.left, r.top, r.right, r.bottom);
+}
+
+// The pixels of the window as the screen shows them.
+inline std::vector<DWORD> WindowPixels(HWND hWnd, int cx, int cy)
+{
+    std::vector<DWORD> bits(size_t(cx) * cy);
+    HDC hWndDC = ::GetDC(hWnd);
+    HDC hMem = ::CreateCompatibleDC(hWndDC);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBmp = ::CreateDIBSection(hMem, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = ::SelectObject(hMem, hBmp);
+    ::BitBlt(hMem, 0, 0, cx, cy, hWndDC, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    const DWORD* p = static_cast<const DWORD*>(pBits);
+    for (size_t i = 0; i < bits.size(); ++i)
+        bits[i] = p[i] & 0xFFFFFF;
+    ::SelectObject(hMem, hOld);
+    ::DeleteObject(hBmp);
+    ::DeleteDC(hMem);
+    ::ReleaseDC(hWnd, hWndDC);
+    return bits;
 }
