@@ -371,3 +371,24 @@ TEST(CanvasHandleDrag, MarkedPathPointsMoveTogetherAsOneStep)
     EXPECT_EQ(CPoint(200, 100), path->GetPointAt(1));
     EXPECT_EQ(CPoint(200, 200), path->GetPointAt(2));
 }
+
+TEST(CanvasHandleDrag, AResizeOfAMultipleSelectionScalesTheShapesAboutTheOppositeCorner)
+{
+    DragHost s;
+    CFORectShape* a = AddCanvasRect(s.model, 100, 100, 150, 140);
+    CFORectShape* b = AddCanvasRect(s.model, 250, 100, 300, 140);
+    s.c.AddToSelection(a);
+    s.c.AddToSelection(b);
+    s.Press(CPoint(300, 140));
+    ASSERT_EQ(8, s.c.ActionState);
+    EXPECT_EQ(nullptr, s.c.EditSpotShape);
+    s.Move(CPoint(305, 145));
+    s.Move(CPoint(400, 160));
+    s.Release(CPoint(400, 160));
+    EXPECT_EQ(CRect(100, 100, 175, 160), SnapOf(a));
+    EXPECT_EQ(CRect(325, 100, 400, 160), SnapOf(b));
+    EXPECT_EQ(1, s.model.GetUndoActionCount());
+    s.model.Undo();
+    EXPECT_EQ(CRect(100, 100, 150, 140), SnapOf(a));
+    EXPECT_EQ(CRect(250, 100, 300, 140), SnapOf(b));
+}

@@ -155,3 +155,16 @@ TEST(CanvasShapeDrag, AClickWithoutADragAfterADoubleClickSelectsTheMainShape)
     ASSERT_EQ(1, s.c.m_listSelectShapes.GetCount());
     EXPECT_EQ(s.owner, s.c.m_listSelectShapes.GetHead());
 }
+
+TEST(CanvasShapeDrag, TheMoveOutlineIsGoneAfterTheRelease)
+{
+    TwoRects s;
+    s.ShowHandles();
+    const std::vector<DWORD> before = WindowPixels(s.hChild, 600, 600);
+    s.Press(CPoint(130, 120));
+    s.Move(CPoint(135, 125));
+    s.Move(CPoint(180, 160));
+    EXPECT_NE(before, WindowPixels(s.hChild, 600, 600));
+    s.Release(CPoint(180, 160));
+    EXPECT_EQ(before, WindowPixels(s.hChild, 600, 600));
+}
