@@ -185,10 +185,8 @@ void CFOPCanvasCore::UpStepHandleDrag(UINT nFlags, const CPoint& ptDevice, const
             FinishCadHandleDrag(nState);
         return;
     case 113:
-        if (!gfxData.m_bCADDrawing) {
-            HighlitPort(nullptr);
+        if (!gfxData.m_bCADDrawing)
             LinkEndDrop(nFlags, ptDevice);
-        }
         return;
     default:
         return;

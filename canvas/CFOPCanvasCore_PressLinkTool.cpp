@@ -156,6 +156,8 @@ void CFOPCanvasCore::LinkEndDrop(UINT nFlags, CPoint point)
     CPoint lp = point;
     FODPtoLP(&lp, 1);
     StopMouseCapture();
+    // The target port's mark goes with the drag.
+    HighlitPort(nullptr);
     if (HasCanvasWindow(m_pCanvasWnd)) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);

@@ -288,3 +288,14 @@ TEST(CanvasDblClk, ASubGraphsButtonExpandsItAndSelectsIt)
     ASSERT_EQ(1u, h.c.dblEvents.size());
     EXPECT_EQ(g, h.c.dblEvents[0]);
 }
+
+TEST(CanvasDblClk, AnExecutedActionForgetsTheShapeTheDoubleClickFound)
+{
+    PolygonScene s;
+    s.p->SetWithLabelEditing(FALSE);
+    s.c.OnFOPLButtonDblClk(0, s.Dev(CPoint(150, 150)));
+    ASSERT_EQ(s.p, s.c.DblClkHitShape);
+    s.c.DoMoveAction(s.c.GetSelectShapes(), 10, 0);
+    EXPECT_EQ(nullptr, s.c.DblClkHitShape) << "the shape might be gone";
+    EXPECT_EQ(nullptr, s.c.HitMainShape);
+}
