@@ -3,6 +3,8 @@
 // that changes nothing, spot and link-end drags, and the CAD click mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "DragHost.h"
@@ -391,4 +393,40 @@ TEST(CanvasHandleDrag, AResizeOfAMultipleSelectionScalesTheShapesAboutTheOpposit
     s.model.Undo();
     EXPECT_EQ(CRect(100, 100, 150, 140), SnapOf(a));
     EXPECT_EQ(CRect(250, 100, 300, 140), SnapOf(b));
+}
+
+TEST(CanvasHandleDrag, ScaleFactorsThatCannotBeUsedFallBack)
+{
+    DragHost s;
+    s.c.SizeScaleX = 1.5;
+    s.c.SizeScaleY = 0.5;
+    struct Case
+    {
+        double x, y, wantX, wantY;
+    } cases[] = {
+        {2.0, 0.25, 2.0, 0.25},
+        {0.001, -0.001, 1.5, 0.5},
+        {-0.002, 0.002, -0.002, 0.002},
+        {std::numeric_limits<double>::infinity(), std::nan(""), 1.0, 1.0},
+    };
+    for (const Case& k : cases) {
+        double x = k.x, y = k.y;
+        s.c.NormalScaleValue(x, y);
+        EXPECT_EQ(k.wantX, x);
+        EXPECT_EQ(k.wantY, y);
+    }
+}
+
+TEST(CanvasHandleDrag, AFreeControlIdIsTheFirstThatNoChildWindowHas)
+{
+    DragHost s;
+    EXPECT_EQ(100, s.c.GetFreeControlID(100));
+    HWND h1 = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 1, 1, s.hChild, HMENU(INT_PTR(100)), nullptr, nullptr);
+    HWND h2 = ::CreateWindowA("STATIC", "", WS_CHILD, 0, 0, 1, 1, s.hChild, HMENU(INT_PTR(101)), nullptr, nullptr);
+    EXPECT_EQ(102, s.c.GetFreeControlID(100));
+    EXPECT_EQ(99, s.c.GetFreeControlID(99));
+    ::DestroyWindow(h1);
+    ::DestroyWindow(h2);
+    DragCanvas alone;
+    EXPECT_EQ(7, alone.GetFreeControlID(7)) << "without a window every id is free";
 }
