@@ -1442,7 +1442,9 @@ public:
 
     // ---- Handle, spot and shape drags, and the double click
     // (CFOPCanvasCore_HandleDrags.cpp, _HandleActions.cpp, _ShapeDrag.cpp,
-    // _DblClk.cpp). The drag works on EditSpotShape and its SpotDragIndex,
+    // _DblClk.cpp; the services of the editing commands and the link tools
+    // from DoShapeSizing to DoMoveAction in their least forms in
+    // _Drags_Least.cpp). The drag works on EditSpotShape and its SpotDragIndex,
     // keeps its offset in DragOffset and the old port of a link end in
     // TrackLinkPeerPort. Device points unless named logical.
     virtual void DoShapeSizing(const CPoint& point, UINT nFlags);

@@ -29,7 +29,7 @@ namespace {
 
 // The first part of the area that holds the point within the tolerance,
 // or -1.
-int HitAreaPart(const CFOArea& area, const CPoint& pt, int nTolerance)
+int DcHitAreaPart(const CFOArea& area, const CPoint& pt, int nTolerance)
 {
     for (int i = 0; i < area.GetMultiPointCount(); ++i)
         if (area.GetMultiAreaAt(i).PickInArea(pt, nTolerance))
@@ -37,7 +37,7 @@ int HitAreaPart(const CFOArea& area, const CPoint& pt, int nTolerance)
     return -1;
 }
 
-BOOL IsExtBezier(CFODrawShape* p)
+BOOL DcIsExtBezier(CFODrawShape* p)
 {
     return FOIsKindOfClassName(p, "CFOPExtBezierLineShape") || FOIsKindOfClassName(p, "CFOPExtCloseBezierShape");
 }
@@ -288,9 +288,9 @@ BOOL CFOPCanvasCore::SelectStateDblClk(UINT nFlags, const CPoint& point)
             int i = -1;
             if (BePolygonShape(pShape)) {
                 const CFOArea area = pShape->GetBorderArea();
-                i = HitAreaPart(area, pt, nTol);
+                i = DcHitAreaPart(area, pt, nTol);
             } else if (CFOArea* pArea = pShape->GetShapeArea()) {
-                i = HitAreaPart(*pArea, pt, nTol);
+                i = DcHitAreaPart(*pArea, pt, nTol);
             }
             if (i >= 0)
                 return DblClkInsertPoint(pShape, i, TRUE, nFlags, point, pt);
@@ -299,9 +299,9 @@ BOOL CFOPCanvasCore::SelectStateDblClk(UINT nFlags, const CPoint& point)
             CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape);
             CFOArea* pArea = pShape->GetShapeArea();
             if (!(pLink && !pLink->IsAllowPointEdit()) && pArea && pArea->GetMultiPointCount() >= 1) {
-                int i = HitAreaPart(*pArea, pt, nTol);
+                int i = DcHitAreaPart(*pArea, pt, nTol);
                 // Extended beziers keep eleven area parts per outline point.
-                if (i >= 0 && IsExtBezier(pShape))
+                if (i >= 0 && DcIsExtBezier(pShape))
                     i /= 11;
                 if (i >= 0)
                     return DblClkInsertPoint(pShape, i, FALSE, nFlags, point, pt);

@@ -18,7 +18,7 @@
 namespace {
 
 // The model keeps an executed action; a refused one is ours to delete.
-template <class T> void RunAction(CFODataModel* pModel, T* pAction)
+template <class T> void HaRunAction(CFODataModel* pModel, T* pAction)
 {
     if (!pModel->Do(pAction, TRUE))
         delete pAction;
@@ -30,14 +30,14 @@ void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
     if (!EditSpotShape || !m_pCurrentModel)
         return;
-    RunAction(m_pCurrentModel, new CFOSizeSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
+    HaRunAction(m_pCurrentModel, new CFOSizeSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
 }
 
 void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
 {
     if (!EditSpotShape || !m_pCurrentModel)
         return;
-    RunAction(m_pCurrentModel, new CFOSizeCenterSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
+    HaRunAction(m_pCurrentModel, new CFOSizeCenterSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
 }
 
 void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
@@ -66,7 +66,7 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
     }
     pPath->Create(pPath->GetShapeKind(), poly);
     pAction->m_pNewGeoData = pPath->GetGeoData();
-    RunAction(m_pCurrentModel, pAction);
+    HaRunAction(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
@@ -83,14 +83,14 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     CFOSizePortAction* pAction = new CFOSizePortAction(m_pCurrentModel, pLink, nIndex, ptOffset);
     pAction->SetOldPort(nIndex == 0 ? pLink->GetFromPort() : pLink->GetToPort());
     pAction->SetNewPort(pPort);
-    RunAction(m_pCurrentModel, pAction);
+    HaRunAction(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle)
 {
     if (!EditSpotShape || !m_pCurrentModel)
         return;
-    RunAction(m_pCurrentModel, new CFOScaleExtendAction(m_pCurrentModel, EditSpotShape, dScaleX, dScaleY, nHandle));
+    HaRunAction(m_pCurrentModel, new CFOScaleExtendAction(m_pCurrentModel, EditSpotShape, dScaleX, dScaleY, nHandle));
 }
 
 void CFOPCanvasCore::DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
@@ -98,6 +98,6 @@ void CFOPCanvasCore::DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dS
 {
     if (!pList || pList->IsEmpty() || !m_pCurrentModel)
         return;
-    RunAction(m_pCurrentModel, new CFONewScaleAction(m_pCurrentModel, *pList, dScaleX, dScaleY,
+    HaRunAction(m_pCurrentModel, new CFONewScaleAction(m_pCurrentModel, *pList, dScaleX, dScaleY,
                                                      CRect(pList->GetAllObjSnapRect()), nHandle));
 }

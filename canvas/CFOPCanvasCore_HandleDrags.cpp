@@ -24,20 +24,20 @@
 
 namespace {
 
-constexpr UINT kCursorDragPoint = 28251;
-constexpr UINT kCursorSnapped = 29002;
+constexpr UINT kHdCursorDrag = 28251;
+constexpr UINT kHdCursorSnapped = 29002;
 
-BOOL HasWindow(CFOPCanvasCore& c)
+BOOL HdHasWindow(CFOPCanvasCore& c)
 {
     return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
 }
 
-BOOL IsLink(CFODrawShape* p)
+BOOL HdIsLink(CFODrawShape* p)
 {
     return dynamic_cast<CFOLinkShape*>(p) != nullptr;
 }
 
-CRect Normalized(const FOPRect& r)
+CRect HdNormalized(const FOPRect& r)
 {
     CRect rc(r.left, r.top, r.right, r.bottom);
     rc.NormalizeRect();
@@ -46,10 +46,10 @@ CRect Normalized(const FOPRect& r)
 
 // The snap mark follows a point held on a special point (logical), or
 // goes when none holds it; the cursor tells which.
-void ShowSnapMark(CFOPCanvasCore& c, BOOL bSnapped, const CPoint& ptLogical)
+void HdShowSnapMark(CFOPCanvasCore& c, BOOL bSnapped, const CPoint& ptLogical)
 {
     if (bSnapped) {
-        c.FOSetCursor(kCursorSnapped);
+        c.FOSetCursor(kHdCursorSnapped);
         CPoint d = ptLogical;
         c.FOLPtoDP(&d, 1);
         if (c.GlueSpotShown)
@@ -63,10 +63,10 @@ void ShowSnapMark(CFOPCanvasCore& c, BOOL bSnapped, const CPoint& ptLogical)
         c.OnDrawTrackGluespot(c.GlueSpotMark);
         c.GlueSpotShown = 0;
     }
-    c.FOSetCursor(kCursorDragPoint);
+    c.FOSetCursor(kHdCursorDrag);
 }
 
-void SnapToGrid(CFOPCanvasCore& c, CPoint& pt)
+void HdSnapToGrid(CFOPCanvasCore& c, CPoint& pt)
 {
     CFODataModel* pModel = c.GetCurrentModel();
     const CFOFormProperties* pForm = pModel ? pModel->GetDefaultProperty() : nullptr;
@@ -76,31 +76,31 @@ void SnapToGrid(CFOPCanvasCore& c, CPoint& pt)
 
 // The chain of a dragged centre point: a special point of the shapes
 // (the selection's own included), else the grid.
-void SnapCentrePoint(CFOPCanvasCore& c, CPoint& pt)
+void HdSnapCentrePoint(CFOPCanvasCore& c, CPoint& pt)
 {
     CFODataModel* pModel = c.GetCurrentModel();
     if (c.m_bPickNearest && pModel) {
         CPoint found;
         const BOOL bFound = pModel->PickNearestPoint(c.m_listSelectShapes, found, pt, 1);
-        ShowSnapMark(c, bFound, found);
+        HdShowSnapMark(c, bFound, found);
         if (bFound) {
             pt = found;
             return;
         }
     } else {
-        c.FOSetCursor(kCursorDragPoint);
+        c.FOSetCursor(kHdCursorDrag);
     }
-    SnapToGrid(c, pt);
+    HdSnapToGrid(c, pt);
 }
 
-void ShowTrackStatus(CFOPCanvasCore& c)
+void HdShowTrackStatus(CFOPCanvasCore& c)
 {
     const CRect rc = c.GetShapeActorManager()->GetMaxRect();
     c.ChangeShapesTopLeftString(rc.left, rc.top);
     c.ChangeShapesSizeString(rc.Width(), rc.Height(), 0);
 }
 
-void GiveManagerLimits(CFOPCanvasCore& c)
+void HdGiveManagerLimits(CFOPCanvasCore& c)
 {
     CSize szHorz, szVert;
     c.GetMinMaxValue(szHorz, szVert);
@@ -195,40 +195,6 @@ void CFOPCanvasCore::UpStepHandleDrag(UINT nFlags, const CPoint& ptDevice, const
 
 // ---- Services of the drags
 
-void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
-{
-    CFOCanvasShapeList copy;
-    copy.AddTail(const_cast<CFOCanvasShapeList*>(&list));
-    m_ShapeActorManager.SetShapes(&copy, m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
-}
-
-void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* p = m_listSelectShapes.GetNext(pos))
-            pList->AddTail(p);
-}
-
-CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
-{
-    rc.NormalizeRect();
-    return CFODrawHelper::GetControlPoint(rc, nHandle);
-}
-
-void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
-{
-    if (!std::isfinite(dScaleX))
-        dScaleX = 1.0;
-    else if (dScaleX > -0.002 && dScaleX < 0.002)
-        dScaleX = SizeScaleX;
-    if (!std::isfinite(dScaleY))
-        dScaleY = 1.0;
-    else if (dScaleY > -0.002 && dScaleY < 0.002)
-        dScaleY = SizeScaleY;
-}
-
 int CFOPCanvasCore::GetFreeControlID(int nStart)
 {
     CWnd* pWnd = CanvasWnd();
@@ -246,7 +212,7 @@ int CFOPCanvasCore::GetFreeControlID(int nStart)
 void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
 {
     PrepareMouseCapture();
-    const CRect rcBounds = EditSpotShape ? Normalized(EditSpotShape->GetSnapRect()) : Normalized(GetTotalSelectSnapRect());
+    const CRect rcBounds = EditSpotShape ? HdNormalized(EditSpotShape->GetSnapRect()) : HdNormalized(GetTotalSelectSnapRect());
 
     // The drag measures from the handle itself, not from where the press
     // hit it.
@@ -270,7 +236,7 @@ void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
     m_listTrackShapes.RemoveAll();
     for (POSITION pos = listAll.GetHeadPosition(); pos;) {
         CFODrawShape* p = listAll.GetNext(pos);
-        if (p && !p->IsLock() && !p->IsResizeProtect() && !IsLink(p) && !m_listTrackShapes.Find(p))
+        if (p && !p->IsLock() && !p->IsResizeProtect() && !HdIsLink(p) && !m_listTrackShapes.Find(p))
             m_listTrackShapes.AddTail(p);
     }
     if (m_listTrackShapes.IsEmpty()) {
@@ -281,13 +247,13 @@ void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
     DoStartSizeEvent(&m_listTrackShapes);
     DoTrackingShapes(m_listTrackShapes);
     const CRect rcStart =
-        EditSpotShape ? Normalized(EditSpotShape->GetSnapRect()) : Normalized(GetTotalResizeShapesSnapRect());
+        EditSpotShape ? HdNormalized(EditSpotShape->GetSnapRect()) : HdNormalized(GetTotalResizeShapesSnapRect());
     DragStartSize = rcStart.Size();
     DragStartPoint = point;
     SizeScaleX = SizeScaleY = 1.0;
     SizeHandle = FO_CONTROL_HANDLE(8);
 
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         const CPoint o = CFODrawHelper::GetControlPoint(rcStart, int(SizeHandle));
         m_ShapeActorManager.UpdateShapes();
@@ -297,56 +263,9 @@ void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
         DocToClient(rc);
         DoDrawRulerTrackingRect(rc);
     }
-    FOSetCursor(kCursorDragPoint);
+    FOSetCursor(kHdCursorDrag);
     ActionState = 9;
     DoShapeSizing(point, nFlags);
-}
-
-void CFOPCanvasCore::DoShapeSizing(const CPoint& point, UINT nFlags)
-{
-    const CPoint lp = GetShapeDragPoint(point);
-    const int h = SpotDragIndex;
-    const BOOL bCentre = (nFlags & MK_CONTROL) != 0;
-    const double w = DragStartSize.cx ? double(DragStartSize.cx) : 1.0;
-    const double ht = DragStartSize.cy ? double(DragStartSize.cy) : 1.0;
-    const double dx = double(lp.x - PressLogPoint.x), dy = double(lp.y - PressLogPoint.y);
-    // Which edges the handle moves: -1 the left or top one, 1 the right or
-    // bottom one, 0 none.
-    static const int kEdgeX[9] = {-1, 0, 1, 1, 1, 0, -1, -1, 0};
-    static const int kEdgeY[9] = {-1, -1, -1, 0, 1, 1, 1, 0, 0};
-    static const int kOpposite[9] = {4, 5, 6, 7, 0, 1, 2, 3, 8};
-    const int i = h >= 0 && h <= 8 ? h : 8;
-    double sx = 1.0, sy = 1.0;
-    if (kEdgeX[i])
-        sx = 1.0 + kEdgeX[i] * dx / (bCentre ? w / 2.0 : w);
-    if (kEdgeY[i])
-        sy = 1.0 + kEdgeY[i] * dy / (bCentre ? ht / 2.0 : ht);
-    NormalScaleValue(sx, sy);
-    const BOOL bKeep = (nFlags & MK_SHIFT) || (EditSpotShape && EditSpotShape->IsAspectRatio());
-    if (bKeep) {
-        double m;
-        if (kEdgeX[i] && kEdgeY[i])
-            m = std::fabs(sx) > std::fabs(sy) ? std::fabs(sx) : std::fabs(sy);
-        else
-            m = kEdgeX[i] ? std::fabs(sx) : std::fabs(sy);
-        sx = sx < 0 ? -m : m;
-        sy = sy < 0 ? -m : m;
-    }
-    SizeScaleX = sx;
-    SizeScaleY = sy;
-    SizeHandle = FO_CONTROL_HANDLE(bCentre ? 8 : kOpposite[i]);
-
-    if (!HasWindow(*this))
-        return;
-    const CRect rcStart = EditSpotShape ? Normalized(EditSpotShape->GetSnapRect())
-                                        : Normalized(m_listTrackShapes.GetAllObjSnapRect());
-    const CPoint o = CFODrawHelper::GetControlPoint(rcStart, int(SizeHandle));
-    {
-        CFOWndDC dc(this, 1);
-        DoClearSizeTracking(&dc);
-        m_ShapeActorManager.When_SizeShape(&dc, double(o.x), double(o.y), CPoint(0, 0), sx, sy, bKeep, 0.0, 0.0);
-    }
-    ShowShapeDragStatus();
 }
 
 // ---- Point drags
@@ -358,14 +277,14 @@ void CFOPCanvasCore::DoCADSpotMoving(const CPoint& point, UINT nFlags)
     PrepareMouseCapture();
     m_listTrackShapes.RemoveAll();
     m_listTrackShapes.AddTail(EditSpotShape);
-    GiveManagerLimits(*this);
+    HdGiveManagerLimits(*this);
     DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = Normalized(EditSpotShape->GetSnapRect()).Size();
+    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
     DragStartPoint = point;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
-        if (IsLink(EditSpotShape))
+        if (HdIsLink(EditSpotShape))
             m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0), CPoint(0, 0));
         else
             m_ShapeActorManager.When_TrackPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0), CPoint(0, 0));
@@ -377,7 +296,7 @@ void CFOPCanvasCore::DoCADSpotMoving(const CPoint& point, UINT nFlags)
         PressLogPoint = CPoint(p.x, p.y);
     }
     ActionState = 117;
-    FOSetCursor(kCursorDragPoint);
+    FOSetCursor(kHdCursorDrag);
     DoShapeHandleMoving(nFlags, point);
 }
 
@@ -389,15 +308,15 @@ void CFOPCanvasCore::DoCADPathMoving(const CPoint& point, UINT nFlags)
     m_listTrackShapes.RemoveAll();
     m_listTrackShapes.AddTail(EditSpotShape);
     DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = Normalized(EditSpotShape->GetSnapRect()).Size();
+    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
     DragStartPoint = point;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackPath(&dc, m_listPathMarks, CPoint(0, 0), CPoint(0, 0));
     }
     ActionState = 119;
-    FOSetCursor(kCursorDragPoint);
+    FOSetCursor(kHdCursorDrag);
     DoShapePathMoving(nFlags, point);
 }
 
@@ -409,11 +328,11 @@ void CFOPCanvasCore::DoCADMoveCenterPoint(const CPoint& point, UINT nFlags)
     m_listTrackShapes.RemoveAll();
     m_listTrackShapes.AddTail(EditSpotShape);
     DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = Normalized(EditSpotShape->GetSnapRect()).Size();
+    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
     DragStartPoint = point;
     DragOffset = CSize(0, 0);
     const BOOL bTurn = dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape) != nullptr;
-    if (bTurn && HasWindow(*this)) {
+    if (bTurn && HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackLinkCenterPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0),
                                                       CPoint(0, 0));
@@ -425,7 +344,7 @@ void CFOPCanvasCore::DoCADMoveCenterPoint(const CPoint& point, UINT nFlags)
         PressLogPoint = CPoint(p.x, p.y);
     }
     ActionState = 121;
-    FOSetCursor(kCursorDragPoint);
+    FOSetCursor(kHdCursorDrag);
     DoShapeCenterHandleMoving(nFlags, point);
 }
 
@@ -447,10 +366,10 @@ void CFOPCanvasCore::DoCADMoveLinkPortEnd(const CPoint& point, UINT nFlags)
     m_listTrackShapes.RemoveAll();
     m_listTrackShapes.AddTail(pLink);
     DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = Normalized(pLink->GetSnapRect()).Size();
+    DragStartSize = HdNormalized(pLink->GetSnapRect()).Size();
     DragStartPoint = point;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0), CPoint(0, 0));
     }
@@ -461,7 +380,7 @@ void CFOPCanvasCore::DoCADMoveLinkPortEnd(const CPoint& point, UINT nFlags)
         PressLogPoint = CPoint(p.x, p.y);
     }
     ActionState = 113;
-    FOSetCursor(kCursorDragPoint);
+    FOSetCursor(kHdCursorDrag);
     DoMoveShapePort(nFlags, point);
 }
 
@@ -472,7 +391,7 @@ void CFOPCanvasCore::DoShapeHandleMoving(UINT nFlags, CPoint point)
         return;
     CPoint lp = point;
     FODPtoLP(&lp, 1);
-    GiveManagerLimits(*this);
+    HdGiveManagerLimits(*this);
 
     const int i = SpotDragIndex, n = s->GetSpotCount();
     const BOOL bPrev = i - 1 >= 0 && i - 1 < n, bNext = i + 1 < n;
@@ -493,14 +412,14 @@ void CFOPCanvasCore::DoShapeHandleMoving(UINT nFlags, CPoint point)
         }
         if (!bSnapped)
             bSnapped = pModel->PickNearestPoint(m_listSelectShapes, found, lp, 1);
-        ShowSnapMark(*this, bSnapped, found);
+        HdShowSnapMark(*this, bSnapped, found);
         if (bSnapped)
             lp = found;
     } else {
-        FOSetCursor(kCursorDragPoint);
+        FOSetCursor(kHdCursorDrag);
     }
     if (!bSnapped)
-        SnapToGrid(*this, lp);
+        HdSnapToGrid(*this, lp);
     if (nFlags & MK_SHIFT) {
         if (i > 0 && bPrev)
             CFODrawHelper::MakeLargeUpRight(s->GetPointAt(i - 1), lp, 0);
@@ -509,16 +428,16 @@ void CFOPCanvasCore::DoShapeHandleMoving(UINT nFlags, CPoint point)
     }
 
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         const CPoint off(DragOffset.cx, DragOffset.cy);
-        if (IsLink(s))
+        if (HdIsLink(s))
             m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), i, off, CPoint(0, 0));
         else
             m_ShapeActorManager.When_TrackPoint(&dc, CPoint(0, 0), i, off, CPoint(0, 0));
     }
-    ShowTrackStatus(*this);
+    HdShowTrackStatus(*this);
 }
 
 void CFOPCanvasCore::DoShapePathMoving(UINT nFlags, CPoint point)
@@ -527,15 +446,15 @@ void CFOPCanvasCore::DoShapePathMoving(UINT nFlags, CPoint point)
         return;
     CPoint lp = point;
     FODPtoLP(&lp, 1);
-    FOSetCursor(kCursorDragPoint);
-    SnapToGrid(*this, lp);
+    FOSetCursor(kHdCursorDrag);
+    HdSnapToGrid(*this, lp);
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         m_ShapeActorManager.When_TrackPath(&dc, m_listPathMarks, CPoint(DragOffset.cx, DragOffset.cy), CPoint(0, 0));
     }
-    ShowTrackStatus(*this);
+    HdShowTrackStatus(*this);
 }
 
 void CFOPCanvasCore::DoShapeCenterHandleMoving(UINT nFlags, CPoint point)
@@ -544,42 +463,17 @@ void CFOPCanvasCore::DoShapeCenterHandleMoving(UINT nFlags, CPoint point)
         return;
     CPoint lp = point;
     FODPtoLP(&lp, 1);
-    SnapCentrePoint(*this, lp);
+    HdSnapCentrePoint(*this, lp);
     if (nFlags & MK_SHIFT)
         CFODrawHelper::MakeLargeUpRight(PressLogPoint, lp, 0);
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
+    if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         if (dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape))
             m_ShapeActorManager.When_TrackLinkCenterPoint(&dc, CPoint(0, 0), SpotDragIndex,
                                                           CPoint(DragOffset.cx, DragOffset.cy), CPoint(0, 0));
     }
-    ShowTrackStatus(*this);
+    HdShowTrackStatus(*this);
 }
 
-void CFOPCanvasCore::DoMoveShapePort(UINT nFlags, CPoint point)
-{
-    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
-    if (!pLink)
-        return;
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    // The port under the end that may take it becomes the target; the end
-    // then shows on the port.
-    CFOPortShape* pPort = m_pCurrentModel ? m_pCurrentModel->HitTestPort(lp, 1, 30) : nullptr;
-    if (pPort && (!pPort->CanAddMoreLink() || (SpotDragIndex == 0 && pPort->GetPortConnectType() == 1) ||
-                  (SpotDragIndex > 0 && pPort->GetPortConnectType() == 2)))
-        pPort = nullptr;
-    HoldPort(HoverPort, pPort);
-    HighlitPort(pPort);
-    const CPoint ptEnd = pPort ? pPort->GetLinkPoint() : lp;
-    DragOffset = CSize(ptEnd.x - PressLogPoint.x, ptEnd.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
-        CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
-        m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(DragOffset.cx, DragOffset.cy),
-                                                CPoint(0, 0));
-    }
-    ShowTrackStatus(*this);
-}

@@ -8,7 +8,6 @@
 
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
-#include "model/FOMoveActions.h"
 #include "render/CFOWndDC.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
@@ -18,22 +17,22 @@
 
 namespace {
 
-constexpr UINT kCursorMove = 28230;
-constexpr UINT kCursorPortTool = 29001;
-constexpr int kPortToolType = 90;
+constexpr UINT kSdCursorMove = 28230;
+constexpr UINT kSdCursorPortTool = 29001;
+constexpr int kSdPortToolType = 90;
 
-BOOL HasWindow(CFOPCanvasCore& c)
+BOOL SdHasWindow(CFOPCanvasCore& c)
 {
     return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
 }
 
-BOOL IsFixed(CFODrawShape* p)
+BOOL SdIsFixed(CFODrawShape* p)
 {
     return p->IsLock() || p->IsMoveProtect();
 }
 
 // The device origin in logical units: the reference of the move outline.
-CPoint LogicalOrigin(CFOPCanvasCore& c)
+CPoint SdLogicalOrigin(CFOPCanvasCore& c)
 {
     CPoint o(0, 0);
     c.FODPtoLP(&o, 1);
@@ -41,21 +40,12 @@ CPoint LogicalOrigin(CFOPCanvasCore& c)
 }
 
 // A composite that the click may walk into or out of.
-BOOL IsPlainComposite(CFODrawShape* p)
+BOOL SdIsPlainComposite(CFODrawShape* p)
 {
     return dynamic_cast<CFOCompositeShape*>(p) && !dynamic_cast<CFOPSubGraphShape*>(p);
 }
 
 } // namespace
-
-void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* p = m_listSelectShapes.GetNext(pos))
-            pList->AddTail(p);
-}
 
 void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical)
 {
@@ -78,17 +68,17 @@ void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, cons
             if (pOwner && !bCtrl) {
                 if (m_listTrackShapes.Find(pOwner))
                     continue;
-                if (dynamic_cast<CFOCompositeShape*>(pOwner) && !IsFixed(p))
+                if (dynamic_cast<CFOCompositeShape*>(pOwner) && !SdIsFixed(p))
                     pAdd = p;
-                else if (!IsFixed(pOwner))
+                else if (!SdIsFixed(pOwner))
                     pAdd = pOwner;
             } else if (pOwner) {
-                if (IsFixed(p))
+                if (SdIsFixed(p))
                     continue;
                 if (POSITION at = m_listTrackShapes.Find(pOwner))
                     m_listTrackShapes.RemoveAt(at);
                 pAdd = p;
-            } else if (!IsFixed(p)) {
+            } else if (!SdIsFixed(p)) {
                 pAdd = p;
             }
             if (pAdd && !m_listTrackShapes.Find(pAdd))
@@ -101,16 +91,16 @@ void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, cons
         DoStartMoveEvent(&m_listTrackShapes);
         DoTrackingShapes(m_listTrackShapes);
         DragOffset = CSize(0, 0);
-        if (HasWindow(*this)) {
+        if (SdHasWindow(*this)) {
             CFOWndDC dc(this, 1);
             m_ShapeActorManager.UpdateShapes();
             m_ShapeActorManager.ResetTrackPoints();
-            m_ShapeActorManager.When_MoveShapes(&dc, 0, 0, LogicalOrigin(*this));
+            m_ShapeActorManager.When_MoveShapes(&dc, 0, 0, SdLogicalOrigin(*this));
             CRect rc = m_ShapeActorManager.GetMaxRect();
             DocToClient(rc);
             DoDrawRulerTrackingRect(rc);
         }
-        FOSetCursor(kCursorMove);
+        FOSetCursor(kSdCursorMove);
         ActionState = 115;
         if (!bDragDisabled)
             DoShapeMoving(nFlags, ptDevice);
@@ -124,45 +114,10 @@ void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, cons
     }
 }
 
-void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
-{
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    CSize off(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    // On a grid that snaps, the moved bounds' corner lands on a grid point.
-    if (!m_listTrackShapes.IsEmpty()) {
-        const FOPRect rc = m_listTrackShapes.GetAllObjSnapRect();
-        const CPoint tl(rc.left + off.cx, rc.top + off.cy);
-        const CPoint g = FindCloseGridPoint(tl);
-        off += CSize(g.x - tl.x, g.y - tl.y);
-    }
-    DragOffset = off;
-    if (!HasWindow(*this))
-        return;
-    {
-        CFOWndDC dc(this, 1);
-        DoClearMovingTracking(&dc);
-        m_ShapeActorManager.When_MoveShapes(&dc, off.cx, off.cy, LogicalOrigin(*this));
-    }
-    ShowShapeDragStatus();
-}
-
-CFOAction* CFOPCanvasCore::DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy)
-{
-    if (!pList || pList->IsEmpty() || !m_pCurrentModel || (dx == 0 && dy == 0))
-        return nullptr;
-    CFOMoveCompsAction* pAction = new CFOMoveCompsAction(m_pCurrentModel, *pList, CSize(dx, dy));
-    if (!m_pCurrentModel->Do(pAction, TRUE)) {
-        delete pAction;
-        return nullptr;
-    }
-    return pAction;
-}
-
 void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical)
 {
     if (ActionState == 115) {
-        if (HasWindow(*this)) {
+        if (SdHasWindow(*this)) {
             CFOWndDC dc(this, 1);
             DoClearMovingTracking(&dc);
         }
@@ -184,11 +139,11 @@ void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const 
                 DoMoveAction(&listMoved, off.cx, off.cy);
         }
         CFODrawShape* pOnly = m_listSelectShapes.GetCount() == 1 ? m_listSelectShapes.GetHead() : nullptr;
-        if (CurrentDrawType == kPortToolType || (pOnly && dynamic_cast<CFOPortShape*>(pOnly) && PortToolActive)) {
+        if (CurrentDrawType == kSdPortToolType || (pOnly && dynamic_cast<CFOPortShape*>(pOnly) && PortToolActive)) {
             // The port tool stays armed.
-            CurrentDrawType = kPortToolType;
+            CurrentDrawType = kSdPortToolType;
             ConstrainDrawing = 0;
-            SetCurrentDrawingCursor(kCursorPortTool);
+            SetCurrentDrawingCursor(kSdCursorPortTool);
             ActionState = 47;
         } else {
             CurrentDrawType = 0;
@@ -219,7 +174,7 @@ void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const 
             FOPRect rc = pHit->GetVisibleSnapRect();
             rc.Justify();
             const CRect rcHit(rc.left - 2 * t, rc.top - 2 * t, rc.right + 2 * t, rc.bottom + 2 * t);
-            if (PtInSpecifyRect(ptLogical, rcHit) && pHit->HitOnIt(ptLogical, t) && IsPlainComposite(pHit)) {
+            if (PtInSpecifyRect(ptLogical, rcHit) && pHit->HitOnIt(ptLogical, t) && SdIsPlainComposite(pHit)) {
                 if (HitMainShape == pHit)
                     pNew = static_cast<CFOCompositeShape*>(pHit)->HitTestChild(ptLogical);
                 else if (HitMainShape && HitMainShape->GetMainShape() == pHit)
@@ -239,9 +194,9 @@ void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const 
     }
     ChildHitFlag = 0;
     CFODrawShape* pOnly = m_listSelectShapes.GetCount() == 1 ? m_listSelectShapes.GetHead() : nullptr;
-    if (CurrentDrawType == kPortToolType && pOnly && dynamic_cast<CFOPortShape*>(pOnly)) {
+    if (CurrentDrawType == kSdPortToolType && pOnly && dynamic_cast<CFOPortShape*>(pOnly)) {
         ConstrainDrawing = 0;
-        SetCurrentDrawingCursor(kCursorPortTool);
+        SetCurrentDrawingCursor(kSdCursorPortTool);
         ActionState = 46;
         StopMouseCapture();
         ReleasePressShapes();
