@@ -10,6 +10,7 @@
 #include "DragHost.h"
 #include "canvas/CFOPMarkList.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/lines/CFOLineShape.h"
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -429,4 +430,37 @@ TEST(CanvasHandleDrag, AFreeControlIdIsTheFirstThatNoChildWindowHas)
     ::DestroyWindow(h2);
     DragCanvas alone;
     EXPECT_EQ(7, alone.GetFreeControlID(7)) << "without a window every id is free";
+}
+
+TEST(CanvasHandleDrag, ShiftConstrainsTheFirstPointAgainstTheNextAndOthersAgainstThePrevious)
+{
+    struct Case
+    {
+        int nIndex;
+        CPoint to, want;
+    } cases[] = {
+        // From (200, 100): dx -80, dy 9, onto the horizontal through it.
+        {0, CPoint(120, 109), CPoint(120, 100)},
+        // From (200, 100): dx 8, dy 150, onto the vertical through it.
+        {2, CPoint(208, 250), CPoint(200, 250)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.nIndex);
+        DragHost s;
+        CFOLineShape* line = new CFOLineShape;
+        line->AddRef();
+        const POINT pts[3] = {{100, 100}, {200, 100}, {200, 200}};
+        line->Create(pts, 3);
+        s.model.AddShape(line);
+        line->Release();
+        s.Select(line);
+        const CPoint from = line->GetPointAt(k.nIndex);
+        s.Press(from);
+        ASSERT_EQ(116, s.c.ActionState);
+        ASSERT_EQ(k.nIndex, s.c.SpotDragIndex);
+        s.Move(from + CPoint(2, 2), MK_SHIFT);
+        s.Move(k.to, MK_SHIFT);
+        s.Release(k.to, MK_SHIFT);
+        EXPECT_EQ(k.want, line->GetPointAt(k.nIndex));
+    }
 }
