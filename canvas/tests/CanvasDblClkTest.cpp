@@ -7,8 +7,11 @@
 #include "shapes/basic/CFOPolygonShape.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/controls/CFOEditBoxShape.h"
+#include "shapes/controls/CFOPRichEditShape.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "shapes/table/FOTableKinds.h"
 
 namespace {
 
@@ -298,4 +301,66 @@ TEST(CanvasDblClk, AnExecutedActionForgetsTheShapeTheDoubleClickFound)
     s.c.DoMoveAction(s.c.GetSelectShapes(), 10, 0);
     EXPECT_EQ(nullptr, s.c.DblClkHitShape) << "the shape might be gone";
     EXPECT_EQ(nullptr, s.c.HitMainShape);
+}
+
+namespace {
+
+class RecordingBox : public CFOEditBoxShape
+{
+public:
+    int nStarts = 0;
+    void DoStartEdit(CFOPCanvasCore*, const CPoint&) override { ++nStarts; }
+};
+
+class BoxGrid : public CFOGridShape
+{
+public:
+    CFOEditBoxShape* pBox = nullptr;
+    CFOEditBoxShape* HitTestLabel(const CPoint&) override { return pBox; }
+};
+
+class RecordingRich : public CFOPRichEditShape
+{
+public:
+    int nStarts = 0, nPresses = 0;
+    void DoStartEdit(CFOPCanvasCore*, const CPoint&) override { ++nStarts; }
+    void OnLButtonDown(UINT, CPoint) override { ++nPresses; }
+};
+
+} // namespace
+
+TEST(CanvasDblClk, AGridsEditBoxTakesTheFocusAndStartsEditing)
+{
+    DragHost h;
+    auto* grid = AddShape(h.model, new BoxGrid, FOPRect(100, 100, 200, 160));
+    RecordingBox* box = new RecordingBox;
+    box->AddRef();
+    box->Create(FOPRect(110, 110, 150, 130));
+    grid->pBox = box;
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(120, 120)));
+    EXPECT_EQ(1, box->nStarts);
+    EXPECT_EQ(1, h.c.nFinishBox) << "the open box is told first";
+    EXPECT_EQ(box, h.c.GetFocusShape());
+    ASSERT_EQ(1u, h.c.dblEvents.size());
+    EXPECT_EQ(box, h.c.dblEvents[0]);
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(120, 120)));
+    EXPECT_EQ(1, box->nStarts) << "the focused box is not started again";
+    h.c.SetFocusShape(nullptr);
+    grid->pBox = nullptr;
+    box->Release();
+}
+
+TEST(CanvasDblClk, ARichEditBoxStartsEditingAndTakesTheClickForItsCaret)
+{
+    DragHost h;
+    auto* rich = AddShape(h.model, new RecordingRich, FOPRect(100, 100, 200, 160));
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130)));
+    EXPECT_EQ(1, rich->nStarts);
+    EXPECT_EQ(1, rich->nPresses);
+    EXPECT_EQ(rich, h.c.GetFocusShape());
+    h.c.OnFOPLButtonDblClk(0, h.Dev(CPoint(150, 130)));
+    EXPECT_EQ(1, rich->nStarts) << "already focused: only the click goes on";
+    EXPECT_EQ(2, rich->nPresses);
+    EXPECT_EQ(2u, h.c.dblEvents.size());
+    h.c.SetFocusShape(nullptr);
 }

@@ -25,6 +25,8 @@ public:
     int nBeforeEditing = 1;
     int nSizeStart = 0, nSizeEnd = 0, nMoveStart = 0, nMoveEnd = 0;
     std::vector<CFOPSubGraphShape*> expanded;
+    int nFinishBox = 0;
+    void OnFinishEditBox(UINT, CPoint) override { ++nFinishBox; }
     void DoExpandOrCollectShape(CFOPSubGraphShape* p, UINT) override { expanded.push_back(p); }
     void DoEventDoubleClickOnShape(CFODrawShape* p) override { dblEvents.push_back(p); }
     int DoBeforeEditing(CFODrawShape*) override { return nBeforeEditing; }
