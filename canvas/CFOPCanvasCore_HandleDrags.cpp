@@ -7,9 +7,6 @@
 // erases the outline drawn last before it draws the next.
 #include "canvas/CFOPCanvasCore.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "canvas/CFOPHandle.h"
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
@@ -20,7 +17,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
-#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -212,7 +208,8 @@ int CFOPCanvasCore::GetFreeControlID(int nStart)
 void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
 {
     PrepareMouseCapture();
-    const CRect rcBounds = EditSpotShape ? HdNormalized(EditSpotShape->GetSnapRect()) : HdNormalized(GetTotalSelectSnapRect());
+    const CRect rcBounds =
+        EditSpotShape ? HdNormalized(EditSpotShape->GetSnapRect()) : HdNormalized(GetTotalSelectSnapRect());
 
     // The drag measures from the handle itself, not from where the press
     // hit it.
