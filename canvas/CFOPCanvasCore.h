@@ -990,12 +990,12 @@ public:
     virtual void OnFOPPolyMakeline() {}
     virtual void OnFOPPolyMakecurve() {}
     // Handle drags in CAD drawing mode.
-    virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags) { ActionState = 9; }
-    virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags) { ActionState = 117; }
-    virtual void DoCADMoveCenterPoint(const CPoint& ptDevice, UINT nFlags) { ActionState = 121; }
+    virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags);
+    virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags);
+    virtual void DoCADMoveCenterPoint(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADAnchor1Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 123; }
     virtual void DoCADAnchor2Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 125; }
-    virtual void DoCADMoveLinkPortEnd(const CPoint& ptDevice, UINT nFlags) { ActionState = 113; }
+    virtual void DoCADMoveLinkPortEnd(const CPoint& ptDevice, UINT nFlags);
 
     // ---- State of the press
     int SpotDragIndex = -1;
@@ -1076,7 +1076,7 @@ public:
     virtual void DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle);
     virtual void DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
                                         FO_CONTROL_HANDLE nHandle);
-    virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags) { ActionState = 119; }
+    virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.
     virtual BOOL DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart);
@@ -1789,6 +1789,65 @@ public:
     void RunTimeButtonUp(UINT nFlags, CPoint point);
     void DispatchMoveStep(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
     void DispatchUpStep(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    // ---- Handle, spot and shape drags, and the double click
+    // (CFOPCanvasCore_HandleDrags.cpp, _HandleActions.cpp, _ShapeDrag.cpp,
+    // _DblClk.cpp; the services of the editing commands and the link tools
+    // from DoShapeSizing to DoShapeMoving in their least forms in
+    // _Drags_Least.cpp). The drag works on EditSpotShape and its SpotDragIndex,
+    // keeps its offset in DragOffset and the old port of a link end in
+    // TrackLinkPeerPort. Device points unless named logical.
+    virtual void DoShapeSizing(const CPoint& point, UINT nFlags);
+    virtual void DoShapeHandleMoving(UINT nFlags, CPoint point);
+    virtual void DoShapePathMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeCenterHandleMoving(UINT nFlags, CPoint point);
+    // Tracks a dragged link end; the acceptable port under it becomes
+    // HoverPort, the drop's target.
+    virtual void DoMoveShapePort(UINT nFlags, CPoint point);
+    // Move feedback of the selection; keeps DragOffset.
+    virtual void DoShapeMoving(UINT nFlags, CPoint point);
+    // The selected shapes a resize takes (appended to the list).
+    virtual void GetResizingShapes(CFOCanvasShapeList* pList);
+    // The position of frame handle nHandle (0 to 8) on the rectangle.
+    virtual CPoint GetHitCursorPoint(CRect rc, int nHandle);
+    // Hooks around a resize and a move of the selection; empty here.
+    virtual void DoStartSizeEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoStartMoveEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoEndMoveEvent(CFOCanvasShapeList* pList) {}
+    // The first id from nStart up that no child window of the host has.
+    int GetFreeControlID(int nStart);
+    // Set while the port tool is the armed tool; the select tools clear it.
+    BOOL PortToolActive = FALSE;
+    // Logical size of the dragged bounds, and the device point, at the start.
+    CSize DragStartSize = CSize(0, 0);
+    CPoint DragStartPoint = CPoint(0, 0);
+
+    // Double click: plug-ins, run mode, or the design-mode state. Device
+    // point; 1 when consumed.
+    virtual int OnFOPLButtonDblClk(UINT nFlags, CPoint point);
+    // Hooks of the double click; 0 (not handled) here.
+    virtual int DoLButtonDblClkHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    virtual int DoLButtonDblClkHitDesign(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    virtual int DoubleHitTestWithDesignMode(CFODrawShape* pShape) { return 0; }
+    // How DoOpenEditorAt invalidates: a label child, a composite's own label
+    // (with the composite's bounds from before), or the shape itself.
+    enum EditOpenForm
+    {
+        EditOpenLabel = 0,
+        EditOpenOwnLabel = 1,
+        EditOpenShape = 2
+    };
+    // Opens the in-place text editor of pObj at the device point: open boxes
+    // close, pObj becomes m_pEditShape with a reference, and what changed is
+    // redrawn. TRUE when the editor opened; m_pEditShape stays set either
+    // way until the editor ends.
+    virtual BOOL DoOpenEditorAt(CFODrawShape* pObj, const CPoint& ptDevice, int nForm, const CRect* pOwnerBounds);
+    // The select state's double click; TRUE when the handler returns at once
+    // (without the selection check).
+    BOOL SelectStateDblClk(UINT nFlags, const CPoint& ptDevice);
+    // A point into segment i of the shape at the logical point pt, then
+    // pressed for a drag; always TRUE.
+    BOOL DblClkInsertPoint(CFODrawShape* pShape, int i, BOOL bFirstForm, UINT nFlags, const CPoint& ptDevice,
+                           const CPoint& pt);
 
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).

@@ -819,6 +819,12 @@ void ReactFitForm(CFOPCanvasCore& canvas)
 
 void CFOPCanvasCore::OnFOPUpdate(CView* pSender, long lHint, CObject* pHint)
 {
+    // The double click's shapes hold no reference: an action may have
+    // removed them.
+    if (dynamic_cast<CFOActionMacro*>(pHint) || dynamic_cast<CFOAction*>(pHint)) {
+        DblClkHitShape = nullptr;
+        HitMainShape = nullptr;
+    }
     if (CFOActionMacro* pMacro = dynamic_cast<CFOActionMacro*>(pHint))
         ReactToMacro(*this, pMacro);
     else if (CFOAction* pAction = dynamic_cast<CFOAction*>(pHint))

@@ -197,24 +197,9 @@ int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
     return (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink) ? 1 : 0;
 }
 
-void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset) {}
-
-void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset) {}
-
-void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset) {}
-
 void CFOPCanvasCore::DoSizeAnchorAction(CPoint ptOffset) {}
 
 void CFOPCanvasCore::DoSizeExtAnchorAction(CPoint ptOffset) {}
-
-void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort) {}
-
-void CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle) {}
-
-void CFOPCanvasCore::DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
-                                            FO_CONTROL_HANDLE nHandle)
-{
-}
 
 BOOL CFOPCanvasCore::DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart)
 {

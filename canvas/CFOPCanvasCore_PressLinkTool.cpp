@@ -157,8 +157,10 @@ void CFOPCanvasCore::LinkEndDrop(UINT nFlags, CPoint point)
     CPoint lp = point;
     FODPtoLP(&lp, 1);
     StopMouseCapture();
+    // The target port's mark goes with the drag.
+    HighlitPort(nullptr);
     if (HasCanvasWindow(m_pCanvasWnd)) {
-        CFOWndDC dc(this, 0);
+        CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
     }
     DoEndTracking();
@@ -245,7 +247,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
     const CPoint ptOffset(DragOffset.cx, DragOffset.cy);
     if (nState == 9) {
         if (HasCanvasWindow(m_pCanvasWnd)) {
-            CFOWndDC dc(this, 0);
+            CFOWndDC dc(this, 1);
             DoClearSizeTracking(&dc);
         }
         if (GlueSpotShown) {
@@ -267,7 +269,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
     } else {
         StopMouseCapture();
         if (HasCanvasWindow(m_pCanvasWnd)) {
-            CFOWndDC dc(this, 0);
+            CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }
         if (GlueSpotShown) {

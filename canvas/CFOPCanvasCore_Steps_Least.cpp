@@ -12,14 +12,10 @@ void CFOPCanvasCore::MoveStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepTemplate(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepTemplate(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepHandleDrag(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepHandleDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepShapeDrag(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepShapeDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepPageSizing(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepPageSizing(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepHelpLine(UINT, const CPoint&, const CPoint&) {}

@@ -37,6 +37,8 @@ BOOL CFOPCanvasCore::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint
     case FOP_HINT_CLEAR_SELECTION:
         RemoveAllFromSelection(FALSE, TRUE, TRUE);
         m_pCursorShape = nullptr;
+        DblClkHitShape = nullptr;
+        HitMainShape = nullptr;
         NotifyMainWnd();
         FOPInvalidate(0, 0, TRUE);
         break;

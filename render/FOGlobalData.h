@@ -297,6 +297,9 @@ public:
     int m_bMoveCenterCross = FALSE;
     BOOL m_bFixRotateLabel = FALSE;
     int m_nCompLabelSpace = 16;
+    // The double click edits a composite's own label only in the band
+    // outside its snap rectangle deflated by the label space; off.
+    BOOL m_bEditCompLabelAtEdge = FALSE;
     COLORREF m_crSelectComp = 0xFF0000;
     COLORREF m_crUnSelectComp = 0xB3F5B3;
     int m_nPasteOffsetX = 12, m_nPasteOffsetY = 12;
