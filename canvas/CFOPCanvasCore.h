@@ -185,6 +185,8 @@ public:
     // module's cursor resource (or the system cursor) becomes
     // CurrentCursor and is shown at once; an id that does not load leaves
     // the cursor as it was.
+    // The cursor shown while a point snaps to a shape.
+    static constexpr UINT SnapCursorId = 29002;
     virtual void FOSetCursor(UINT nCursorId);
     virtual void FOSetSystemCursor(LPCSTR lpszCursorName);
 

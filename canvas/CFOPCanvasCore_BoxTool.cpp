@@ -17,8 +17,6 @@ namespace {
 
 // The cross-hair every tool shows in CAD drawing mode.
 const UINT kCadToolCursor = 29442;
-// Shown while a point snaps to a special point of a shape.
-const UINT kSnapCursor = 29002;
 const UINT kEllipseCursor = 28322;
 const UINT kBoxCursor = 28293;
 const UINT kTextCursor = 28309;
@@ -128,7 +126,7 @@ void CFOPCanvasCore::DrawToolArmedMove(const CPoint& ptLogical)
         CPoint ptSnap;
         if (pModel->PickNearestPoint(m_listSelectShapes, ptSnap, ptLogical, TRUE)) {
             ShowGlueSpotAt(ptSnap);
-            FOSetCursor(kSnapCursor);
+            FOSetCursor(CFOPCanvasCore::SnapCursorId);
             return;
         }
         EraseGlueSpot();
@@ -190,7 +188,7 @@ void CFOPCanvasCore::MoveStepBoxTool(UINT nFlags, const CPoint& ptDevice, const 
         lp = ptSnap;
         dp = lp;
         FOLPtoDP(&dp, 1);
-        FOSetCursor(kSnapCursor);
+        FOSetCursor(CFOPCanvasCore::SnapCursorId);
         ShowGlueSpotAt(ptSnap);
     } else {
         EraseGlueSpot();

@@ -15,7 +15,6 @@
 namespace {
 
 const UINT kPortCursor = 29191;
-const UINT kSnapCursor = 29002;
 // Ports are searched this far while the first segment is drawn; the model
 // caps it at 15.
 const int kStartPortRadius = 30;
@@ -101,7 +100,7 @@ void CFOPCanvasCore::MoveStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const
                 P = R;
                 D = R;
                 FOLPtoDP(&D, 1);
-                FOSetCursor(kSnapCursor);
+                FOSetCursor(CFOPCanvasCore::SnapCursorId);
                 ShowGlueSpotAt(R);
                 bSnapped = TRUE;
             } else {

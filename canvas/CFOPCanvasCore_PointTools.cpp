@@ -14,7 +14,6 @@ namespace {
 
 // Cursor of every tool in CAD drawing mode, and over a snap point.
 const UINT kCadCursor = 29442;
-const UINT kSnapCursor = 29002;
 
 } // namespace
 
@@ -140,7 +139,7 @@ void CFOPCanvasCore::PointToolHover(const CPoint& ptLogical)
     CPoint out;
     if (m_bPickNearest && pModel && pModel->PickNearestPoint(m_listSelectShapes, out, ptLogical, 1)) {
         MoveGlueSpotTo(&out);
-        FOSetCursor(kSnapCursor);
+        FOSetCursor(CFOPCanvasCore::SnapCursorId);
         return;
     }
     MoveGlueSpotTo(nullptr);
@@ -213,7 +212,7 @@ void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevi
         p = snap;
         d = snap;
         FOLPtoDP(&d, 1);
-        FOSetCursor(kSnapCursor);
+        FOSetCursor(CFOPCanvasCore::SnapCursorId);
         MoveGlueSpotTo(&p);
     } else {
         MoveGlueSpotTo(nullptr);
