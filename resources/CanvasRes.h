@@ -15,3 +15,12 @@
 #define IDS_FO_TIP_NONAME 29415
 // Filter of the image tool's file dialog.
 #define IDS_FO_IMAGE_FILTER 28167
+// The undo step of a merge of shapes.
+#define IDS_FO_MERGE_SHAPES 28465
+// Find and replace messages.
+#define IDS_FO_FIND_CANNOT 28616
+#define IDS_FO_FIND_FINISHED 28617
+#define IDS_FO_REPLACE_COUNT 28618
+#define IDS_FO_FIND_NONE 28625
+// The advanced link command.
+#define ID_FO_DRAW_ADVLINK 41360
