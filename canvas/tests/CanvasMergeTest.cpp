@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 namespace {
@@ -54,11 +53,13 @@ double AreaOf(const FOPSimpleCompositePolygon& poly)
     return std::fabs(total);
 }
 
-std::string Ring(const FOPSimplePolygon& r)
+CString Ring(const FOPSimplePolygon& r)
 {
-    std::string s;
-    for (int i = 0; i < r.GetPointCount(); ++i)
-        s += " " + std::to_string(r[i].x) + "," + std::to_string(r[i].y);
+    CString s, pt;
+    for (int i = 0; i < r.GetPointCount(); ++i) {
+        pt.Format(" %ld,%ld", long(r[i].x), long(r[i].y));
+        s += pt;
+    }
     return s;
 }
 
@@ -69,11 +70,11 @@ void WriteCase(FILE* f, const char* op, const std::vector<FOPSimplePolygon>& a,
 {
     std::fprintf(f, "case %s\n", op);
     for (const auto& p : a)
-        std::fprintf(f, "a%s\n", Ring(p).c_str());
+        std::fprintf(f, "a%s\n", static_cast<LPCSTR>(Ring(p)));
     for (const auto& p : b)
-        std::fprintf(f, "b%s\n", Ring(p).c_str());
+        std::fprintf(f, "b%s\n", static_cast<LPCSTR>(Ring(p)));
     for (int k = 0; k < r.Count(); ++k)
-        std::fprintf(f, "r%s\n", Ring(r[k]).c_str());
+        std::fprintf(f, "r%s\n", static_cast<LPCSTR>(Ring(r[k])));
 }
 
 FOPSimplePolygon Outline(CFODrawShape* p)
@@ -123,7 +124,9 @@ TEST(CanvasMerge, UnionSubtractIntersectOfTwoOrThreeRectangles)
             const Rc& r = k.rects[i];
             CFORectShape* p = AddCanvasRect(m.model, r.l, r.t, r.r, r.b);
             p->SetMainObj(r.bMain);
-            p->SetObjectCaption(CString(("rect" + std::to_string(i)).c_str()));
+            CString strCaption;
+            strCaption.Format("rect%d", int(i));
+            p->SetObjectCaption(strCaption);
             if (i == 0)
                 p->SetLineColor(RGB(10, 20, 30));
             shapes.push_back(p);
