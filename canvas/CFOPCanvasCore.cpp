@@ -123,6 +123,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     m_pCurrentModel = nullptr;
     delete m_pCurActionMacro;
     m_pCurActionMacro = nullptr;
+    DetachFindCanvas(this);
     ReleaseShared(m_pEditShape);
     ReleaseShared(m_pFocusShape);
     ReleaseShared(PickedShape);

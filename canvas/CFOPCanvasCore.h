@@ -159,6 +159,22 @@ private:
 
 typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
 
+// Merging, find and replace, and the selection commands.
+class CFOPFindRepData;
+class CFOPFindReplaceDlg;
+class CFOPRegExp;
+class CFOAdvLinkDlg;
+class CFOPPropSettingDlg;
+class CFOToolBoxItem;
+class CException;
+// How MergeShapesTo combines the outlines.
+enum FOP_MERGE_MODE : int
+{
+    FOP_MERGE_UNION = 0,
+    FOP_MERGE_SUBTRACT = 1,
+    FOP_MERGE_INTERSECT = 2
+};
+
 // The device context of the canvas activated last, which property changes
 // of shapes measure their fonts with; null while none is made.
 MVX_API extern CFOWndDC* g_pActiveWndDC;
@@ -1897,6 +1913,98 @@ public:
     }
     // The drag-tracking manager: every drag's live outline goes through it.
     CFOShapeActorManager* GetShapeActorManager() { return &m_ShapeActorManager; }
+
+    // ==== Merging shapes, find and replace, the property manager and table
+    // column commands, tool arming, toolbox insertion and the advanced link
+    // tool (CFOPCanvasCore_Merge.cpp, _FindReplace.cpp, _SelectionCmds.cpp,
+    // _ToolArm.cpp, _AdvLink.cpp).
+    // Replaces the shapes by one path shape with the union, difference or
+    // intersection of their outlines, as one undo step ("Merge shapes").
+    virtual void MergeShapesTo(const CFOCanvasShapeList& list, FOP_MERGE_MODE nMode);
+    // Commands 41201, 41208, 41207 (least bodies in
+    // CFOPCanvasCore_EditCmds_Least.cpp).
+    void OnFOPFoShapesMergeMerge();
+    void OnFOPFoShapesMergeSubstract();
+    void OnFOPFoShapesMergeIntersect();
+    // The command macro: BegActionExt opens (or nests into) it with the
+    // description string, AddAction adds to it (or runs the action at once
+    // when none is open), the outermost EndAction runs it as one step
+    // (least bodies in CFOPCanvasCore_EditCmds_Least.cpp).
+    virtual void BegActionExt(const UINT& nDescId, const UINT& nType, const int& nOption1, const int& nOption2,
+                              const int& nOption3);
+    virtual void AddAction(CFOAction* pAction);
+    virtual void EndAction();
+    // out gets the shapes of in that have an outline to combine (mode 0).
+    virtual void DoConvertShapesTo(int nMode, CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
+
+    virtual int GetFocusIndex();
+    // The search record of the process, made on first use.
+    virtual CFOPFindRepData* GetFindDlgData();
+    virtual int NeedFindForReplace(CFOPFindRepData* pData);
+    virtual CString GetSelText(int nPropId);
+    virtual int FindTextA(int nStart, CFOCanvasShapeList* pFound, const char* lpszText, int nPropId, int bDown,
+                          int nSpare, int bMatchCase, int bMatchFull, int bRegExp);
+    virtual int xfoFindInShape(CFODrawShape* pShape, CFOPRegExp* pRegExp, CFOCanvasShapeList* pFound,
+                               CFOPFindRepData* pData);
+    virtual int xfoFindInShape2(CFODrawShape* pShape, CFOPRegExp* pRegExp, CFOCanvasShapeList* pFound,
+                                const char* lpszText, int nPropId, int bDown, int nSpare, int bMatchCase,
+                                int bMatchFull, int bRegExp);
+    virtual int OnFindNext(CFOPFindRepData* pData);
+    virtual int OnFindAll(CFOPFindRepData* pData);
+    virtual int OnReplaceAll(CFOPFindRepData* pData);
+    virtual int OnReplaceOne(CFOPFindRepData* pData);
+    virtual int FindReplaceEvent(CFOPFindReplaceDlg* pDlg);
+    // Commands 41347 (1) and 41348 (0).
+    virtual void DoFindReplace(int bFindOnly);
+    void FindNext();
+    void FindPrev();
+    void FindNextFull();
+    void FindPrevFull();
+    // Whether text begins with find / holds it (see the search rules).
+    static BOOL MatchTextAt(const char* lpszText, CFOPRegExp* pRegExp, const char* lpszFind, int bMatchCase,
+                            int bMatchFull, int bRegExp);
+    static BOOL MatchTextAnywhere(const char* lpszText, CFOPRegExp* pRegExp, const char* lpszFind, int bMatchCase,
+                                  int bMatchFull, int bRegExp);
+    // Runs the find dialog modally with its template; hosts and tests may
+    // drive it themselves.
+    virtual INT_PTR RunFindReplaceDialog(CFOPFindReplaceDlg* pDlg, UINT nIDTemplate);
+    // Makes the script regular-expression object, unless scripting
+    // components are not allowed (AllowScriptObjects); FALSE without one.
+    BOOL InitRegExp(CFOPRegExp& re);
+    // Shows the error of the regular-expression object (an invalid pattern).
+    virtual void ReportRegExpError(CException* e);
+    // Called when a canvas goes: closes the find dialog it opened.
+    static void DetachFindCanvas(CFOPCanvasCore* pCanvas);
+    // Where the next find starts in the model's shape set.
+    int FindPosition = 0;
+    // The container allows scripting components: the canvas may make the
+    // script regular-expression object. On by default.
+    BOOL AllowScriptObjects = TRUE;
+
+    // Commands 41339 and 41332 with their update handlers.
+    void OnFOPFoPropManager();
+    void OnUpdateFOPFoPropManager(CCmdUI* pCmdUI);
+    void OnFOPFoTableCellDelCol();
+    void OnUpdateFoTableCellFill(CCmdUI* pCmdUI);
+    // 1 when nothing is selected.
+    virtual int HasSelection();
+    virtual INT_PTR RunPropSettingDialog(CFOPPropSettingDlg& dlg);
+
+    // Arms the box tool (state 23) for shapes of type nType.
+    virtual void DoDrawAction(UINT nType);
+    // Back to state 0 without ending tracking or touching the handles.
+    virtual void SwitchToSelect();
+    // Inserts the toolbox item's shape at the centre of the visible area.
+    void DoInertToolBoxShape(CFOToolBoxItem* pItem);
+
+    // Command 41360: asks for a link kind and arms the link tool.
+    void OnFOPFoDrawAdvlink();
+    virtual INT_PTR RunAdvLinkDialog(CFOAdvLinkDlg& dlg);
+    // Pins the ends of a link preview path to TrackStartPort and
+    // TrackEndPort; 0 for fewer than two points.
+    virtual int TrackSimpleLayout(CArray<CPoint, CPoint>& points);
+    // Ports of the link the link tool tracks.
+    int TrackLinkPortCount = 0;
 
 public:
     CWnd* m_pCanvasWnd = nullptr;

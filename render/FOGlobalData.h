@@ -570,6 +570,8 @@ public:
     int m_nLinkArrowKind = 0;
     // Constraint the link tools set; copied into the canvas.
     int m_nLinkConstrain = 0;
+    // The row of the advanced link dialog chosen last.
+    int m_nAdvLinkIndex = 0;
     // A press on a link may start a link at a floating port there.
     BOOL m_bFreeEndLink = FALSE;
     // Centre ports start links.

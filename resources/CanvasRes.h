@@ -19,3 +19,13 @@
 // The canvas's menus: context, ruler, polygon and table-cell pop-ups among
 // the fourteen pop-ups other windows share.
 #define IDR_FO_CANVAS_MENU 28046
+
+// The undo step of a merge of shapes.
+#define IDS_FO_MERGE_SHAPES 28465
+// Find and replace messages.
+#define IDS_FO_FIND_CANNOT 28616
+#define IDS_FO_FIND_FINISHED 28617
+#define IDS_FO_REPLACE_COUNT 28618
+#define IDS_FO_FIND_NONE 28625
+// The advanced link command.
+#define ID_FO_DRAW_ADVLINK 41360
