@@ -95,21 +95,6 @@ int CFOPCanvasCore::PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, co
     return 0;
 }
 
-void CFOPCanvasCore::OnDrawTrackArc2(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackPie(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackChord(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
 void CFOPCanvasCore::OnDrawTrackPolyLine(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYLINE);
