@@ -1735,7 +1735,9 @@ public:
     CFODrawShape* SinglePathShape = nullptr;
     int ScreenJustLoaded = 0;
     CFODrawShape* ActiveControlShape = nullptr;
-    CFODrawShape* OrderTargetShape = nullptr;
+    // The target of the in-front and behind tools, the shape the paint
+    // marks as pending; held.
+    CFODrawShape*& OrderTargetShape = m_pPendingShape;
     BOOL m_bFreeFormDrawing = TRUE;
     CString NewShapeText;
     int m_nCustomShapeId = 0;

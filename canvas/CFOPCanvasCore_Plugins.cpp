@@ -168,6 +168,7 @@ void CFOPCanvasCore::SetCurrentDrawingCursor(const UINT& nCursorId)
         CFOCanvasShapeList list;
         list.AddTail(pPending);
         UpdateVisibleShapes(&list, CPoint(0, 0));
+        pPending->Release();
     }
 }
 

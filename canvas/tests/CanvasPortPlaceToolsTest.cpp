@@ -17,6 +17,7 @@
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "canvas/CFOPSelectHandleList.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "ui/dialogs/CFOPortDlg.h"
 
@@ -98,6 +99,8 @@ public:
     // The dialog's answer: fills it and returns IDOK or IDCANCEL.
     std::function<INT_PTR(CFOPortDlg&)> answer;
     int nDialogs = 0;
+    std::vector<CPoint> popups;
+    void ShowCompPopup(CPoint ptLogical, CFOPCanvasCore*) override { popups.push_back(ptLogical); }
 
     void FOSetCursor(UINT n) override { cursors.push_back(n); }
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
@@ -289,6 +292,32 @@ TEST(CanvasPortTool, APressOnAPortDragsItWithoutTheDialog)
     EXPECT_EQ(29001u, f.c.cursors.back());
 }
 
+TEST(CanvasPortTool, AQuickActionMenuHandleShowsTheMenuAndAddsNoPort)
+{
+    Fixture f;
+    const BOOL bShow = gfxData.m_bWithAddiShowing;
+    gfxData.m_bWithAddiShowing = TRUE;
+    CFORectShape* r = AddCanvasRect(f.model, 100, 100, 200, 200);
+    const int nPortsBefore = r->GetPortCount();
+    f.c.OnFOPFoDrawPort();
+    f.c.ActionState = 47;
+    CFOPSelectHandleItem* pItem = new CFOPSelectHandleItem(800, nullptr);
+    pItem->SetItemRect(CRect(0, 0, 12, 12));
+    f.c.m_listAddiHandles.AddHandle(pItem, FALSE);
+    CPoint at(6, 6);
+    f.c.FODPtoLP(&at, 1);
+    f.Up(at);
+    EXPECT_EQ(1u, f.c.popups.size());
+    EXPECT_EQ(0, f.c.nDialogs);
+    EXPECT_EQ(nPortsBefore, r->GetPortCount());
+    EXPECT_TRUE(f.model.portOwners.empty());
+    // The tool stays armed with its type.
+    EXPECT_EQ(47, f.c.ActionState);
+    EXPECT_EQ(90, f.c.CurrentDrawType);
+    EXPECT_EQ(29001u, f.c.cursors.back());
+    gfxData.m_bWithAddiShowing = bShow;
+}
+
 TEST(CanvasPortTool, TheReleaseInTheFirstStateDoesNothing)
 {
     Fixture f;
@@ -350,6 +379,8 @@ TEST(CanvasPlaceOrder, TheSelectionGoesNextToTheLastShapePassedAsOneUndoStep)
         EXPECT_EQ(28354u, f.c.GetCurrentDrawingCursor()) << k.name;
         f.Move(Mid(all[k.target]));
         EXPECT_EQ(all[k.target], f.c.OrderTargetShape) << k.name;
+        // The paint marks it as the pending target.
+        EXPECT_EQ(all[k.target], f.c.m_pPendingShape) << k.name;
         EXPECT_EQ(28354u, f.c.cursors.back()) << k.name;
         // Off every shape the last target stays; the release point does
         // not count.
@@ -411,6 +442,22 @@ TEST(CanvasPlaceOrder, ChangingTheTargetRedrawsBothOnce)
     f.Up(CPoint(500, 500));
     ASSERT_EQ(3u, f.c.redraws.size());
     EXPECT_EQ((std::vector<CFODrawShape*>{f.b}), f.c.redraws[2]);
+}
+
+TEST(CanvasPlaceOrder, ArmingAnotherToolDropsTheTargetMark)
+{
+    OrderFixture f;
+    f.c.AddToSelection(f.d);
+    f.c.OnFOPFoBehindShape();
+    f.Move(Mid(f.a));
+    ASSERT_EQ(f.a, f.c.OrderTargetShape);
+    f.c.redraws.clear();
+    f.c.OnFOPFoDrawPie();
+    EXPECT_EQ(nullptr, f.c.OrderTargetShape);
+    ASSERT_EQ(1u, f.c.redraws.size());
+    EXPECT_EQ((std::vector<CFODrawShape*>{f.a}), f.c.redraws[0]);
+    // The shape lives on in the model.
+    EXPECT_EQ(4, f.model.GetFormObjects()->GetCount());
 }
 
 // ---- The template outline
