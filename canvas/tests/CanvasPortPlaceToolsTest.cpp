@@ -318,6 +318,25 @@ TEST(CanvasPortTool, AQuickActionMenuHandleShowsTheMenuAndAddsNoPort)
     gfxData.m_bWithAddiShowing = bShow;
 }
 
+TEST(CanvasPortTool, AClickOffEveryShapeLeavesNoTargetAndTheToolArmed)
+{
+    Fixture f;
+    CFORectShape* r = AddCanvasRect(f.model, 100, 100, 200, 200);
+    const int nPortsBefore = r->GetPortCount();
+    f.c.OnFOPFoDrawPort();
+    f.Click(CPoint(600, 500));
+    EXPECT_EQ(1, f.c.nDialogs);
+    ASSERT_EQ(1u, f.model.portOwners.size());
+    EXPECT_EQ(nullptr, f.model.portResults[0]);
+    EXPECT_EQ(nullptr, f.c.PortTargetShape);
+    EXPECT_EQ(nPortsBefore, r->GetPortCount());
+    EXPECT_EQ(47, f.c.ActionState);
+    // A later click on the shape finds it by itself.
+    f.Click(CPoint(130, 140));
+    EXPECT_EQ(r, f.c.PortTargetShape);
+    EXPECT_EQ(nPortsBefore + 1, r->GetPortCount());
+}
+
 TEST(CanvasPortTool, TheReleaseInTheFirstStateDoesNothing)
 {
     Fixture f;
