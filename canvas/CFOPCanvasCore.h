@@ -1077,7 +1077,8 @@ public:
     virtual void OnFOPFoInfrontShape();
     virtual void OnFOPFoBehindShape();
     // The listed shapes (in drawing order, the target left out) directly
-    // above or below the target, as one undoable step.
+    // above or below the target, as one undoable step
+    // (CFOPCanvasCore_Order_Least.cpp).
     virtual void PutShapesInfrontShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
     virtual void PutShapesBehindShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
     // Runs the port dialog modally; its result. Hosts and tests answer it

@@ -7,6 +7,7 @@
 #include "framework/AfxOle.h"
 #include "framework/CWinApp.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/CFODrawShape.h"
 #include "ui/windows/CFOPanWnd.h"
 
 #include <new>
