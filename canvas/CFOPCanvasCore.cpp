@@ -140,6 +140,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     HoldShape(m_pHitShape, nullptr);
     HoldShape(InPlaceEditShape, nullptr);
     ReleaseShared(DropFeedbackShape);
+    HoldPortTarget(nullptr);
     ReleaseDispatchShapes();
     HoldPort(LinkStartPort, nullptr);
     HoldPort(LinkEndPort, nullptr);

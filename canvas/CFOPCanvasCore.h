@@ -78,6 +78,7 @@ class FOPMsgHandleTool;
 class CFOPanWnd;
 struct FO_VALUE;
 class CFODrawPortsShape;
+class CFOPortDlg;
 class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
@@ -1143,6 +1144,49 @@ public:
     // open line), or from every kept point (the closed line).
     BOOL KeepFreehandPoint(const CPoint& pt, BOOL bClosed) const;
 
+    // ==== Elliptic arc, pie and chord, port, in-front/behind and template
+    // tools (CFOPCanvasCore_ArcPieTools.cpp, _PortTool.cpp, _PlaceTools.cpp).
+    // Arming: the elliptic arc (66), pie (73), chord (80), port (46), in
+    // front of (136) and behind (137) a picked shape.
+    virtual void OnFOPFoDrawArc2();
+    virtual void OnFOPFoDrawPie();
+    virtual void OnFOPFoDrawChord();
+    virtual void OnFOPFoDrawPort();
+    virtual void OnFOPFoInfrontShape();
+    virtual void OnFOPFoBehindShape();
+    // The listed shapes (in drawing order, the target left out) directly
+    // above or below the target, as one undoable step
+    // (CFOPCanvasCore_Order_Least.cpp).
+    virtual void PutShapesInfrontShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
+    virtual void PutShapesBehindShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
+    // Runs the port dialog modally; its result. Hosts and tests answer it
+    // without a window.
+    virtual INT_PTR DoModalPortDialog(CFOPortDlg* pDlg);
+    // The steps the arc, pie and chord tools share: the move and release
+    // of their states; the first move after the box or the start point
+    // (capture, the press point snapped and clamped, the band started);
+    // the drag (snap, square box or the angle point constrained from the
+    // last point with Shift); the start point kept; the figure created.
+    void ArcToolMove(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    void ArcToolRelease(UINT nFlags, const CPoint& ptDevice);
+    void ArcClickFirstMove(int nState);
+    void ArcDrag(int nState, UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+    void ArcStartPoint(int nState, UINT nFlags, const CPoint& ptDevice);
+    void FinishArcFigure(int nState, UINT nFlags, const CPoint& ptDevice);
+    // The template outline moved to the device point, snapped onto ports
+    // and shape points.
+    void TemplateOutlineMove(UINT nFlags, const CPoint& ptDevice);
+    void ClearGlueTarget();
+    // The ports shape that received the last port of the port tool; held.
+    CFODrawPortsShape* PortTargetShape = nullptr;
+    void HoldPortTarget(CFODrawPortsShape* pShape);
+    // The device point the template outline was first drawn at.
+    CPoint TemplateFirstPoint = CPoint(0, 0);
+    // The snap target remembered with the snap mark of a template outline:
+    // the model's two guide points and their two flags.
+    CPoint GlueTargetFirst = CPoint(0, 0), GlueTargetSecond = CPoint(0, 0);
+    int GlueTargetFlag1 = 0, GlueTargetFlag2 = 0;
+
     // ---- State of the press and the tools; pointers to shapes and ports
     // hold one reference each.
     // The device point of the press (the anchor of OffsetSamePoint).
@@ -1268,8 +1312,6 @@ protected:
     // flag: the last anchor was clicked without a drag.
 public:
     // Each resets the tool state, then arms its tool (type, cursor, state).
-    void OnFOPFoDrawPie();
-    void OnFOPFoDrawChord();
     void OnFOPFoDrawArrowBezierLine();
     void OnFOPFoDrawFreeLine();
     void OnFOPFoDrawFreeCloseLine();
@@ -1282,8 +1324,6 @@ public:
     void OnFOPFoDrawPolyLine();
     void OnFOPFoDrawPolygon();
     // Keep the armed tool type and the constraint.
-    void OnFOPFoInfrontShape();
-    void OnFOPFoBehindShape();
 
 protected:
     // ResetToSelectMode, the type, the drawing cursor (the CAD cursor in
@@ -2165,7 +2205,9 @@ public:
     CFODrawShape* SinglePathShape = nullptr;
     int ScreenJustLoaded = 0;
     CFODrawShape* ActiveControlShape = nullptr;
-    CFODrawShape* OrderTargetShape = nullptr;
+    // The target of the in-front and behind tools, the shape the paint
+    // marks as pending; held.
+    CFODrawShape*& OrderTargetShape = m_pPendingShape;
     BOOL m_bFreeFormDrawing = TRUE;
     CString NewShapeText;
     int m_nCustomShapeId = 0;

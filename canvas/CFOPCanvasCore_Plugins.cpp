@@ -7,6 +7,7 @@
 #include "framework/AfxOle.h"
 #include "framework/CWinApp.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/CFODrawShape.h"
 #include "ui/windows/CFOPanWnd.h"
 
 #include <new>
@@ -168,6 +169,7 @@ void CFOPCanvasCore::SetCurrentDrawingCursor(const UINT& nCursorId)
         CFOCanvasShapeList list;
         list.AddTail(pPending);
         UpdateVisibleShapes(&list, CPoint(0, 0));
+        pPending->Release();
     }
 }
 

@@ -28,16 +28,6 @@ void CFOPCanvasCore::ArmPointTool(int nType, int nState, UINT nCursorId)
     ConstrainDrawing = 0;
 }
 
-void CFOPCanvasCore::OnFOPFoDrawPie()
-{
-    ArmPointTool(48, 73, 29177);
-}
-
-void CFOPCanvasCore::OnFOPFoDrawChord()
-{
-    ArmPointTool(49, 80, 29172);
-}
-
 void CFOPCanvasCore::OnFOPFoDrawArrowBezierLine()
 {
     ArmPointTool(36, 87, 29003);
@@ -103,20 +93,6 @@ void CFOPCanvasCore::OnFOPFoDrawPolyLine()
 void CFOPCanvasCore::OnFOPFoDrawPolygon()
 {
     ArmPointTool(27, 157, 28342);
-}
-
-void CFOPCanvasCore::OnFOPFoInfrontShape()
-{
-    RestoreActionState(0);
-    SetCurrentDrawingCursor(28354);
-    ActionState = 136;
-}
-
-void CFOPCanvasCore::OnFOPFoBehindShape()
-{
-    RestoreActionState(0);
-    SetCurrentDrawingCursor(28354);
-    ActionState = 137;
 }
 
 // ---- Shared steps

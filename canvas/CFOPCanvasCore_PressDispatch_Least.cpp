@@ -110,21 +110,6 @@ int CFOPCanvasCore::PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button)
     return 0;
 }
 
-void CFOPCanvasCore::OnDrawTrackArc2(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackPie(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
-void CFOPCanvasCore::OnDrawTrackChord(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYLINE);
-}
-
 void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYGON);

@@ -2,16 +2,6 @@
 // form until each family's gesture is built: nothing happens.
 #include "canvas/CFOPCanvasCore.h"
 
-void CFOPCanvasCore::MoveStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepEllipticArc(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepPortTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepPortTool(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepPieChord(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepPieChord(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepPlaceOrder(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepTemplate(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepTemplate(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepFreeTransform(UINT, const CPoint&, const CPoint&) {}

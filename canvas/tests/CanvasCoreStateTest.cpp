@@ -366,6 +366,8 @@ TEST(CanvasCoreState, DrawingCursorIsShownAndRefreshesThePendingShape)
     CursorCanvas c;
     c.SetCurrentModel(&model);
     c.ActionState = 5;
+    // The canvas holds its pending shape.
+    pRect->AddRef();
     c.m_pPendingShape = pRect;
     c.invalidated.clear();
     c.SetCurrentDrawingCursor(28459);

@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOPortDlg.h"
+
+INT_PTR CFOPortDlg::DoModal()
+{
+    return IDOK;
+}
