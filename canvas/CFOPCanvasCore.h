@@ -1892,7 +1892,9 @@ public:
     {
         EditOpenLabel = 0,
         EditOpenOwnLabel = 1,
-        EditOpenShape = 2
+        EditOpenShape = 2,
+        // The caller redraws (text entry at a point).
+        EditOpenNoRedraw = 3
     };
     // Opens the in-place text editor of pObj at the device point: open boxes
     // close, pObj becomes m_pEditShape with a reference, and what changed is

@@ -64,8 +64,8 @@ BOOL CFOPCanvasCore::DoOpenEditorAt(CFODrawShape* pObj, const CPoint& ptDevice, 
     const BOOL bOpened = pObj->DoStartShowEdit(this, ptDevice) != 0;
     CFONewDrawEdit* pEdit = pObj->GetCurrentControl();
     m_hEditWnd = pEdit ? pEdit->GetSafeHwnd() : nullptr;
-    if (!bOpened)
-        return FALSE;
+    if (!bOpened || nForm == EditOpenNoRedraw)
+        return bOpened;
     const CRect rcAfter(pObj->GetBoundRect());
     if (nForm == EditOpenLabel)
         InvalidateShape(pObj);

@@ -76,18 +76,9 @@ int CFOPCanvasCore::StartEnterText(const CPoint& point, UINT nFlags)
         HitMainShape = pMain;
     ChildHitFlag = 1;
 
-    // The edit-open sequence without a redraw of its own: FALSE when the
-    // editor could not be made (the object stays the edited one).
-    auto open = [this, &point](CFODrawShape* pObj) {
-        FinishAllBox(0, CPoint(0, 0));
-        HoldShape(m_pEditShape, pObj);
-        ClearSelectionHandles();
-        if (!pObj->DoStartShowEdit(this, point))
-            return FALSE;
-        CFONewDrawEdit* pEdit = pObj->GetCurrentControl();
-        m_hEditWnd = pEdit ? pEdit->GetSafeHwnd() : nullptr;
-        return TRUE;
-    };
+    // The editor opens without a redraw of its own: FALSE when it could not
+    // be made (the object stays the edited one).
+    auto open = [this, &point](CFODrawShape* pObj) { return DoOpenEditorAt(pObj, point, EditOpenNoRedraw, nullptr); };
 
     if (CFOGroupShape* pGroup = dynamic_cast<CFOGroupShape*>(pShape)) {
         CFOStaticShape* pLabel = pGroup->HitTestLabel(pt);
