@@ -2032,8 +2032,6 @@ public:
     virtual int HasSelection();
     virtual INT_PTR RunPropSettingDialog(CFOPPropSettingDlg& dlg);
 
-    // Arms the box tool (state 23) for shapes of type nType.
-    virtual void DoDrawAction(UINT nType);
     // Back to state 0 without ending tracking or touching the handles.
     virtual void SwitchToSelect();
     // Inserts the toolbox item's shape at the centre of the visible area.

@@ -37,11 +37,12 @@ void CFOPCanvasCore::HoldPortTarget(CFODrawPortsShape* pShape)
 void CFOPCanvasCore::OnFOPFoDrawPort()
 {
     ResetToSelectMode();
+    // Emptying the selection returns to select mode, so it goes first.
+    ClearSelection();
     CurrentDrawType = 90;
     SetCurrentDrawingCursor(kCursorPortTool);
     ActionState = 46;
     ConstrainDrawing = 0;
-    ClearSelection();
     // A shape of an earlier run of the tool may have left the page since.
     HoldPortTarget(nullptr);
 }

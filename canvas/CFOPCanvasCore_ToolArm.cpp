@@ -7,15 +7,6 @@
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 
-void CFOPCanvasCore::DoDrawAction(UINT nType)
-{
-    ResetToSelectMode();
-    CurrentDrawType = int(nType);
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? 29442 : 28293);
-    ActionState = 23;
-    ConstrainDrawing = 0;
-}
-
 void CFOPCanvasCore::SwitchToSelect()
 {
     if (CFODrawShape* pTrack = DropFeedbackShape) {
