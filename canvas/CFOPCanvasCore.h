@@ -83,6 +83,7 @@ class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
 class CFOAction;
+class CFOBaseAction;
 class CFOMoveCompsAction;
 class FOPSimplePolygon;
 
@@ -1582,6 +1583,57 @@ public:
     // States 147-152: table column, row and cell ranges.
     virtual void MoveStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
     virtual void UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+
+    // ---- Free transforms, page sizing and table lines
+    // (CFOPCanvasCore_FreeTransform.cpp, _PageSizing.cpp, _TableLines.cpp;
+    // the services of the editing commands in their least forms in
+    // _Transform_Least.cpp). The transform drags work on EditSpotShape and
+    // SpotDragIndex, and keep the distort frame in DragFrame, the outlines
+    // in DragOutline, the shear origin or first bend point in
+    // ShearBendCentre, the second bend point in BendRadius, the transform
+    // angle in LastAngle (hundredths), the press angle in StartAngle and
+    // the vertical flag in DirectionFlag.
+    // Feedback of the mirror drag: the tracked shapes mirrored about the
+    // axis.
+    virtual void DoShapeMirror(const CPoint& point, UINT nFlags);
+    // The tracked shapes mirrored as one undoable action; null when the
+    // history refused it.
+    virtual CFOAction* DoMirrorShapesAction(CFOCanvasShapeList* pList, const CPoint& pt1, const CPoint& pt2);
+    // Mirrored copies of the selection added as one undoable action.
+    virtual void DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2);
+    // The undoable shear (angle in hundredths, nFlag 1 along x), distort
+    // and bend of the listed shapes; each returns the executed action or
+    // null.
+    virtual CFOBaseAction* ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
+    virtual CFOBaseAction* DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly,
+                                     int nFlag);
+    virtual CFOBaseAction* BendShapes(CFOCanvasShapeList* pList, const FOPPoint& pt1, const FOPPoint& pt2,
+                                  FOPBendMode nMode, int bVertical);
+    // The outlines of the tracked shapes, logical.
+    virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
+    // The two points of the mirror axis; the selection's vertical centre
+    // line while none is shown.
+    virtual void GetRefPoints(CPoint& pt1, CPoint& pt2);
+    // 1 when the point lies left of the directed axis through pt1 seen
+    // from the axis's second point, -1 right of it, 0 on it.
+    int CheckMirrorSide(const CPoint& pt, const CPoint& pt1) const;
+    int MirrorSide = 0;
+    // Keeps a dragged page corner where the host wants it; always 1 here.
+    virtual int LimitFormSizePoint(const POINT* pRef, POINT* pPoints, int nCount);
+    // Page sizing feedback: DoFormSizing starts it (state 22), DoXFormSizing
+    // follows the mouse and keeps SizeScaleX, SizeScaleY and SizeHandle.
+    virtual void DoFormSizing(UINT nFlags, CPoint point);
+    virtual void DoXFormSizing(const CPoint& point, UINT nFlags);
+    // The page's right and bottom set as one undoable action; null when
+    // nothing changed or the history refused it.
+    virtual CFOAction* DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle);
+    virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
+    // Shared with the handle drags.
+    virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
+    virtual CPoint GetHitCursorPoint(CRect rc, int nHandle);
+    virtual void DoStartSizeEvent(CFOCanvasShapeList* pList) {}
+    CSize DragStartSize = CSize(0, 0);
+    CPoint DragStartPoint = CPoint(0, 0);
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
     virtual void DblClkFinishTool(UINT nFlags, const CPoint& ptDevice);

@@ -102,12 +102,6 @@ void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
 
 } // namespace
 
-int CFOPCanvasCore::PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button)
-{
-    // No mirror line is ever shown until the mirror tool is built.
-    return 0;
-}
-
 int CFOPCanvasCore::PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, const CPoint& ptEnd)
 {
     ptOut = ptEnd;

@@ -57,11 +57,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
     ++m_nFeedbackDrawn;
 }
 
-int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
-{
-    return 0;
-}
-
 void CFOPCanvasCore::SelectMultiShpaes2(CFOCanvasShapeList& list, BOOL bRedraw)
 {
     RemoveAllFromSelection(FALSE, FALSE, FALSE);

@@ -1,0 +1,259 @@
+// Mirror, shear, distort and bend drags of a selected rectangle's handles in
+// the free transform modes: the press arms the state, the moves run the
+// family's step, the release commits one undo step; undo restores the
+// rectangle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "CanvasHostSupport.h"
+#include "canvas/CFOPLineHandle.h"
+#include "model/CFOFormProperties.h"
+#include "render/FOGlobalData.h"
+#include "shapes/basic/CFORectShape.h"
+
+namespace {
+
+class TransformCanvas : public PaintCanvas
+{
+public:
+    std::vector<UINT> cursors;
+    int nArrow = 0, nStartSize = 0;
+    void FOSetCursor(UINT n) override { cursors.push_back(n); }
+    void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
+    void DoStartSizeEvent(CFOCanvasShapeList* pList) override { ++nStartSize; }
+};
+
+struct TransformHost
+{
+    HWND hParent = nullptr, hChild = nullptr;
+    CWnd wnd;
+    PagedModel model;
+    TransformCanvas c;
+    CFORectShape* shape = nullptr;
+
+    TransformHost()
+    {
+        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
+        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 400, hParent, nullptr, nullptr,
+                                 nullptr);
+        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
+        wnd.Attach(hChild);
+        model.SetPrintPage(4000, 4000);
+        model.GetDefaultProperty()->SetSnapToGrid(FALSE);
+        c.SetCanvasWnd(&wnd);
+        c.SetCurrentModel(&model);
+        c.SetContainerSize(500, 400);
+        c.SetLogOrigin(0, 0);
+        c.SnapToShapePoints = FALSE;
+        c.m_bAngleSnap = FALSE;
+        shape = AddCanvasRect(model, 100, 100, 200, 160);
+        c.AddToSelection(shape);
+    }
+    ~TransformHost()
+    {
+        c.DoFinishAction();
+        delete c.m_pMirrorLine;
+        c.m_pMirrorLine = nullptr;
+        c.SetCanvasWnd(nullptr);
+        wnd.Detach();
+        ::DestroyWindow(hParent);
+    }
+    TransformHost(const TransformHost&) = delete;
+    TransformHost& operator=(const TransformHost&) = delete;
+
+    CPoint Dev(CPoint p)
+    {
+        c.FOLPtoDP(&p, 1);
+        return p;
+    }
+    CPoint Log(CPoint p)
+    {
+        c.FODPtoLP(&p, 1);
+        return p;
+    }
+    void Press(CPoint lp, UINT nFlags = 0) { c.OnFOPLButtonDown(nFlags, Dev(lp)); }
+    void Move(CPoint lp, UINT nFlags = 0)
+    {
+        const CPoint dp = Dev(lp);
+        c.MoveAutoScroll = FALSE;
+        c.MoveStepFreeTransform(nFlags, dp, Log(dp));
+    }
+    void Up(CPoint lp, UINT nFlags = 0)
+    {
+        const CPoint dp = Dev(lp);
+        c.UpStepFreeTransform(nFlags, dp, Log(dp));
+    }
+    static std::vector<CPoint> PointsOf(CFODrawShape* p)
+    {
+        CArray<CPoint, CPoint> a;
+        p->GetPoints(a);
+        return std::vector<CPoint>(a.GetData(), a.GetData() + a.GetSize());
+    }
+    int Shapes() { return int(model.GetShapes()->GetCount()); }
+};
+
+// The handle positions of the rectangle (100, 100) - (200, 160).
+const CPoint kRight(200, 130), kBottomRight(200, 160), kBottom(150, 160);
+
+} // namespace
+
+TEST(CanvasFreeTransform, EachModeArmsItsStateAndCommitsOneUndoStep)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bMirror, bShear, bBend;
+        CPoint handle, to;
+        int nArmed;
+    };
+    const Case cases[] = {
+        {"mirror", TRUE, FALSE, FALSE, kRight, {260, 150}, 10},
+        {"shear from a side", FALSE, TRUE, FALSE, kRight, {200, 190}, 12},
+        {"distort from a corner", FALSE, TRUE, FALSE, kBottomRight, {240, 200}, 14},
+        {"bend", FALSE, FALSE, TRUE, kBottom, {170, 200}, 16},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TransformHost h;
+        h.c.m_bMirrorFree = k.bMirror;
+        h.c.m_bShearFree = k.bShear;
+        h.c.m_bBendFree = k.bBend;
+        if (k.bMirror) {
+            h.c.m_pMirrorLine = new CFOPLineHandle;
+            h.c.m_pMirrorLine->Create(FOPPoint(250, 0), FOPPoint(250, 300));
+        }
+        const std::vector<CPoint> before = h.PointsOf(h.shape);
+        h.Press(k.handle);
+        ASSERT_EQ(k.nArmed, h.c.ActionState);
+        // A move on the press point does not start it.
+        h.Move(k.handle);
+        EXPECT_EQ(k.nArmed, h.c.ActionState);
+        h.Move(k.handle + CPoint(5, 5));
+        ASSERT_EQ(k.nArmed + 1, h.c.ActionState);
+        EXPECT_EQ(1, h.c.nStartSize);
+        EXPECT_EQ(28251u, h.c.cursors.back());
+        EXPECT_EQ(1, h.c.m_listTrackShapes.GetCount());
+        h.Move(k.to);
+        EXPECT_TRUE(h.c.MoveAutoScroll);
+        h.Up(k.to);
+        EXPECT_EQ(0, h.c.ActionState);
+        EXPECT_TRUE(h.c.m_listTrackShapes.IsEmpty());
+        EXPECT_GE(h.c.nArrow, 1);
+        const std::vector<CPoint> after = h.PointsOf(h.shape);
+        EXPECT_NE(before, after) << "the rectangle changed";
+        EXPECT_EQ(1, h.Shapes());
+        h.model.Undo();
+        EXPECT_EQ(before, h.PointsOf(h.shape)) << "one undo step restores it";
+        h.model.Redo();
+        EXPECT_EQ(after, h.PointsOf(h.shape));
+    }
+}
+
+TEST(CanvasFreeTransform, MirrorReflectsAboutTheAxis)
+{
+    TransformHost h;
+    h.c.m_bMirrorFree = TRUE;
+    h.c.m_pMirrorLine = new CFOPLineHandle;
+    h.c.m_pMirrorLine->Create(FOPPoint(250, 0), FOPPoint(250, 300));
+    h.Press(kRight);
+    h.Move(CPoint(260, 130));
+    h.Move(CPoint(300, 130));
+    h.Up(CPoint(300, 130));
+    CRect rc(h.shape->GetSnapRect());
+    rc.NormalizeRect();
+    EXPECT_EQ(CRect(300, 100, 400, 160), rc);
+}
+
+TEST(CanvasFreeTransform, MirrorWithCtrlAddsAMirroredCopy)
+{
+    TransformHost h;
+    h.c.m_bMirrorFree = TRUE;
+    h.c.m_pMirrorLine = new CFOPLineHandle;
+    h.c.m_pMirrorLine->Create(FOPPoint(250, 0), FOPPoint(250, 300));
+    const std::vector<CPoint> before = h.PointsOf(h.shape);
+    h.Press(kRight);
+    h.Move(CPoint(260, 130));
+    h.Up(CPoint(300, 130), MK_CONTROL);
+    EXPECT_EQ(before, h.PointsOf(h.shape)) << "the source stays";
+    ASSERT_EQ(2, h.Shapes());
+    CFODrawShape* pCopy = dynamic_cast<CFODrawShape*>(h.model.GetShapes()->GetTail());
+    ASSERT_NE(nullptr, pCopy);
+    CRect rc(pCopy->GetSnapRect());
+    rc.NormalizeRect();
+    EXPECT_EQ(CRect(300, 100, 400, 160), rc);
+    h.model.Undo();
+    EXPECT_EQ(1, h.Shapes());
+}
+
+TEST(CanvasFreeTransform, ShearMovesOnlyTheFarSide)
+{
+    TransformHost h;
+    h.c.m_bShearFree = TRUE;
+    h.c.ShearBendResize = FALSE;
+    h.Press(kRight);
+    ASSERT_EQ(12, h.c.ActionState);
+    h.Move(CPoint(200, 140));
+    h.Move(CPoint(200, 230));
+    const int nAngle = h.c.LastAngle;
+    EXPECT_NE(0, nAngle);
+    h.Up(CPoint(200, 230));
+    // The left side is the origin of a shear from the right handle: it
+    // keeps its x, the right side slides along y.
+    const std::vector<CPoint> pts = h.PointsOf(h.shape);
+    int nLeft = 0;
+    for (const CPoint& p : pts)
+        if (p.x == 100)
+            ++nLeft;
+    EXPECT_EQ(2, nLeft);
+    CRect rc(h.shape->GetSnapRect());
+    rc.NormalizeRect();
+    EXPECT_GT(rc.Height(), 60);
+    EXPECT_EQ(100, rc.left);
+    EXPECT_EQ(200, rc.right);
+}
+
+TEST(CanvasFreeTransform, DistortMovesTheDraggedCorner)
+{
+    TransformHost h;
+    h.c.m_bShearFree = TRUE;
+    h.Press(kBottomRight);
+    ASSERT_EQ(14, h.c.ActionState);
+    h.Move(CPoint(210, 170));
+    h.Move(CPoint(240, 200));
+    h.Up(CPoint(240, 200));
+    const std::vector<CPoint> pts = h.PointsOf(h.shape);
+    EXPECT_NE(pts.end(), std::find(pts.begin(), pts.end(), CPoint(240, 200)));
+    EXPECT_NE(pts.end(), std::find(pts.begin(), pts.end(), CPoint(100, 100))) << "the opposite corner stays";
+}
+
+TEST(CanvasFreeTransform, WithoutAPointShapeNothingStarts)
+{
+    TransformHost h;
+    h.shape->LockComp(TRUE);
+    h.c.m_bShearFree = TRUE;
+    const std::vector<CPoint> before = h.PointsOf(h.shape);
+    h.Press(kRight);
+    if (h.c.ActionState != 12)
+        GTEST_SKIP() << "a locked shape's handles are not offered";
+    h.Move(CPoint(210, 150));
+    EXPECT_EQ(12, h.c.ActionState) << "stays armed";
+    EXPECT_FALSE(h.c.MoveAutoScroll);
+    h.Up(CPoint(210, 150));
+    EXPECT_EQ(0, h.c.ActionState);
+    EXPECT_EQ(before, h.PointsOf(h.shape));
+}
+
+TEST(CanvasFreeTransform, AReleaseWithoutADragFinishesTheClick)
+{
+    TransformHost h;
+    h.c.m_bBendFree = TRUE;
+    const std::vector<CPoint> before = h.PointsOf(h.shape);
+    h.Press(kBottom);
+    ASSERT_EQ(16, h.c.ActionState);
+    h.Up(kBottom);
+    EXPECT_EQ(0, h.c.ActionState);
+    EXPECT_EQ(before, h.PointsOf(h.shape));
+    EXPECT_FALSE(h.model.CanUndo());
+}
