@@ -197,6 +197,9 @@ void CFOPCanvasCore::UpStepFreeTransform(UINT nFlags, const CPoint& ptDevice, co
     }
     if (s != 11)
         EraseGlueSpot();
+    // Ending the tracking empties the tracking list; the mirror needs it.
+    CFOCanvasShapeList tracked;
+    tracked.AddTail(&m_listTrackShapes);
     DoEndTracking();
     StopMouseCapture();
 
@@ -208,7 +211,7 @@ void CFOPCanvasCore::UpStepFreeTransform(UINT nFlags, const CPoint& ptDevice, co
         if (nFlags & MK_CONTROL)
             DoCloneMirrorShapesList(a, b);
         else
-            DoMirrorShapesAction(&m_listTrackShapes, a, b);
+            DoMirrorShapesAction(&tracked, a, b);
         break;
     }
     case 13: {

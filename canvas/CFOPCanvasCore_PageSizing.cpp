@@ -72,14 +72,25 @@ void CFOPCanvasCore::UpStepPageSizing(UINT nFlags, const CPoint& ptDevice, const
         CFOWndDC dc(this, 1);
         DoClearSizeTracking(&dc);
     }
+    CFOCanvasShapeList tracked;
+    tracked.AddTail(&m_listTrackShapes);
     DoEndTracking();
     StopMouseCapture();
-    DoEndFormSizeEvent(&m_listTrackShapes);
+    DoEndFormSizeEvent(&tracked);
 
     if (CFODrawShape* pForm = pModel ? pModel->GetSizeFormShape() : nullptr) {
         pModel->ScaleShape(pForm, SizeScaleX, SizeScaleY, SizeHandle);
-        const FOPRect rc = pForm->GetBoundRect();
-        DoFormScaleAction(int(rc.right), int(rc.bottom), SizeHandle);
+        // The page's corners are the shape's points; its bounding rectangle
+        // reaches one unit past them and would grow the page on every drag.
+        CArray<CPoint, CPoint> pts;
+        pForm->GetPoints(pts);
+        long nRight = LONG_MIN, nBottom = LONG_MIN;
+        for (int i = 0; i < pts.GetSize(); i++) {
+            nRight = pts[i].x > nRight ? pts[i].x : nRight;
+            nBottom = pts[i].y > nBottom ? pts[i].y : nBottom;
+        }
+        if (pts.GetSize() > 0)
+            DoFormScaleAction(int(nRight), int(nBottom), SizeHandle);
     }
 
     RestoreSelectionHandles();

@@ -34,7 +34,7 @@ struct PageHost
         wnd.Attach(hChild);
         model.SetFormMode(TRUE);
         model.SetFormFreeSize(TRUE);
-        model.SetPrintPage(400, 300);
+        model.SetCanvasSize(CSize(400, 300));
         model.GetDefaultProperty()->SetSnapToGrid(FALSE);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
@@ -110,7 +110,8 @@ TEST(CanvasPageSizing, DraggingAPageHandleSetsThePageSizeAsOneUndoStep)
         EXPECT_EQ(1, h.c.nEndEvents);
         EXPECT_GE(h.c.nArrow, 1);
         EXPECT_TRUE(h.c.m_listTrackShapes.IsEmpty());
-        EXPECT_EQ(k.page, h.Page());
+        const CRect rcPage = h.Page();
+        EXPECT_EQ(k.page, rcPage) << rcPage.left << "," << rcPage.top << "," << rcPage.right << "," << rcPage.bottom;
         ASSERT_TRUE(h.model.CanUndo());
         h.model.Undo();
         EXPECT_EQ(CRect(0, 0, 400, 300), h.Page());
