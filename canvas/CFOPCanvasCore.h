@@ -563,8 +563,10 @@ public:
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void UpdatePrinterMeasure();
     virtual void ComputePrintPosition() {}
-    virtual void HideMirrorLine() {}
-    virtual void StopShearMode() {}
+    // Delete the mirror axis and leave the free mirror mode; leave the free
+    // shear and bend modes (CFOPCanvasCore_Transform_Least.cpp).
+    virtual void HideMirrorLine();
+    virtual void StopShearMode();
     // ---- Shear, distort, rotate and bend drags: one call per mouse move
     // with the device point and the mouse key flags; the mouse-move handler
     // prepares the drag, the release erases and applies it.
@@ -1611,13 +1613,22 @@ public:
                                   FOPBendMode nMode, int bVertical);
     // The outlines of the tracked shapes, logical.
     virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
-    // The two points of the mirror axis; the selection's vertical centre
-    // line while none is shown.
-    virtual void GetRefPoints(CPoint& pt1, CPoint& pt2);
-    // 1 when the point lies left of the directed axis through pt1 seen
-    // from the axis's second point, -1 right of it, 0 on it.
-    int CheckMirrorSide(const CPoint& pt, const CPoint& pt1) const;
-    int MirrorSide = 0;
+    // The two points of the mirror axis; FALSE, the points left alone,
+    // while none is shown.
+    virtual BOOL GetRefPoints(CPoint& pt1, CPoint& pt2);
+    // TRUE when the point lies within the half-turn counter-clockwise from
+    // the axis direction (LastAngle) seen from the reference point.
+    BOOL CheckMirrorSide(const CPoint& pt, const CPoint& ptRef) const;
+    BOOL MirrorSide = FALSE;
+    // The free transform commands (41192, 41223, 41271): one mode on, the
+    // others off; the mirror command shows a vertical axis through the
+    // selection. ShowMirrorLine works only in the free mirror mode.
+    void OnFOPFoMirrorFree();
+    void OnFOPFoShearFree();
+    void OnFOPFoBendFree();
+    virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
+    // The rotate mode the free transform modes put aside; 0 while none is.
+    int SavedRotateFree = 0;
     // Keeps a dragged page corner where the host wants it; always 1 here.
     virtual int LimitFormSizePoint(const POINT* pRef, POINT* pPoints, int nCount);
     // Page sizing feedback: DoFormSizing starts it (state 22), DoXFormSizing

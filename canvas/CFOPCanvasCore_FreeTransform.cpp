@@ -109,7 +109,12 @@ void CFOPCanvasCore::MoveStepFreeTransform(UINT nFlags, const CPoint& ptDevice, 
         SizeHandle = FO_CONTROL_HANDLE(8);
         DragStartPoint = ptDevice;
         CPoint a, b;
-        GetRefPoints(a, b);
+        if (!GetRefPoints(a, b)) {
+            // Without an axis the selection mirrors about its vertical centre.
+            const long x = (rcBounds.left + rcBounds.right) / 2;
+            a = CPoint(x, rcBounds.top);
+            b = CPoint(x, rcBounds.bottom);
+        }
         LastAngle = CFODrawHelper::NormAngle360(CFODrawHelper::GetAngle(CPoint(b.x - a.x, b.y - a.y)));
         MirrorSide = CheckMirrorSide(ptLogical, a);
         if (bWindow) {
@@ -207,7 +212,11 @@ void CFOPCanvasCore::UpStepFreeTransform(UINT nFlags, const CPoint& ptDevice, co
     switch (s) {
     case 11: {
         CPoint a, b;
-        GetRefPoints(a, b);
+        if (!GetRefPoints(a, b)) {
+            const long x = (rcBounds.left + rcBounds.right) / 2;
+            a = CPoint(x, rcBounds.top);
+            b = CPoint(x, rcBounds.bottom);
+        }
         if (nFlags & MK_CONTROL)
             DoCloneMirrorShapesList(a, b);
         else

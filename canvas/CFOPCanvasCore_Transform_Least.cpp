@@ -89,30 +89,127 @@ CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
     return CFODrawHelper::GetControlPoint(rc, nHandle);
 }
 
-// ---- Mirror axis
+// ---- Mirror axis and the free transform modes
 
-void CFOPCanvasCore::GetRefPoints(CPoint& pt1, CPoint& pt2)
+BOOL CFOPCanvasCore::GetRefPoints(CPoint& pt1, CPoint& pt2)
 {
-    if (m_pMirrorLine) {
-        pt1 = CPoint(m_pMirrorLine->GetRef1Pos().x, m_pMirrorLine->GetRef1Pos().y);
-        pt2 = CPoint(m_pMirrorLine->GetRef2Pos().x, m_pMirrorLine->GetRef2Pos().y);
-        return;
-    }
-    CRect rc = GetTotalSelectSnapRect();
-    rc.NormalizeRect();
-    const long x = (rc.left + rc.right) / 2;
-    pt1 = CPoint(x, rc.top);
-    pt2 = CPoint(x, rc.bottom);
+    if (!m_pMirrorLine)
+        return FALSE;
+    pt1 = CPoint(m_pMirrorLine->GetRef1Pos().x, m_pMirrorLine->GetRef1Pos().y);
+    pt2 = CPoint(m_pMirrorLine->GetRef2Pos().x, m_pMirrorLine->GetRef2Pos().y);
+    return TRUE;
 }
 
-int CFOPCanvasCore::CheckMirrorSide(const CPoint& pt, const CPoint& pt1) const
+BOOL CFOPCanvasCore::CheckMirrorSide(const CPoint& pt, const CPoint& ptRef) const
 {
-    CPoint pt2(pt1.x, pt1.y + 1);
-    if (m_pMirrorLine && CPoint(m_pMirrorLine->GetRef1Pos().x, m_pMirrorLine->GetRef1Pos().y) == pt1)
-        pt2 = CPoint(m_pMirrorLine->GetRef2Pos().x, m_pMirrorLine->GetRef2Pos().y);
-    const double cross =
-        double(pt2.x - pt1.x) * double(pt.y - pt1.y) - double(pt2.y - pt1.y) * double(pt.x - pt1.x);
-    return cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+    const int a = CFODrawHelper::GetAngle(CPoint(pt.x - ptRef.x, pt.y - ptRef.y));
+    return CFODrawHelper::NormAngle360(a - LastAngle) < 18000;
+}
+
+void CFOPCanvasCore::ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2)
+{
+    if (!IsMirrorFreeMode())
+        return;
+    delete m_pMirrorLine;
+    m_pMirrorLine = new CFOPLineHandle;
+    m_pMirrorLine->Create(pt1, pt2);
+    const FOPRect r = m_pMirrorLine->GetSnapRect();
+    InvalidateRectExtend(CRect(r.left, r.top, r.right, r.bottom));
+}
+
+void CFOPCanvasCore::HideMirrorLine()
+{
+    if (CFOPLineHandle* pLine = m_pMirrorLine) {
+        const FOPRect r = pLine->GetSnapRect();
+        delete pLine;
+        m_pMirrorLine = nullptr;
+        CRect rc(r.left, r.top, r.right, r.bottom);
+        CSize margin = GetHandleSize();
+        FODPtoLP(&margin);
+        rc.InflateRect(3 * margin.cx, 3 * margin.cy);
+        InvalidateRectExtend(rc);
+    }
+    m_bMirrorFree = FALSE;
+    if (SavedRotateFree) {
+        m_bRotateFree = SavedRotateFree;
+        SavedRotateFree = 0;
+    }
+}
+
+void CFOPCanvasCore::StopShearMode()
+{
+    if (SavedRotateFree) {
+        m_bRotateFree = SavedRotateFree;
+        SavedRotateFree = 0;
+    }
+    m_bShearFree = FALSE;
+    m_bBendFree = FALSE;
+    UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
+}
+
+namespace {
+
+// The repaint and the reset that end every free transform command.
+void TlEndModeCommand(CFOPCanvasCore& c, const CRect& rcBefore)
+{
+    CRect rc = c.GetTotalSelectBoundRect();
+    rc = CFODrawHelper::GetMaxRectExt(rcBefore, rc);
+    if (!rc.IsRectEmpty())
+        c.InvalidateRectExtend(rc);
+    c.CurrentDrawType = 0;
+    c.ResetToSelectMode();
+    c.FOSetSystemCursor(IDC_ARROW);
+}
+
+} // namespace
+
+void CFOPCanvasCore::OnFOPFoMirrorFree()
+{
+    if (IsMirrorFreeMode())
+        return;
+    const CRect rcBefore = GetTotalSelectBoundRect();
+    if (!m_listSelectShapes.IsEmpty()) {
+        if (!SavedRotateFree)
+            SavedRotateFree = m_bRotateFree;
+        m_bMirrorFree = TRUE;
+        m_bRotateFree = FALSE;
+        m_bShearFree = FALSE;
+        m_bBendFree = FALSE;
+        CRect rc = GetTotalSelectSnapRect();
+        rc.NormalizeRect();
+        const long x = (rc.left + rc.right) / 2;
+        const long nOut = GetOutLength();
+        ShowMirrorLine(FOPPoint(x, rc.top - nOut), FOPPoint(x, rc.bottom + nOut));
+    }
+    TlEndModeCommand(*this, rcBefore);
+}
+
+namespace {
+
+void TlShearOrBend(CFOPCanvasCore& c, BOOL bShear)
+{
+    if (c.m_listSelectShapes.IsEmpty())
+        return;
+    const CRect rcBefore = c.GetTotalSelectBoundRect();
+    c.HideMirrorLine();
+    if (!c.SavedRotateFree)
+        c.SavedRotateFree = c.m_bRotateFree;
+    c.m_bRotateFree = FALSE;
+    c.m_bShearFree = bShear;
+    c.m_bBendFree = !bShear;
+    TlEndModeCommand(c, rcBefore);
+}
+
+} // namespace
+
+void CFOPCanvasCore::OnFOPFoShearFree()
+{
+    TlShearOrBend(*this, TRUE);
+}
+
+void CFOPCanvasCore::OnFOPFoBendFree()
+{
+    TlShearOrBend(*this, FALSE);
 }
 
 void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
@@ -120,7 +217,8 @@ void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
     if (!TlHasWindow(*this))
         return;
     CPoint a, b;
-    GetRefPoints(a, b);
+    if (!GetRefPoints(a, b))
+        return;
     CFOWndDC dc(this, 1);
     DoClearMirrorTracking(&dc);
     m_ShapeActorManager.When_MirrorShape(&dc, a, b);

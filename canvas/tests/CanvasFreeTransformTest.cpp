@@ -24,6 +24,9 @@ public:
     void FOSetCursor(UINT n) override { cursors.push_back(n); }
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
     void DoStartSizeEvent(CFOCanvasShapeList* pList) override { ++nStartSize; }
+    // The canvas's own, not the counting ones of the paint tests.
+    void HideMirrorLine() override { CFOPCanvasCore::HideMirrorLine(); }
+    void StopShearMode() override { CFOPCanvasCore::StopShearMode(); }
 };
 
 struct TransformHost
@@ -264,4 +267,73 @@ TEST(CanvasFreeTransform, AReleaseWithoutADragFinishesTheClick)
     EXPECT_EQ(0, h.c.ActionState);
     EXPECT_EQ(before, h.PointsOf(h.shape));
     EXPECT_FALSE(h.model.CanUndo());
+}
+
+// ---- The free transform commands
+
+TEST(CanvasFreeTransform, TheMirrorCommandShowsAVerticalAxisThroughTheSelection)
+{
+    TransformHost h;
+    h.c.OnFOPFoMirrorFree();
+    ASSERT_TRUE(h.c.IsMirrorFreeMode());
+    EXPECT_FALSE(h.c.IsRotateFreeAllowed());
+    ASSERT_NE(nullptr, h.c.m_pMirrorLine);
+    const long nOut = h.c.GetOutLength();
+    EXPECT_EQ(FOPPoint(150, 100 - nOut), h.c.m_pMirrorLine->GetRef1Pos());
+    EXPECT_EQ(FOPPoint(150, 160 + nOut), h.c.m_pMirrorLine->GetRef2Pos());
+    // A second time changes nothing.
+    CFOPLineHandle* pLine = h.c.m_pMirrorLine;
+    h.c.OnFOPFoMirrorFree();
+    EXPECT_EQ(pLine, h.c.m_pMirrorLine);
+    // The press on a handle now arms the mirror drag; about the shown axis
+    // the rectangle lands on itself, mirrored in place.
+    h.Press(kRight);
+    EXPECT_EQ(10, h.c.ActionState);
+    h.c.DoFinishAction();
+    h.c.HideMirrorLine();
+    EXPECT_FALSE(h.c.IsMirrorFreeMode());
+    EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
+    EXPECT_TRUE(h.c.IsRotateFreeAllowed()) << "the rotate mode comes back";
+}
+
+TEST(CanvasFreeTransform, TheModeCommandsExcludeEachOther)
+{
+    TransformHost h;
+    h.c.OnFOPFoMirrorFree();
+    h.c.OnFOPFoShearFree();
+    EXPECT_TRUE(h.c.IsShearFreeMode());
+    EXPECT_FALSE(h.c.IsMirrorFreeMode());
+    EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
+    h.c.OnFOPFoBendFree();
+    EXPECT_TRUE(h.c.IsBendFreeMode());
+    EXPECT_FALSE(h.c.IsShearFreeMode());
+    h.c.StopShearMode();
+    EXPECT_FALSE(h.c.IsBendFreeMode());
+    EXPECT_TRUE(h.c.IsRotateFreeAllowed());
+}
+
+TEST(CanvasFreeTransform, WithNothingSelectedTheCommandsSwitchNothingOn)
+{
+    TransformHost h;
+    h.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    h.c.OnFOPFoMirrorFree();
+    h.c.OnFOPFoShearFree();
+    h.c.OnFOPFoBendFree();
+    EXPECT_FALSE(h.c.IsMirrorFreeMode());
+    EXPECT_FALSE(h.c.IsShearFreeMode());
+    EXPECT_FALSE(h.c.IsBendFreeMode());
+    EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
+    // Outside the mirror mode no axis is shown.
+    h.c.ShowMirrorLine(FOPPoint(0, 0), FOPPoint(0, 100));
+    EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
+}
+
+TEST(CanvasFreeTransform, CheckMirrorSideSplitsAtTheAxisDirection)
+{
+    TransformHost h;
+    h.c.LastAngle = 0;
+    // Angles run counter-clockwise on the screen: up is within the half
+    // turn from the direction 0, down is not.
+    EXPECT_TRUE(h.c.CheckMirrorSide(CPoint(100, 50), CPoint(100, 100)));
+    EXPECT_FALSE(h.c.CheckMirrorSide(CPoint(100, 150), CPoint(100, 100)));
 }
