@@ -105,8 +105,9 @@ int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
         return 0;
     CPoint q = ptDevice;
     FODPtoLP(&q, 1);
-    const CSize tol = HlLogicalSize(*this, 3, 3);
-    const int nTol = int(tol.cx > tol.cy ? tol.cx : tol.cy);
+    // One tolerance for both axes.
+    const long d = HlLogicalSize(*this, 3, 3).cx;
+    const int nTol = int(d);
 
     if (CFOPHelpLine* pLine = pModel->HitTestHelpLine(q, nTol)) {
         m_pCurHelpLine = pLine;
@@ -125,8 +126,10 @@ int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
         return 1;
     }
 
-    const CPoint o = GetLogTopLeft();
-    const long dx = tol.cx, dy = tol.cy;
+    // The logical point shown at the client's top-left corner.
+    CPoint o(0, 0);
+    FODPtoLP(&o, 1);
+    const long dx = d, dy = d;
     const BOOL bTop = o.y - dy <= q.y && q.y <= o.y + dy + 3;
     const BOOL bLeft = o.x - dx <= q.x && q.x <= o.x + dx + 3;
     if (!bTop && !bLeft)

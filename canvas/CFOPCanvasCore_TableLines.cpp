@@ -11,16 +11,16 @@
 
 namespace {
 
-constexpr UINT kTlCursorLine = 29000;
+constexpr UINT kTbCursorLine = 29000;
 
-CRect TlBounds(CFODrawShape* p)
+CRect TbBounds(CFODrawShape* p)
 {
     CRect rc(p->GetBoundRect());
     rc.NormalizeRect();
     return rc;
 }
 
-CRect TlUnion(const CRect& a, const CRect& b)
+CRect TbUnion(const CRect& a, const CRect& b)
 {
     if (a.IsRectEmpty())
         return b;
@@ -44,7 +44,7 @@ void CFOPCanvasCore::MoveStepTableLines(UINT nFlags, const CPoint& ptDevice, con
         if (ptDevice == PressPoint)
             return;
         PrepareMouseCapture();
-        FOSetCursor(kTlCursorLine);
+        FOSetCursor(kTbCursorLine);
         CPoint dp = PressLogPoint;
         FOLPtoDP(&dp, 1);
         if (s == 147)
@@ -114,7 +114,7 @@ void CFOPCanvasCore::UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const
             OnDrawTrackHorzTableLine(LastMousePoint);
         const BOOL bColumn = s == 148;
         if (pTable && pModel) {
-            CRect rcSave = TlBounds(pTable);
+            CRect rcSave = TbBounds(pTable);
             rcSave.bottom += 22;
             if (pNew) {
                 CFOPSdrTableGeoAction* pAction = new CFOPSdrTableGeoAction(pModel, pNew);
@@ -174,7 +174,7 @@ void CFOPCanvasCore::UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const
                 pNew->SelectWithin(rcMarked);
             }
             FinishAllBox(nFlags, ptDevice);
-            InvalidateRectExtend(TlUnion(GetTotalSelectBoundRect(), TlBounds(pTable)));
+            InvalidateRectExtend(TbUnion(GetTotalSelectBoundRect(), TbBounds(pTable)));
         }
         m_listSelectShapes.SetPropsDirty();
         ResetToSelectMode();
@@ -199,12 +199,12 @@ void CFOPCanvasCore::UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const
         return;
     auto openEditor = [&](BOOL bHideHandles) {
         FinishAllBox(nFlags, ptDevice);
-        const CRect rcBefore = TlBounds(pTable);
+        const CRect rcBefore = TbBounds(pTable);
         HoldShape(m_pEditShape, pTable);
         if (bHideHandles)
             ClearSelectionHandles();
         if (pTable->DoStartShowEdit(this, ptLogical))
-            InvalidateRectExtend(TlUnion(rcBefore, TlBounds(pTable)));
+            InvalidateRectExtend(TbUnion(rcBefore, TbBounds(pTable)));
     };
     if (pNew) {
         CObject* pHit = pNew->CheckTableHit(ptLogical);

@@ -337,3 +337,31 @@ TEST(CanvasFreeTransform, CheckMirrorSideSplitsAtTheAxisDirection)
     EXPECT_TRUE(h.c.CheckMirrorSide(CPoint(100, 50), CPoint(100, 100)));
     EXPECT_FALSE(h.c.CheckMirrorSide(CPoint(100, 150), CPoint(100, 100)));
 }
+
+TEST(CanvasFreeTransform, LockedShapesAndLinksStayOutOfTheTransform)
+{
+    for (BOOL bMirror : {TRUE, FALSE}) {
+        SCOPED_TRACE(bMirror ? "mirror" : "distort");
+        TransformHost h;
+        CFORectShape* locked = AddCanvasRect(h.model, 120, 110, 140, 130);
+        locked->LockComp(TRUE);
+        h.c.AddToSelection(locked);
+        const std::vector<CPoint> kept = h.PointsOf(locked), before = h.PointsOf(h.shape);
+        if (bMirror) {
+            h.c.m_bMirrorFree = TRUE;
+            h.c.m_pMirrorLine = new CFOPLineHandle;
+            h.c.m_pMirrorLine->Create(FOPPoint(250, 0), FOPPoint(250, 300));
+        } else {
+            h.c.m_bShearFree = TRUE;
+        }
+        const CPoint grip = bMirror ? kRight : kBottomRight;
+        h.Press(grip);
+        ASSERT_EQ(bMirror ? 10 : 14, h.c.ActionState);
+        h.Move(grip + CPoint(10, 10));
+        EXPECT_EQ(1, h.c.m_listTrackShapes.GetCount()) << "the locked shape is not tracked";
+        h.Move(grip + CPoint(30, 30));
+        h.Up(grip + CPoint(30, 30));
+        EXPECT_NE(before, h.PointsOf(h.shape));
+        EXPECT_EQ(kept, h.PointsOf(locked));
+    }
+}

@@ -111,6 +111,7 @@ struct HelpHost
 
 TEST(CanvasHelpLineDrag, ANewLineComesOutOfEachRulerStrip)
 {
+    // Points in device units: the strips lie along the client's edges.
     struct Case
     {
         const char* name;
@@ -118,32 +119,33 @@ TEST(CanvasHelpLineDrag, ANewLineComesOutOfEachRulerStrip)
         int nArmed;
         UINT nCursor;
         FOP_LINEKIND nKind;
-        CPoint pos;
+        BOOL bAtPress;
     };
     const Case cases[] = {
-        {"top strip", {120, 2}, {120, 40}, {130, 80}, 27, 29167, FOP_HORZ_LINE, {130, 80}},
-        {"left strip", {2, 120}, {40, 120}, {70, 140}, 30, 29166, FOP_VERT_LINE, {70, 140}},
+        {"top strip", {120, 2}, {120, 40}, {130, 80}, 27, 29167, FOP_HORZ_LINE, FALSE},
+        {"left strip", {2, 120}, {40, 120}, {70, 140}, 30, 29166, FOP_VERT_LINE, FALSE},
         // A release above the press keeps the press's place.
-        {"above the press", {120, 5}, {110, -10}, {100, -20}, 27, 29167, FOP_HORZ_LINE, {120, 5}},
+        {"above the press", {120, 5}, {110, -10}, {100, -20}, 27, 29167, FOP_HORZ_LINE, TRUE},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         HelpHost h;
-        h.Press(k.press);
+        const CPoint press = h.Log(k.press), move = h.Log(k.move), release = h.Log(k.release);
+        h.Press(press);
         ASSERT_EQ(k.nArmed, h.c.ActionState);
         EXPECT_EQ(k.nCursor, h.c.cursors.back());
         EXPECT_EQ(0, h.model.GetCountHelpLines()) << "nothing is added before the release";
-        h.Move(k.move);
+        h.Move(move);
         EXPECT_EQ(k.nArmed + 1, h.c.ActionState);
-        EXPECT_EQ(h.Dev(k.move), h.c.LastMousePoint);
+        EXPECT_EQ(h.Dev(move), h.c.LastMousePoint);
         EXPECT_FALSE(h.c.MoveAutoScroll) << "a guide drag never scrolls";
-        h.Move(k.release);
-        h.Up(k.release);
+        h.Move(release);
+        h.Up(release);
         EXPECT_EQ(0, h.c.ActionState);
         ASSERT_EQ(1, h.model.GetCountHelpLines());
         CFOPHelpLine* p = h.model.GetHelpLines()->GetAt(0);
         EXPECT_EQ(k.nKind, p->GetKind());
-        EXPECT_EQ(k.pos, p->GetPos());
+        EXPECT_EQ(k.bAtPress ? press : release, p->GetPos());
         EXPECT_TRUE(h.c.DeferredRedraw);
         EXPECT_GE(h.c.nArrow, 1);
     }
@@ -152,31 +154,32 @@ TEST(CanvasHelpLineDrag, ANewLineComesOutOfEachRulerStrip)
 TEST(CanvasHelpLineDrag, TheDraggedLineIsDrawnOnceAndErasedAtTheRelease)
 {
     HelpHost h;
-    const CPoint at(200, 150);
+    const CPoint at = h.Log(CPoint(200, 150));
     const COLORREF before = h.At(at);
-    h.Press(CPoint(120, 2));
-    h.Move(CPoint(150, 150));
+    h.Press(h.Log(CPoint(120, 2)));
+    h.Move(h.Log(CPoint(150, 150)));
     EXPECT_NE(before, h.At(at)) << "the line crosses the canvas at the mouse";
-    h.Move(CPoint(150, 170));
+    h.Move(h.Log(CPoint(150, 170)));
     EXPECT_EQ(before, h.At(at)) << "the previous line is erased";
-    h.Up(CPoint(150, 170));
-    EXPECT_EQ(before, h.At(CPoint(200, 170)));
+    h.Up(h.Log(CPoint(150, 170)));
+    EXPECT_EQ(before, h.At(h.Log(CPoint(200, 170))));
 }
 
 TEST(CanvasHelpLineDrag, ACornerPressMakesASnapPointAtOnce)
 {
     HelpHost h;
-    h.Press(CPoint(3, 4));
+    const CPoint corner = h.Log(CPoint(3, 4));
+    h.Press(corner);
     EXPECT_EQ(35, h.c.ActionState);
     EXPECT_EQ(28230u, h.c.cursors.back());
     ASSERT_EQ(1, h.model.GetCountHelpLines());
     CFOPHelpLine* p = h.model.GetHelpLines()->GetAt(0);
     EXPECT_EQ(FOP_GUIDE_POINT, p->GetKind());
-    EXPECT_EQ(CPoint(3, 4), p->GetPos());
+    EXPECT_EQ(corner, p->GetPos());
     // A release without a move keeps it where it was made, still armed.
-    h.Up(CPoint(3, 4));
+    h.Up(corner);
     EXPECT_EQ(35, h.c.ActionState);
-    EXPECT_EQ(CPoint(3, 4), p->GetPos());
+    EXPECT_EQ(corner, p->GetPos());
     // The next move drags it; the release puts it there.
     h.Move(CPoint(60, 70));
     EXPECT_EQ(36, h.c.ActionState);
@@ -265,7 +268,7 @@ TEST(CanvasHelpLineDrag, NoHelpLineStateWhileGuidesAreOff)
         HelpHost h;
         h.AddLine(FOP_HORZ_LINE, CPoint(0, 120));
         k.setup(h);
-        for (CPoint pt : {CPoint(200, 120), CPoint(120, 2), CPoint(2, 2)}) {
+        for (CPoint pt : {CPoint(200, 120), h.Log(CPoint(120, 2)), h.Log(CPoint(2, 2))}) {
             h.c.ActionState = 0;
             h.Press(pt);
             EXPECT_TRUE(h.c.ActionState < 27 || h.c.ActionState > 45) << pt.x << "," << pt.y;
