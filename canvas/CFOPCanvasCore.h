@@ -1639,7 +1639,8 @@ public:
     // nothing changed or the history refused it.
     virtual CFOAction* DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
-    // Shared with the handle drags.
+    // ---- Shared with the handle drags, which declare the same five
+    // members; bodies in CFOPCanvasCore_DragShared_Least.cpp.
     virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
     virtual CPoint GetHitCursorPoint(CRect rc, int nHandle);
     virtual void DoStartSizeEvent(CFOCanvasShapeList* pList) {}

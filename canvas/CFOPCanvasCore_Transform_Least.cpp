@@ -1,8 +1,8 @@
 // Least forms of the editing-command services the free transform drags
 // and the page sizing use, until their own parts complete them in place:
 // the mirror feedback, the mirror, shear, distort and bend commands, the
-// outlines and the mirror axis points, the page sizing feedback and its
-// page size action, and handing shapes to the drag-tracking manager.
+// outlines and the mirror axis points, and the page sizing feedback and its
+// page size action.
 // Shear, distort and bend change each shape's points and record the
 // geometry before and after, all in one undo step.
 #include "canvas/CFOPCanvasCore.h"
@@ -75,19 +75,6 @@ CFOBaseAction* TlChangePoints(CFODataModel* pModel, CFOCanvasShapeList* pList, c
 }
 
 } // namespace
-
-void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
-{
-    CFOCanvasShapeList copy;
-    copy.AddTail(const_cast<CFOCanvasShapeList*>(&list));
-    m_ShapeActorManager.SetShapes(&copy, m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
-}
-
-CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
-{
-    rc.NormalizeRect();
-    return CFODrawHelper::GetControlPoint(rc, nHandle);
-}
 
 // ---- Mirror axis and the free transform modes
 
