@@ -84,6 +84,7 @@ class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
 class CFOAction;
+class CFOBaseAction;
 class CFOMoveCompsAction;
 class FOPSimplePolygon;
 
@@ -584,8 +585,10 @@ public:
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void UpdatePrinterMeasure();
     virtual void ComputePrintPosition() {}
-    virtual void HideMirrorLine() {}
-    virtual void StopShearMode() {}
+    // Delete the mirror axis and leave the free mirror mode; leave the free
+    // shear and bend modes (CFOPCanvasCore_Transform_Least.cpp).
+    virtual void HideMirrorLine();
+    virtual void StopShearMode();
     // ---- Shear, distort, rotate and bend drags: one call per mouse move
     // with the device point and the mouse key flags; the mouse-move handler
     // prepares the drag, the release erases and applies it.
@@ -1743,6 +1746,60 @@ public:
     // States 147-152: table column, row and cell ranges.
     virtual void MoveStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
     virtual void UpStepTableLines(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
+
+    // ---- Free transforms, page sizing and table lines
+    // (CFOPCanvasCore_FreeTransform.cpp, _PageSizing.cpp, _TableLines.cpp;
+    // the services of the editing commands in their least forms in
+    // _Transform_Least.cpp). The transform drags work on EditSpotShape and
+    // SpotDragIndex, and keep the distort frame in DragFrame, the outlines
+    // in DragOutline, the shear origin or first bend point in
+    // ShearBendCentre, the second bend point in BendRadius, the transform
+    // angle in LastAngle (hundredths), the press angle in StartAngle and
+    // the vertical flag in DirectionFlag.
+    // Feedback of the mirror drag: the tracked shapes mirrored about the
+    // axis.
+    virtual void DoShapeMirror(const CPoint& point, UINT nFlags);
+    // The tracked shapes mirrored as one undoable action; null when the
+    // history refused it.
+    virtual CFOAction* DoMirrorShapesAction(CFOCanvasShapeList* pList, const CPoint& pt1, const CPoint& pt2);
+    // Mirrored copies of the selection added as one undoable action.
+    virtual void DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2);
+    // The undoable shear (angle in hundredths, nFlag 1 along x), distort
+    // and bend of the listed shapes; each returns the executed action or
+    // null.
+    virtual CFOBaseAction* ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
+    virtual CFOBaseAction* DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly,
+                                     int nFlag);
+    virtual CFOBaseAction* BendShapes(CFOCanvasShapeList* pList, const FOPPoint& pt1, const FOPPoint& pt2,
+                                  FOPBendMode nMode, int bVertical);
+    // The outlines of the tracked shapes, logical.
+    virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
+    // The two points of the mirror axis; FALSE, the points left alone,
+    // while none is shown.
+    virtual BOOL GetRefPoints(CPoint& pt1, CPoint& pt2);
+    // TRUE when the point lies within the half-turn counter-clockwise from
+    // the axis direction (LastAngle) seen from the reference point.
+    BOOL CheckMirrorSide(const CPoint& pt, const CPoint& ptRef) const;
+    BOOL MirrorSide = FALSE;
+    // The free transform commands (41192, 41223, 41271): one mode on, the
+    // others off; the mirror command shows a vertical axis through the
+    // selection. ShowMirrorLine works only in the free mirror mode.
+    void OnFOPFoMirrorFree();
+    void OnFOPFoShearFree();
+    void OnFOPFoBendFree();
+    virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
+    // The rotate mode the free transform modes put aside; 0 while none is.
+    int SavedRotateFree = 0;
+    // Keeps a dragged page corner where the host wants it; always 1 here.
+    virtual int LimitFormSizePoint(const POINT* pRef, POINT* pPoints, int nCount);
+    // Page sizing feedback: DoFormSizing starts it (state 22), DoXFormSizing
+    // follows the mouse and keeps SizeScaleX, SizeScaleY and SizeHandle.
+    virtual void DoFormSizing(UINT nFlags, CPoint point);
+    virtual void DoXFormSizing(const CPoint& point, UINT nFlags);
+    // The page's right and bottom set as one undoable action; null when
+    // nothing changed or the history refused it.
+    virtual CFOAction* DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle);
+    virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
     virtual void DblClkFinishTool(UINT nFlags, const CPoint& ptDevice);

@@ -104,12 +104,6 @@ void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
 
 } // namespace
 
-int CFOPCanvasCore::PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button)
-{
-    // No mirror line is ever shown until the mirror tool is built.
-    return 0;
-}
-
 void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
 {
     DrawBand(*this, point, BAND_POLYGON);

@@ -47,11 +47,6 @@ void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
     ++m_nFeedbackDrawn;
 }
 
-int CFOPCanvasCore::PickInHelpLine(UINT nFlags, CPoint ptDevice, int nMode)
-{
-    return 0;
-}
-
 int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
 {
     return 0;

@@ -4,13 +4,5 @@
 
 void CFOPCanvasCore::MoveStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepPageSizing(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepPageSizing(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepHelpLine(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepHelpLine(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepRotateControl(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepRotateControl(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepTableLines(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepTableLines(UINT, const CPoint&, const CPoint&) {}

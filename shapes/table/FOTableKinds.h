@@ -218,6 +218,12 @@ public:
     virtual void SelectOneColumn(int nIndex);
     virtual void SelectOneRow(int nIndex);
     virtual void ResetAllSelection();
+    // A column or row line to a position (logical x or y); least form in
+    // FOTableKinds_Lines_Least.cpp: rows and columns keep their even share.
+    virtual void ResizeColumn(int nIndex, double dPos);
+    virtual void ResizeRow(int nIndex, double dPos);
+    // The cell selection becomes the cells the rectangle touches.
+    virtual void SelectWithin(const CRect& rc);
     // ---- Cells under the pointer, for the canvas's presses and bands.
     // Least form (FOTableKinds_Press_Least.cpp): rows and columns share
     // the snap rectangle evenly; the first cell is the current one.
@@ -317,6 +323,13 @@ public:
     virtual void selectRow(int nIndex);
     virtual void GetSelPos(int& nRow, int& nCol) const;
     virtual void StartSelection(CObject* pCell);
+    // A column or row line moved by an offset (least form, as above).
+    virtual void DragColEdge(int nIndex, long nOffset);
+    virtual void DragRowEdge(int nIndex, long nOffset);
+    // The cell under the logical point, or null; the cell becomes the
+    // selection.
+    virtual CObject* CheckTableHit(const CPoint& pt);
+    virtual void setSelectedFOPCells(CObject* pCell);
     // ---- The newer table's own cells (least form, as the older table's).
     ~FOXNewTableShape() override;
     CObject* HitTestGrid(const CPoint& pt) override;

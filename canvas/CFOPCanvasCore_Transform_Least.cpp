@@ -1,0 +1,388 @@
+// Least forms of the editing-command services the free transform drags
+// and the page sizing use, until their own parts complete them in place:
+// the mirror feedback, the mirror, shear, distort and bend commands, the
+// outlines and the mirror axis points, and the page sizing feedback and its
+// page size action.
+// Shear, distort and bend change each shape's points and record the
+// geometry before and after, all in one undo step.
+#include "canvas/CFOPCanvasCore.h"
+
+#include <cmath>
+#include <functional>
+
+#include "canvas/CFOPLineHandle.h"
+#include "framework/CDC.h"
+#include "geometry/FOPPolygon.h"
+#include "model/CFODataModel.h"
+#include "model/FOActionMacros.h"
+#include "model/FOAddRemoveActions.h"
+#include "model/FOColorFormActions.h"
+#include "model/FOGeometryActions.h"
+#include "render/CFODrawHelper.h"
+#include "render/CFOWndDC.h"
+#include "shapes/core/CFODrawShape.h"
+
+namespace {
+
+BOOL TlHasWindow(CFOPCanvasCore& c)
+{
+    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
+}
+
+// One undo step of the point changes made by fn on each unlocked point
+// shape of the list; null when nothing changed or the history refused it.
+CFOBaseAction* TlChangePoints(CFODataModel* pModel, CFOCanvasShapeList* pList, const char* pszText,
+                          const std::function<void(FOPSimplePolygon&)>& fn)
+{
+    if (!pModel || !pList)
+        return nullptr;
+    CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
+    pMacro->SetActionDescription(pszText);
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFODrawShape* p = pList->GetNext(pos);
+        if (!p || p->IsLock() || p->GetPointCount() <= 0)
+            continue;
+        CArray<CPoint, CPoint> before;
+        p->GetPoints(before);
+        FOPSimplePolygon poly;
+        for (int i = 0; i < before.GetSize(); i++)
+            poly.Insert(i, FOPPoint(before[i].x, before[i].y));
+        fn(poly);
+        CArray<CPoint, CPoint> after;
+        BOOL bChanged = FALSE;
+        for (int i = 0; i < poly.GetPointCount() && i < before.GetSize(); i++) {
+            const CPoint q(poly[i].x, poly[i].y);
+            after.Add(q);
+            bChanged = bChanged || q != before[i];
+        }
+        if (!bChanged)
+            continue;
+        // The action keeps the geometry from before; the shape is put back
+        // until the history executes the step.
+        CFOGeoAction* pGeo = new CFOGeoAction(pModel, p);
+        p->SetPoints(after);
+        p->UpdateHardWay();
+        pGeo->m_pNewGeoData = p->GetGeoData();
+        p->SetPoints(before);
+        p->UpdateHardWay();
+        pMacro->AddAction(pGeo);
+    }
+    if (pMacro->GetActionCount() == 0 || !pModel->Do(pMacro, TRUE)) {
+        delete pMacro;
+        return nullptr;
+    }
+    return pMacro;
+}
+
+} // namespace
+
+// ---- Mirror axis and the free transform modes
+
+BOOL CFOPCanvasCore::GetRefPoints(CPoint& pt1, CPoint& pt2)
+{
+    if (!m_pMirrorLine)
+        return FALSE;
+    pt1 = CPoint(m_pMirrorLine->GetRef1Pos().x, m_pMirrorLine->GetRef1Pos().y);
+    pt2 = CPoint(m_pMirrorLine->GetRef2Pos().x, m_pMirrorLine->GetRef2Pos().y);
+    return TRUE;
+}
+
+BOOL CFOPCanvasCore::CheckMirrorSide(const CPoint& pt, const CPoint& ptRef) const
+{
+    const int a = CFODrawHelper::GetAngle(CPoint(pt.x - ptRef.x, pt.y - ptRef.y));
+    return CFODrawHelper::NormAngle360(a - LastAngle) < 18000;
+}
+
+void CFOPCanvasCore::ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2)
+{
+    if (!IsMirrorFreeMode())
+        return;
+    delete m_pMirrorLine;
+    m_pMirrorLine = new CFOPLineHandle;
+    m_pMirrorLine->Create(pt1, pt2);
+    const FOPRect r = m_pMirrorLine->GetSnapRect();
+    InvalidateRectExtend(CRect(r.left, r.top, r.right, r.bottom));
+}
+
+void CFOPCanvasCore::HideMirrorLine()
+{
+    if (CFOPLineHandle* pLine = m_pMirrorLine) {
+        const FOPRect r = pLine->GetSnapRect();
+        delete pLine;
+        m_pMirrorLine = nullptr;
+        CRect rc(r.left, r.top, r.right, r.bottom);
+        CSize margin = GetHandleSize();
+        FODPtoLP(&margin);
+        rc.InflateRect(3 * margin.cx, 3 * margin.cy);
+        InvalidateRectExtend(rc);
+    }
+    m_bMirrorFree = FALSE;
+    if (SavedRotateFree) {
+        m_bRotateFree = SavedRotateFree;
+        SavedRotateFree = 0;
+    }
+}
+
+void CFOPCanvasCore::StopShearMode()
+{
+    if (SavedRotateFree) {
+        m_bRotateFree = SavedRotateFree;
+        SavedRotateFree = 0;
+    }
+    m_bShearFree = FALSE;
+    m_bBendFree = FALSE;
+    UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
+}
+
+namespace {
+
+// The repaint and the reset that end every free transform command.
+void TlEndModeCommand(CFOPCanvasCore& c, const CRect& rcBefore)
+{
+    CRect rc = c.GetTotalSelectBoundRect();
+    rc = CFODrawHelper::GetMaxRectExt(rcBefore, rc);
+    if (!rc.IsRectEmpty())
+        c.InvalidateRectExtend(rc);
+    c.CurrentDrawType = 0;
+    c.ResetToSelectMode();
+    c.FOSetSystemCursor(IDC_ARROW);
+}
+
+} // namespace
+
+void CFOPCanvasCore::OnFOPFoMirrorFree()
+{
+    if (IsMirrorFreeMode())
+        return;
+    const CRect rcBefore = GetTotalSelectBoundRect();
+    if (!m_listSelectShapes.IsEmpty()) {
+        if (!SavedRotateFree)
+            SavedRotateFree = m_bRotateFree;
+        m_bMirrorFree = TRUE;
+        m_bRotateFree = FALSE;
+        m_bShearFree = FALSE;
+        m_bBendFree = FALSE;
+        CRect rc = GetTotalSelectSnapRect();
+        rc.NormalizeRect();
+        const long x = (rc.left + rc.right) / 2;
+        const long nOut = GetOutLength();
+        ShowMirrorLine(FOPPoint(x, rc.top - nOut), FOPPoint(x, rc.bottom + nOut));
+    }
+    TlEndModeCommand(*this, rcBefore);
+}
+
+namespace {
+
+void TlShearOrBend(CFOPCanvasCore& c, BOOL bShear)
+{
+    if (c.m_listSelectShapes.IsEmpty())
+        return;
+    const CRect rcBefore = c.GetTotalSelectBoundRect();
+    c.HideMirrorLine();
+    if (!c.SavedRotateFree)
+        c.SavedRotateFree = c.m_bRotateFree;
+    c.m_bRotateFree = FALSE;
+    c.m_bShearFree = bShear;
+    c.m_bBendFree = !bShear;
+    TlEndModeCommand(c, rcBefore);
+}
+
+} // namespace
+
+void CFOPCanvasCore::OnFOPFoShearFree()
+{
+    TlShearOrBend(*this, TRUE);
+}
+
+void CFOPCanvasCore::OnFOPFoBendFree()
+{
+    TlShearOrBend(*this, FALSE);
+}
+
+void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
+{
+    if (!TlHasWindow(*this))
+        return;
+    CPoint a, b;
+    if (!GetRefPoints(a, b))
+        return;
+    CFOWndDC dc(this, 1);
+    DoClearMirrorTracking(&dc);
+    m_ShapeActorManager.When_MirrorShape(&dc, a, b);
+    ShowShapeDragStatus();
+}
+
+CFOAction* CFOPCanvasCore::DoMirrorShapesAction(CFOCanvasShapeList* pList, const CPoint& pt1, const CPoint& pt2)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel || !pList || pList->IsEmpty() || pt1 == pt2)
+        return nullptr;
+    CFOMirrorShapesAction* pAction = new CFOMirrorShapesAction(pModel, *pList, *pList, pt1, pt2);
+    if (!pModel->Do(pAction, TRUE)) {
+        delete pAction;
+        return nullptr;
+    }
+    return pAction;
+}
+
+void CFOPCanvasCore::DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel || pt1 == pt2)
+        return;
+    CFOCanvasShapeList copies;
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (!p || p->IsLock())
+            continue;
+        CFODrawShape* pCopy = p->Copy();
+        if (!pCopy)
+            continue;
+        pCopy->AddRef();
+        pCopy->Mirror(pt1, pt2);
+        pCopy->SetObjectCaption(pModel->GetUniqueCaption(pCopy->GetType()));
+        copies.AddTail(pCopy);
+    }
+    if (!copies.IsEmpty()) {
+        CFOAddCompsAction* pAction = new CFOAddCompsAction(pModel, copies);
+        if (!pModel->Do(pAction, TRUE))
+            delete pAction;
+    }
+    for (POSITION pos = copies.GetHeadPosition(); pos;)
+        copies.GetNext(pos)->Release();
+}
+
+// ---- Shear, distort and bend
+
+CFOBaseAction* CFOPCanvasCore::ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag)
+{
+    if (nAngle == 0)
+        return nullptr;
+    const BOOL bResize = ShearBendResize;
+    const FOPFraction ratio = ShearBendRatio;
+    const int bVertical = nFlag ? 0 : 1;
+    return TlChangePoints(m_pCurrentModel, pList, "Shear", [&](FOPSimplePolygon& poly) {
+        if (bResize && ratio.IsValid() && ratio.GetDenominator() != 0) {
+            const FOPFraction one(1, 1);
+            for (int j = 0; j < poly.GetPointCount(); j++)
+                CFODrawHelper::ResizePoint(poly[j], ptOrigin, bVertical ? one : ratio, bVertical ? ratio : one);
+        }
+        CFODrawHelper::ShearSimplePolygon(poly, ptOrigin, std::tan(nAngle * 0.00017453292519943296), nFlag);
+    });
+}
+
+CFOBaseAction* CFOPCanvasCore::DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly,
+                                         int nFlag)
+{
+    if (poly.GetPointCount() < 4)
+        return nullptr;
+    return TlChangePoints(m_pCurrentModel, pList, "Distort",
+                          [&](FOPSimplePolygon& points) { points.Distort(rc, poly); });
+}
+
+CFOBaseAction* CFOPCanvasCore::BendShapes(CFOCanvasShapeList* pList, const FOPPoint& pt1, const FOPPoint& pt2,
+                                      FOPBendMode nMode, int bVertical)
+{
+    const BOOL bResize = ShearBendResize;
+    const FOPFraction ratio = ShearBendRatio;
+    CRect rcAll(0, 0, 0, 0);
+    if (pList)
+        rcAll = CRect(pList->GetAllObjSnapRect());
+    rcAll.NormalizeRect();
+    const FOPRect bound(rcAll);
+    return TlChangePoints(m_pCurrentModel, pList, "Bend", [&](FOPSimplePolygon& poly) {
+        const FOPFraction one(1, 1);
+        if (bResize && ratio.IsValid() && ratio.GetDenominator() != 0)
+            for (int j = 0; j < poly.GetPointCount(); j++)
+                CFODrawHelper::ResizePoint(poly[j], pt1, bVertical ? one : ratio, bVertical ? ratio : one);
+        if (pt2.x == 0 || pt2.y == 0)
+            return;
+        switch (nMode) {
+        case FOPBendSlant:
+            CFODrawHelper::DoBendSlantPoly(poly, pt1, pt2, bVertical);
+            break;
+        case FOPBendStretch:
+            CFODrawHelper::DoBendStretchPoly(poly, pt1, pt2, bVertical, bound);
+            break;
+        default:
+            CFODrawHelper::DoBendRotatePoly(poly, pt1, pt2, bVertical);
+            break;
+        }
+    });
+}
+
+void CFOPCanvasCore::TakeDragPolygons(FOPSimpleCompositePolygon& polys)
+{
+    for (POSITION pos = m_listTrackShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listTrackShapes.GetNext(pos);
+        if (!p)
+            continue;
+        const FOPPolygon outline = p->ConvertToPolygon();
+        if (outline.GetSize() > 0)
+            polys.Insert(FOPSimplePolygon(outline), int(FOP_CONTAINER_APPEND));
+    }
+}
+
+// ---- Page sizing
+
+void CFOPCanvasCore::DoFormSizing(UINT nFlags, CPoint point)
+{
+    PrepareMouseCapture();
+    DoTrackingShapes(m_listTrackShapes);
+    ActionState = 22;
+    DoXFormSizing(point, nFlags);
+}
+
+void CFOPCanvasCore::DoXFormSizing(const CPoint& point, UINT nFlags)
+{
+    CPoint lp = point;
+    FODPtoLP(&lp, 1);
+    if (m_pCurrentModel)
+        lp = FindCloseGridPoint(lp);
+    LimitFormSizePoint(&PressLogPoint, &lp, 1);
+    // The page grows from its top-left: the right side, the bottom, or both
+    // at the corner.
+    const int h = SpotDragIndex;
+    const BOOL bX = h == 2 || h == 3 || h == 4;
+    const BOOL bY = h == 4 || h == 5 || h == 6;
+    const double w = DragStartSize.cx ? double(DragStartSize.cx) : 1.0;
+    const double ht = DragStartSize.cy ? double(DragStartSize.cy) : 1.0;
+    double sx = bX ? 1.0 + double(lp.x - PressLogPoint.x) / w : 1.0;
+    double sy = bY ? 1.0 + double(lp.y - PressLogPoint.y) / ht : 1.0;
+    if (!std::isfinite(sx) || sx <= 0.0)
+        sx = SizeScaleX;
+    if (!std::isfinite(sy) || sy <= 0.0)
+        sy = SizeScaleY;
+    SizeScaleX = sx;
+    SizeScaleY = sy;
+    SizeHandle = FO_CONTROL_HANDLE(0);
+    if (!TlHasWindow(*this) || !EditSpotShape)
+        return;
+    CRect rcStart(EditSpotShape->GetSnapRect());
+    rcStart.NormalizeRect();
+    {
+        CFOWndDC dc(this, 1);
+        DoClearSizeTracking(&dc);
+        m_ShapeActorManager.When_SizeForm(&dc, double(rcStart.left), double(rcStart.top), CPoint(0, 0), sx, sy, 0,
+                                          0.0, 0.0);
+    }
+    ShowShapeDragStatus();
+}
+
+CFOAction* CFOPCanvasCore::DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel)
+        return nullptr;
+    const CRect rcOld = GetFormRect();
+    CRect rcNew(rcOld.left, rcOld.top, nRight, nBottom);
+    FOPLimitFormRect(rcNew);
+    if (rcNew == rcOld)
+        return nullptr;
+    CFOFormSizeAction* pAction = new CFOFormSizeAction(pModel, rcNew);
+    if (!pModel->Do(pAction, TRUE)) {
+        delete pAction;
+        return nullptr;
+    }
+    return pAction;
+}
