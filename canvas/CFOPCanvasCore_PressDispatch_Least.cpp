@@ -176,10 +176,6 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset) {}
 
 void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset) {}
 
-void CFOPCanvasCore::DoSizeAnchorAction(CPoint ptOffset) {}
-
-void CFOPCanvasCore::DoSizeExtAnchorAction(CPoint ptOffset) {}
-
 void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort) {}
 
 void CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle) {}

@@ -22,8 +22,6 @@ void CFOPCanvasCore::MoveStepTemplate(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepTemplate(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepHandleDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepHandleDrag(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepAnchorDrag(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepFreeTransform(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepShapeDrag(UINT, const CPoint&, const CPoint&) {}
@@ -34,8 +32,6 @@ void CFOPCanvasCore::MoveStepHelpLine(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepHelpLine(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepLinkDraw(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepLinkDraw(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::MoveStepRotateControl(UINT, const CPoint&, const CPoint&) {}
-void CFOPCanvasCore::UpStepRotateControl(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::MoveStepTableLines(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::UpStepTableLines(UINT, const CPoint&, const CPoint&) {}
 void CFOPCanvasCore::DblClkFinishTool(UINT, const CPoint&) {}
