@@ -70,6 +70,13 @@ void TrackAnchor(CFOShapeActorManager& m, CDC* pDC, AnchorKind k, const CPoint& 
     }
 }
 
+// A point drag's outline carries the shape's centre cross; only the centre
+// rotate erase draws both again, so nothing of the last outline stays.
+void ErasePointOutline(CFOPCanvasCore& c, CDC* pDC)
+{
+    c.DoClearCenterRotateTracking(pDC);
+}
+
 // One move of a named anchor: the snapped point's offset from the anchor,
 // the last outline erased and the new one drawn.
 void AnchorFeedback(CFOPCanvasCore& c, AnchorKind k, UINT nFlags, const CPoint& point)
@@ -82,10 +89,7 @@ void AnchorFeedback(CFOPCanvasCore& c, AnchorKind k, UINT nFlags, const CPoint& 
     const CPoint ptOffset(lp.x - c.PressLogPoint.x, lp.y - c.PressLogPoint.y);
     if (HasWindow(c)) {
         CFOWndDC dc(&c, 1);
-        if (bCentre)
-            c.DoClearCenterRotateTracking(&dc);
-        else
-            c.DoClearTracking(&dc);
+        ErasePointOutline(c, &dc);
         TrackAnchor(*c.GetShapeActorManager(), &dc, k, ptOffset);
     }
     c.DragOffset = CSize(ptOffset.x, ptOffset.y);
@@ -186,7 +190,7 @@ void CFOPCanvasCore::DoShapeUserAnchorMoving(UINT nFlags, CPoint point)
     const CPoint ptOffset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
     if (HasWindow(*this)) {
         CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
+        ErasePointOutline(*this, &dc);
         m_ShapeActorManager.When_TrackUserAnchorPoint(&dc, SpotDragIndex, CPoint(0, 0), ptOffset, CPoint(0, 0));
     }
     DragOffset = CSize(ptOffset.x, ptOffset.y);
@@ -267,10 +271,7 @@ void CFOPCanvasCore::CommitAnchorDrag(int nDragging)
     StopMouseCapture();
     if (HasWindow(*this)) {
         CFOWndDC dc(this, 1);
-        if (nDragging == 133)
-            DoClearCenterRotateTracking(&dc);
-        else
-            DoClearTracking(&dc);
+        ErasePointOutline(*this, &dc);
     }
     EraseGlueSpot();
     DoEndTracking();

@@ -287,8 +287,9 @@ void CFOPCanvasCore::CommitUserAnchorDrag()
 {
     StopMouseCapture();
     if (HasWindow(*this)) {
+        // The point outline with its centre cross, as the moves drew it.
         CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
+        DoClearCenterRotateTracking(&dc);
     }
     EraseGlueSpot();
     DoEndTracking();

@@ -14,6 +14,7 @@
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/basic/CFORectShape.h"
+#include "render/CFOWndDC.h"
 #include "shapes/composite/CFOCompositeShape.h"
 
 namespace {
@@ -744,5 +745,171 @@ TEST(CanvasInShapePresses, TemplateDropCreatesTheShapeAtTheReleasePoint)
         EXPECT_EQ(k.endState, f.c.ActionState) << k.name;
         // The auto link restores the tool's type; the end of the tool clears it.
         EXPECT_EQ(k.bContinue ? 347 : 0, f.c.CurrentDrawType) << k.name;
+    }
+}
+
+// ---- Feedback on a real window
+
+namespace {
+
+// The canvas in a shown white child window of 300 by 300 pixels.
+class WindowFixture : public Fixture
+{
+public:
+    static constexpr int kSide = 300;
+    HWND hParent = nullptr, hChild = nullptr;
+    CWnd wnd;
+    WindowFixture()
+    {
+        static const char* kClass = "MvxAnchorRotateParent";
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSA wc = {};
+            wc.lpfnWndProc = ::DefWindowProcA;
+            wc.hInstance = ::GetModuleHandleA(nullptr);
+            wc.hbrBackground = HBRUSH(::GetStockObject(WHITE_BRUSH));
+            wc.lpszClassName = kClass;
+            ::RegisterClassA(&wc);
+            registered = true;
+        }
+        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, kSide + 20, kSide + 20, nullptr, nullptr,
+                                  ::GetModuleHandleA(nullptr), nullptr);
+        hChild = ::CreateWindowA(kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, kSide, kSide, hParent, nullptr,
+                                 ::GetModuleHandleA(nullptr), nullptr);
+        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
+        ::UpdateWindow(hParent);
+        wnd.Attach(hChild);
+        c.SetCanvasWnd(&wnd);
+        c.SetContainerSize(kSide, kSide);
+        Pump();
+    }
+    ~WindowFixture()
+    {
+        c.DoFinishAction();
+        c.SetCanvasWnd(nullptr);
+        wnd.Detach();
+        ::DestroyWindow(hParent);
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+    }
+    std::vector<DWORD> Snapshot() const
+    {
+        BITMAPINFO bi = {};
+        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+        bi.bmiHeader.biWidth = kSide;
+        bi.bmiHeader.biHeight = -kSide;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        DWORD* bits = nullptr;
+        HDC mem = ::CreateCompatibleDC(nullptr);
+        HBITMAP bmp = ::CreateDIBSection(mem, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+        HGDIOBJ old = ::SelectObject(mem, bmp);
+        HDC wdc = ::GetDC(hChild);
+        ::BitBlt(mem, 0, 0, kSide, kSide, wdc, 0, 0, SRCCOPY);
+        ::ReleaseDC(hChild, wdc);
+        ::GdiFlush();
+        std::vector<DWORD> v(bits, bits + kSide * kSide);
+        ::SelectObject(mem, old);
+        ::DeleteObject(bmp);
+        ::DeleteDC(mem);
+        return v;
+    }
+    static int Differing(const std::vector<DWORD>& a, const std::vector<DWORD>& b)
+    {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); i++)
+            n += a[i] != b[i];
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(CanvasAnchorRotateFeedback, OutlineFollowsTheDragAndIsGoneAfterTheRelease)
+{
+    enum Gesture
+    {
+        THIRD_ANCHOR,
+        CENTRE_ANCHOR,
+        USER_ANCHOR,
+        STENCIL_HANDLE,
+        ROTATION
+    };
+    const struct
+    {
+        const char* name;
+        Gesture g;
+    } cases[] = {{"third anchor", THIRD_ANCHOR},
+                 {"centre anchor", CENTRE_ANCHOR},
+                 {"user anchor", USER_ANCHOR},
+                 {"stencil handle", STENCIL_HANDLE},
+                 {"rotation", ROTATION}};
+    for (const auto& k : cases) {
+        WindowFixture f;
+        f.c.m_bAngleSnap = FALSE;
+        CPoint press;
+        switch (k.g) {
+        case THIRD_ANCHOR:
+        case CENTRE_ANCHOR:
+            ArmAnchor(f, kAnchors[k.g == THIRD_ANCHOR ? 2 : 5]);
+            press = kAnchorAt + CPoint(1, 1);
+            break;
+        case USER_ANCHOR:
+            f.Grip(CPoint(180, 150), 29, 1);
+            press = CPoint(181, 151);
+            f.Press(press);
+            break;
+        case STENCIL_HANDLE:
+            f.Grip(CPoint(150, 130), 23, 0, 3);
+            press = CPoint(151, 131);
+            f.Press(press);
+            break;
+        case ROTATION:
+            ASSERT_TRUE(f.shape->GetNewRotateSpotLocation(press));
+            f.Press(press);
+            break;
+        }
+        const int nArmed = f.c.ActionState;
+        ASSERT_NE(0, nArmed) << k.name;
+        const std::vector<DWORD> before = f.Snapshot();
+        const CPoint centre = f.shape->GetRotateCenter2();
+        // One, two and three moves: no count of moves may leave a mark.
+        const CPoint moves[3] = {k.g == ROTATION ? CPoint(centre.x, centre.y - 100) : press + CPoint(10, 8),
+                                 k.g == ROTATION ? CPoint(centre.x + 100, centre.y + 40) : press + CPoint(25, 20),
+                                 k.g == ROTATION ? CPoint(centre.x + 100, centre.y + 60) : press + CPoint(30, 15)};
+        for (int nMoves = 1; nMoves <= 3; nMoves++) {
+            WindowFixture w;
+            w.c.m_bAngleSnap = FALSE;
+            switch (k.g) {
+            case THIRD_ANCHOR:
+            case CENTRE_ANCHOR: ArmAnchor(w, kAnchors[k.g == THIRD_ANCHOR ? 2 : 5]); break;
+            case USER_ANCHOR: w.Grip(CPoint(180, 150), 29, 1); w.Press(press); break;
+            case STENCIL_HANDLE: w.Grip(CPoint(150, 130), 23, 0, 3); w.Press(press); break;
+            case ROTATION: w.Press(press); break;
+            }
+            ASSERT_EQ(nArmed, w.c.ActionState) << k.name;
+            const std::vector<DWORD> start = w.Snapshot();
+            for (int i = 0; i < nMoves; i++)
+                w.Move(moves[i]);
+            if (k.g != ROTATION || nMoves > 1) {
+                ASSERT_EQ(nArmed + 1, w.c.ActionState) << k.name;
+                EXPECT_GT(WindowFixture::Differing(start, w.Snapshot()), 0) << k.name << ": the outline is shown";
+            }
+            w.Up(moves[nMoves - 1]);
+            EXPECT_EQ(0, w.c.ActionState) << k.name;
+            EXPECT_EQ(0, WindowFixture::Differing(start, w.Snapshot()))
+                << k.name << " after " << nMoves << " moves: the outline is erased";
+        }
+        f.Move(moves[0]);
+        f.Move(moves[1]);
+        f.Move(moves[2]);
+        f.Up(moves[2]);
+        EXPECT_EQ(0, f.c.ActionState) << k.name;
+        EXPECT_TRUE(f.model.CanUndo()) << k.name;
+        EXPECT_EQ(0, WindowFixture::Differing(before, f.Snapshot())) << k.name << ": the outline is erased";
     }
 }
