@@ -502,6 +502,35 @@ TEST(CanvasRotation, ControlAddsTurnedCopiesAndOwnCentresFlagTurnsEachShape)
     }
 }
 
+TEST(CanvasRotation, MultipleSelectionTurnsAboutTheCentreOfItsBox)
+{
+    Fixture f;
+    f.c.m_bAngleSnap = FALSE;
+    CFORectShape* second = AddCanvasRect(f.model, 220, 100, 260, 160);
+    f.c.AddToSelection(second);
+    // The press on the frame's rotate grip picks no single shape.
+    f.c.EditSpotShape = nullptr;
+    f.c.ActionState = 139;
+    f.c.PressPoint = f.Dev(CPoint(180, 20));
+    f.Move(CPoint(180, 30));
+    ASSERT_EQ(140, f.c.ActionState);
+    EXPECT_EQ(CPoint(180, 130), f.c.RotationCentre);
+    f.Move(CPoint(280, 130));
+    f.Up(CPoint(280, 130));
+    EXPECT_EQ((std::vector<std::string>{"block:900:2"}), f.c.log);
+    auto Box = [&f]() {
+        f.c.m_listSelectShapes.SetRectsDirty();
+        CRect rc(f.c.m_listSelectShapes.GetAllObjSnapRect());
+        rc.NormalizeRect();
+        return rc;
+    };
+    CRect box = Box();
+    EXPECT_EQ(CRect(150, 50, 210, 210), box);
+    f.model.Undo();
+    box = Box();
+    EXPECT_EQ(CRect(100, 100, 260, 160), box);
+}
+
 TEST(CanvasRotation, NothingRotatableStaysArmedAndTheReleaseIsAClick)
 {
     Fixture f;
