@@ -1015,8 +1015,8 @@ public:
     virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADMoveCenterPoint(const CPoint& ptDevice, UINT nFlags);
-    virtual void DoCADAnchor1Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 123; }
-    virtual void DoCADAnchor2Moving(const CPoint& ptDevice, UINT nFlags) { ActionState = 125; }
+    virtual void DoCADAnchor1Moving(const CPoint& ptDevice, UINT nFlags);
+    virtual void DoCADAnchor2Moving(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADMoveLinkPortEnd(const CPoint& ptDevice, UINT nFlags);
 
     // ---- State of the press
@@ -1092,8 +1092,8 @@ public:
     virtual void DoSizeSpotAction(int nIndex, CPoint ptOffset);
     virtual void DoSizePathAction(CPoint ptOffset);
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
-    virtual void DoSizeAnchorAction(CPoint ptOffset);
-    virtual void DoSizeExtAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
     virtual void DoSizePortAction(CFOPortShape* pPort);
     virtual void DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle);
     virtual void DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
@@ -1881,8 +1881,6 @@ public:
     // Ends an editor left open while a drawing tool is armed.
     virtual void EndTextBoxWithoutUpdate(const CPoint& ptDevice);
     virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
-    // Feedback of the second-anchor drag at a device point.
-    virtual void DoShapeExtAnchorMoving(UINT nFlags, CPoint point);
     // Removes the listed shapes as one undoable step.
     virtual void DoDeleteAction(CFOCanvasShapeList* pList);
     // The run-mode target of the second-anchor drag; not held, null unless
@@ -1965,6 +1963,63 @@ public:
     // pressed for a drag; always TRUE.
     BOOL DblClkInsertPoint(CFODrawShape* pShape, int i, BOOL bFirstForm, UINT nFlags, const CPoint& ptDevice,
                            const CPoint& pt);
+    // ---- Anchor drags, rotation, stencil handles, user anchors and the
+    // in-shape presses (CFOPCanvasCore_AnchorDrags.cpp, _AnchorActions.cpp,
+    // _RotateControl.cpp). The drag works on EditSpotShape and SpotDragIndex
+    // (the anchor number of a user anchor, the kind 21-28 of a stencil
+    // handle), measures DragOffset from PressLogPoint and tracks
+    // m_listTrackShapes. Device points.
+    // Feedback of one anchor kind: the point snapped, the offset kept, the
+    // outline drawn again.
+    virtual void DoShapeAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeExtAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeThirdAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeFourAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeFiveAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeTextAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeUserAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeCenterAnchorMoving(UINT nFlags, CPoint point);
+    virtual void DoShapeVisioHandleMoving(UINT nFlags, CPoint point);
+    // The move-anchor action of EditSpotShape run through the undo history;
+    // null without a shape or when the history refused it.
+    virtual CFOAction* DoSizeThirdAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeFourAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeFiveAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeCenterAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeTextAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeUserAnchorAction(const int& nIndex, CPoint ptOffset);
+    // A composite's stencil handle SpotDragIndex (21-28 only).
+    virtual CFOAction* DoSizeVisioHandleAction(CPoint ptOffset);
+    // Starts the drag of anchor state nArmed (122-134, even) at the device
+    // point; EditSpotShape must be set.
+    void StartAnchorDrag(int nArmed, UINT nFlags, const CPoint& ptDevice);
+    // The release of a dragging anchor state: feedback erased, the action
+    // committed, select mode.
+    void CommitAnchorDrag(int nDragging);
+    // The rotation, stencil-handle and user-anchor drags of the rotate
+    // family; the template drop of state 146.
+    void StartRotation(UINT nFlags, const CPoint& ptDevice);
+    void CommitRotation(UINT nFlags);
+    void StartVisioHandleDrag(UINT nFlags, const CPoint& ptDevice);
+    void CommitVisioHandleDrag();
+    void StartUserAnchorDrag(UINT nFlags, const CPoint& ptDevice);
+    void CommitUserAnchorDrag();
+    void DropTemplateShape(UINT nFlags, const CPoint& ptDevice);
+    // Draws the rotation mark of the drag once more; a second call erases it.
+    void DrawRotationGuide(CDC* pDC);
+    // Services of other parts these drags call; least bodies in
+    // CFOPCanvasCore_RotateControl_Least.cpp until their parts complete them.
+    // The selected shapes that are neither rotate protected nor locked.
+    virtual void GetRotatingShapes(CFOCanvasShapeList* pList);
+    // Each shape about its own centre, or the list as one body about the
+    // rotate centre of EditSpotShape (or the selection's centre); angle in
+    // tenths of a degree; null for 0 or when refused.
+    virtual CFOBaseAction* DoRotateShapesAction(CFOCanvasShapeList* pList, int nAngle);
+    virtual CFOAction* DoRotateShapesActionEx(CFOCanvasShapeList* pList, int nAngle);
+    // Rotated copies of the selection as one undoable step.
+    virtual void DoCloneRotateShapesList(const int& nAngle);
+    // Links a dropped shape to the shape under the point.
+    virtual void DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, const int& bInsert);
 
     // ---- Services of the interaction tools the state uses; simplest forms
     // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).

@@ -2,9 +2,8 @@
 // selection operations call, until the parts that own them complete them:
 // the auto-scroll timer is started and stopped (its tick is not served
 // yet), the tracking refresh re-reads the tracked shapes, an editor left
-// open under an armed tool takes its text and closes, the second-anchor
-// feedback follows the mouse without snapping, and deletion is one remove
-// action.
+// open under an armed tool takes its text and closes, and deletion is one
+// remove action.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CDC.h"
@@ -88,19 +87,6 @@ void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
 {
     m_ShapeActorManager.SetShapes(const_cast<CFOCanvasShapeList*>(&list),
                                   m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
-}
-
-void CFOPCanvasCore::DoShapeExtAnchorMoving(UINT nFlags, CPoint point)
-{
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    const CPoint ptOffset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HostWindow(*this)) {
-        CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
-        m_ShapeActorManager.When_TrackExtAnchorPoint(&dc, CPoint(0, 0), ptOffset, CPoint(0, 0));
-    }
-    DragOffset = CSize(ptOffset.x, ptOffset.y);
 }
 
 void CFOPCanvasCore::DoDeleteAction(CFOCanvasShapeList* pList)

@@ -176,10 +176,6 @@ int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
     return (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink) ? 1 : 0;
 }
 
-void CFOPCanvasCore::DoSizeAnchorAction(CPoint ptOffset) {}
-
-void CFOPCanvasCore::DoSizeExtAnchorAction(CPoint ptOffset) {}
-
 BOOL CFOPCanvasCore::DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart)
 {
     // Without the dialog the table takes the dialog's defaults.

@@ -328,6 +328,22 @@ void CFOPCanvasCore::DoShapeRotating(UINT nFlags, CPoint point)
     LastAngle = a;
 }
 
+void CFOPCanvasCore::DrawRotationGuide(CDC* pDC)
+{
+    if (!pDC || RotationMark == CPoint(-1, -1))
+        return;
+    CPoint anchor;
+    if (CFODrawShape* pShape = EditSpotShape) {
+        anchor = pShape->GetRotateCenter2();
+    } else {
+        const CRect R = GetTotalSelectSnapRect();
+        anchor = CPoint((R.left + R.right) / 2, (R.top + R.bottom) / 2);
+    }
+    CSize size = RotationMarkSize;
+    FODPtoLP(&size);
+    DrawRotationMark(*this, pDC, anchor, RotationMark, size);
+}
+
 // ---- Bend
 
 namespace {

@@ -235,6 +235,8 @@ public:
     int m_bPortFullProp = FALSE;
     int m_bSimpleVisioDraw = FALSE;
     int m_bSingleLink = FALSE;
+    // A shape placed from a template is linked to the shape it lands on.
+    BOOL m_bAutoLinkDrop = FALSE;
     int m_nPortNearDist = 7;
     int m_nCanvasExpand = 100;
     // The canvas grows its page when a shape is moved or dropped beyond it.

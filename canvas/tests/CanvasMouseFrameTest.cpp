@@ -590,6 +590,9 @@ TEST(CanvasMouseFrame, RunModeSecondAnchorDragCommitsOneUndoableAction)
     FrameHost h;
     MouseShape* s = AddMouseShape(h.model, 20, 20, 80, 60);
     h.model.SetDesignMode(FALSE);
+    // The drag's point does not snap here.
+    h.model.ShowGrid(FALSE);
+    h.c.m_bPickNearest = FALSE;
     // Without a target the drag does not start.
     h.c.ActionState = 124;
     h.c.PressPoint = CPoint(30, 30);
