@@ -566,7 +566,7 @@ public:
     // shapes/controls/FOControlCanvas_Least.cpp.
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void UpdatePrinterMeasure();
-    virtual void ComputePrintPosition() {}
+    virtual void ComputePrintPosition();
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
     // ---- Shear, distort, rotate and bend drags: one call per mouse move
@@ -1128,6 +1128,9 @@ public:
     // Deletes a point of a path-edited shape as an undo step; least body
     // in CFOPCanvasCore_PointActions_Least.cpp.
     virtual void BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
+    // Zeroes the axes a centred page smaller than the window cannot scroll.
+    virtual void AdjustScrollPoint(CPoint& ptScroll);
+    void OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI);
 
     // ==== Two-point and free-hand drawing tools, starting text entry
     // (CFOPCanvasCore_TwoPointTools.cpp, _Freehand.cpp, _EnterText.cpp).

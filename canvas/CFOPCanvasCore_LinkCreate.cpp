@@ -4,6 +4,7 @@
 // undo step.
 #include "canvas/CFOPCanvasCore.h"
 
+#include "framework/CCmdUI.h"
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
 #include "model/FOActionMacros.h"
@@ -365,4 +366,106 @@ void CFOPCanvasCore::DoCreateLink3(CFOPortShape* pFrom, CFOPortShape* pTo, CFOLi
 {
     if (pLink && m_pCurrentModel)
         AddLinkWithPorts(m_pCurrentModel, pFrom, pTo, pLink, TRUE, FALSE);
+}
+
+// ---- Dragging an end of an existing link (113)
+
+void CFOPCanvasCore::DoMoveShapePort(UINT nFlags, CPoint point)
+{
+    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pLink || !pModel)
+        return;
+    CPoint lp = point;
+    FODPtoLP(&lp, 1);
+    CFOPortShape* c = pModel->HitTestPort(lp, 1, 30);
+    CFOPortShape* o = pLink->GetOtherPort(TrackLinkPeerPort);
+    if (c && IsOnlyOneLink(o, c)) {
+        if (o == pLink->GetFromPort() ? o->IsLinked(c) : c->IsLinked(o))
+            c = nullptr;
+    }
+    if (c && (!c->CanAddMoreLink() || (SpotDragIndex == 0 && c->GetPortConnectType() == 1) ||
+              (SpotDragIndex > 0 && c->GetPortConnectType() == 2)))
+        c = nullptr;
+    HoldPort(HoverPort, c);
+
+    const BOOL bFromEnd = SpotDragIndex == 0;
+    CFOPortShape* pOld = bFromEnd ? pLink->GetFromPort() : pLink->GetToPort();
+    // The link stays alive while its ends change hands.
+    pLink->AddRef();
+    auto setEnd = [&](CFOPortShape* pNew) {
+        CFOPortShape* pCur = bFromEnd ? pLink->GetFromPort() : pLink->GetToPort();
+        if (pCur == pNew)
+            return;
+        if (pCur)
+            pCur->RemoveLinkShape(pLink);
+        if (bFromEnd)
+            pLink->SetFromPort(pNew);
+        else
+            pLink->SetToPort(pNew);
+        if (pNew)
+            pNew->AddLinkShape(pLink);
+    };
+    if (c) {
+        setEnd(c);
+        HighlitPort(c);
+        HoldPort(LinkTargetPort, c);
+        lp = c == pLink->GetFromPort() ? c->GetFromLinkPoint(pLink) : c->GetToLinkPoint(pLink);
+        FOSetCursor(29191);
+    } else {
+        setEnd(nullptr);
+        CFODrawShape* pUnder = nullptr;
+        if (LastHitLink && CRect(LastHitLink->GetSnapRect()).PtInRect(lp) &&
+            LastHitLink->HitOnIt(lp, pModel->m_nPickDistance))
+            pUnder = LastHitLink;
+        else {
+            HoldShape(LastHitLink, pModel->HitTestOnLink(lp, pLink));
+            pUnder = LastHitLink;
+        }
+        HighlitLink(dynamic_cast<CFOLinkShape*>(pUnder) ? pUnder : nullptr, lp);
+        HighlitPort(nullptr);
+        HoldPort(LinkTargetPort, nullptr);
+        FOSetCursor(28251);
+    }
+    if (nFlags & MK_SHIFT)
+        CFODrawHelper::MakeLargeUpRight(PressLogPoint, lp, FALSE);
+    const CSize offset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
+    if (HasLinkWindow(m_pCanvasWnd)) {
+        CFOWndDC dc(this, 1);
+        DoClearTracking(&dc);
+        m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(offset.cx, offset.cy),
+                                                CPoint(0, 0));
+    }
+    // Only the feedback follows the candidate; the release makes the change.
+    setEnd(pOld);
+    pLink->Release();
+    DragOffset = offset;
+    ShowShapeDragStatus();
+}
+
+// ---- Small services
+
+void CFOPCanvasCore::AdjustScrollPoint(CPoint& ptScroll)
+{
+    CRect rc;
+    GetTrueClientRectangle(rc);
+    if ((m_pCurrentModel && m_pCurrentModel->IsFormMode()) || !IsCenterMode())
+        return;
+    const CSize sz = GetDevSize2();
+    if (sz.cx <= rc.Width() + 2)
+        ptScroll.x = 0;
+    if (sz.cy <= rc.Height() + 2)
+        ptScroll.y = 0;
+}
+
+void CFOPCanvasCore::ComputePrintPosition()
+{
+    if (m_pCurrentModel)
+        m_pCurrentModel->ReCalPrintPosition();
+}
+
+void CFOPCanvasCore::OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI)
+{
+    if (pCmdUI)
+        pCmdUI->SetCheck(ActionState == 106 || ActionState == 107 || ActionState == 108);
 }

@@ -138,6 +138,10 @@ void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
 void CFOPCanvasCore::OnDrawTrackBezier(CPoint point)
 {
     const int nType = CurrentDrawType;
+    // The loose pair is completed before anything is drawn, so that the
+    // control polyline of this call and of the erasing call agree.
+    if (nType != 232 && nType != 273)
+        CompleteLoosePair(ClickPoints);
     if (nType != 232)
         OnDrawTrackPolyLineExt(point);
     LastMousePoint = point;
@@ -159,6 +163,7 @@ void CFOPCanvasCore::OnDrawTrackBezier(CPoint point)
 
 void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
 {
+    CompleteLoosePair(ClickPoints);
     OnDrawTrackPolygonExt(point);
     LastMousePoint = point;
     ClampFeedbackPoints(*this, point);

@@ -212,8 +212,16 @@ public:
     {
         log.push_back("centre:" + std::to_string(n) + ":" + Pt(d));
     }
-    void DoSizeAnchorAction(CPoint d) override { log.push_back("anchor1:" + Pt(d)); }
-    void DoSizeExtAnchorAction(CPoint d) override { log.push_back("anchor2:" + Pt(d)); }
+    CFOAction* DoSizeAnchorAction(CPoint d) override
+    {
+        log.push_back("anchor1:" + Pt(d));
+        return nullptr;
+    }
+    CFOAction* DoSizeExtAnchorAction(CPoint d) override
+    {
+        log.push_back("anchor2:" + Pt(d));
+        return nullptr;
+    }
     void DoSizePortAction(CFOPortShape* p) override { log.push_back(p ? "portaction" : "portaction:null"); }
     void DoEventEndRelink(CFODrawShape*, CFOPortShape*) override { log.push_back("relink"); }
     void DoResizeCurrentShapeAction(double sx, double sy, FO_CONTROL_HANDLE h) override
