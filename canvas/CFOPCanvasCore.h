@@ -566,7 +566,7 @@ public:
     // shapes/controls/FOControlCanvas_Least.cpp.
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     virtual void UpdatePrinterMeasure();
-    virtual void ComputePrintPosition();
+    virtual void ComputePrintPosition() {}
     virtual void HideMirrorLine() {}
     virtual void StopShearMode() {}
     // ---- Shear, distort, rotate and bend drags: one call per mouse move

@@ -458,12 +458,6 @@ void CFOPCanvasCore::AdjustScrollPoint(CPoint& ptScroll)
         ptScroll.y = 0;
 }
 
-void CFOPCanvasCore::ComputePrintPosition()
-{
-    if (m_pCurrentModel)
-        m_pCurrentModel->ReCalPrintPosition();
-}
-
 void CFOPCanvasCore::OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI)
 {
     if (pCmdUI)
