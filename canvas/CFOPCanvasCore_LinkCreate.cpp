@@ -139,17 +139,6 @@ void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
     CFOLinkShape* pTrack = GetTrackLinkShape();
     if (pTrack && pModel)
         pModel->SetNewLinkOldLayout(pTrack->IsOldLayoutStyle());
-    // The callers leave the preview drawn at LastMousePoint for this call
-    // to take away, with the glue spot and the port highlight.
-    if (ClickPoints.GetSize() > 0)
-        OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
-    HighlitPort(nullptr);
-    EraseGlueSpot();
-    if (HasLinkWindow(m_pCanvasWnd)) {
-        CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
-    }
-
     auto detachMarkers = [this]() {
         for (CFOPortShape* pMarker : {LinkStartPort, LinkEndPort})
             if (pMarker) {
@@ -158,9 +147,23 @@ void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
             }
     };
     if (ClickPoints.GetSize() < 2 || !pModel) {
+        // Giving up erases the preview itself.
+        if (HasLinkWindow(m_pCanvasWnd)) {
+            CFOWndDC dc(this, 1);
+            DoClearTracking(&dc);
+        }
         DoEndLinkShape();
         detachMarkers();
         return;
+    }
+    // The callers leave the preview drawn at LastMousePoint for this call
+    // to take away, with the glue spot and the port highlight.
+    OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
+    HighlitPort(nullptr);
+    EraseGlueSpot();
+    if (HasLinkWindow(m_pCanvasWnd)) {
+        CFOWndDC dc(this, 1);
+        DoClearTracking(&dc);
     }
 
     DoEndTracking();

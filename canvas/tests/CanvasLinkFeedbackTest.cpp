@@ -338,3 +338,23 @@ TEST(CanvasLinkFeedback, OnlyTheTurnCornerToolIsUpRight)
     for (int n : {369, 92, 208, 0})
         EXPECT_FALSE(c.IsUpRightShape(n)) << n;
 }
+
+TEST(CanvasLinkFeedback, GivingUpALinkOfOnePointTakesThePreviewAway)
+{
+    for (bool bFinish : {true, false}) {
+        FeedbackHost h;
+        MVX_NEED_PIXELS(h);
+        h.ArmLink(91);
+        h.Points({CPoint(30, 30)});
+        h.c.OnDrawTrackLinkLine(h.Dev(CPoint(150, 120)), 91);
+        ASSERT_LT(0, h.Dirty());
+        if (bFinish)
+            h.c.DoLinkShape(0, h.c.LastMousePoint);
+        else
+            h.c.DoEndLinkShape();
+        EXPECT_EQ(0, h.Dirty()) << bFinish;
+        EXPECT_EQ(0, h.c.ActionState) << bFinish;
+        EXPECT_EQ(nullptr, h.c.GetTrackLinkShape()) << bFinish;
+        EXPECT_EQ(0, h.c.ClickPoints.GetSize()) << bFinish;
+    }
+}
