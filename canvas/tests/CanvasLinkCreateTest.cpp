@@ -484,3 +484,83 @@ TEST(CanvasPointActions, OnlyOneLinkFollowsTheOptions)
     gfxData.m_bSingleLink = bSingle;
     gfxData.m_bLinkOnLink = bOn;
 }
+
+TEST(CanvasPointActions, MovingALinkEndOntoAPort)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL single;
+        bool alreadyLinked, ontoOtherEnd, moved;
+    };
+    const Case cases[] = {
+        {"onto a new port", FALSE, false, false, true},
+        {"onto the port at its other end", FALSE, false, true, false},
+        {"single link, the two already linked", TRUE, true, false, false},
+        {"both options off, a second link is fine", FALSE, true, false, true},
+    };
+    for (const Case& k : cases) {
+        LinkFixture f;
+        const BOOL bSingle = gfxData.m_bSingleLink;
+        gfxData.m_bSingleLink = k.single;
+        CFORectShape* r = AddCanvasRect(f.model, 400, 100, 500, 200);
+        CFOPortShape* pc = r->CreateDefaultPort(0.0, 0.5);
+        ASSERT_NE(nullptr, f.model.CreateLink(91, f.pa, f.pb));
+        CFOLinkShape* pLink = f.LastLink();
+        if (k.alreadyLinked) {
+            ASSERT_NE(nullptr, f.model.CreateLink(91, f.pa, pc));
+        }
+        f.model.ClearUndoBuffer();
+        // The end at pb is dragged.
+        f.c.EditSpotShape = pLink;
+        f.c.SpotDragIndex = pLink->GetSpotCount() - 1;
+        f.pb->AddRef();
+        f.c.TrackLinkPeerPort = f.pb;
+        CFOPortShape* target = k.ontoOtherEnd ? f.pa : pc;
+        f.c.DragOffset = CSize(target->GetLinkPoint().x - pLink->GetPointAt(f.c.SpotDragIndex).x,
+                               target->GetLinkPoint().y - pLink->GetPointAt(f.c.SpotDragIndex).y);
+        f.c.DoSizePortAction(target);
+        EXPECT_EQ(k.moved ? 1 : 0, f.model.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(k.moved ? target : f.pb, pLink->GetToPort()) << k.name;
+        EXPECT_EQ(f.pa, pLink->GetFromPort()) << k.name;
+        if (k.moved) {
+            EXPECT_EQ(target->GetLinkPoint(), pLink->GetPointAt(pLink->GetSpotCount() - 1)) << k.name;
+            f.model.Undo();
+            EXPECT_EQ(f.pb, pLink->GetToPort()) << k.name;
+        }
+        f.c.EditSpotShape = nullptr;
+        gfxData.m_bSingleLink = bSingle;
+    }
+}
+
+TEST(CanvasLinkCreate, DraggingALinkEndNeverChangesItsConnections)
+{
+    LinkFixture f;
+    CFORectShape* r = AddCanvasRect(f.model, 400, 100, 500, 200);
+    CFOPortShape* pc = r->CreateDefaultPort(0.0, 0.5);
+    ASSERT_NE(nullptr, f.model.CreateLink(91, f.pa, f.pb));
+    CFOLinkShape* pLink = f.LastLink();
+    f.c.EditSpotShape = pLink;
+    f.c.SpotDragIndex = pLink->GetSpotCount() - 1;
+    f.pb->AddRef();
+    f.c.TrackLinkPeerPort = f.pb;
+    f.c.PressLogPoint = pLink->GetPointAt(f.c.SpotDragIndex);
+    const int nLinksB = f.pb->GetLinkCount();
+    for (const CPoint& lp : {pc->GetLinkPoint(), CPoint(300, 450), f.pb->GetLinkPoint()}) {
+        CPoint dp = lp;
+        f.c.FOLPtoDP(&dp, 1);
+        f.c.DoMoveShapePort(0, dp);
+        EXPECT_EQ(f.pb, pLink->GetToPort());
+        EXPECT_EQ(f.pa, pLink->GetFromPort());
+        EXPECT_EQ(nLinksB, f.pb->GetLinkCount());
+        EXPECT_EQ(0, pc->GetLinkCount());
+    }
+    // The candidate is kept for the release: over pc it was the target.
+    CPoint dp = pc->GetLinkPoint();
+    f.c.FOLPtoDP(&dp, 1);
+    f.c.DoMoveShapePort(0, dp);
+    EXPECT_EQ(pc, f.c.HoverPort);
+    EXPECT_EQ(pc, f.c.LinkTargetPort);
+    EXPECT_EQ(CSize(pc->GetToLinkPoint(pLink) - f.c.PressLogPoint), f.c.DragOffset);
+    f.c.EditSpotShape = nullptr;
+}
