@@ -1008,7 +1008,7 @@ public:
     virtual int DoDragDrop(CFODrawShapeSet* pSet);
     virtual void GetCopyingShapes(CFODrawShapeSet* pSet);
     virtual CFOAction* DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt);
-    virtual void DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex);
+    virtual CFOAction* DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex);
     virtual void OnFOPPolyMakeline() {}
     virtual void OnFOPPolyMakecurve() {}
     // Handle drags in CAD drawing mode.
@@ -1104,6 +1104,53 @@ public:
     virtual BOOL DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart);
     // The image file dialog; FALSE when cancelled.
     virtual BOOL DoImageFileDialog(CString& strPath);
+
+    // ---- Tool outlines, the link preview, link creation and the point,
+    // anchor and port actions (CFOPCanvasCore_ToolFeedback.cpp,
+    // _LinkFeedback.cpp, _LinkCreate.cpp, _PointActions.cpp).
+    // Every non-empty part as an open polyline; LastMousePoint stays.
+    virtual void OnDrawSimplePolygonTrackline(const FOPSimpleCompositePolygon& poly);
+    // TRUE for the turn-corner link tool (368) only.
+    virtual BOOL IsUpRightShape(int nType);
+    // The first and last point onto the link points of TrackStartPort and
+    // LinkEndTarget (where set).
+    virtual void TrackSimpleLayout(CArray<CPoint, CPoint>& arPoints);
+    // While 0 the link preview is drawn unrouted.
+    int RoutePreview = 1;
+    // Hooks of DoLinkShape: the first observes, FALSE from the second
+    // refuses the link.
+    virtual void DoEndLinkEvent(CFODrawShape* pLink, CFOPortShape* pEnd) {}
+    virtual BOOL DoBeforeLinkCreated(CFOPortShape* pFrom, CFOPortShape* pTo) { return TRUE; }
+    // A new link through the points between the ports (laid onto a link the
+    // last point lies on), one reference for the caller, not in the model;
+    // null when both ports are the same (or both null).
+    CFOLinkShape* CreateAutoLink(CArray<CPoint, CPoint>& arPoints, CFOPortShape* pFrom, CFOPortShape* pTo);
+    // Add the link, with the ports made for it (both, the end, the start),
+    // as one undo step "Create Link"; the caller's reference goes.
+    virtual void DoCreateLink(CFOPortShape* pFrom, CFOPortShape* pTo, CFOLinkShape* pLink);
+    virtual void DoCreateLink2(CFOPortShape* pFrom, CFOPortShape* pTo, CFOLinkShape* pLink);
+    virtual void DoCreateLink3(CFOPortShape* pFrom, CFOPortShape* pTo, CFOLinkShape* pLink);
+    // A port where the marker stands on its main shape, not yet in the
+    // shape's port list; null when the marker stands on nothing.
+    CFOPortShape* MakePortFromMarker(CFOPortShape* pMarker);
+    // FALSE vetoes moving a link end onto the port.
+    virtual BOOL DoEventBeforeRelink(CFODrawShape* pLink, CFOPortShape* pPort) { return TRUE; }
+    // The anchor and handle drags of EditSpotShape; the executed action, or
+    // null (no shape, or refused).
+    virtual CFOAction* DoSizeThirdAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeFourAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeFiveAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeTextAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeCenterAnchorAction(CPoint ptOffset);
+    virtual CFOAction* DoSizeUserAnchorAction(const int& nIndex, CPoint ptOffset);
+    // Only for the frame handles 21 to 28 (SpotDragIndex).
+    virtual CFOAction* DoSizeVisioHandleAction(CPoint ptOffset);
+    // Deletes a point of a path-edited shape as an undo step; least body
+    // in CFOPCanvasCore_PointActions_Least.cpp.
+    virtual void BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
+    // Zeroes the axes a centred page smaller than the window cannot scroll.
+    virtual void AdjustScrollPoint(CPoint& ptScroll);
+    void OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI);
 
     // ==== Two-point and free-hand drawing tools, starting text entry
     // (CFOPCanvasCore_TwoPointTools.cpp, _Freehand.cpp, _EnterText.cpp).

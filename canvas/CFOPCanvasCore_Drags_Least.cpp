@@ -101,32 +101,6 @@ void CFOPCanvasCore::DoShapeSizing(const CPoint& point, UINT nFlags)
     ShowShapeDragStatus();
 }
 
-void CFOPCanvasCore::DoMoveShapePort(UINT nFlags, CPoint point)
-{
-    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
-    if (!pLink)
-        return;
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    // The port under the end that may take it becomes the target; the end
-    // then shows on the port.
-    CFOPortShape* pPort = m_pCurrentModel ? m_pCurrentModel->HitTestPort(lp, 1, 30) : nullptr;
-    if (pPort && (!pPort->CanAddMoreLink() || (SpotDragIndex == 0 && pPort->GetPortConnectType() == 1) ||
-                  (SpotDragIndex > 0 && pPort->GetPortConnectType() == 2)))
-        pPort = nullptr;
-    HoldPort(HoverPort, pPort);
-    HighlitPort(pPort);
-    const CPoint ptEnd = pPort ? pPort->GetLinkPoint() : lp;
-    DragOffset = CSize(ptEnd.x - PressLogPoint.x, ptEnd.y - PressLogPoint.y);
-    if (DlHasWindow(*this)) {
-        CFOWndDC dc(this, 1);
-        DoClearTracking(&dc);
-        m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(DragOffset.cx, DragOffset.cy),
-                                                CPoint(0, 0));
-    }
-    ShowShapeDragStatus();
-}
-
 void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
 {
     CPoint lp = point;

@@ -38,22 +38,25 @@ void HoldFreehandCapture(CFOPCanvasCore& c)
 void CFOPCanvasCore::OnDrawBezierTrackLine(CPoint point)
 {
     LastMousePoint = point;
-    CPoint a = PressPoint;
-    if (gfxData.m_bCADDrawing) {
-        if (ClickPoints.GetSize() == 0)
-            return;
-        a = ClickPoints[ClickPoints.GetSize() - 1];
-        FOLPtoDP(&a, 1);
+    const BOOL bCad = gfxData.m_bCADDrawing;
+    if (bCad && ClickPoints.GetSize() > 0) {
+        CPoint s = ClickPoints[0];
+        FOLPtoDP(&s, 1);
+        PressPoint = s;
     }
     CPoint b = point;
     FODPtoLP(&b, 1);
     LimitDrawShapeTrackPoint(&PressLogPoint, &b, 1);
     FOLPtoDP(&b, 1);
-    const long xm = (a.x + b.x) / 2;
-    POINT pts[4] = {a, {xm, a.y}, {xm, b.y}, b};
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
-    ::PolyBezier(dc.GetSafeHdc(), pts, 4);
+    if (!bCad || ClickPoints.GetSize() > 0) {
+        // Leaves the start and enters the pointer horizontally.
+        const CPoint a = PressPoint;
+        const long xm = (a.x + b.x) / 2;
+        POINT pts[4] = {a, {xm, a.y}, {xm, b.y}, b};
+        VxDraw()->GDIPolyBezier(&dc, pts, 4);
+    }
     ClearTrackLineDC(&dc);
 }
 

@@ -7,12 +7,16 @@
 #include "canvas/CFOPMarkList.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
+#include "model/FOActionMacros.h"
 #include "model/FOGeometryActions.h"
 #include "model/FORotateScaleActions.h"
 #include "model/FOSizeActions.h"
+#include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
@@ -26,18 +30,84 @@ template <class T> void HaRunAction(CFODataModel* pModel, T* pAction)
 
 } // namespace
 
+namespace {
+
+// "Create Auto-Link": a macro of one undo step.
+CFODirectActionMacro* NewAutoLinkMacro(CFODataModel* pModel)
+{
+    CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
+    pMacro->SetActionDescription("Create Auto-Link");
+    pMacro->SetActionType(4022);
+    return pMacro;
+}
+
+void HaRunMacro(CFODataModel* pModel, CFODirectActionMacro* pMacro)
+{
+    if (!pModel->Do(pMacro, TRUE))
+        delete pMacro;
+}
+
+} // namespace
+
 void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
-    if (!EditSpotShape || !m_pCurrentModel)
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!EditSpotShape || !pModel)
         return;
-    HaRunAction(m_pCurrentModel, new CFOSizeSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
+    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
+    if (!pLink) {
+        // The moved end meeting the other end closes the outline; any other
+        // point just moves.
+        HaRunAction(pModel, new CFOSizeSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
+        return;
+    }
+    // A link: a middle point moved by hand stops the automatic layout.
+    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    const int nLast = pLink->GetSpotCount() - 1;
+    if (nIndex != 0 && nIndex != nLast) {
+        CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pLink);
+        pState->SetNewState(0);
+        pMacro->AddAction(pState);
+    }
+    CFOGeoAction* pGeo = new CFOGeoAction(pModel, pLink);
+    const int bOld = pLink->IsOldLayoutStyle();
+    pLink->EnableOldLayoutStyle(FALSE);
+    CFOPortShape* pTo = pLink->GetToPort();
+    if (pTo && pTo->GetLayLinks()->GetCount() > 0)
+        pMacro->SetSaveUpdateRect(pModel->GetMaxBoundsRect(*pTo->GetLayLinks(), TRUE));
+    pLink->OffsetPoint(nIndex, ptOffset);
+    pGeo->SetVectorHandle(nIndex);
+    pLink->EnableOldLayoutStyle(bOld);
+    pLink->UpdateMainArea();
+    pGeo->m_pNewGeoData = pLink->GetGeoData();
+    pMacro->AddAction(pGeo);
+    HaRunMacro(pModel, pMacro);
 }
 
 void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
 {
-    if (!EditSpotShape || !m_pCurrentModel)
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!EditSpotShape || !pModel)
         return;
-    HaRunAction(m_pCurrentModel, new CFOSizeCenterSpotAction(m_pCurrentModel, EditSpotShape, nIndex, ptOffset));
+    CFOTurnCornerLinkShape* pTurn = dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape);
+    if (!pTurn) {
+        // Other kinds move the segment through their own centre action.
+        HaRunAction(pModel, new CFOSizeCenterSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
+        return;
+    }
+    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pTurn);
+    pState->SetNewState(0);
+    pMacro->AddAction(pState);
+    CFOGeoAction* pGeo = new CFOGeoAction(pModel, pTurn);
+    const int bOld = pTurn->IsOldLayoutStyle();
+    pTurn->EnableOldLayoutStyle(FALSE);
+    pTurn->OffsetCenterPoint(nIndex, ptOffset);
+    pTurn->EnableOldLayoutStyle(bOld);
+    pTurn->UpdateMainArea();
+    pGeo->m_pNewGeoData = pTurn->GetGeoData();
+    pMacro->AddAction(pGeo);
+    HaRunMacro(pModel, pMacro);
 }
 
 void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
@@ -72,18 +142,72 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
 void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
 {
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
-    if (!pLink || !m_pCurrentModel || pLink->GetSpotCount() < 2)
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pLink || !pModel || pLink->GetSpotCount() < 2)
         return;
-    const int nIndex = SpotDragIndex <= 0 ? 0 : pLink->GetSpotCount() - 1;
+    if (!DoEventBeforeRelink(pLink, pPort))
+        return;
+    const int nLast = pLink->GetSpotCount() - 1;
+    const int nIndex = SpotDragIndex <= 0 ? 0 : nLast;
+    CPoint ptOffset(DragOffset.cx, DragOffset.cy);
+
+    // A dragged start that lands on a link with both ends lies on it.
+    CFOLinkShape* pOn = nullptr;
+    if (nIndex == 0) {
+        const CPoint q = pLink->GetPointAt(0) + ptOffset;
+        CFODrawShape* pHit = nullptr;
+        if (LastHitLink && CRect(LastHitLink->GetBoundRect()).PtInRect(q) &&
+            LastHitLink->HitOnIt(q, pModel->m_nPickDistance))
+            pHit = LastHitLink;
+        else {
+            HoldShape(LastHitLink, pModel->HitTestOnLink(q, pLink));
+            pHit = LastHitLink;
+        }
+        CFOLinkShape* pHitLink = dynamic_cast<CFOLinkShape*>(pHit);
+        CPoint x;
+        if (pHitLink && pHitLink->GetFromPort() && pHitLink->GetToPort() &&
+            pHitLink->GetNearestIntersectionPoint(pLink->GetPointAt(1), q, x))
+            pOn = pHitLink;
+    }
+
+    CFOPortShape* pOther = pLink->GetOtherPort(TrackLinkPeerPort);
+    if (pOther && pPort) {
+        const BOOL bLinked = pOther == pLink->GetFromPort() ? pOther->IsLinked(pPort) : pPort->IsLinked(pOther);
+        if (bLinked && (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink))
+            return;
+    }
+    if (pOther && pOther == pPort)
+        return;
+
     // Onto a port the end lands on its link point; cut loose it stays where
     // it was dropped.
-    CPoint ptOffset(DragOffset.cx, DragOffset.cy);
-    if (pPort)
-        ptOffset = pPort->GetLinkPoint() - pLink->GetPointAt(nIndex);
-    CFOSizePortAction* pAction = new CFOSizePortAction(m_pCurrentModel, pLink, nIndex, ptOffset);
+    CFOPortShape* pNew = pOn ? pOn->GetFromPort() : pPort;
+    if (pNew)
+        ptOffset = pNew->GetLinkPoint() - pLink->GetPointAt(nIndex);
+    CFOSizePortAction* pAction = new CFOSizePortAction(pModel, pLink, nIndex, ptOffset);
     pAction->SetOldPort(nIndex == 0 ? pLink->GetFromPort() : pLink->GetToPort());
-    pAction->SetNewPort(pPort);
-    HaRunAction(m_pCurrentModel, pAction);
+    pAction->SetNewPort(pNew);
+    CFOPortShape* F = pLink->GetFromPort();
+    CFOPortShape* T = pLink->GetToPort();
+    if (nIndex == 0) {
+        pAction->m_pOldThirdPort = pLink->GetThirdPort();
+        pAction->m_pNewThirdPort = pOn ? pOn->GetToPort() : nullptr;
+        pAction->m_pOldLayOnLink = pLink->GetThirdLink();
+        pAction->m_pNewLayOnLink = pOn;
+        if (F)
+            F->GetAllFromLayOnLinks(pLink, &pAction->m_listLinks, T);
+    } else {
+        pAction->m_pOldThirdPort = pLink->GetThirdPort();
+        pAction->m_pNewThirdPort = nullptr;
+        if (T && F)
+            T->GetAllToLayOnLinks(pLink, &pAction->m_listLinks, F);
+    }
+    // A link may not lie on a link that lies on it.
+    if (pOn && pAction->m_listLinks.Find(pOn)) {
+        delete pAction;
+        return;
+    }
+    HaRunAction(pModel, pAction);
 }
 
 void CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle)

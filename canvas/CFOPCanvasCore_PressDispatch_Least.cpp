@@ -31,30 +31,6 @@ enum BandKind
     BAND_CLOSED_CURVE
 };
 
-// The curve bands grow the canvas's record of where they drew, so that the
-// end of the tool can redraw what a changed point list cannot erase.
-void GrowTrackBounds(CFOPCanvasCore& c, const CPoint& pt)
-{
-    CPoint lp = pt;
-    c.FODPtoLP(&lp, 1);
-    CRect rc(lp, lp);
-    for (int i = 0; i < c.ClickPoints.GetSize(); i++) {
-        const CPoint& q = c.ClickPoints[i];
-        rc.left = std::min(rc.left, q.x);
-        rc.top = std::min(rc.top, q.y);
-        rc.right = std::max(rc.right, q.x);
-        rc.bottom = std::max(rc.bottom, q.y);
-    }
-    // One pixel of pen on each side.
-    CSize pen(2, 2);
-    c.FODPtoLP(&pen);
-    rc.InflateRect(pen.cx + 1, pen.cy + 1);
-    if (c.TrackBoundsRect.IsRectEmpty())
-        c.TrackBoundsRect = rc;
-    else
-        c.TrackBoundsRect.UnionRect(c.TrackBoundsRect, rc);
-}
-
 // Exclusive-or outline on the canvas window from the collected points
 // (or the press point) to the device point.
 void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
@@ -104,76 +80,10 @@ void DrawBand(CFOPCanvasCore& c, const CPoint& pt, BandKind kind)
 
 } // namespace
 
-void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
-{
-    DrawBand(*this, point, BAND_POLYGON);
-}
-
-void CFOPCanvasCore::OnDrawTrackBezier(CPoint point)
-{
-    GrowTrackBounds(*this, point);
-    DrawBand(*this, point, BAND_CURVE);
-}
-
-void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
-{
-    GrowTrackBounds(*this, point);
-    DrawBand(*this, point, BAND_CLOSED_CURVE);
-}
-
-void CFOPCanvasCore::OnDrawTrackLinkLine(CPoint point, UINT nType)
-{
-    OnDrawTrackLinkLine2(point, nType);
-}
-
-void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
-{
-    // The link of the collected points between the chosen ports, one
-    // undoable insertion; the tool then re-arms or ends.
-    StopMouseCapture();
-    if (ClickPoints.GetSize() > 0)
-        OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
-    HighlitPort(nullptr);
-    EraseGlueSpot();
-    if (ClickPoints.GetSize() < 2) {
-        DoEndLinkShape();
-        return;
-    }
-    DoEndTracking();
-    CFODataModel* pModel = m_pCurrentModel;
-    if (pModel)
-        pModel->AddLinkShape(UINT(CurrentDrawType), &ClickPoints, TrackStartPort, TrackEndPort, LinkArrowKind);
-    ClickPoints.RemoveAll();
-    const int nType = CurrentDrawType;
-    if (gfxData.m_bContinueDraw && pModel && !pModel->IsAllowHoleLink()) {
-        ReleasePressShapes();
-        if (CFOLinkShape* pNew = DoGenHoleLinkShape()) {
-            pNew->AddRef();
-            CArray<CPoint, CPoint> arZero;
-            arZero.Add(CPoint(0, 0));
-            arZero.Add(CPoint(0, 0));
-            pNew->Create(&arZero, nullptr, nullptr);
-            HoldShape(m_pTrackLinkShape, pNew);
-            pNew->Release();
-        }
-        CurrentDrawType = nType;
-        ActionState = 109;
-        return;
-    }
-    EndToolToSelect();
-}
-
 void CFOPCanvasCore::DoEndTracking()
 {
     m_ShapeActorManager.RemoveAll();
     m_listTrackShapes.RemoveAll();
-}
-
-int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
-{
-    if (!pA || !pB)
-        return 0;
-    return (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink) ? 1 : 0;
 }
 
 BOOL CFOPCanvasCore::DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart)

@@ -22,6 +22,7 @@ CFOPortShape* NewFloatingPort(CFODataModel* pModel, const CPoint& ptCentre, CFOD
     pPort->Create(FOPRect(ptCentre.x - 4, ptCentre.y - 4, ptCentre.x + 4, ptCentre.y + 4), CString());
     pPort->SetParentComp(pOn);
     pPort->SetMainShape(pOn);
+    pPort->SetPickingExcluded(TRUE);
     return pPort;
 }
 

@@ -111,7 +111,11 @@ BOOL CFOPCanvasCore::LinkNextPress(UINT nFlags, CPoint point)
             CPoint last = ClickPoints[ClickPoints.GetSize() - 1];
             MakeUpRight(&last, &p);
         }
+        // The preview goes with the old points and comes back over the new
+        // ones, for DoLinkShape to take away.
+        OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
         AppendLinkPoint(p);
+        OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
         HighlitPort(pPort);
         HighlitPort(nullptr);
         HighitNull();
@@ -120,7 +124,9 @@ BOOL CFOPCanvasCore::LinkNextPress(UINT nFlags, CPoint point)
     }
     if (gfxData.m_bLinkOnLink) {
         if (dynamic_cast<CFOLinkShape*>(pModel->HitTestOnLink(lp, nullptr))) {
+            OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
             AppendLinkPoint(lp);
+            OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
             HoldShape(HoverLinkShape, nullptr);
             DoLinkShape(nFlags, point);
             return FALSE;

@@ -261,7 +261,22 @@ void CFOPCanvasCore::MakeUpRight(POINT* pFirst, POINT* pSecond)
 
 void CFOPCanvasCore::OnDrawTrackLine(CPoint point)
 {
-    DrawTwoPointFigure(*this, point, FIGURE_LINE);
+    LastMousePoint = point;
+    const BOOL bCad = IsCadTwoPoint();
+    // In CAD mode the line starts at the first fixed point.
+    if (bCad && ClickPoints.GetSize() > 0) {
+        CPoint s = ClickPoints[0];
+        FOLPtoDP(&s, 1);
+        PressPoint = s;
+    }
+    const CPoint b = BandClamp(*this, point);
+    CFOWndDC dc(this, 0);
+    PrepareTrackLineDC(&dc);
+    if (!bCad || ClickPoints.GetSize() > 0) {
+        POINT pts[2] = {PressPoint, b};
+        VxDraw()->GDIPolyline(&dc, pts, 2);
+    }
+    ClearTrackLineDC(&dc);
 }
 
 void CFOPCanvasCore::OnDrawTrackDimLine(CPoint point)

@@ -1188,6 +1188,12 @@ public:
     BOOL CheckNearPoints(const FOPPoint& a, const FOPPoint& b);
     // Whether the pair may be linked at all; every pair here.
     virtual BOOL ToBeLinked(CFOPortShape* pFrom, CFOPortShape* pTo) { return TRUE; }
+    // The layout style of the next link made, and the hit mode while one is
+    // added (set by the canvas's link drawing).
+    void SetNewLinkOldLayout(BOOL bOld) { m_bOldLinkLayout = bOld; }
+    BOOL GetNewLinkOldLayout() const { return m_bOldLinkLayout; }
+    void SetLinkingHitMode(int nMode) { m_nLinkState = nMode; }
+    int GetLinkingHitMode() const { return m_nLinkState; }
 
 protected:
     // Rules 1 to 6 (rule 4 only with bLinkOnLink); FALSE when the pair is

@@ -147,6 +147,7 @@ struct GlobalsGuard
 {
     BOOL bCad = gfxData.m_bCADDrawing, bLinkOnLink = gfxData.m_bLinkOnLink;
     int bContinue = gfxData.m_bContinueDraw, bSingle = gfxData.m_bSingleLink;
+    int nLinkType = gfxData.m_nCurrentLinkType;
     GlobalsGuard()
     {
         gfxData.m_bCADDrawing = FALSE;
@@ -160,6 +161,7 @@ struct GlobalsGuard
         gfxData.m_bContinueDraw = bContinue;
         gfxData.m_bLinkOnLink = bLinkOnLink;
         gfxData.m_bSingleLink = bSingle;
+        gfxData.m_nCurrentLinkType = nLinkType;
     }
 };
 
@@ -657,6 +659,8 @@ struct LinkHost : ToolHost
         c.ReleasePressShapes();
         c.m_pTrackLinkShape = link;
         c.ActionState = 109;
+        // As the link tool commands leave it: the tool re-arms with this type.
+        gfxData.m_nCurrentLinkType = nType;
         c.CurrentDrawType = nType;
         c.SetCurrentDrawingCursor(28510);
     }
