@@ -1112,9 +1112,6 @@ public:
     virtual void OnDrawSimplePolygonTrackline(const FOPSimpleCompositePolygon& poly);
     // TRUE for the turn-corner link tool (368) only.
     virtual BOOL IsUpRightShape(int nType);
-    // The first and last point onto the link points of TrackStartPort and
-    // LinkEndTarget (where set).
-    virtual void TrackSimpleLayout(CArray<CPoint, CPoint>& arPoints);
     // While 0 the link preview is drawn unrouted.
     int RoutePreview = 1;
     // Hooks of DoLinkShape: the first observes, FALSE from the second
@@ -2027,16 +2024,6 @@ public:
     virtual void DoShapeUserAnchorMoving(UINT nFlags, CPoint point);
     virtual void DoShapeCenterAnchorMoving(UINT nFlags, CPoint point);
     virtual void DoShapeVisioHandleMoving(UINT nFlags, CPoint point);
-    // The move-anchor action of EditSpotShape run through the undo history;
-    // null without a shape or when the history refused it.
-    virtual CFOAction* DoSizeThirdAnchorAction(CPoint ptOffset);
-    virtual CFOAction* DoSizeFourAnchorAction(CPoint ptOffset);
-    virtual CFOAction* DoSizeFiveAnchorAction(CPoint ptOffset);
-    virtual CFOAction* DoSizeCenterAnchorAction(CPoint ptOffset);
-    virtual CFOAction* DoSizeTextAnchorAction(CPoint ptOffset);
-    virtual CFOAction* DoSizeUserAnchorAction(const int& nIndex, CPoint ptOffset);
-    // A composite's stencil handle SpotDragIndex (21-28 only).
-    virtual CFOAction* DoSizeVisioHandleAction(CPoint ptOffset);
     // Starts the drag of anchor state nArmed (122-134, even) at the device
     // point; EditSpotShape must be set.
     void StartAnchorDrag(int nArmed, UINT nFlags, const CPoint& ptDevice);

@@ -125,18 +125,6 @@ BOOL CFOPCanvasCore::IsUpRightShape(int nType)
     return nType == 368;
 }
 
-void CFOPCanvasCore::TrackSimpleLayout(CArray<CPoint, CPoint>& arPoints)
-{
-    const int n = arPoints.GetSize();
-    if (n == 0)
-        return;
-    CFOLinkShape* pLink = GetTrackLinkShape();
-    if (TrackStartPort)
-        arPoints[0] = TrackStartPort->GetFromLinkPoint(pLink);
-    if (LinkEndTarget && n > 1)
-        arPoints[n - 1] = LinkEndTarget->GetToLinkPoint(pLink);
-}
-
 void CFOPCanvasCore::OnDrawTrackLinkLine2(const CPoint& ptDevice, UINT nType)
 {
     RoutePreview = 0;
