@@ -250,10 +250,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
             CFOWndDC dc(this, 1);
             DoClearSizeTracking(&dc);
         }
-        if (GlueSpotShown) {
-            OnDrawTrackGluespot(GlueSpotMark);
-            GlueSpotShown = 0;
-        }
+        EraseGlueSpot();
         // Ending the tracking empties the tracked list; the resize needs it.
         CFOCanvasShapeList listSized;
         listSized.AddTail(&m_listTrackShapes);
@@ -272,10 +269,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
             CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }
-        if (GlueSpotShown) {
-            OnDrawTrackGluespot(GlueSpotMark);
-            GlueSpotShown = 0;
-        }
+        EraseGlueSpot();
         DoEndTracking();
         switch (nState) {
         case 117:
