@@ -129,6 +129,12 @@ void CFOPCanvasCore::OnDrawTrackGlueRect(const FOPRect& rc)
 
 void CFOPCanvasCore::MoveGlueMark(const CPoint& lp, BOOL bShow, const FOPGlueSnapInfo* pInfo)
 {
+    // Shown there already with the same alignment: no flicker.
+    if (bShow && GlueSpotShown && GlueSpotMark == lp &&
+        (!pInfo || (pInfo->GlueAlignX == GlueSnapInfo.GlueAlignX && pInfo->GlueAlignY == GlueSnapInfo.GlueAlignY &&
+                    pInfo->GlueAlignXPoint == GlueSnapInfo.GlueAlignXPoint &&
+                    pInfo->GlueAlignYPoint == GlueSnapInfo.GlueAlignYPoint)))
+        return;
     // The old mark goes with the alignment it was drawn with.
     if (GlueSpotShown) {
         OnDrawTrackGluespot(GlueSpotMark);
