@@ -96,6 +96,17 @@ class CFOBitmap;
 class CFile;
 struct CPrintPreviewState;
 
+// The alignment a snap found for the glue spot: the spot shares its x with
+// GlueAlignXPoint (GlueAlignX) or its y with GlueAlignYPoint (GlueAlignY);
+// logical units.
+struct FOPGlueSnapInfo
+{
+    int GlueAlignX = 0;
+    int GlueAlignY = 0;
+    CPoint GlueAlignXPoint = CPoint(0, 0);
+    CPoint GlueAlignYPoint = CPoint(0, 0);
+};
+
 // Hints of the page managers and of a page of a multi-page document, beside
 // the model's own.
 #ifndef FOP_HINT_PAGES_CLOSING
@@ -583,6 +594,13 @@ public:
     // nonzero when the canvas consumed it. Least body in
     // shapes/controls/FOControlCanvas_Least.cpp.
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Moves the cell edit of a table on (design mode only).
+    virtual BOOL DoEditTableShape(CFODrawShape* pShape, UINT nChar);
+    // Gives the shape the keyboard focus in run mode; TRUE when an
+    // in-place control was started.
+    virtual BOOL DoFocusNewShape(CFODrawShape* pShape, UINT nChar);
+    // The host window is being destroyed: editors close, plug-ins go.
+    void OnFOPDestroy();
     virtual void UpdatePrinterMeasure();
     virtual void ComputePrintPosition() {}
     // Delete the mirror axis and leave the free mirror mode; leave the free
@@ -830,8 +848,11 @@ public:
     // neighbours first (either may be null); Shift against the previous
     // spot, or the next one for the first point.
     BOOL SnapDraggedSpot(CPoint& lp, UINT nFlags, const CPoint* pPrev, const CPoint* pNext);
-    // The snap mark moves to a logical point, or goes (bShow FALSE).
-    void MoveGlueMark(const CPoint& lp, BOOL bShow);
+    // The one mover of the glue spot (logical units): shows it at lp, moves
+    // it there (erasing it where it was, with the alignment it was drawn
+    // with), or hides it (bShow FALSE). pInfo, when given, is the alignment
+    // the new mark is drawn with; otherwise the alignment stays.
+    void MoveGlueMark(const CPoint& lp, BOOL bShow, const FOPGlueSnapInfo* pInfo = nullptr);
     // The cursor of what lies under the device point, in select mode.
     virtual void PickCursor(UINT nFlags, CPoint point);
     // Each of these takes a logical point and answers nonzero when it
@@ -1170,11 +1191,9 @@ public:
     virtual int StartEnterText(const CPoint& point, UINT nFlags);
     // Announces that a grid's edit box is about to take the focus.
     virtual void OnFinishEditBox(UINT nFlags, CPoint pt) {}
-    // Armed hover of the drawing tools: the snap mark on the nearest shape
-    // point (cursor 29002), else the tool's cursor.
+    // Armed hover of every drawing tool: the snap mark on the nearest shape
+    // point (cursor 29002), else no mark and the tool's cursor.
     void ToolArmedHover(const CPoint& ptLogical);
-    // Moves the snap mark to the logical point.
-    void ShowSnapMark(const CPoint& ptLogical);
     // The first move after the press of a two-point tool (and of the arrow
     // bezier): start clamped and snapped, capture, band started.
     void TwoPointFirstMove(int nState, BOOL bCadStart);
@@ -1272,11 +1291,85 @@ public:
     // Select mode, then the tool's type, cursor (the cross-hair in CAD
     // drawing mode) and armed state.
     void ArmDrawingTool(int nState, int nType, UINT nCursorId);
-    // The armed state of a drawing tool under the mouse: the snap mark and
-    // the snap or tool cursor.
-    void DrawToolArmedMove(const CPoint& ptLogical);
-    // Moves the snap mark to the logical point, erasing it where it was.
-    void ShowGlueSpotAt(const CPoint& ptLogical);
+
+    // ---- Drawing-tool and link-tool commands and their update handlers
+    // (CFOPCanvasCore_ToolCommands.cpp). Outside design mode every update
+    // handler disables its command; otherwise it checks it while its tool
+    // is armed.
+    // Arms a link tool: the link type, arrow number and a template link of
+    // the template type (the default link where the factory has none).
+    void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType);
+    void OnFOPFoDrawPort();
+    void OnFOPFoDrawMultiselect();
+    void OnFOPFoDrawLinkNormal();
+    void OnFOPFoLinkA0Corner();
+    void OnFOPFoDrawLink();
+    void OnFOPFoLinkA0Bezier();
+    void OnFOPFoLinkA1Normal();
+    void OnFOPFoLinkA2Normal();
+    void OnFOPFoLinkA1Corner();
+    void OnFOPFoLinkA2Corner();
+    void OnFOPFoLinkA1Upright();
+    void OnFOPFoLinkA2Upright();
+    void OnFOPFoLinkA1Bezier();
+    void OnFOPFoLinkA2Bezier();
+    void OnFOPFoLinkTurncorner();
+    void OnFOPFoCurveLink();
+    void OnFOPFoRoundLinkTurncorner();
+    void OnFOPFoArcLink();
+    void OnFOPFoTwoPointsCurveLink();
+    void OnFOPFoCenterArrowCurveLink();
+    void OnFOPUpdateFoDrawRectangle(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRoundRect(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawEllipse(CCmdUI* pCmdUI);
+    void OnUpdateFOPFoDrawFrame(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawButton(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawStatic(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoUprightRect(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawArrowLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawCrossLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawArcLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawArc2(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawPie(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawChord(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawArrowBezierLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawFreeLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawFreeCloseLine(CCmdUI* pCmdUI);
+    void OnUpdateFOPFoDrawPipeLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawExtBezier(CCmdUI* pCmdUI);
+    void OnUpdateFOPFoDrawExtClosebezier(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRound(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawCloseBezier(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawPolyLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawPolygon(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawPort(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawTabel(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDoDrawImage(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawUprightCircle(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawMultiselect(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawSelect(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawLinkNormal(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA0Corner(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawLink(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA0Bezier(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA1Normal(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA2Normal(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA1Corner(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA2Corner(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA1Upright(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA2Upright(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA1Bezier(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkA2Bezier(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLinkTurncorner(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoCurveLink(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoRoundLinkTurncorner(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoArcLink(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* pCmdUI);
+    // The rubber band selects with an ellipse; a selection rubber band
+    // shows cursor 28281. The select command clears both.
+    BOOL RubberBandCursorMode = FALSE;
     // The frame from the logical start to the device end point: the end
     // snapped and kept in the page, centre mode and the circle rule.
     CRect BoxToolDragRect(int nArmed, const CPoint& ptStart, const CPoint& ptEndDevice);
@@ -1373,14 +1466,6 @@ public:
     // Keep the armed tool type and the constraint.
 
 protected:
-    // ResetToSelectMode, the type, the drawing cursor (the CAD cursor in
-    // CAD drawing mode), the armed state; the constraint cleared.
-    void ArmPointTool(int nType, int nState, UINT nCursorId);
-    // The snap mark at a logical point, or erased for null.
-    void MoveGlueSpotTo(const CPoint* pLogical);
-    // Armed hover: the snap mark and cursor 29002 over a shape point, else
-    // the drawing cursor.
-    void PointToolHover(const CPoint& ptLogical);
     // The first move after a press or a click: capture, the press point
     // snapped and clamped, the band of the next state started there.
     void PointToolFirstMove(int nNextState);
@@ -2060,11 +2145,22 @@ public:
     virtual void RestoreActionState(const int& nState);
     virtual void ResetToSelectMode();
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
+    // ---- Finishing in-place text (CFOPCanvasCore_TextFinish.cpp)
+    // The edit box's Enter notification (control 2234, code 200).
+    void OnFOPTextEditNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    // After a shape took the typed text; empty here.
+    virtual void DoAfterTextEnter(CFODrawShape* pShape, const CString& strText) {}
+    // Finishing an edit fits the form to the shapes and the view, with this
+    // margin (logical units).
+    int FitFormToView = 0;
+    int FitFormMargin = 400;
     // In-place label editing: opens the shape's editor (the shape becomes
     // m_pEditShape, with a reference).
     virtual void DoEditingText(const CPoint& pt, CFODrawShape* pShape);
     virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
-    virtual void OnDrawTrackGluespot(const CPoint& ptDevice);
+    // The glue-spot mark at a logical point, drawn once (not-XOR) in window
+    // pixels with the alignment in GlueSnapInfo.
+    virtual void OnDrawTrackGluespot(const CPoint& ptLogical);
     virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText);
 
     // Shows the text in a message box and gives the focus back.
@@ -2249,6 +2345,8 @@ public:
     BOOL m_bMirrorFree = FALSE, m_bShearFree = FALSE;
     BOOL m_bSideHandles;
     BOOL m_bBendFree = FALSE;
+    // m_bRotateFree as it was before a free transform mode began.
+    BOOL SavedRotateFree = TRUE;
     UINT m_nAddiCmdId = 6000;
     BOOL m_bShowSelectionAlways = FALSE;
     int m_nPrinterMeasure = 0;
@@ -2416,7 +2514,16 @@ public:
     int m_nPrinterMetric = 0;
     CString m_strMousePos, m_strShapesPos, m_strShapesSize;
     CFOCanvasShapeList m_listBoundShapes;
+    // Library-wide: the size unit of the glue-spot marks (pixels), the pen
+    // colour of the glue rectangle, and links made port to port without a
+    // link tool (arming one then only sets the link type).
+    static int GlueSpotUnit;
+    static COLORREF MarkColor;
+    static int AutoPortLinkOption;
+    // Logical units; (-3421, -3421) while no place is kept.
     CPoint GlueSpotMark = CPoint(-3421, -3421);
+    // The alignment the shown glue spot was drawn with.
+    FOPGlueSnapInfo GlueSnapInfo;
     BOOL RedrawOnNextMove = FALSE;
     int RulerOverhang = 500;
     int RulerDistance1 = 17, RulerDistance2 = 40, RulerDistance3 = 50;

@@ -131,29 +131,17 @@ void DrawArcFigure(CFOPCanvasCore& c, const CPoint& point, ArcFigure nFigure)
 
 void CFOPCanvasCore::OnFOPFoDrawArc2()
 {
-    ResetToSelectMode();
-    CurrentDrawType = 81;
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCursorCad : 29176);
-    ActionState = 66;
-    ConstrainDrawing = 0;
+    ArmDrawingTool(66, 81, 29176);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawPie()
 {
-    ResetToSelectMode();
-    CurrentDrawType = 48;
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCursorCad : 29177);
-    ActionState = 73;
-    ConstrainDrawing = 0;
+    ArmDrawingTool(73, 48, 29177);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawChord()
 {
-    ResetToSelectMode();
-    CurrentDrawType = 49;
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCursorCad : 29172);
-    ActionState = 80;
-    ConstrainDrawing = 0;
+    ArmDrawingTool(80, 49, 29172);
 }
 
 // ---- Rubber bands

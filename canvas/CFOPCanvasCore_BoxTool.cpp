@@ -15,8 +15,6 @@
 
 namespace {
 
-// The cross-hair every tool shows in CAD drawing mode.
-const UINT kCadToolCursor = 29442;
 const UINT kEllipseCursor = 28322;
 const UINT kBoxCursor = 28293;
 const UINT kTextCursor = 28309;
@@ -48,15 +46,6 @@ int BoxArmedState(int nState)
 } // namespace
 
 // ---- Tool commands
-
-void CFOPCanvasCore::ArmDrawingTool(int nState, int nType, UINT nCursorId)
-{
-    ResetToSelectMode();
-    CurrentDrawType = nType;
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCadToolCursor : nCursorId);
-    ActionState = nState;
-    ConstrainDrawing = 0;
-}
 
 void CFOPCanvasCore::OnFOPFoDrawEllipse()
 {
@@ -108,32 +97,6 @@ void CFOPCanvasCore::DoDrawAction(UINT nType)
     ArmDrawingTool(23, int(nType), kBoxCursor);
 }
 
-// ---- Snap mark and the armed state
-
-void CFOPCanvasCore::ShowGlueSpotAt(const CPoint& ptLogical)
-{
-    if (GlueSpotShown)
-        OnDrawTrackGluespot(GlueSpotMark);
-    OnDrawTrackGluespot(ptLogical);
-    GlueSpotMark = ptLogical;
-    GlueSpotShown = 1;
-}
-
-void CFOPCanvasCore::DrawToolArmedMove(const CPoint& ptLogical)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (m_bPickNearest && pModel) {
-        CPoint ptSnap;
-        if (pModel->PickNearestPoint(m_listSelectShapes, ptSnap, ptLogical, TRUE)) {
-            ShowGlueSpotAt(ptSnap);
-            FOSetCursor(CFOPCanvasCore::SnapCursorId);
-            return;
-        }
-        EraseGlueSpot();
-    }
-    FOSetCursor(m_nDrawingCursorId);
-}
-
 // ---- Mouse move
 
 void CFOPCanvasCore::MoveStepBoxTool(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical)
@@ -144,7 +107,7 @@ void CFOPCanvasCore::MoveStepBoxTool(UINT nFlags, const CPoint& ptDevice, const 
     case 23:
     case 48:
     case 51:
-        DrawToolArmedMove(ptLogical);
+        ToolArmedHover(ptLogical);
         return;
     case 26:
         FOSetCursor(m_nDrawingCursorId);
@@ -189,7 +152,7 @@ void CFOPCanvasCore::MoveStepBoxTool(UINT nFlags, const CPoint& ptDevice, const 
         dp = lp;
         FOLPtoDP(&dp, 1);
         FOSetCursor(CFOPCanvasCore::SnapCursorId);
-        ShowGlueSpotAt(ptSnap);
+        MoveGlueMark(ptSnap, TRUE);
     } else {
         EraseGlueSpot();
         FOSetCursor(m_nDrawingCursorId);

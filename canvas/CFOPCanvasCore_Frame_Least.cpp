@@ -66,23 +66,6 @@ void CFOPCanvasCore::UpdateTrackState()
     m_ShapeActorManager.UpdateShapes();
 }
 
-void CFOPCanvasCore::EndTextBoxWithoutUpdate(const CPoint& ptDevice)
-{
-    if (!ActionState || !CurrentDrawType || !m_pEditShape || !m_hEditWnd || !::IsWindow(m_hEditWnd))
-        return;
-    CFODrawShape* pShape = m_pEditShape;
-    if (CFONewDrawEdit* pEdit = pShape->GetCurrentControl()) {
-        CString strText;
-        pEdit->GetWindowText(strText);
-        if (strText != pShape->GenEditingLabel() && !pShape->UpdateShapeCaption(strText))
-            pShape->SetObjectCaption(strText);
-    }
-    pShape->WhenEndEdit(nullptr);
-    m_hEditWnd = nullptr;
-    m_pEditShape = nullptr;
-    pShape->Release();
-}
-
 void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
 {
     m_ShapeActorManager.SetShapes(const_cast<CFOCanvasShapeList*>(&list),

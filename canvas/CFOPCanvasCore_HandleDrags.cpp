@@ -46,19 +46,10 @@ void HdShowSnapMark(CFOPCanvasCore& c, BOOL bSnapped, const CPoint& ptLogical)
 {
     if (bSnapped) {
         c.FOSetCursor(kHdCursorSnapped);
-        CPoint d = ptLogical;
-        c.FOLPtoDP(&d, 1);
-        if (c.GlueSpotShown)
-            c.OnDrawTrackGluespot(c.GlueSpotMark);
-        c.OnDrawTrackGluespot(d);
-        c.GlueSpotMark = d;
-        c.GlueSpotShown = 1;
+        c.MoveGlueMark(ptLogical, TRUE);
         return;
     }
-    if (c.GlueSpotShown) {
-        c.OnDrawTrackGluespot(c.GlueSpotMark);
-        c.GlueSpotShown = 0;
-    }
+    c.MoveGlueMark(c.GlueSpotMark, FALSE);
     c.FOSetCursor(kHdCursorDrag);
 }
 

@@ -101,7 +101,7 @@ void CFOPCanvasCore::MoveStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const
                 D = R;
                 FOLPtoDP(&D, 1);
                 FOSetCursor(CFOPCanvasCore::SnapCursorId);
-                ShowGlueSpotAt(R);
+                MoveGlueMark(R, TRUE);
                 bSnapped = TRUE;
             } else {
                 EraseGlueSpot();

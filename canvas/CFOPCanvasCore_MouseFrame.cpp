@@ -289,10 +289,7 @@ int CFOPCanvasCore::OnFOPLButtonUp(UINT nFlags, CPoint point)
         CurrentDrawType = 0;
         ConstrainDrawing = 0;
     }
-    if (GlueSpotShown) {
-        OnDrawTrackGluespot(GlueSpotMark);
-        GlueSpotShown = 0;
-    }
+    EraseGlueSpot();
     CheckSelectionChange(FALSE);
     EraseRulerShapeMark(*this);
     AutoTimerAtRelease = FALSE;

@@ -19,7 +19,7 @@ void CFOPCanvasCore::MoveStepPenTool(UINT nFlags, const CPoint& ptDevice, const 
 {
     switch (ActionState) {
     case 157:
-        PointToolHover(ptLogical);
+        ToolArmedHover(ptLogical);
         break;
     case 158:
         PointToolFirstMove(159);

@@ -10,27 +10,11 @@
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 
-namespace {
-
-// Cursor of every tool in CAD drawing mode, and over a snap point.
-const UINT kCadCursor = 29442;
-
-} // namespace
-
 // ---- Arming
-
-void CFOPCanvasCore::ArmPointTool(int nType, int nState, UINT nCursorId)
-{
-    ResetToSelectMode();
-    CurrentDrawType = nType;
-    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCadCursor : nCursorId);
-    ActionState = nState;
-    ConstrainDrawing = 0;
-}
 
 void CFOPCanvasCore::OnFOPFoDrawArrowBezierLine()
 {
-    ArmPointTool(36, 87, 29003);
+    ArmDrawingTool(87, 36, 29003);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawFreeLine()
@@ -54,73 +38,50 @@ void CFOPCanvasCore::OnFOPFoDrawFreeCloseLine()
 
 void CFOPCanvasCore::OnFOPFoDrawPipeLine()
 {
-    ArmPointTool(267, 94, 28346);
+    ArmDrawingTool(94, 267, 28346);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawExtLine()
 {
-    ArmPointTool(204, 94, 28346);
+    ArmDrawingTool(94, 204, 28346);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawExtBezier()
 {
-    ArmPointTool(232, 100, 28345);
+    ArmDrawingTool(100, 232, 28345);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawExtClosebezier()
 {
-    ArmPointTool(273, 100, 28343);
+    ArmDrawingTool(100, 273, 28343);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawRound()
 {
-    ArmPointTool(28, 100, 28345);
-    m_bEditSpotMode = TRUE;
+    ArmDrawingTool(100, 28, 28345);
+    if (!m_bEditSpotMode)
+        m_bEditSpotMode = TRUE;
 }
 
 void CFOPCanvasCore::OnFOPFoDrawCloseBezier()
 {
-    ArmPointTool(29, 103, 28343);
-    m_bEditSpotMode = TRUE;
+    ArmDrawingTool(103, 29, 28343);
+    if (!m_bEditSpotMode)
+        m_bEditSpotMode = TRUE;
 }
 
 void CFOPCanvasCore::OnFOPFoDrawPolyLine()
 {
-    ArmPointTool(26, 157, 28346);
+    ArmDrawingTool(157, 26, 28346);
     m_bEditSpotMode = TRUE;
 }
 
 void CFOPCanvasCore::OnFOPFoDrawPolygon()
 {
-    ArmPointTool(27, 157, 28342);
+    ArmDrawingTool(157, 27, 28342);
 }
 
 // ---- Shared steps
-
-void CFOPCanvasCore::MoveGlueSpotTo(const CPoint* pLogical)
-{
-    if (pLogical && GlueSpotShown && GlueSpotMark == *pLogical)
-        return;
-    EraseGlueSpot();
-    if (!pLogical)
-        return;
-    GlueSpotMark = *pLogical;
-    OnDrawTrackGluespot(GlueSpotMark);
-    GlueSpotShown = 1;
-}
-
-void CFOPCanvasCore::PointToolHover(const CPoint& ptLogical)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    CPoint out;
-    if (m_bPickNearest && pModel && pModel->PickNearestPoint(m_listSelectShapes, out, ptLogical, 1)) {
-        MoveGlueSpotTo(&out);
-        FOSetCursor(CFOPCanvasCore::SnapCursorId);
-        return;
-    }
-    MoveGlueSpotTo(nullptr);
-    FOSetCursor(m_nDrawingCursorId);
-}
 
 void CFOPCanvasCore::PointToolFirstMove(int nNextState)
 {
@@ -189,9 +150,9 @@ void CFOPCanvasCore::PointToolDrag(int nState, UINT nFlags, const CPoint& ptDevi
         d = snap;
         FOLPtoDP(&d, 1);
         FOSetCursor(CFOPCanvasCore::SnapCursorId);
-        MoveGlueSpotTo(&p);
+        MoveGlueMark(p, TRUE);
     } else {
-        MoveGlueSpotTo(nullptr);
+        EraseGlueSpot();
         FOSetCursor(m_nDrawingCursorId);
         if (pModel && pModel->IsGrid() && (nFlags & MK_CONTROL)) {
             p = FindCloseGridPoint(p);
@@ -255,7 +216,7 @@ void CFOPCanvasCore::MoveStepMultiPoint(UINT nFlags, const CPoint& ptDevice, con
     case 97:
     case 100:
     case 103:
-        PointToolHover(ptLogical);
+        ToolArmedHover(ptLogical);
         break;
     case 95:
     case 98:

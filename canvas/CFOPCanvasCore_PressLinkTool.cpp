@@ -256,10 +256,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
             CFOWndDC dc(this, 1);
             DoClearSizeTracking(&dc);
         }
-        if (GlueSpotShown) {
-            OnDrawTrackGluespot(GlueSpotMark);
-            GlueSpotShown = 0;
-        }
+        EraseGlueSpot();
         // Ending the tracking empties the tracked list; the resize needs it.
         CFOCanvasShapeList listSized;
         listSized.AddTail(&m_listTrackShapes);
@@ -278,10 +275,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
             CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }
-        if (GlueSpotShown) {
-            OnDrawTrackGluespot(GlueSpotMark);
-            GlueSpotShown = 0;
-        }
+        EraseGlueSpot();
         DoEndTracking();
         switch (nState) {
         case 117:

@@ -114,14 +114,6 @@ void CFOPCanvasCore::BandAt(int nState, const CPoint& dp)
     LastMousePoint = dp;
 }
 
-void CFOPCanvasCore::EraseGlueSpot()
-{
-    if (GlueSpotShown) {
-        OnDrawTrackGluespot(GlueSpotMark);
-        GlueSpotShown = 0;
-    }
-}
-
 // ---- First points
 
 void CFOPCanvasCore::FirstPointPress(int nState, CPoint point)

@@ -34,17 +34,6 @@ void CFOPCanvasCore::OnFOPFoCmdAutoPan()
     FOSetCursor(28356);
 }
 
-void CFOPCanvasCore::OnFOPFoDrawSelect()
-{
-    m_bSelectEllipse = FALSE;
-    ExportPartMode = FALSE;
-    m_bMultiSelectionMode = FALSE;
-    ConstrainDrawing = 0;
-    CurrentDrawType = 0;
-    ResetToSelectMode();
-    FOSetSystemCursor(IDC_ARROW);
-}
-
 void CFOPCanvasCore::OnFOPFoDrawSelectEllipse()
 {
     OnFOPFoDrawSelect();

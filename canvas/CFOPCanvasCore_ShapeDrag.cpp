@@ -121,10 +121,7 @@ void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const 
             CFOWndDC dc(this, 1);
             DoClearMovingTracking(&dc);
         }
-        if (GlueSpotShown) {
-            OnDrawTrackGluespot(GlueSpotMark);
-            GlueSpotShown = 0;
-        }
+        EraseGlueSpot();
         // Ending the tracking empties the tracked list; the move needs it.
         CFOCanvasShapeList listMoved;
         listMoved.AddTail(&m_listTrackShapes);

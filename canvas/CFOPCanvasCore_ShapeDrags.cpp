@@ -136,19 +136,11 @@ CPoint CFOPCanvasCore::GetShapeDragPoint(const CPoint& ptDevice)
             pt = ptNear;
             bSnapped = TRUE;
             FOSetCursor(kCursorSnapped);
-            CPoint ptMark = pt;
-            FOLPtoDP(&ptMark, 1);
-            if (GlueSpotShown) {
-                OnDrawTrackGluespot(GlueSpotMark);
-            }
-            OnDrawTrackGluespot(ptMark);
-            GlueSpotShown = 1;
-            GlueSpotMark = ptMark;
+            MoveGlueMark(pt, TRUE);
         } else {
-            if (GlueSpotShown) {
-                OnDrawTrackGluespot(GlueSpotMark);
-                GlueSpotShown = 0;
-            }
+            // The drag forgets the alignment with the mark.
+            const FOPGlueSnapInfo none;
+            MoveGlueMark(pt, FALSE, &none);
             FOSetCursor(kCursorDragPoint);
         }
     } else {

@@ -100,16 +100,6 @@ int CFOPCanvasCore::PickNearestPointNew2(const CPoint& ptRef1, const CPoint& ptR
     return 0;
 }
 
-void CFOPCanvasCore::MoveGlueMark(const CPoint& lp, BOOL bShow)
-{
-    EraseGlueSpot();
-    if (!bShow)
-        return;
-    OnDrawTrackGluespot(lp);
-    GlueSpotMark = lp;
-    GlueSpotShown = 1;
-}
-
 BOOL CFOPCanvasCore::SnapDraggedPoint(CPoint& lp, UINT nFlags, const CPoint& ptRef, BOOL bWithSelected,
                                       UINT nSnapCursor, BOOL bSetCursor)
 {

@@ -30,7 +30,7 @@ void CFOPCanvasCore::ResetToSelectMode()
     DoEndTracking();
     CurrentDrawType = 0;
     ConstrainDrawing = 0;
-    ActionState = 0;
+    m_pLastTipShape = nullptr;
     FOSetSystemCursor(IDC_ARROW);
     RestoreSelectionHandles();
     m_listTrackShapes.RemoveAll();
@@ -41,17 +41,54 @@ void CFOPCanvasCore::ResetToSelectMode()
     }
     // Forgetting the stored snap point while its mark is shown would leave
     // the mark on the screen for good.
-    if (GlueSpotShown) {
-        OnDrawTrackGluespot(GlueSpotMark);
-        GlueSpotShown = 0;
-    }
+    EraseGlueSpot();
     GlueSpotMark = CPoint(-3421, -3421);
-    if (LinkStartPort)
-        LinkStartPort->SetMainShape(nullptr);
-    if (LinkEndPort)
-        LinkEndPort->SetMainShape(nullptr);
+    GlueSnapInfo = FOPGlueSnapInfo();
+    ActionState = 0;
+    // The pick caches of the mouse handlers.
+    HoldShape(HoverLinkShape, nullptr);
+    HoldPort(HoverPort, nullptr);
     DblClkHitShape = nullptr;
     HitMainShape = nullptr;
+    // The port markers stay allocated; only their owners go.
+    for (CFOPortShape* pMarker : {LinkStartPort, LinkEndPort})
+        if (pMarker) {
+            pMarker->SetMainShape(nullptr);
+            pMarker->SetParentComp(nullptr);
+        }
     if (m_pCurrentModel && m_pCurrentModel->m_bDragSnapshot)
         EndDrag(TRUE);
+}
+
+void CFOPCanvasCore::RestoreActionState(const int& nRecalculate)
+{
+    if (m_listSelectShapes.IsEmpty())
+        return;
+    m_bShearFree = FALSE;
+    m_bBendFree = FALSE;
+    m_bRotateFree = SavedRotateFree;
+    m_pLastTipShape = nullptr;
+    // The two mirror-line drags keep their line.
+    if (ActionState != 41 && ActionState != 38 && m_bMirrorFree) {
+        m_bMirrorFree = FALSE;
+        HideMirrorLine();
+    }
+    if (!nRecalculate)
+        return;
+    DoCorrectTabOrder();
+    m_ptRotateCenter = CPoint(-1, -1);
+    if (m_listSelectShapes.GetCount() > 1) {
+        const CRect rc = GetTotalSelectSnapRect();
+        const long cx = (rc.left + rc.right) / 2, cy = (rc.top + rc.bottom) / 2;
+        m_ptRotateCenter = CPoint(cx, long(double(rc.top) - double(GetOutLength())));
+        const CPoint pts[8] = {{rc.left, rc.top},     {cx, rc.top},     {rc.right, rc.top}, {rc.right, cy},
+                               {rc.right, rc.bottom}, {cx, rc.bottom}, {rc.left, rc.bottom}, {rc.left, cy}};
+        m_arMultiSelPoints.RemoveAll();
+        for (const CPoint& pt : pts)
+            m_arMultiSelPoints.Add(pt);
+    }
+    ClearAllAdditionalHandle();
+    if (m_pCurrentModel && m_pCurrentModel->IsFormMode())
+        UpdateFormBorders();
+    UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
 }

@@ -178,10 +178,8 @@ void CFOPCanvasCore::FinishAllBox(UINT nFlags, CPoint pt)
     } else if (bTextFinished) {
         ResetToSelectMode();
     }
-    if (GlueSpotMark != CPoint(-3421, -3421) && GlueSpotShown) {
-        OnDrawTrackGluespot(GlueSpotMark);
-        GlueSpotShown = FALSE;
-    }
+    if (GlueSpotMark != CPoint(-3421, -3421))
+        EraseGlueSpot();
 }
 
 // ---- Lists

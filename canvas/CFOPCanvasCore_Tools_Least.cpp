@@ -1,17 +1,11 @@
 // The interaction tools' services that the canvas state calls, in their
-// simplest sound form until the tools are built: the tool state returns to
-// selection, the in-place combo box closes by destroying its window, the
-// glue-spot mark is a small exclusive-or square and menu events do nothing.
+// simplest sound form until the tools are built: menu events do nothing,
+// and the cell edit of a table does not move on (the table model's cell
+// cursor comes with the tables).
 #include "canvas/CFOPCanvasCore.h"
 
+#include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
-
-void CFOPCanvasCore::RestoreActionState(const int& nState)
-{
-    // An armed drawing tool stays armed.
-    if (CurrentDrawType == 0)
-        ActionState = 0;
-}
 
 void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
 {
@@ -20,18 +14,17 @@ void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
     m_hComboWnd = nullptr;
 }
 
-void CFOPCanvasCore::OnDrawTrackGluespot(const CPoint& pt)
+void CFOPCanvasCore::DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText) {}
+
+BOOL CFOPCanvasCore::DoEditTableShape(CFODrawShape* pShape, UINT nChar)
 {
-    if (!m_pCanvasWnd || !::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
-        return;
-    const HWND hWnd = m_pCanvasWnd->GetSafeHwnd();
-    HDC hdc = ::GetDC(hWnd);
-    const int nOld = ::SetROP2(hdc, R2_NOT);
-    HGDIOBJ hOldBrush = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
-    ::Rectangle(hdc, pt.x - 4, pt.y - 4, pt.x + 5, pt.y + 5);
-    ::SelectObject(hdc, hOldBrush);
-    ::SetROP2(hdc, nOld);
-    ::ReleaseDC(hWnd, hdc);
+    if (!m_pCurrentModel || !m_pCurrentModel->IsDesignMode())
+        return FALSE;
+    if (nChar == VK_ESCAPE) {
+        FinishAllBox(0, CPoint(0, 0));
+        UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
+        return FALSE;
+    }
+    return FALSE;
 }
 
-void CFOPCanvasCore::DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText) {}

@@ -18,7 +18,6 @@
 namespace {
 
 const UINT kCursorSnap = 29002;
-const UINT kCursorCad = 29442;
 
 BOOL IsCadTwoPoint()
 {
@@ -29,15 +28,6 @@ BOOL IsCadTwoPoint()
 int TwoPointArmed(int nState)
 {
     return 54 + (nState - 54) / 3 * 3;
-}
-
-void ArmTwoPointTool(CFOPCanvasCore& c, int nState, int nType, UINT nCursor, int nConstrain)
-{
-    c.ResetToSelectMode();
-    c.CurrentDrawType = nType;
-    c.SetCurrentDrawingCursor(IsCadTwoPoint() ? kCursorCad : nCursor);
-    c.ActionState = nState;
-    c.ConstrainDrawing = nConstrain;
 }
 
 // Where the figures start: the press point, or in CAD mode the last click
@@ -165,85 +155,58 @@ void DrawTwoPointFigure(CFOPCanvasCore& c, const CPoint& point, TwoPointFigure n
 
 void CFOPCanvasCore::OnFOPFoDrawLine()
 {
-    ArmTwoPointTool(*this, 54, 24, 28344, 0);
+    ArmDrawingTool(54, 24, 28344);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawCrossLine()
 {
-    ArmTwoPointTool(*this, 54, 39, 28344, 1);
+    ArmDrawingTool(54, 39, 28344);
+    ConstrainDrawing = 1;
 }
 
 void CFOPCanvasCore::OnFOPFoDrawDimLine()
 {
-    ArmTwoPointTool(*this, 57, 41, 29004, 0);
+    ArmDrawingTool(57, 41, 29004);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawHorzDimline()
 {
-    ArmTwoPointTool(*this, 57, 201, 29004, 0);
+    ArmDrawingTool(57, 201, 29004);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawVertDimline()
 {
-    ArmTwoPointTool(*this, 57, 202, 29004, 0);
+    ArmDrawingTool(57, 202, 29004);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawRadiusDimline()
 {
-    ArmTwoPointTool(*this, 57, 203, 29004, 0);
+    ArmDrawingTool(57, 203, 29004);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawCaptionline()
 {
-    ArmTwoPointTool(*this, 60, 84, 29258, 0);
+    ArmDrawingTool(60, 84, 29258);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawRectCallout()
 {
-    ArmTwoPointTool(*this, 60, 86, 29258, 0);
+    ArmDrawingTool(60, 86, 29258);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawRoundCallout()
 {
-    ArmTwoPointTool(*this, 60, 85, 29258, 0);
+    ArmDrawingTool(60, 85, 29258);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawCloudCallout()
 {
-    ArmTwoPointTool(*this, 60, 87, 29258, 0);
+    ArmDrawingTool(60, 87, 29258);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawArcLine()
 {
-    ArmTwoPointTool(*this, 63, 47, 29176, 0);
-}
-
-// ---- Snap mark and armed hover
-
-void CFOPCanvasCore::ShowSnapMark(const CPoint& ptLogical)
-{
-    CPoint mark = ptLogical;
-    FOLPtoDP(&mark, 1);
-    if (GlueSpotShown)
-        OnDrawTrackGluespot(GlueSpotMark);
-    OnDrawTrackGluespot(mark);
-    GlueSpotMark = mark;
-    GlueSpotShown = 1;
-}
-
-void CFOPCanvasCore::ToolArmedHover(const CPoint& ptLogical)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (m_bPickNearest && pModel) {
-        CPoint out;
-        if (pModel->PickNearestPoint(m_listSelectShapes, out, ptLogical, TRUE)) {
-            ShowSnapMark(out);
-            FOSetCursor(kCursorSnap);
-            return;
-        }
-        EraseGlueSpot();
-    }
-    FOSetCursor(m_nDrawingCursorId);
+    ArmDrawingTool(63, 47, 29176);
 }
 
 // ---- Constraint
@@ -336,7 +299,7 @@ void CFOPCanvasCore::TwoPointDrag(int nState, UINT nFlags, const CPoint& ptDevic
             lp = out;
             dp = out;
             FOLPtoDP(&dp, 1);
-            ShowSnapMark(lp);
+            MoveGlueMark(lp, TRUE);
             FOSetCursor(kCursorSnap);
             bSnapped = TRUE;
         }

@@ -379,8 +379,9 @@ TEST(CanvasCoreState, DrawingCursorIsShownAndRefreshesThePendingShape)
     CRect rcCommon;
     EXPECT_TRUE(rcCommon.IntersectRect(c.invalidated[0], CRect(pRect->GetSnapRect())));
     EXPECT_EQ(CRect(pRect->GetSnapRect()), rcCommon);
-    // No drawing tool armed: back to selection.
-    EXPECT_EQ(0, c.ActionState);
+    // The cursor alone changes no tool state (the free modes end, the
+    // state stays).
+    EXPECT_EQ(5, c.ActionState);
 
     c.invalidated.clear();
     c.CurrentDrawType = 24;

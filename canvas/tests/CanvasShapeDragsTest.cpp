@@ -304,14 +304,15 @@ TEST_F(ShapeDrags, DragPointSnapsToAnotherShapesPointWithGlueMarkAndCursor)
     }
     EXPECT_EQ(29002u, c.cursors.back());
     ASSERT_EQ(1u, c.glueMarks.size());
-    EXPECT_EQ(Device(ptSnap), c.glueMarks[0]);
+    // The mark is kept and drawn from logical units.
+    EXPECT_EQ(ptSnap, c.glueMarks[0]);
     EXPECT_TRUE(c.GlueSpotShown);
-    EXPECT_EQ(Device(ptSnap), c.GlueSpotMark);
+    EXPECT_EQ(ptSnap, c.GlueSpotMark);
 
     // Far from every point: the mark is erased and the drag cursor returns.
     EXPECT_EQ(CPoint(300, 300), c.GetShapeDragPoint(Device(CPoint(300, 300))));
     ASSERT_EQ(2u, c.glueMarks.size());
-    EXPECT_EQ(Device(ptSnap), c.glueMarks[1]);
+    EXPECT_EQ(ptSnap, c.glueMarks[1]);
     EXPECT_FALSE(c.GlueSpotShown);
     EXPECT_EQ(28251u, c.cursors.back());
     gfxData.m_bSnap = bSnap;

@@ -421,7 +421,8 @@ TEST(CanvasTwoPointTools, SnappingOfTheStartTheDragAndTheEnd)
     g.Move(CPoint(148, 125));
     EXPECT_EQ(29002u, g.c.cursors.back());
     ASSERT_FALSE(g.c.marks.empty());
-    EXPECT_EQ(g.Dev(CPoint(150, 120)), g.c.marks.back());
+    // The mark is kept in logical units.
+    EXPECT_EQ(CPoint(150, 120), g.c.marks.back());
     EXPECT_EQ(1, g.c.GlueSpotShown);
     g.Up(CPoint(148, 125));
     EXPECT_EQ(0, g.c.GlueSpotShown);

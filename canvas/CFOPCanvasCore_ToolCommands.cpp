@@ -1,0 +1,223 @@
+// The commands that arm the drawing and link tools, and their update
+// handlers. Arming only sets the tool state (ActionState, CurrentDrawType,
+// the cursor, and for links the link type and a template link); the mouse
+// steps run the gesture and make the shape.
+#include "canvas/CFOPCanvasCore.h"
+
+#include "framework/CCmdUI.h"
+#include "model/CFODataModel.h"
+#include "render/FOGlobalData.h"
+#include "shapes/core/CFODrawShape.h"
+#include "shapes/factory/CFOShapeFactory.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFOPortShape.h"
+
+namespace {
+
+// The cross-hair every shape tool shows in CAD drawing mode.
+const UINT kCadToolCursor = 29442;
+const UINT kFreeLineCursor = 28285;
+const UINT kPortCursor = 29001;
+const UINT kLinkCursor = 28510;
+
+// Link template types of the link tools.
+const UINT kNormalLink = 91;
+const UINT kUpRightLink = 92;
+const UINT kCornerLink = 93;
+const UINT kBezierLink = 94;
+const UINT kBreakCenterLink = 368;
+
+BOOL IsDesignModel(CFODataModel* pModel)
+{
+    return pModel && pModel->IsDesignMode();
+}
+
+// Disabled outside design mode, else checked by the condition; never
+// enabled explicitly.
+void UpdateTool(CFOPCanvasCore& c, CCmdUI* pCmdUI, bool bChecked)
+{
+    if (!pCmdUI)
+        return;
+    if (!IsDesignModel(c.GetCurrentModel())) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    pCmdUI->SetCheck(bChecked ? 1 : 0);
+}
+
+void UpdateLinkTool(CFOPCanvasCore& c, CCmdUI* pCmdUI, int nLinkType, int nArrows)
+{
+    UpdateTool(c, pCmdUI,
+               gfxData.m_nCurrentLinkType == nLinkType && gfxData.m_nLinkArrowKind == nArrows);
+}
+
+// A bare link of the type from the factory, the default link where the
+// factory makes none of that kind yet.
+CFOLinkShape* NewTemplateLink(UINT nType)
+{
+    const FOShapeMaker* pMaker = FOGetShapeMaker(nType);
+    CFODrawShape* pShape = pMaker && pMaker->pfnNew ? pMaker->pfnNew() : nullptr;
+    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
+        return pLink;
+    delete pShape;
+    return new CFOLinkShape;
+}
+
+} // namespace
+
+// ---- Arming
+
+void CFOPCanvasCore::ArmDrawingTool(int nState, int nType, UINT nCursorId)
+{
+    ResetToSelectMode();
+    CurrentDrawType = nType;
+    SetCurrentDrawingCursor(gfxData.m_bCADDrawing ? kCadToolCursor : nCursorId);
+    ActionState = nState;
+    ConstrainDrawing = 0;
+}
+
+void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType)
+{
+    gfxData.m_nCurrentLinkType = nLinkType;
+    gfxData.m_nLinkArrowKind = nArrows;
+    gfxData.m_nLinkConstrain = 0;
+    // Links made between ports at once need no tool.
+    if (CFOPCanvasCore::AutoPortLinkOption)
+        return;
+    CFOLinkShape* pTemplate = NewTemplateLink(nTemplateType);
+    if (!pTemplate)
+        return;
+    pTemplate->AddRef();
+    ResetToSelectMode();
+    CArray<CPoint, CPoint> arZero;
+    arZero.Add(CPoint(0, 0));
+    arZero.Add(CPoint(0, 0));
+    pTemplate->Create(&arZero, nullptr, nullptr);
+    HoldShape(m_pTrackLinkShape, pTemplate);
+    ActionState = 109;
+    HoldPort(TrackStartPort, nullptr);
+    HoldPort(TrackEndPort, nullptr);
+    HoldPort(TrackLinkPeerPort, pTemplate->GetToPort());
+    ClickPoints.RemoveAll();
+    ClickPoints.FreeExtra();
+    pTemplate->Release();
+    CurrentDrawType = nDrawType;
+    ConstrainDrawing = 0;
+    LinkArrowKind = nArrows;
+    SetCurrentDrawingCursor(kLinkCursor);
+}
+
+void CFOPCanvasCore::OnFOPFoDrawPort()
+{
+    ResetToSelectMode();
+    CurrentDrawType = 90;
+    SetCurrentDrawingCursor(kPortCursor);
+    ActionState = 46;
+    ConstrainDrawing = 0;
+    PortToolActive = TRUE;
+    m_bMultiSelectionMode = FALSE;
+    const CRect rc = GetTotalSelectBoundRect();
+    RemoveAllFromSelection(0, 1, 1);
+    InvalidateRectExtend(rc);
+}
+
+void CFOPCanvasCore::OnFOPFoDrawMultiselect()
+{
+    RestoreActionState(FALSE);
+    ResetToSelectMode();
+    m_bMultiSelectionMode = m_bMultiSelectionMode ? FALSE : TRUE;
+    FOSetSystemCursor(IDC_ARROW);
+}
+
+void CFOPCanvasCore::OnFOPFoDrawSelect()
+{
+    if (CFODrawShape* pDrop = DropFeedbackShape) {
+        OnDrawTrackOnlyDrop(LastMousePoint);
+        DropFeedbackShape = nullptr;
+        pDrop->Release();
+    }
+    m_bSelectEllipse = FALSE;
+    RubberBandCursorMode = FALSE;
+    PortToolActive = FALSE;
+    m_bMultiSelectionMode = FALSE;
+    ExportPartMode = FALSE;
+    ResetToSelectMode();
+}
+
+void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, kNormalLink); }
+void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, kCornerLink); }
+void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, kUpRightLink); }
+void CFOPCanvasCore::OnFOPFoLinkA0Bezier() { ArmLinkTool(94, 94, 0, kBezierLink); }
+void CFOPCanvasCore::OnFOPFoLinkA1Normal() { ArmLinkTool(91, 91, 1, kNormalLink); }
+void CFOPCanvasCore::OnFOPFoLinkA2Normal() { ArmLinkTool(91, 91, 2, kNormalLink); }
+void CFOPCanvasCore::OnFOPFoLinkA1Corner() { ArmLinkTool(93, 93, 1, kCornerLink); }
+void CFOPCanvasCore::OnFOPFoLinkA2Corner() { ArmLinkTool(93, 93, 2, kCornerLink); }
+void CFOPCanvasCore::OnFOPFoLinkA1Upright() { ArmLinkTool(92, 92, 1, kUpRightLink); }
+void CFOPCanvasCore::OnFOPFoLinkA2Upright() { ArmLinkTool(92, 92, 2, kUpRightLink); }
+void CFOPCanvasCore::OnFOPFoLinkA1Bezier() { ArmLinkTool(94, 94, 1, kBezierLink); }
+void CFOPCanvasCore::OnFOPFoLinkA2Bezier() { ArmLinkTool(94, 94, 2, kBezierLink); }
+void CFOPCanvasCore::OnFOPFoLinkTurncorner() { ArmLinkTool(368, 368, 0, kBreakCenterLink); }
+void CFOPCanvasCore::OnFOPFoCurveLink() { ArmLinkTool(243, 243, 0, 243); }
+void CFOPCanvasCore::OnFOPFoRoundLinkTurncorner() { ArmLinkTool(237, 369, 0, kBreakCenterLink); }
+void CFOPCanvasCore::OnFOPFoArcLink() { ArmLinkTool(250, 250, 0, 250); }
+void CFOPCanvasCore::OnFOPFoTwoPointsCurveLink() { ArmLinkTool(254, 254, 0, 254); }
+void CFOPCanvasCore::OnFOPFoCenterArrowCurveLink() { ArmLinkTool(255, 255, 0, 255); }
+
+// ---- Update handlers
+
+void CFOPCanvasCore::OnFOPUpdateFoDrawRectangle(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 30 && !ConstrainDrawing); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRoundRect(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 40 && !ConstrainDrawing); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawEllipse(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 23 && !ConstrainDrawing); }
+void CFOPCanvasCore::OnUpdateFOPFoDrawFrame(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 258); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawButton(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 32); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawStatic(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 2); }
+void CFOPCanvasCore::OnFOPUpdateFoUprightRect(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 361); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawArrowLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 363); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 24); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawCrossLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 39); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawArcLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 47); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawArc2(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 81); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawPie(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 48); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawChord(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 49); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawArrowBezierLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 36); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawFreeLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 37); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawFreeCloseLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 38); }
+void CFOPCanvasCore::OnUpdateFOPFoDrawPipeLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 267); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawExtBezier(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 232); }
+void CFOPCanvasCore::OnUpdateFOPFoDrawExtClosebezier(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 273); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRound(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 28); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawCloseBezier(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 29); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawPolyLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 26); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawPolygon(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 27); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawPort(CCmdUI* p) { UpdateTool(*this, p, ActionState == 46 || ActionState == 47); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawTabel(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 42); }
+void CFOPCanvasCore::OnFOPUpdateFoDoDrawImage(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 22); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawUprightCircle(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 362); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawMultiselect(CCmdUI* p)
+{
+    UpdateTool(*this, p, CurrentDrawType == 0 && m_bMultiSelectionMode);
+}
+void CFOPCanvasCore::OnFOPUpdateFoDrawSelect(CCmdUI* p)
+{
+    UpdateTool(*this, p,
+               CurrentDrawType == 0 && !m_bMultiSelectionMode && !m_bSelectEllipse && !RubberBandCursorMode);
+}
+
+void CFOPCanvasCore::OnFOPUpdateFoDrawLinkNormal(CCmdUI* p) { UpdateLinkTool(*this, p, 91, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA0Corner(CCmdUI* p) { UpdateLinkTool(*this, p, 93, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawLink(CCmdUI* p) { UpdateLinkTool(*this, p, 92, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA0Bezier(CCmdUI* p) { UpdateLinkTool(*this, p, 94, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA1Normal(CCmdUI* p) { UpdateLinkTool(*this, p, 91, 1); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA2Normal(CCmdUI* p) { UpdateLinkTool(*this, p, 91, 2); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA1Corner(CCmdUI* p) { UpdateLinkTool(*this, p, 93, 1); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA2Corner(CCmdUI* p) { UpdateLinkTool(*this, p, 93, 2); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA1Upright(CCmdUI* p) { UpdateLinkTool(*this, p, 92, 1); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA2Upright(CCmdUI* p) { UpdateLinkTool(*this, p, 92, 2); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA1Bezier(CCmdUI* p) { UpdateLinkTool(*this, p, 94, 1); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkA2Bezier(CCmdUI* p) { UpdateLinkTool(*this, p, 94, 2); }
+void CFOPCanvasCore::OnFOPUpdateFoLinkTurncorner(CCmdUI* p) { UpdateLinkTool(*this, p, 368, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 243, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner(CCmdUI* p) { UpdateLinkTool(*this, p, 237, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoArcLink(CCmdUI* p) { UpdateLinkTool(*this, p, 250, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 254, 0); }
+void CFOPCanvasCore::OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 255, 0); }
