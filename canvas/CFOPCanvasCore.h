@@ -1299,7 +1299,6 @@ public:
     // Arms a link tool: the link type, arrow number and a template link of
     // the template type (the default link where the factory has none).
     void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType);
-    void OnFOPFoDrawPort();
     void OnFOPFoDrawMultiselect();
     void OnFOPFoDrawLinkNormal();
     void OnFOPFoLinkA0Corner();
@@ -1917,8 +1916,6 @@ public:
     void OnFOPFoShearFree();
     void OnFOPFoBendFree();
     virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
-    // The rotate mode the free transform modes put aside; 0 while none is.
-    int SavedRotateFree = 0;
     // Keeps a dragged page corner where the host wants it; always 1 here.
     virtual int LimitFormSizePoint(const POINT* pRef, POINT* pPoints, int nCount);
     // Page sizing feedback: DoFormSizing starts it (state 22), DoXFormSizing
@@ -2346,7 +2343,7 @@ public:
     BOOL m_bSideHandles;
     BOOL m_bBendFree = FALSE;
     // m_bRotateFree as it was before a free transform mode began.
-    BOOL SavedRotateFree = TRUE;
+    int SavedRotateFree = TRUE;
     UINT m_nAddiCmdId = 6000;
     BOOL m_bShowSelectionAlways = FALSE;
     int m_nPrinterMeasure = 0;

@@ -185,7 +185,7 @@ void CFOPCanvasCore::ArcDrag(int nState, UINT nFlags, const CPoint& ptDevice, co
     if (m_bPickNearest && pModel && pModel->PickNearestPoint(m_listSelectShapes, out, lp, TRUE)) {
         lp = out;
         dp = ToDevice(*this, out);
-        ShowSnapMark(lp);
+        MoveGlueMark(lp, TRUE);
         FOSetCursor(kCursorSnap);
     } else {
         EraseGlueSpot();

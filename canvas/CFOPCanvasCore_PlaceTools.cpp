@@ -124,7 +124,7 @@ void CFOPCanvasCore::TemplateOutlineMove(UINT nFlags, const CPoint& ptDevice)
             GlueTargetSecond = second;
             GlueTargetFlag1 = nFirst;
             GlueTargetFlag2 = nSecond;
-            ShowSnapMark(snap);
+            MoveGlueMark(snap, TRUE);
         } else {
             if (GlueSpotShown) {
                 EraseGlueSpot();

@@ -37,12 +37,16 @@ void CFOPCanvasCore::HoldPortTarget(CFODrawPortsShape* pShape)
 void CFOPCanvasCore::OnFOPFoDrawPort()
 {
     ResetToSelectMode();
-    // Emptying the selection returns to select mode, so it goes first.
-    ClearSelection();
     CurrentDrawType = 90;
     SetCurrentDrawingCursor(kCursorPortTool);
     ActionState = 46;
     ConstrainDrawing = 0;
+    PortToolActive = TRUE;
+    m_bMultiSelectionMode = FALSE;
+    // The selection empties and its former bounds are redrawn.
+    const CRect rc = GetTotalSelectBoundRect();
+    RemoveAllFromSelection(0, 1, 1);
+    InvalidateRectExtend(rc);
     // A shape of an earlier run of the tool may have left the page since.
     HoldPortTarget(nullptr);
 }

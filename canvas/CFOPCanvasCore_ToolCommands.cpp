@@ -17,7 +17,6 @@ namespace {
 // The cross-hair every shape tool shows in CAD drawing mode.
 const UINT kCadToolCursor = 29442;
 const UINT kFreeLineCursor = 28285;
-const UINT kPortCursor = 29001;
 const UINT kLinkCursor = 28510;
 
 // Link template types of the link tools.
@@ -105,20 +104,6 @@ void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT
     ConstrainDrawing = 0;
     LinkArrowKind = nArrows;
     SetCurrentDrawingCursor(kLinkCursor);
-}
-
-void CFOPCanvasCore::OnFOPFoDrawPort()
-{
-    ResetToSelectMode();
-    CurrentDrawType = 90;
-    SetCurrentDrawingCursor(kPortCursor);
-    ActionState = 46;
-    ConstrainDrawing = 0;
-    PortToolActive = TRUE;
-    m_bMultiSelectionMode = FALSE;
-    const CRect rc = GetTotalSelectBoundRect();
-    RemoveAllFromSelection(0, 1, 1);
-    InvalidateRectExtend(rc);
 }
 
 void CFOPCanvasCore::OnFOPFoDrawMultiselect()

@@ -117,18 +117,12 @@ void CFOPCanvasCore::HideMirrorLine()
         InvalidateRectExtend(rc);
     }
     m_bMirrorFree = FALSE;
-    if (SavedRotateFree) {
-        m_bRotateFree = SavedRotateFree;
-        SavedRotateFree = 0;
-    }
+    m_bRotateFree = SavedRotateFree;
 }
 
 void CFOPCanvasCore::StopShearMode()
 {
-    if (SavedRotateFree) {
-        m_bRotateFree = SavedRotateFree;
-        SavedRotateFree = 0;
-    }
+    m_bRotateFree = SavedRotateFree;
     m_bShearFree = FALSE;
     m_bBendFree = FALSE;
     UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
@@ -156,8 +150,7 @@ void CFOPCanvasCore::OnFOPFoMirrorFree()
         return;
     const CRect rcBefore = GetTotalSelectBoundRect();
     if (!m_listSelectShapes.IsEmpty()) {
-        if (!SavedRotateFree)
-            SavedRotateFree = m_bRotateFree;
+        SavedRotateFree = m_bRotateFree;
         m_bMirrorFree = TRUE;
         m_bRotateFree = FALSE;
         m_bShearFree = FALSE;
@@ -179,8 +172,7 @@ void TlShearOrBend(CFOPCanvasCore& c, BOOL bShear)
         return;
     const CRect rcBefore = c.GetTotalSelectBoundRect();
     c.HideMirrorLine();
-    if (!c.SavedRotateFree)
-        c.SavedRotateFree = c.m_bRotateFree;
+    c.SavedRotateFree = c.m_bRotateFree;
     c.m_bRotateFree = FALSE;
     c.m_bShearFree = bShear;
     c.m_bBendFree = !bShear;

@@ -561,7 +561,8 @@ TEST(CanvasTemplateOutline, APortNearByShiftsTheOutlineOntoItEvenWithoutPickNear
         EXPECT_EQ(f.Dev(CPoint(207, 147)), f.c.drops.back()) << k.name;
         EXPECT_EQ(29002u, f.c.cursors.back()) << k.name;
         EXPECT_EQ(1, f.c.GlueSpotShown) << k.name;
-        EXPECT_EQ(f.Dev(CPoint(150, 120)), f.c.marks.back()) << k.name;
+        // The snap mark is kept at its logical point.
+        EXPECT_EQ(CPoint(150, 120), f.c.marks.back()) << k.name;
         if (k.port) {
             EXPECT_EQ(CPoint(1, 2), f.c.GlueTargetFirst);
             EXPECT_EQ(6, f.c.GlueTargetFlag2);
