@@ -103,11 +103,6 @@ void CFOPCanvasCore::OnFOPFoDrawRoundRect()
     ArmDrawingTool(48, 40, kBoxCursor);
 }
 
-void CFOPCanvasCore::DoDrawAction(UINT nType)
-{
-    ArmDrawingTool(23, int(nType), kBoxCursor);
-}
-
 // ---- Snap mark and the armed state
 
 void CFOPCanvasCore::ShowGlueSpotAt(const CPoint& ptLogical)

@@ -29,14 +29,6 @@ CRect DlNormalized(const FOPRect& r)
     return rc;
 }
 
-// The device origin in logical units: the reference of the move outline.
-CPoint DlLogicalOrigin(CFOPCanvasCore& c)
-{
-    CPoint o(0, 0);
-    c.FODPtoLP(&o, 1);
-    return o;
-}
-
 } // namespace
 
 void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
@@ -123,29 +115,6 @@ void CFOPCanvasCore::DoMoveShapePort(UINT nFlags, CPoint point)
         DoClearTracking(&dc);
         m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(DragOffset.cx, DragOffset.cy),
                                                 CPoint(0, 0));
-    }
-    ShowShapeDragStatus();
-}
-
-void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
-{
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    CSize off(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    // On a grid that snaps, the moved bounds' corner lands on a grid point.
-    if (!m_listTrackShapes.IsEmpty()) {
-        const FOPRect rc = m_listTrackShapes.GetAllObjSnapRect();
-        const CPoint tl(rc.left + off.cx, rc.top + off.cy);
-        const CPoint g = FindCloseGridPoint(tl);
-        off += CSize(g.x - tl.x, g.y - tl.y);
-    }
-    DragOffset = off;
-    if (!DlHasWindow(*this))
-        return;
-    {
-        CFOWndDC dc(this, 1);
-        DoClearMovingTracking(&dc);
-        m_ShapeActorManager.When_MoveShapes(&dc, off.cx, off.cy, DlLogicalOrigin(*this));
     }
     ShowShapeDragStatus();
 }

@@ -84,12 +84,6 @@ void CFOPCanvasCore::EndTextBoxWithoutUpdate(const CPoint& ptDevice)
     pShape->Release();
 }
 
-void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
-{
-    m_ShapeActorManager.SetShapes(const_cast<CFOCanvasShapeList*>(&list),
-                                  m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
-}
-
 void CFOPCanvasCore::DoShapeExtAnchorMoving(UINT nFlags, CPoint point)
 {
     CPoint lp = point;
@@ -103,11 +97,3 @@ void CFOPCanvasCore::DoShapeExtAnchorMoving(UINT nFlags, CPoint point)
     DragOffset = CSize(ptOffset.x, ptOffset.y);
 }
 
-void CFOPCanvasCore::DoDeleteAction(CFOCanvasShapeList* pList)
-{
-    if (!pList || pList->IsEmpty() || !m_pCurrentModel)
-        return;
-    CFORemoveCompsAction* pAction = new CFORemoveCompsAction(m_pCurrentModel, *pList);
-    if (!m_pCurrentModel->Do(pAction, TRUE))
-        delete pAction;
-}

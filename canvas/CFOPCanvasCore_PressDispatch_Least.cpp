@@ -184,12 +184,6 @@ void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
     EndToolToSelect();
 }
 
-void CFOPCanvasCore::DoEndTracking()
-{
-    m_ShapeActorManager.RemoveAll();
-    m_listTrackShapes.RemoveAll();
-}
-
 int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
 {
     if (!pA || !pB)
