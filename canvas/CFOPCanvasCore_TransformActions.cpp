@@ -3,6 +3,12 @@
 // owns an action only when its history executed it.
 #include "canvas/CFOPCanvasCore.h"
 
+#include <cmath>
+
+#include "framework/CDC.h"
+#include "render/CFODrawHelper.h"
+#include "render/CFOWndDC.h"
+
 #include "model/CFODataModel.h"
 #include "model/FOColorFormActions.h"
 #include "model/FOGeometryActions.h"
@@ -21,6 +27,72 @@ template <class T> T* TaRun(CFODataModel* pModel, T* pAction)
 }
 
 } // namespace
+
+void CFOPCanvasCore::DoShapeSizing(const CPoint& point, UINT nFlags)
+{
+    // The snapped, grid-bent and page-limited mouse point.
+    const CPoint pt = GetShapeDragPoint(point);
+    const double dx = double(pt.x - PressLogPoint.x), dy = double(pt.y - PressLogPoint.y);
+    double w = double(DragStartSize.cx), h = double(DragStartSize.cy);
+    const BOOL bCentre = (nFlags & MK_CONTROL) != 0;
+    if (bCentre) {
+        w /= 2.0;
+        h /= 2.0;
+    }
+    // Per handle: the factor formulas and the opposite, fixed handle.
+    double sx = 0.0, sy = 0.0;
+    int nFixed = 8;
+    BOOL bHorzOnly = FALSE, bVertOnly = FALSE;
+    switch (SpotDragIndex) {
+    case 0: sx = 1 - dx / w; sy = 1 - dy / h; nFixed = 4; break;
+    case 1: sx = 1.0; sy = 1 - dy / h; nFixed = 5; bVertOnly = TRUE; break;
+    case 2: sx = 1 + dx / w; sy = 1 - dy / h; nFixed = 6; break;
+    case 3: sx = 1 + dx / w; sy = 1.0; nFixed = 7; bHorzOnly = TRUE; break;
+    case 4: sx = 1 + dx / w; sy = 1 + dy / h; nFixed = 0; break;
+    case 5: sx = 1.0; sy = 1 + dy / h; nFixed = 1; bVertOnly = TRUE; break;
+    case 6: sx = 1 - dx / w; sy = 1 + dy / h; nFixed = 2; break;
+    case 7: sx = 1 - dx / w; sy = 1.0; nFixed = 3; bHorzOnly = TRUE; break;
+    default: break;
+    }
+    if (bCentre)
+        nFixed = 8;
+    NormalScaleValue(sx, sy);
+    const BOOL bKeep = (nFlags & MK_SHIFT) || (EditSpotShape && EditSpotShape->IsAspectRatio());
+    double ux = 0.0, uy = 0.0;
+    if (bKeep) {
+        if (bHorzOnly) {
+            sy = sx;
+        } else if (bVertOnly) {
+            sx = sy;
+        } else if (std::fabs(sy) >= std::fabs(sx)) {
+            sx = sx < 0 ? -std::fabs(sy) : std::fabs(sy);
+        } else {
+            sy = sy < 0 ? -std::fabs(sx) : std::fabs(sx);
+        }
+    } else {
+        ux = uy = bHorzOnly ? std::fabs(sx) : bVertOnly ? std::fabs(sy) : std::fmax(std::fabs(sx), std::fabs(sy));
+    }
+    SizeScaleX = sx;
+    SizeScaleY = sy;
+    SizeHandle = FO_CONTROL_HANDLE(nFixed);
+
+    if (!CanvasWnd() || !::IsWindow(CanvasWnd()->GetSafeHwnd()))
+        return;
+    const CRect rcBox = GetShapeDragRect();
+    const CPoint o = CFODrawHelper::GetControlPoint(rcBox, nFixed);
+    {
+        CFOWndDC dc(this, 1);
+        DoClearSizeTracking(&dc);
+        CRect rcClip = GetContainerBounds();
+        DocToClient(rcClip);
+        HRGN hClip = ::CreateRectRgnIndirect(&rcClip);
+        ::SelectClipRgn(dc.GetSafeHdc(), hClip);
+        ::DeleteObject(hClip);
+        m_ShapeActorManager.When_SizeShape(&dc, double(o.x), double(o.y), CPoint(0, 0), sx, sy, bKeep, ux, uy);
+        ::SelectClipRgn(dc.GetSafeHdc(), nullptr);
+    }
+    ShowShapeDragStatus();
+}
 
 CFOScaleAction* CFOPCanvasCore::DoResizeShapesAction(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
                                                      FO_CONTROL_HANDLE nHandle)

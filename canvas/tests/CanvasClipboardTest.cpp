@@ -199,11 +199,12 @@ TEST(CanvasClipboard, NothingToCopyLeavesTheClipboardAlone)
         // A lone port is removed by Cut but never copied.
         Scene s;
         CFOPortShape* pPort = s.a->CreateDefaultPort(1.0, 0.5);
+        const int nPorts = s.a->GetPortCount();
         PutMarker();
         s.Select(pPort);
         s.c.OnFOPEditCut();
         EXPECT_TRUE(MarkerThere());
-        EXPECT_EQ(0, s.a->GetPortCount());
+        EXPECT_EQ(nPorts - 1, s.a->GetPortCount());
         EXPECT_EQ(1, s.model.GetUndoActionCount());
     }
     {

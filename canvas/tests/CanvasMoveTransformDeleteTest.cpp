@@ -17,6 +17,7 @@
 #include "model/FORotateScaleActions.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
@@ -159,7 +160,17 @@ TEST(CanvasMoveSelection, ALoneLinkDocksItsFreeStartOnlyOnAPortThatTakesLinksOut
 {
     for (int nType : {1, 2}) {
         Linked s(FALSE, FALSE);
-        s.pb->SetPortConnectType(nType);
+        // Every port of the target, the built-in ones too.
+        CFOShapeList ports;
+        s.b->GetAllPorts(ports);
+        for (POSITION pos = ports.GetHeadPosition(); pos;) {
+            CFOPortShape* pPort = static_cast<CFOPortShape*>(ports.GetNext(pos));
+            if (nType == 1)
+                pPort->SetInputMode();
+            else
+                pPort->SetOutputMode();
+            ASSERT_EQ(nType, pPort->GetPortConnectType());
+        }
         const CPoint start = s.link->GetPointAt(0);
         const CPoint target = s.pb->GetLinkPoint();
         CFOCanvasShapeList list;
@@ -435,22 +446,24 @@ TEST(CanvasDeleteActions, ALonePortGoesOnlyWhenNoLinkUsesIt)
     MessageApp app;
     {
         Linked s(TRUE, FALSE);
+        const int nPorts = s.a->GetPortCount();
         s.Select(s.pa);
         s.c.OnFOPEditClear();
         EXPECT_EQ(1u, app.shown.size());
-        EXPECT_EQ(1, s.a->GetPortCount());
+        EXPECT_EQ(nPorts, s.a->GetPortCount());
         EXPECT_EQ(0, s.model.GetUndoActionCount());
         EXPECT_EQ(0, s.c.GetSelectShapes()->GetCount());
     }
     {
         Linked s(FALSE, FALSE);
+        const int nPorts = s.a->GetPortCount();
         s.Select(s.pa);
         s.c.OnFOPEditClear();
-        EXPECT_EQ(0, s.a->GetPortCount());
+        EXPECT_EQ(nPorts - 1, s.a->GetPortCount());
         EXPECT_TRUE(s.model.FindShape(s.a));
         ASSERT_EQ(1, s.model.GetUndoActionCount());
         s.model.Undo();
-        EXPECT_EQ(1, s.a->GetPortCount());
+        EXPECT_EQ(nPorts, s.a->GetPortCount());
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reads the pictures that the canvas clipboard tests took off the clipboard
 and left in artifacts/, with Pillow: the bitmap of one 100 x 50 rectangle is
-101 x 51 pixels and white at its margin; the enhanced metafile opens as an
+101 x 51 pixels, white with the outline on it; the enhanced metafile opens as an
 EMF and its frame spans the two copied shapes."""
 import os
 import sys
@@ -26,8 +26,10 @@ def main(folder):
             if im.size != (101, 51):
                 errors.append("bitmap size %r, expected (101, 51)" % (im.size,))
             rgb = im.convert("RGB")
-            if rgb.getpixel((100, 50)) != (255, 255, 255):
-                errors.append("bitmap corner %r is not white" % (rgb.getpixel((100, 50)),))
+            colours = set(rgb.getdata())
+            # A white background with the rectangle's outline drawn on it.
+            if (255, 255, 255) not in colours or len(colours) < 2:
+                errors.append("bitmap colours %r: no shape drawn on white" % (sorted(colours)[:4],))
         with Image.open(emf) as im:
             if im.format != "WMF":
                 errors.append("metafile read as %s" % im.format)
