@@ -69,6 +69,7 @@ struct FO_FIELD;
 class CBitmap;
 class CPalette;
 class CFODrawShapeSet;
+class CDocument;
 class CFOPNewPathShape;
 class CFOPTableShape;
 class FOXNewTableShape;
@@ -86,6 +87,17 @@ class CFOPSubGraphShape;
 class CFOAction;
 class CFOBaseAction;
 class CFOMoveCompsAction;
+class CFOScaleExtendAction;
+class CFONewScaleAction;
+class CFOScaleAction;
+class CFOMirrorShapesAction;
+class CFOPSkewXAction;
+class CFOPSkewYAction;
+class CFONewRotateAction;
+class CFORotateAction;
+class CFOFormSizeAction;
+class CFORemoveCompsAction;
+class CFOAddCompAction;
 class FOPSimplePolygon;
 
 // The point of the line through a and b nearest to p (it may lie outside
@@ -1116,9 +1128,62 @@ public:
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
     virtual void DoSizePortAction(CFOPortShape* pPort);
-    virtual void DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle);
-    virtual void DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
-                                        FO_CONTROL_HANDLE nHandle);
+    virtual CFOScaleExtendAction* DoResizeCurrentShapeAction(double dScaleX, double dScaleY,
+                                                             FO_CONTROL_HANDLE nHandle);
+    virtual CFONewScaleAction* DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
+                                                      FO_CONTROL_HANDLE nHandle);
+    // ---- Transform actions and moving the selection
+    // (CFOPCanvasCore_TransformActions.cpp, _MoveSelection.cpp). Each
+    // builder returns the executed action, which the history owns, or null
+    // when its input changes nothing or the history refused it. Angles in
+    // tenths of a degree.
+    virtual CFOScaleAction* DoResizeShapesAction(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
+                                                 FO_CONTROL_HANDLE nHandle);
+    virtual CFOFormSizeAction* DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle);
+    virtual CFOMirrorShapesAction* DoMirrorShapesAction(CFOCanvasShapeList* pList, CPoint ptStart, CPoint ptEnd);
+    virtual CFOPSkewXAction* DoSkewXShapesAction(CFOCanvasShapeList* pList, CPoint ptRef, int nAngle);
+    virtual CFOPSkewYAction* DoSkewYShapesAction(CFOCanvasShapeList* pList, CPoint ptRef, int nAngle);
+    virtual CFONewRotateAction* DoRotateShapesActionEx(CFOCanvasShapeList* pList, int nAngle);
+    virtual CFORotateAction* DoRotateShapesAction(CFOCanvasShapeList* pList, int nAngle);
+    // The union of two boxes; an all-zero box counts as none.
+    static CRect CombineRect(CRect a, CRect b);
+    // Moves the links of pList, in order, to the end of listLinks.
+    virtual void GetOnlyMoved(CFOCanvasShapeList& listLinks, CFOCanvasShapeList* pList);
+    // Offsets the shape by (20, 20), names it and adds it undoably.
+    virtual CFOAddCompAction* DoInsertAction(CFODrawShape* pShape);
+    void OnFOPUpdateEditClear(CCmdUI* pCmdUI);
+    // The sub-graph last found under a single dragged shape; not held.
+    CFODrawShape* DropSubGraph = nullptr;
+    // The shapes handed to the tracking manager, and its backup copy.
+    CFOCanvasShapeList m_listTrackingShapes;
+    CFOCanvasShapeList m_listTrackingBackupShapes;
+    // ---- Clipboard (CFOPCanvasCore_Clipboard.cpp): the registered ids of
+    // the shape set, table cell and new table cell formats.
+    virtual WORD GetVxClipboardFormat() const;
+    virtual WORD GetVxClipboardTable() const;
+    virtual WORD GetVxClipboardSdrTable() const;
+    // The shape set record and a metafile of the selection; nothing for an
+    // empty set.
+    virtual void DoSerializeData(CFODrawShapeSet* pSet);
+    // A bitmap of the shapes with a margin of cx, cy logical units.
+    virtual void DoClipBoardBitmap(CFOCanvasShapeList& list, int cx, int cy);
+    void OnFOPEditCopy();
+    void OnFOPEditCut();
+    void OnFOPUpdateEditCopy(CCmdUI* pCmdUI);
+    void OnFOPUpdateEditCut(CCmdUI* pCmdUI);
+    // Sorts by drawing order, back to front; sets above 20000 shapes stay.
+    static void FOX_ZOrderSort2(CFODrawShapeSet* pSet);
+    static void FOX_ZOrderSort2(CFODrawShapeSet* pSet, int nFirst, int nLast);
+    // The document objects are stored for; null for a plain canvas.
+    virtual CDocument* GetDocumentPt() { return nullptr; }
+    // The offset of the next paste (least form until paste is built).
+    virtual CSize GenPasteOffsetPoint();
+    // Where the next paste goes; (-1, -1) for none.
+    CPoint PasteAnchor = CPoint(-1, -1);
+    // The copying part of Copy and Cut, and Cut's removal of a lone port
+    // (TRUE when the selection was one).
+    void CopySelectionToClipboard();
+    BOOL RemoveLonePort();
     virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.
@@ -2008,7 +2073,7 @@ public:
     virtual void EndTextBoxWithoutUpdate(const CPoint& ptDevice);
     virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
     // Removes the listed shapes as one undoable step.
-    virtual void DoDeleteAction(CFOCanvasShapeList* pList);
+    virtual CFORemoveCompsAction* DoDeleteAction(CFOCanvasShapeList* pList);
     // The run-mode target of the second-anchor drag; not held, null unless
     // a derived canvas sets it.
     CFODrawShape* RunTimeAnchorShape = nullptr;

@@ -66,17 +66,3 @@ void CFOPCanvasCore::UpdateTrackState()
     m_ShapeActorManager.UpdateShapes();
 }
 
-void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
-{
-    m_ShapeActorManager.SetShapes(const_cast<CFOCanvasShapeList*>(&list),
-                                  m_pCurrentModel ? m_pCurrentModel->GetCompsCount() : 0);
-}
-
-void CFOPCanvasCore::DoDeleteAction(CFOCanvasShapeList* pList)
-{
-    if (!pList || pList->IsEmpty() || !m_pCurrentModel)
-        return;
-    CFORemoveCompsAction* pAction = new CFORemoveCompsAction(m_pCurrentModel, *pList);
-    if (!m_pCurrentModel->Do(pAction, TRUE))
-        delete pAction;
-}

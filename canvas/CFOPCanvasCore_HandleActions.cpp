@@ -22,10 +22,13 @@
 namespace {
 
 // The model keeps an executed action; a refused one is ours to delete.
-template <class T> void HaRunAction(CFODataModel* pModel, T* pAction)
+template <class T> T* HaRunAction(CFODataModel* pModel, T* pAction)
 {
-    if (!pModel->Do(pAction, TRUE))
+    if (!pModel->Do(pAction, TRUE)) {
         delete pAction;
+        return nullptr;
+    }
+    return pAction;
 }
 
 } // namespace
@@ -210,18 +213,29 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     HaRunAction(pModel, pAction);
 }
 
-void CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY, FO_CONTROL_HANDLE nHandle)
+CFOScaleExtendAction* CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY,
+                                                                 FO_CONTROL_HANDLE nHandle)
 {
+    if (dScaleX == 1.0 && dScaleY == 1.0)
+        return nullptr;
+    NormalScaleValue(dScaleX, dScaleY);
     if (!EditSpotShape || !m_pCurrentModel)
-        return;
-    HaRunAction(m_pCurrentModel, new CFOScaleExtendAction(m_pCurrentModel, EditSpotShape, dScaleX, dScaleY, nHandle));
+        return nullptr;
+    return HaRunAction(m_pCurrentModel,
+                       new CFOScaleExtendAction(m_pCurrentModel, EditSpotShape, dScaleX, dScaleY, nHandle));
 }
 
-void CFOPCanvasCore::DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
-                                            FO_CONTROL_HANDLE nHandle)
+CFONewScaleAction* CFOPCanvasCore::DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
+                                                          FO_CONTROL_HANDLE nHandle)
 {
+    if (dScaleX == 1.0 && dScaleY == 1.0)
+        return nullptr;
+    m_pAddiShape = nullptr;
     if (!pList || pList->IsEmpty() || !m_pCurrentModel)
-        return;
-    HaRunAction(m_pCurrentModel, new CFONewScaleAction(m_pCurrentModel, *pList, dScaleX, dScaleY,
-                                                     CRect(pList->GetAllObjSnapRect()), nHandle));
+        return nullptr;
+    // The list scales as one body about the selection's box.
+    CRect rcBox = GetTotalSelectSnapRect();
+    rcBox.NormalizeRect();
+    return HaRunAction(m_pCurrentModel,
+                       new CFONewScaleAction(m_pCurrentModel, *pList, dScaleX, dScaleY, rcBox, nHandle));
 }

@@ -36,32 +36,6 @@ void AlignSelection(CFOPCanvasCore& canvas, CFOAlignAction::AlignFlag nKind)
 
 } // namespace
 
-CFOMoveCompsAction* CFOPCanvasCore::DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel || !pList || pList->IsEmpty() || (dx == 0 && dy == 0) || pModel->IsDisableDrag())
-        return nullptr;
-    // The links follow the shapes they join.
-    CFOCanvasShapeList links, shapes;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
-        CFODrawShape* p = pList->GetNext(pos);
-        if (dynamic_cast<CFOLinkShape*>(p))
-            links.AddTail(p);
-        else
-            shapes.AddTail(p);
-    }
-    pList->RemoveAll();
-    pList->AddTail(&shapes);
-    pList->AddTail(&links);
-    CFOMoveCompsAction* pAction = new CFOMoveCompsAction(pModel, *pList, CSize(dx, dy));
-    if (!pModel->Do(pAction, 1)) {
-        delete pAction;
-        return nullptr;
-    }
-    pModel->SetModifiedFlag(1);
-    return pAction;
-}
-
 void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
 {
     for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
@@ -92,26 +66,6 @@ void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
         dScaleX = SizeScaleX;
     if (dScaleY > -0.002 && dScaleY < 0.002)
         dScaleY = SizeScaleY;
-}
-
-void CFOPCanvasCore::OnFOPEditClear()
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel || m_listSelectShapes.IsEmpty())
-        return;
-    CFOCanvasShapeList list;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (!p->IsLock() && pModel->FindShape(p))
-            list.AddTail(p);
-    }
-    if (list.IsEmpty())
-        return;
-    RemoveAllFromSelection(TRUE, TRUE, TRUE);
-    CFORemoveCompsAction* pAction = new CFORemoveCompsAction(pModel, list);
-    if (!pModel->Do(pAction, 1))
-        delete pAction;
-    CheckSelectionChange(0);
 }
 
 void CFOPCanvasCore::OnFOPFoAlignLeft()

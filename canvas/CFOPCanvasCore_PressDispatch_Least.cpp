@@ -15,12 +15,6 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
-void CFOPCanvasCore::DoEndTracking()
-{
-    m_ShapeActorManager.RemoveAll();
-    m_listTrackShapes.RemoveAll();
-}
-
 BOOL CFOPCanvasCore::DoTableSetDialog(int& nRows, int& nCols, int& bRowHeader, int& bColHeader, int& bStart)
 {
     // Without the dialog the table takes the dialog's defaults.

@@ -29,3 +29,8 @@
 #define IDS_FO_FIND_NONE 28625
 // The advanced link command.
 #define ID_FO_DRAW_ADVLINK 41360
+// Undo steps and messages of moving and deleting shapes.
+#define IDS_FO_REMOVE_SHAPE 28145
+#define IDS_FO_MOVE_SHAPES 28514
+#define IDS_FO_LAST_COMP 29240
+#define IDS_FO_PORT_LINKED 29411

@@ -224,14 +224,16 @@ public:
     }
     void DoSizePortAction(CFOPortShape* p) override { log.push_back(p ? "portaction" : "portaction:null"); }
     void DoEventEndRelink(CFODrawShape*, CFOPortShape*) override { log.push_back("relink"); }
-    void DoResizeCurrentShapeAction(double sx, double sy, FO_CONTROL_HANDLE h) override
+    CFOScaleExtendAction* DoResizeCurrentShapeAction(double sx, double sy, FO_CONTROL_HANDLE h) override
     {
         log.push_back("resize1:" + std::to_string(int(sx * 10)) + "," + std::to_string(int(sy * 10)) + ":" +
                       std::to_string(int(h)));
+        return nullptr;
     }
-    void DoResizeShapesActionEx(CFOCanvasShapeList* pList, double, double, FO_CONTROL_HANDLE) override
+    CFONewScaleAction* DoResizeShapesActionEx(CFOCanvasShapeList* pList, double, double, FO_CONTROL_HANDLE) override
     {
         log.push_back("resizeN:" + std::to_string(pList->GetCount()));
+        return nullptr;
     }
     void DoEndSizeEvent(CFOCanvasShapeList*) override { log.push_back("endsize"); }
     void DoUpdateRuler() override { log.push_back("ruler"); }
