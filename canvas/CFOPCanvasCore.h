@@ -1952,9 +1952,6 @@ public:
     // Feedback of the mirror drag: the tracked shapes mirrored about the
     // axis.
     virtual void DoShapeMirror(const CPoint& point, UINT nFlags);
-    // The tracked shapes mirrored as one undoable action; null when the
-    // history refused it.
-    virtual CFOAction* DoMirrorShapesAction(CFOCanvasShapeList* pList, const CPoint& pt1, const CPoint& pt2);
     // Mirrored copies of the selection added as one undoable action.
     virtual void DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2);
     // The undoable shear (angle in hundredths, nFlag 1 along x), distort
@@ -1987,9 +1984,6 @@ public:
     // follows the mouse and keeps SizeScaleX, SizeScaleY and SizeHandle.
     virtual void DoFormSizing(UINT nFlags, CPoint point);
     virtual void DoXFormSizing(const CPoint& point, UINT nFlags);
-    // The page's right and bottom set as one undoable action; null when
-    // nothing changed or the history refused it.
-    virtual CFOAction* DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
@@ -2192,11 +2186,6 @@ public:
     // CFOPCanvasCore_RotateControl_Least.cpp until their parts complete them.
     // The selected shapes that are neither rotate protected nor locked.
     virtual void GetRotatingShapes(CFOCanvasShapeList* pList);
-    // Each shape about its own centre, or the list as one body about the
-    // rotate centre of EditSpotShape (or the selection's centre); angle in
-    // tenths of a degree; null for 0 or when refused.
-    virtual CFOBaseAction* DoRotateShapesAction(CFOCanvasShapeList* pList, int nAngle);
-    virtual CFOAction* DoRotateShapesActionEx(CFOCanvasShapeList* pList, int nAngle);
     // Rotated copies of the selection as one undoable step.
     virtual void DoCloneRotateShapesList(const int& nAngle);
     // Links a dropped shape to the shape under the point.

@@ -1,6 +1,6 @@
-// Least forms of the drag services that the editing commands and the link
-// tools own, until their parts complete them in place: the shapes a resize
-// takes and the feedback of a dragged link end.
+// Least forms of the drag services that the editing commands own, until
+// their parts complete them in place: the shapes a resize takes and the
+// position of a frame handle.
 #include "canvas/CFOPCanvasCore.h"
 
 #include <cmath>
@@ -13,15 +13,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
-
-namespace {
-
-BOOL DlHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
-} // namespace
 
 void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
 {

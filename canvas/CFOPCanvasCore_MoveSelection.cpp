@@ -169,7 +169,7 @@ void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
         }
         if (bSnapped) {
             FOSetCursor(SnapCursorId);
-            ShowGlueSpotAt(ptSpot);
+            MoveGlueMark(ptSpot, TRUE);
         } else {
             EraseGlueSpot();
             FOSetCursor(kMsCursorMove);

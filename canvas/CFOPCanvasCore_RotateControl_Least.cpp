@@ -33,31 +33,6 @@ void CFOPCanvasCore::GetRotatingShapes(CFOCanvasShapeList* pList)
     }
 }
 
-CFOBaseAction* CFOPCanvasCore::DoRotateShapesAction(CFOCanvasShapeList* pList, int nAngle)
-{
-    if (!pList || !m_pCurrentModel || nAngle == 0)
-        return nullptr;
-    CFORotateAction* pAction = new CFORotateAction(m_pCurrentModel);
-    pAction->AddShapes(*pList, nAngle);
-    return RunAction(m_pCurrentModel, pAction);
-}
-
-CFOAction* CFOPCanvasCore::DoRotateShapesActionEx(CFOCanvasShapeList* pList, int nAngle)
-{
-    if (!pList || !m_pCurrentModel || nAngle == 0)
-        return nullptr;
-    double cx, cy;
-    if (EditSpotShape) {
-        EditSpotShape->GetRotateCenter(cx, cy);
-    } else {
-        const CRect R = GetTotalSelectSnapRect();
-        cx = (R.left + R.right) * 0.5;
-        cy = (R.top + R.bottom) * 0.5;
-    }
-    return RunAction(m_pCurrentModel,
-                     new CFONewRotateAction(m_pCurrentModel, *pList, m_listSelectShapes, cx, cy, nAngle));
-}
-
 void CFOPCanvasCore::DoCloneRotateShapesList(const int& nAngle)
 {
     if (!m_pCurrentModel || m_listSelectShapes.IsEmpty())

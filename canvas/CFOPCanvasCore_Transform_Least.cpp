@@ -204,19 +204,6 @@ void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
     ShowShapeDragStatus();
 }
 
-CFOAction* CFOPCanvasCore::DoMirrorShapesAction(CFOCanvasShapeList* pList, const CPoint& pt1, const CPoint& pt2)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel || !pList || pList->IsEmpty() || pt1 == pt2)
-        return nullptr;
-    CFOMirrorShapesAction* pAction = new CFOMirrorShapesAction(pModel, *pList, *pList, pt1, pt2);
-    if (!pModel->Do(pAction, TRUE)) {
-        delete pAction;
-        return nullptr;
-    }
-    return pAction;
-}
-
 void CFOPCanvasCore::DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2)
 {
     CFODataModel* pModel = m_pCurrentModel;
@@ -361,20 +348,3 @@ void CFOPCanvasCore::DoXFormSizing(const CPoint& point, UINT nFlags)
     ShowShapeDragStatus();
 }
 
-CFOAction* CFOPCanvasCore::DoFormScaleAction(int nRight, int nBottom, FO_CONTROL_HANDLE nHandle)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel)
-        return nullptr;
-    const CRect rcOld = GetFormRect();
-    CRect rcNew(rcOld.left, rcOld.top, nRight, nBottom);
-    FOPLimitFormRect(rcNew);
-    if (rcNew == rcOld)
-        return nullptr;
-    CFOFormSizeAction* pAction = new CFOFormSizeAction(pModel, rcNew);
-    if (!pModel->Do(pAction, TRUE)) {
-        delete pAction;
-        return nullptr;
-    }
-    return pAction;
-}

@@ -90,12 +90,12 @@ public:
     CFODrawShape* pAfterAdd = reinterpret_cast<CFODrawShape*>(1);
     void FOSetCursor(UINT n) override { cursors.push_back(n); }
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
-    CFOBaseAction* DoRotateShapesAction(CFOCanvasShapeList* p, int a) override
+    CFORotateAction* DoRotateShapesAction(CFOCanvasShapeList* p, int a) override
     {
         log.push_back("own:" + std::to_string(a) + ":" + std::to_string(p->GetCount()));
         return RecordingCanvas::DoRotateShapesAction(p, a);
     }
-    CFOAction* DoRotateShapesActionEx(CFOCanvasShapeList* p, int a) override
+    CFONewRotateAction* DoRotateShapesActionEx(CFOCanvasShapeList* p, int a) override
     {
         log.push_back("block:" + std::to_string(a) + ":" + std::to_string(p->GetCount()));
         return RecordingCanvas::DoRotateShapesActionEx(p, a);
