@@ -99,7 +99,7 @@ CFOPHelpLine* CFOPCanvasCore::GetSelectedHelpLine() const
     if (!pLine || !m_pCurrentModel)
         return nullptr;
     CFOPHelpLineSet* pSet = m_pCurrentModel->GetHelpLines();
-    return pSet && pSet->GetPos(pLine) >= 0 ? pLine : nullptr;
+    return pSet && pSet->Find(pLine) ? pLine : nullptr;
 }
 
 void CFOPCanvasCore::OnFOPFoDeleteHelpline()

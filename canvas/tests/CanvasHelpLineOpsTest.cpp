@@ -254,12 +254,13 @@ TEST(CanvasHelpLineOps, WithoutASelectedLineTheCommandsAreDisabledAndDoNothing)
     for (const Case& k : {Case{"none selected", false}, Case{"line gone from the model", true}}) {
         SCOPED_TRACE(k.name);
         OpsHost h;
+        h.AddLine(FOP_HORZ_LINE, {0, 220});
         CFOPHelpLine* pLine = h.AddLine(FOP_VERT_LINE, {200, 0}, TRUE);
         if (k.bDropped) {
             h.c.OnFOPRButtonDown(0, CPoint(201, 150));
             ASSERT_EQ(pLine, h.c.m_pCurHelpLine);
-            h.model.ClearAllHelpLines();
-            h.AddLine(FOP_HORZ_LINE, {0, 220});
+            // Nothing is allocated afterwards, so the address is not reused.
+            h.model.RemoveHelpLine(pLine);
         }
         const int nCount = h.model.GetCountHelpLines();
         EXPECT_EQ(0, Enabled(h, &CFOPCanvasCore::OnFOPUpdateFoDeleteHelpline));
