@@ -97,6 +97,7 @@ CFOPCanvasCore::CFOPCanvasCore()
       m_bSideHandles(gfxData.m_bSideHandleStyle)
 {
     RotationMarkSize = gfxData.m_szHandleSize;
+    SavedHandleLocationOption = gfxData.m_bSizingHandles;
 }
 
 CFOPCanvasCore::~CFOPCanvasCore()

@@ -616,7 +616,7 @@ public:
     virtual void UpdatePrinterMeasure();
     virtual void ComputePrintPosition() {}
     // Delete the mirror axis and leave the free mirror mode; leave the free
-    // shear and bend modes (CFOPCanvasCore_Transform_Least.cpp).
+    // shear and bend modes (CFOPCanvasCore_HelpLineOps.cpp).
     virtual void HideMirrorLine();
     virtual void StopShearMode();
     // ---- Shear, distort, rotate and bend drags: one call per mouse move
@@ -1978,6 +1978,32 @@ public:
     void OnFOPFoShearFree();
     void OnFOPFoBendFree();
     virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
+    // ---- Help-line commands and the mirror axis on screen
+    // The cursor over a ruler strip, the corner or a help line while the
+    // mouse hovers; nothing else changes. The strips win over a line.
+    virtual BOOL PickHelpLineCursor(UINT nFlags, CPoint ptDevice);
+    // The mirror cursor over the axis or either of its ends.
+    virtual BOOL PickMirrorLineCursor(UINT nFlags, CPoint ptDevice);
+    // After the shapes, in device pixels: the axis in magenta and a marker
+    // at each end, only in the free mirror mode.
+    virtual void DoDrawMirrorLine(CDC* pDC);
+    // Repaints the axis's area.
+    void UpdateMirrorLine();
+    // 41188, 41194, 41195: on the help line of the last right press while
+    // the model still holds it; 41189 shows or hides all help lines.
+    void OnFOPFoDeleteHelpline();
+    void OnFOPUpdateFoDeleteHelpline(CCmdUI* pCmdUI);
+    void OnFOPFoGuides();
+    void OnFOPUpdateFoGuides(CCmdUI* pCmdUI);
+    void OnFOPFoLockHelpline();
+    void OnFOPUpdateFoLockHelpline(CCmdUI* pCmdUI);
+    void OnFOPFoUnlockHelpline();
+    void OnFOPUpdateFoUnlockHelpline(CCmdUI* pCmdUI);
+    // The selected help line when the model still holds it, else null.
+    CFOPHelpLine* GetSelectedHelpLine() const;
+    // The library's sizing-handle option as it was when the canvas was
+    // made; ending the shear and bend modes puts it back.
+    BOOL SavedHandleLocationOption = FALSE;
     // Keeps a dragged page corner where the host wants it; always 1 here.
     virtual int LimitFormSizePoint(const POINT* pRef, POINT* pPoints, int nCount);
     // Page sizing feedback: DoFormSizing starts it (state 22), DoXFormSizing

@@ -323,6 +323,7 @@ static void DrawLayers(CFOPCanvasCore& c, CDC* pDC, CRect R, BOOL bBuffer)
                                        CSize(page.left + canvas.cx, page.top + canvas.cy));
             pDC->SelectObject(pOld);
         }
+        c.DoDrawMirrorLine(pDC);
     }
     pModel->DoClearInViewLinks();
     pDC->SelectClipRgn(nullptr);

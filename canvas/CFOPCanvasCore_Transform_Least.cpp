@@ -1,8 +1,7 @@
 // Least forms of the editing-command services the free transform drags
 // and the page sizing use, until their own parts complete them in place:
 // the mirror feedback, the mirror, shear, distort and bend commands, the
-// outlines and the mirror axis points, and the page sizing feedback and its
-// page size action.
+// outlines, and the page sizing feedback and its page size action.
 // Shear, distort and bend change each shape's points and record the
 // geometry before and after, all in one undo step.
 #include "canvas/CFOPCanvasCore.h"
@@ -76,57 +75,7 @@ CFOBaseAction* TlChangePoints(CFODataModel* pModel, CFOCanvasShapeList* pList, c
 
 } // namespace
 
-// ---- Mirror axis and the free transform modes
-
-BOOL CFOPCanvasCore::GetRefPoints(CPoint& pt1, CPoint& pt2)
-{
-    if (!m_pMirrorLine)
-        return FALSE;
-    pt1 = CPoint(m_pMirrorLine->GetRef1Pos().x, m_pMirrorLine->GetRef1Pos().y);
-    pt2 = CPoint(m_pMirrorLine->GetRef2Pos().x, m_pMirrorLine->GetRef2Pos().y);
-    return TRUE;
-}
-
-BOOL CFOPCanvasCore::CheckMirrorSide(const CPoint& pt, const CPoint& ptRef) const
-{
-    const int a = CFODrawHelper::GetAngle(CPoint(pt.x - ptRef.x, pt.y - ptRef.y));
-    return CFODrawHelper::NormAngle360(a - LastAngle) < 18000;
-}
-
-void CFOPCanvasCore::ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2)
-{
-    if (!IsMirrorFreeMode())
-        return;
-    delete m_pMirrorLine;
-    m_pMirrorLine = new CFOPLineHandle;
-    m_pMirrorLine->Create(pt1, pt2);
-    const FOPRect r = m_pMirrorLine->GetSnapRect();
-    InvalidateRectExtend(CRect(r.left, r.top, r.right, r.bottom));
-}
-
-void CFOPCanvasCore::HideMirrorLine()
-{
-    if (CFOPLineHandle* pLine = m_pMirrorLine) {
-        const FOPRect r = pLine->GetSnapRect();
-        delete pLine;
-        m_pMirrorLine = nullptr;
-        CRect rc(r.left, r.top, r.right, r.bottom);
-        CSize margin = GetHandleSize();
-        FODPtoLP(&margin);
-        rc.InflateRect(3 * margin.cx, 3 * margin.cy);
-        InvalidateRectExtend(rc);
-    }
-    m_bMirrorFree = FALSE;
-    m_bRotateFree = SavedRotateFree;
-}
-
-void CFOPCanvasCore::StopShearMode()
-{
-    m_bRotateFree = SavedRotateFree;
-    m_bShearFree = FALSE;
-    m_bBendFree = FALSE;
-    UpdateShapes(&m_listSelectShapes, CPoint(0, 0));
-}
+// ---- The free transform modes
 
 namespace {
 
