@@ -882,12 +882,8 @@ public:
     void ChangeCursorWithID(const int& nDirection);
     // The move cursor of points: the CAD crosshair in CAD drawing mode.
     void ShowPointMoveCursor();
-    // Least forms until the help and mirror lines are built
-    // (CFOPCanvasCore_SelectBand_Least.cpp): help and mirror line cursors
-    // over a device point, the tool commands that arm the band and the hand
-    // tool, the middle button, and adding shapes to the selection.
-    virtual int PickHelpLineCursor(UINT nFlags, CPoint ptDevice);
-    virtual int PickMirrorLineCursor(UINT nFlags, CPoint ptDevice);
+    // Least forms (CFOPCanvasCore_SelectBand_Least.cpp): the tool commands
+    // that arm the band and the hand tool, and the middle button.
     virtual void OnFOPFoCmdAutoPan();
     virtual void OnFOPFoDrawSelect();
     virtual void OnFOPFoDrawSelectEllipse();

@@ -1,21 +1,11 @@
 // Least bodies of services the select-mode gestures and the cursor choice
 // call, until the parts of the canvas that own them complete them in
-// place: the help and mirror line cursors (neither line can be hit yet),
-// the tool commands of the band and the hand tool, and the middle button.
+// place: the tool commands of the band and the hand tool, and the middle
+// button.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
-
-int CFOPCanvasCore::PickHelpLineCursor(UINT nFlags, CPoint ptDevice)
-{
-    return 0;
-}
-
-int CFOPCanvasCore::PickMirrorLineCursor(UINT nFlags, CPoint ptDevice)
-{
-    return 0;
-}
 
 void CFOPCanvasCore::OnFOPFoCmdAutoPan()
 {
