@@ -369,8 +369,8 @@ TEST(CanvasHelpLineOps, HideMirrorLineAlwaysLeavesTheMirrorMode)
     const Case cases[] = {
         {"with the axis, rotate put aside", true, TRUE, FALSE, TRUE},
         {"without an axis, rotate put aside", false, TRUE, FALSE, TRUE},
-        // Nothing put aside: the user's own rotate setting stays.
-        {"nothing put aside", true, 0, FALSE, FALSE},
+        // The flag comes back as stored, off included.
+        {"stored off", true, 0, TRUE, FALSE},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -385,7 +385,8 @@ TEST(CanvasHelpLineOps, HideMirrorLineAlwaysLeavesTheMirrorMode)
         EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
         EXPECT_FALSE(h.c.IsMirrorFreeMode());
         EXPECT_EQ(k.bRotateAfter, h.c.IsRotateFreeAllowed());
-        EXPECT_EQ(0, h.c.SavedRotateFree);
+        // The stored value stays for the next restore.
+        EXPECT_EQ(k.nSavedRotate, h.c.SavedRotateFree);
         if (k.bLine) {
             ASSERT_EQ(1u, h.c.invalidated.size());
             EXPECT_TRUE(h.c.invalidated[0].PtInRect(h.Log({100, 120})));
@@ -515,7 +516,7 @@ TEST(CanvasHelpLineOps, StopShearModeRestoresWhatTheModesPutAside)
     EXPECT_FALSE(h.c.IsShearFreeMode());
     EXPECT_FALSE(h.c.IsBendFreeMode());
     EXPECT_TRUE(h.c.IsRotateFreeAllowed());
-    EXPECT_EQ(0, h.c.SavedRotateFree);
+    EXPECT_EQ(TRUE, h.c.SavedRotateFree);
     EXPECT_TRUE(gfxData.m_bSizingHandles);
     EXPECT_EQ(nUpdates + 1, h.c.nShapesUpdated) << "the selection is redrawn";
     // A new canvas takes the option as it stands.
