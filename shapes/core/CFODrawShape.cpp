@@ -23,6 +23,25 @@ UINT CFODrawShape::m_cFormat = 0;
 namespace {
 const FOPRect kNoRect(0, 0, 0, 0);
 
+// A zeroed point array of nCount (at least one) points: the shape's own
+// inline array when it is large enough, else the heap.
+template <class T, size_t N> T* TakePoints(T (&inl)[N], int nCount)
+{
+    if (nCount <= int(N)) {
+        for (T& t : inl)
+            t = T();
+        return inl;
+    }
+    return new T[nCount]();
+}
+
+template <class T, size_t N> void DropPoints(T*& p, T (&inl)[N])
+{
+    if (p != inl)
+        delete[] p;
+    p = nullptr;
+}
+
 // Shared by every new shape until one changes it.
 const CString& DefaultStateCaption()
 {
@@ -474,11 +493,11 @@ void CFODrawShape::RemoveAllObserver()
 
 void CFODrawShape::FreePointArrays()
 {
-    delete[] m_lpShapePoints;
-    delete[] m_lpShapeFloatPoints;
-    delete[] m_lpUserPoints;
-    delete[] m_lpUserAnchors;
-    delete[] m_lpTrackPoints;
+    DropPoints(m_lpShapePoints, m_ptInlineShape);
+    DropPoints(m_lpShapeFloatPoints, m_fptInlineShape);
+    DropPoints(m_lpUserPoints, m_ptInlineUser);
+    DropPoints(m_lpUserAnchors, m_fptInlineUser);
+    DropPoints(m_lpTrackPoints, m_ptInlineTrack);
     m_lpShapePoints = nullptr;
     m_lpShapeFloatPoints = nullptr;
     m_lpUserPoints = nullptr;
@@ -493,10 +512,10 @@ void CFODrawShape::AllocMemory(int nCount)
 {
     if (nCount < 0)
         return;
-    delete[] m_lpShapePoints;
-    delete[] m_lpShapeFloatPoints;
-    m_lpShapePoints = new POINT[nCount > 0 ? nCount : 1]();
-    m_lpShapeFloatPoints = new FOPFloat[nCount > 0 ? nCount : 1];
+    DropPoints(m_lpShapePoints, m_ptInlineShape);
+    DropPoints(m_lpShapeFloatPoints, m_fptInlineShape);
+    m_lpShapePoints = TakePoints(m_ptInlineShape, nCount);
+    m_lpShapeFloatPoints = TakePoints(m_fptInlineShape, nCount);
     m_nPointCount = nCount;
     TrackAllocMemory(nCount);
 }
@@ -505,10 +524,10 @@ void CFODrawShape::AllocUserPointMemory(int nCount)
 {
     if (nCount < 0)
         return;
-    delete[] m_lpUserPoints;
-    delete[] m_lpUserAnchors;
-    m_lpUserPoints = new POINT[nCount > 0 ? nCount : 1]();
-    m_lpUserAnchors = new FOPFloat[nCount > 0 ? nCount : 1];
+    DropPoints(m_lpUserPoints, m_ptInlineUser);
+    DropPoints(m_lpUserAnchors, m_fptInlineUser);
+    m_lpUserPoints = TakePoints(m_ptInlineUser, nCount);
+    m_lpUserAnchors = TakePoints(m_fptInlineUser, nCount);
     m_nUserPointCount = nCount;
 }
 
@@ -516,8 +535,8 @@ void CFODrawShape::TrackAllocMemory(int nCount)
 {
     if (nCount < 0)
         return;
-    delete[] m_lpTrackPoints;
-    m_lpTrackPoints = new POINT[nCount > 0 ? nCount : 1]();
+    DropPoints(m_lpTrackPoints, m_ptInlineTrack);
+    m_lpTrackPoints = TakePoints(m_ptInlineTrack, nCount);
     m_nTrackPointCount = nCount;
 }
 

@@ -16,6 +16,7 @@
 // holds such a reference for the span of a scope.
 
 #include <new>
+#include <optional>
 
 #include "framework/CArray.h"
 #include "framework/CList.h"
@@ -728,8 +729,14 @@ public:
         m_bFontPropShow = bFirst;
     }
     FOPRect GetLabelPos() const { return m_rcLabelPos; }
-    FOPSimplePolygon GetShearPoly() const { return m_polyShear; }
-    void ChangeShearTrackPoly(const FOPSimplePolygon& poly) { m_polyShear = poly; }
+    FOPSimplePolygon GetShearPoly() const { return m_polyShear ? *m_polyShear : FOPSimplePolygon(); }
+    void ChangeShearTrackPoly(const FOPSimplePolygon& poly)
+    {
+        if (m_polyShear)
+            *m_polyShear = poly;
+        else
+            m_polyShear.emplace(poly);
+    }
     CFONewDrawEdit* GetCurrentControl() const { return m_pCurrentControl; }
     // The spot-editing mode of the shape's canvas; TRUE without a canvas.
     BOOL IsEditSpotMode();
@@ -1284,6 +1291,14 @@ protected:
     LPPOINT m_lpTrackPoints;
     FOPFloat* m_lpShapeFloatPoints;
     int m_nTrackPointCount;
+    // Arrays of up to kInlinePoints points live here instead of the heap;
+    // most shapes have a handful of points.
+    enum { kInlinePoints = 4 };
+    POINT m_ptInlineShape[kInlinePoints];
+    FOPFloat m_fptInlineShape[kInlinePoints];
+    POINT m_ptInlineTrack[kInlinePoints];
+    POINT m_ptInlineUser[kInlinePoints];
+    FOPFloat m_fptInlineUser[kInlinePoints];
     // Cached drawing objects, each holding one reference.
     CFOFontObject* m_pFontObject;
     CFOPenObject* m_pPenObject;
@@ -1343,7 +1358,9 @@ protected:
     int m_nOutLength;
     FOPRect m_rcSave;
     long m_nOrdNum;
-    FOPSimplePolygon m_polyShear;
+    // Made by the first shear track: a polygon costs three heap blocks, and
+    // a document loads shapes by the hundred thousand.
+    std::optional<FOPSimplePolygon> m_polyShear;
     CFODataModel* m_pModel;
     int m_nIndexForLink;
     UINT m_nType;
