@@ -98,6 +98,21 @@ void HdGiveManagerLimits(CFOPCanvasCore& c)
     m->m_nGuideMaxY = szVert.cy;
 }
 
+// The shape of a point drag becomes the tracked list; the drag starts at the
+// device point without an offset.
+void HdStartPointDrag(CFOPCanvasCore& c, const CPoint& point, BOOL bLimits)
+{
+    c.PrepareMouseCapture();
+    c.m_listTrackShapes.RemoveAll();
+    c.m_listTrackShapes.AddTail(c.EditSpotShape);
+    if (bLimits)
+        HdGiveManagerLimits(c);
+    c.DoTrackingShapes(c.m_listTrackShapes);
+    c.DragStartSize = HdNormalized(c.EditSpotShape->GetSnapRect()).Size();
+    c.DragStartPoint = point;
+    c.DragOffset = CSize(0, 0);
+}
+
 } // namespace
 
 // ---- The steps of the mouse move and the release
@@ -262,14 +277,7 @@ void CFOPCanvasCore::DoCADSpotMoving(const CPoint& point, UINT nFlags)
 {
     if (!EditSpotShape)
         return;
-    PrepareMouseCapture();
-    m_listTrackShapes.RemoveAll();
-    m_listTrackShapes.AddTail(EditSpotShape);
-    HdGiveManagerLimits(*this);
-    DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
-    DragStartPoint = point;
-    DragOffset = CSize(0, 0);
+    HdStartPointDrag(*this, point, TRUE);
     if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         if (HdIsLink(EditSpotShape))
@@ -292,13 +300,7 @@ void CFOPCanvasCore::DoCADPathMoving(const CPoint& point, UINT nFlags)
 {
     if (!EditSpotShape)
         return;
-    PrepareMouseCapture();
-    m_listTrackShapes.RemoveAll();
-    m_listTrackShapes.AddTail(EditSpotShape);
-    DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
-    DragStartPoint = point;
-    DragOffset = CSize(0, 0);
+    HdStartPointDrag(*this, point, FALSE);
     if (HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackPath(&dc, m_listPathMarks, CPoint(0, 0), CPoint(0, 0));
@@ -312,13 +314,7 @@ void CFOPCanvasCore::DoCADMoveCenterPoint(const CPoint& point, UINT nFlags)
 {
     if (!EditSpotShape)
         return;
-    PrepareMouseCapture();
-    m_listTrackShapes.RemoveAll();
-    m_listTrackShapes.AddTail(EditSpotShape);
-    DoTrackingShapes(m_listTrackShapes);
-    DragStartSize = HdNormalized(EditSpotShape->GetSnapRect()).Size();
-    DragStartPoint = point;
-    DragOffset = CSize(0, 0);
+    HdStartPointDrag(*this, point, FALSE);
     const BOOL bTurn = dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape) != nullptr;
     if (bTurn && HdHasWindow(*this)) {
         CFOWndDC dc(this, 1);
