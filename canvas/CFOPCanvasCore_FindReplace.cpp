@@ -523,66 +523,50 @@ void CFOPCanvasCore::DoFindReplace(int bFindOnly)
 
 // ---- Without the dialog
 
-void CFOPCanvasCore::FindNext()
+// One search step in a direction. A plain step keeps the last search text
+// (taking the selected text only when there is none); a full step always
+// searches for the selected text and opens the find dialog without one.
+static void SearchAgain(CFOPCanvasCore& canvas, BOOL bDown, BOOL bFull)
 {
-    CFOPFindRepData* pData = GetFindDlgData();
+    CFOPFindRepData* pData = canvas.GetFindDlgData();
     if (pData->FindDialog) {
-        DoFindReplace(pData->FindOnly);
+        canvas.DoFindReplace(pData->FindOnly);
         return;
     }
-    if (pData->FindString.IsEmpty())
-        pData->FindString = GetSelText(pData->FindPropID);
-    if (pData->FindString.IsEmpty())
-        return;
-    pData->SearchDown = TRUE;
-    OnFindNext(pData);
+    if (bFull) {
+        const CString str = canvas.GetSelText(pData->FindPropID);
+        if (str.IsEmpty()) {
+            pData->SearchDown = bDown;
+            canvas.DoFindReplace(1);
+            return;
+        }
+        pData->FindString = str;
+    } else {
+        if (pData->FindString.IsEmpty())
+            pData->FindString = canvas.GetSelText(pData->FindPropID);
+        if (pData->FindString.IsEmpty())
+            return;
+    }
+    pData->SearchDown = bDown;
+    canvas.OnFindNext(pData);
+}
+
+void CFOPCanvasCore::FindNext()
+{
+    SearchAgain(*this, TRUE, FALSE);
 }
 
 void CFOPCanvasCore::FindPrev()
 {
-    CFOPFindRepData* pData = GetFindDlgData();
-    if (pData->FindDialog) {
-        DoFindReplace(pData->FindOnly);
-        return;
-    }
-    if (pData->FindString.IsEmpty())
-        pData->FindString = GetSelText(pData->FindPropID);
-    if (pData->FindString.IsEmpty())
-        return;
-    pData->SearchDown = FALSE;
-    OnFindNext(pData);
+    SearchAgain(*this, FALSE, FALSE);
 }
 
 void CFOPCanvasCore::FindNextFull()
 {
-    CFOPFindRepData* pData = GetFindDlgData();
-    if (pData->FindDialog) {
-        DoFindReplace(pData->FindOnly);
-        return;
-    }
-    pData->SearchDown = TRUE;
-    const CString str = GetSelText(pData->FindPropID);
-    if (str.IsEmpty()) {
-        DoFindReplace(1);
-        return;
-    }
-    pData->FindString = str;
-    OnFindNext(pData);
+    SearchAgain(*this, TRUE, TRUE);
 }
 
 void CFOPCanvasCore::FindPrevFull()
 {
-    CFOPFindRepData* pData = GetFindDlgData();
-    if (pData->FindDialog) {
-        DoFindReplace(pData->FindOnly);
-        return;
-    }
-    pData->SearchDown = FALSE;
-    const CString str = GetSelText(pData->FindPropID);
-    if (str.IsEmpty()) {
-        DoFindReplace(1);
-        return;
-    }
-    pData->FindString = str;
-    OnFindNext(pData);
+    SearchAgain(*this, FALSE, TRUE);
 }
