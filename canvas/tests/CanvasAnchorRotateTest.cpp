@@ -16,6 +16,7 @@
 #include "shapes/basic/CFORectShape.h"
 #include "render/CFOWndDC.h"
 #include "shapes/composite/CFOCompositeShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -782,32 +783,18 @@ TEST(CanvasInShapePresses, TemplateDropCreatesTheShapeAtTheReleasePoint)
 namespace {
 
 // The canvas in a shown white child window of 300 by 300 pixels.
-class WindowFixture : public Fixture
+class WindowFixture : public Fixture, public TestWindowPair
 {
 public:
     static constexpr int kSide = 300;
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     WindowFixture()
+        : TestWindowPair({.cx = kSide,
+                          .cy = kSide,
+                          .nMargin = 20,
+                          .pszParentClass = WhiteTestWindowClass(),
+                          .pszChildClass = WhiteTestWindowClass(),
+                          .bUpdate = true})
     {
-        static const char* kClass = "MvxAnchorRotateParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.hbrBackground = HBRUSH(::GetStockObject(WHITE_BRUSH));
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, kSide + 20, kSide + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA(kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, kSide, kSide, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetContainerSize(kSide, kSide);
         Pump();
@@ -816,8 +803,6 @@ public:
     {
         c.DoFinishAction();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     static void Pump()
     {

@@ -14,6 +14,7 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ struct GlobalsGuard
 };
 
 // A canvas in a white child window; points are given in logical units.
-class ToolHost
+class ToolHost : public TestWindowPair
 {
 public:
     static constexpr int W = 640, H = 480;
@@ -175,24 +176,8 @@ public:
     ToolCanvas c;
 
     ToolHost()
+        : TestWindowPair({.cx = W, .cy = H, .nMargin = 20, .pszParentClass = PlainTestWindowClass(), .bUpdate = true})
     {
-        static const char* kClass = "MvxBoxLinkTestParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, W + 20, H + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, W, H, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(W, H);
@@ -206,8 +191,6 @@ public:
             ::ReleaseCapture();
         c.ReleasePressShapes();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     ToolHost(const ToolHost&) = delete;
     ToolHost& operator=(const ToolHost&) = delete;
@@ -284,8 +267,6 @@ public:
         return s.At(5, 5) == RGB(255, 255, 255);
     }
 
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
 
 private:
     bool IsLinkState() const { return c.ActionState == 109 || c.ActionState == 111; }

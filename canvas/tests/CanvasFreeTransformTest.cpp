@@ -13,6 +13,7 @@
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 #include "shapes/basic/CFORectShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -29,21 +30,14 @@ public:
     void StopShearMode() override { CFOPCanvasCore::StopShearMode(); }
 };
 
-struct TransformHost
+struct TransformHost : public TestWindowPair
 {
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     TransformCanvas c;
     CFORectShape* shape = nullptr;
 
-    TransformHost()
+    TransformHost() : TestWindowPair({.cx = 500, .cy = 400})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 400, hParent, nullptr, nullptr,
-                                 nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        wnd.Attach(hChild);
         model.SetPrintPage(4000, 4000);
         model.GetDefaultProperty()->SetSnapToGrid(FALSE);
         c.SetCanvasWnd(&wnd);
@@ -61,8 +55,6 @@ struct TransformHost
         delete c.m_pMirrorLine;
         c.m_pMirrorLine = nullptr;
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     TransformHost(const TransformHost&) = delete;
     TransformHost& operator=(const TransformHost&) = delete;

@@ -7,6 +7,7 @@
 #include "framework/CCmdUI.h"
 #include "shapes/table/FOTableKinds.h"
 #include "ui/windows/CFOPanWnd.h"
+#include "tests/TestWindowPair.h"
 
 #include <vector>
 
@@ -24,15 +25,10 @@ public:
     }
 };
 
-struct GuideHost
+struct GuideHost : public TestWindowPair
 {
-    GuideHost()
+    GuideHost() : TestWindowPair({.bUpdate = true})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr, nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -43,21 +39,13 @@ struct GuideHost
     {
         c.HidePanWnd();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     CPoint Dev(CPoint p)
     {
         c.FOLPtoDP(&p, 1);
         return p;
     }
-    COLORREF At(int x, int y)
-    {
-        HDC hdc = ::GetDC(hChild);
-        const COLORREF cr = ::GetPixel(hdc, x, y);
-        ::ReleaseDC(hChild, hdc);
-        return cr;
-    }
+    COLORREF At(int x, int y) const { return PixelAt(x, y); }
     // The pixels along a row or column, from..to.
     std::vector<COLORREF> Row(int y, int x0, int x1)
     {
@@ -73,8 +61,6 @@ struct GuideHost
             v.push_back(At(x, y));
         return v;
     }
-    HWND hParent, hChild;
-    CWnd wnd;
     PagedModel model;
     GuideCanvas c;
 };

@@ -10,6 +10,7 @@
 #include "canvas/CFOPHelpLine.h"
 #include "canvas/CFOPLineHandle.h"
 #include "render/FOGlobalData.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -29,23 +30,15 @@ public:
     }
 };
 
-struct HelpHost
+struct HelpHost : public TestWindowPair
 {
     BOOL bOldHelp = gfxData.m_bHelpLine;
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     HelpCanvas c;
 
-    HelpHost()
+    HelpHost() : TestWindowPair({.bUpdate = true})
     {
         gfxData.m_bHelpLine = TRUE;
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr,
-                                 nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -58,8 +51,6 @@ struct HelpHost
         delete c.m_pMirrorLine;
         c.m_pMirrorLine = nullptr;
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
         gfxData.m_bHelpLine = bOldHelp;
     }
     HelpHost(const HelpHost&) = delete;
@@ -98,10 +89,7 @@ struct HelpHost
     COLORREF At(CPoint lp)
     {
         const CPoint p = Dev(lp);
-        HDC hdc = ::GetDC(hChild);
-        const COLORREF cr = ::GetPixel(hdc, p.x, p.y);
-        ::ReleaseDC(hChild, hdc);
-        return cr;
+        return PixelAt(p.x, p.y);
     }
 };
 

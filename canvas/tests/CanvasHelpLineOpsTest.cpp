@@ -11,6 +11,7 @@
 #include "framework/CCmdUI.h"
 #include "framework/CDC.h"
 #include "render/FOGlobalData.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -36,22 +37,16 @@ public:
     }
 };
 
-struct OpsHost
+struct OpsHost : public TestWindowPair
 {
     BOOL bOldHelp = gfxData.m_bHelpLine;
     BOOL bOldSizing = gfxData.m_bSizingHandles;
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     OpsCanvas c;
 
-    OpsHost()
+    OpsHost() : TestWindowPair({.bShow = false})
     {
         gfxData.m_bHelpLine = TRUE;
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr,
-                                 nullptr);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -62,8 +57,6 @@ struct OpsHost
         delete c.m_pMirrorLine;
         c.m_pMirrorLine = nullptr;
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
         gfxData.m_bHelpLine = bOldHelp;
         gfxData.m_bSizingHandles = bOldSizing;
     }

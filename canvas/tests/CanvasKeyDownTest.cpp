@@ -9,6 +9,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/table/FOTableKinds.h"
+#include "tests/TestWindowPair.h"
 
 #include <string>
 #include <vector>
@@ -113,13 +114,10 @@ private:
     int* m_pCalls;
 };
 
-struct KeyHost
+struct KeyHost : public TestWindowPair
 {
-    KeyHost()
+    KeyHost() : TestWindowPair({.nMargin = 40, .bShow = false, .ptParent = {10, 10}, .ptChild = {5, 5}})
     {
-        hTop = ::CreateWindowA("STATIC", "", WS_POPUP, 10, 10, 440, 340, nullptr, nullptr, nullptr, nullptr);
-        hCanvas = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 5, 5, 400, 300, hTop, nullptr, nullptr, nullptr);
-        wnd.Attach(hCanvas);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -129,8 +127,6 @@ struct KeyHost
     {
         c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hTop);
     }
     CFORectShape* Select(long l, long t, long r, long b)
     {
@@ -139,8 +135,6 @@ struct KeyHost
         return p;
     }
     void Undo() { model.Undo(); }
-    HWND hTop, hCanvas;
-    CWnd wnd;
     PagedModel model;
     KeyDownCanvas c;
 };
@@ -351,11 +345,11 @@ TEST(CanvasKeyDown, TabMovesTheDialogFocus)
         SCOPED_TRACE(bShift);
         KeyHost h;
         MSG msg;
-        while (::PeekMessageA(&msg, h.hTop, WM_NEXTDLGCTL, WM_NEXTDLGCTL, PM_REMOVE)) {
+        while (::PeekMessageA(&msg, h.hParent, WM_NEXTDLGCTL, WM_NEXTDLGCTL, PM_REMOVE)) {
         }
         HeldKeys keys(bShift, false);
         h.c.OnFOPKeyDown(VK_TAB, 1, 0);
-        ASSERT_TRUE(::PeekMessageA(&msg, h.hTop, WM_NEXTDLGCTL, WM_NEXTDLGCTL, PM_REMOVE));
+        ASSERT_TRUE(::PeekMessageA(&msg, h.hParent, WM_NEXTDLGCTL, WM_NEXTDLGCTL, PM_REMOVE));
         EXPECT_EQ(WPARAM(bShift ? 1 : 0), msg.wParam);
         EXPECT_EQ(0, msg.lParam);
     }

@@ -8,6 +8,7 @@
 #include "canvas/FOPMsgHandleTool.h"
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
+#include "tests/TestWindowPair.h"
 
 #include <algorithm>
 #include <string>
@@ -87,14 +88,10 @@ public:
 };
 
 // The canvas of a host window with the recording handlers.
-struct Fixture
+struct Fixture : public TestWindowPair
 {
-    Fixture()
+    Fixture() : TestWindowPair({.nMargin = 20})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 420, 320, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr, nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -110,8 +107,6 @@ struct Fixture
     {
         c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     void RunMode(BOOL bRun) { model.GetDefaultProperty()->SetDesignMode(!bRun); }
     CPoint Device(CPoint ptLog)
@@ -119,8 +114,6 @@ struct Fixture
         c.FOLPtoDP(&ptLog, 1);
         return ptLog;
     }
-    HWND hParent, hChild;
-    CWnd wnd;
     PagedModel model;
     KeyCanvas c;
     InputShape* shape;

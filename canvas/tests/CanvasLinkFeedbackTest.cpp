@@ -10,10 +10,11 @@
 #include "render/FOGlobalData.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
-class FeedbackHost
+class FeedbackHost : public TestWindowPair
 {
 public:
     static constexpr int W = 260, H = 220;
@@ -22,25 +23,9 @@ public:
     BOOL bCad = gfxData.m_bCADDrawing;
 
     FeedbackHost()
+        : TestWindowPair({.cx = W, .cy = H, .nMargin = 20, .pszParentClass = PlainTestWindowClass(), .bUpdate = true})
     {
         gfxData.m_bCADDrawing = FALSE;
-        static const char* kClass = "MvxLinkFeedbackTestParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, W + 20, H + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, W, H, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(W, H);
@@ -51,8 +36,6 @@ public:
         c.ReleasePressShapes();
         c.ClickPoints.RemoveAll();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
         gfxData.m_bCADDrawing = bCad;
     }
     FeedbackHost(const FeedbackHost&) = delete;
@@ -120,8 +103,6 @@ public:
         c.ActionState = 111;
     }
 
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
 };
 
 #define MVX_NEED_PIXELS(h)                                                                                             \

@@ -7,6 +7,7 @@
 
 #include "CanvasHostSupport.h"
 #include "model/CFOFormProperties.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -18,20 +19,13 @@ public:
     void DoEndFormSizeEvent(CFOCanvasShapeList*) override { ++nEndEvents; }
 };
 
-struct PageHost
+struct PageHost : public TestWindowPair
 {
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     PageCanvas c;
 
-    PageHost()
+    PageHost() : TestWindowPair({.cx = 600, .cy = 500})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 600, 500, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 600, 500, hParent, nullptr, nullptr,
-                                 nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        wnd.Attach(hChild);
         model.SetFormMode(TRUE);
         model.SetFormFreeSize(TRUE);
         model.SetCanvasSize(CSize(400, 300));
@@ -46,8 +40,6 @@ struct PageHost
     {
         c.DoFinishAction();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     PageHost(const PageHost&) = delete;
     PageHost& operator=(const PageHost&) = delete;

@@ -12,6 +12,7 @@
 #include "resources/CanvasRes.h"
 #include "shapes/lines/CFOPNewPathShape.h"
 #include "shapes/table/FOTableKinds.h"
+#include "tests/TestWindowPair.h"
 
 #include <string>
 #include <vector>
@@ -83,15 +84,11 @@ private:
 };
 
 // MenuHost with the recording canvas of this file.
-class UpHost
+class UpHost : public TestWindowPair
 {
 public:
-    UpHost()
+    UpHost() : TestWindowPair({.nMargin = 40, .ptParent = {10, 10}, .ptChild = {5, 5}})
     {
-        hTop = ::CreateWindowA("STATIC", "", WS_POPUP, 10, 10, 440, 340, nullptr, nullptr, nullptr, nullptr);
-        hCanvas = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 5, 5, 400, 300, hTop, nullptr, nullptr, nullptr);
-        ::ShowWindow(hTop, SW_SHOWNOACTIVATE);
-        wnd.Attach(hCanvas);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -101,16 +98,12 @@ public:
     {
         c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hTop);
     }
     CPoint Device(CPoint p)
     {
         c.FOLPtoDP(&p, 1);
         return p;
     }
-    HWND hTop, hCanvas;
-    CWnd wnd;
     PagedModel model;
     UpCanvas c;
 };

@@ -9,6 +9,7 @@
 #include "render/FOGlobalData.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/table/FOTableKinds.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -33,29 +34,13 @@ public:
 };
 
 // A canvas in a child window, white before each figure.
-class BandHost
+class BandHost : public TestWindowPair
 {
 public:
     static constexpr int W = 200, H = 150;
     BandHost()
+        : TestWindowPair({.cx = W, .cy = H, .nMargin = 20, .pszParentClass = PlainTestWindowClass(), .bUpdate = true})
     {
-        static const char* kClass = "MvxBandTestParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, W + 20, H + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, W, H, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(W, H);
@@ -64,8 +49,6 @@ public:
     ~BandHost()
     {
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     BandHost(const BandHost&) = delete;
     BandHost& operator=(const BandHost&) = delete;
@@ -127,8 +110,6 @@ public:
         c.PressLogPoint = Log(ptDevice);
     }
 
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     BandCanvas c;
 };

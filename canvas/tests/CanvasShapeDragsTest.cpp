@@ -21,6 +21,7 @@
 #include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
 #include "tests/TopDownDib.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -60,29 +61,20 @@ public:
 
 // The canvas in a shown child window of 300 by 300 pixels over a model with
 // a large page, grid snapping off and one selected rectangle.
-class ShapeDrags : public testing::Test
+class ShapeDrags : public testing::Test, public TestWindowPair
 {
 protected:
+    ShapeDrags()
+        : TestWindowPair({.cx = kSide,
+                          .cy = kSide,
+                          .nMargin = 20,
+                          .pszParentClass = WhiteTestWindowClass(),
+                          .pszChildClass = WhiteTestWindowClass(),
+                          .bUpdate = true})
+    {
+    }
     void SetUp() override
     {
-        static const char* kClass = "MvxShapeDragsParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.hbrBackground = HBRUSH(::GetStockObject(WHITE_BRUSH));
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, kSide + 20, kSide + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA(kClass, "", WS_CHILD | WS_VISIBLE, 0, 0, kSide, kSide, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         model.SetPrintPage(4000, 4000);
         model.GetDefaultProperty()->SetSnapToGrid(FALSE);
         c.SetCanvasWnd(&wnd);
@@ -98,8 +90,6 @@ protected:
     {
         c.DoFinishAction();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
 
     static void Pump()
@@ -177,8 +167,6 @@ protected:
     }
 
     enum { kSide = 300 };
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     DragCanvas c;
     CFODrawShape* shape = nullptr;

@@ -11,6 +11,7 @@
 #include "CanvasHostSupport.h"
 #include "model/CFOFormProperties.h"
 #include "shapes/table/FOTableKinds.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -60,20 +61,13 @@ public:
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
 };
 
-struct TableHost
+struct TableHost : public TestWindowPair
 {
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
     PagedModel model;
     TableCanvas c;
 
-    TableHost()
+    TableHost() : TestWindowPair({.cx = 500, .cy = 400})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 500, 400, hParent, nullptr, nullptr,
-                                 nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        wnd.Attach(hChild);
         model.SetPrintPage(4000, 4000);
         model.GetDefaultProperty()->SetSnapToGrid(FALSE);
         c.SetCanvasWnd(&wnd);
@@ -86,8 +80,6 @@ struct TableHost
     {
         c.DoFinishAction();
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     TableHost(const TableHost&) = delete;
     TableHost& operator=(const TableHost&) = delete;

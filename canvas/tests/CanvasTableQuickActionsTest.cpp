@@ -7,6 +7,7 @@
 #include "framework/CWinApp.h"
 #include "model/FOTableActions.h"
 #include "shapes/table/FOTableKinds.h"
+#include "tests/TestWindowPair.h"
 
 #include <string>
 #include <vector>
@@ -261,13 +262,10 @@ TEST(CanvasTableQuickActions, NoTableNoCommand)
 namespace {
 
 // The right press of a host window's canvas on a table.
-template <class Table> struct PressFixture
+template <class Table> struct PressFixture : public TestWindowPair
 {
-    PressFixture()
+    PressFixture() : TestWindowPair({.nMargin = 20, .bShow = false})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 420, 320, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr, nullptr);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -283,8 +281,6 @@ template <class Table> struct PressFixture
     {
         c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     CPoint Device(CPoint ptLog)
     {
@@ -305,8 +301,6 @@ template <class Table> struct PressFixture
             }
         return v;
     }
-    HWND hParent, hChild;
-    CWnd wnd;
     PagedModel model;
     PaintCanvas c;
     Table* table;

@@ -13,6 +13,7 @@
 #include "framework/CCmdUI.h"
 #include "render/FOGlobalData.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -455,21 +456,13 @@ public:
     }
 };
 
-struct GlueHost
+struct GlueHost : public TestWindowPair
 {
     OptionsGuard g;
     SnapModel model;
     GlueCanvas c;
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
-    GlueHost()
+    GlueHost() : TestWindowPair({.bUpdate = true})
     {
-        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr,
-                                 nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(400, 300);
@@ -479,8 +472,6 @@ struct GlueHost
     ~GlueHost()
     {
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     CPoint Dev(CPoint p)
     {
@@ -498,13 +489,7 @@ struct GlueHost
         ::ReleaseDC(hChild, hdc);
         return px;
     }
-    COLORREF At(int x, int y)
-    {
-        HDC hdc = ::GetDC(hChild);
-        const COLORREF cr = ::GetPixel(hdc, x, y);
-        ::ReleaseDC(hChild, hdc);
-        return cr;
-    }
+    COLORREF At(int x, int y) const { return PixelAt(x, y); }
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "geometry/FOPSimplePolygon.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "tests/TestWindowPair.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class TrackCanvas : public PaintCanvas
 {
 };
 
-class TrackHost
+class TrackHost : public TestWindowPair
 {
 public:
     static constexpr int W = 240, H = 200;
@@ -22,24 +23,8 @@ public:
     TrackCanvas c;
 
     TrackHost()
+        : TestWindowPair({.cx = W, .cy = H, .nMargin = 20, .pszParentClass = PlainTestWindowClass(), .bUpdate = true})
     {
-        static const char* kClass = "MvxTrackLinesTestParent";
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = ::DefWindowProcA;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = kClass;
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        hParent = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, W + 20, H + 20, nullptr, nullptr,
-                                  ::GetModuleHandleA(nullptr), nullptr);
-        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, W, H, hParent, nullptr,
-                                 ::GetModuleHandleA(nullptr), nullptr);
-        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(hParent);
-        wnd.Attach(hChild);
         c.SetCanvasWnd(&wnd);
         c.SetCurrentModel(&model);
         c.SetContainerSize(W, H);
@@ -50,8 +35,6 @@ public:
         delete c.PathPolygon;
         c.PathPolygon = nullptr;
         c.SetCanvasWnd(nullptr);
-        wnd.Detach();
-        ::DestroyWindow(hParent);
     }
     TrackHost(const TrackHost&) = delete;
     TrackHost& operator=(const TrackHost&) = delete;
@@ -131,8 +114,6 @@ public:
             c.PathPolygon->Insert(65535, FOPPoint(p.first), FOPSimplePolyFlags(p.second));
     }
 
-    HWND hParent = nullptr, hChild = nullptr;
-    CWnd wnd;
 };
 
 #define MVX_NEED_PIXELS(h)                                                                                             \
