@@ -80,6 +80,27 @@ BOOL CursorIsTurnCorner(CFODrawShape* pShape)
     return dynamic_cast<CFOTurnCornerLinkShape*>(pShape) != nullptr;
 }
 
+// The cursor over a resize handle in shear mode: corners move, the middle
+// of an edge shears along it; 0 for any other handle.
+UINT ShearHandleCursor(int nHandle)
+{
+    switch (nHandle) {
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+        return kCurHand;
+    case 1:
+    case 5:
+        return kCurShearHorz;
+    case 3:
+    case 7:
+        return kCurShearVert;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void CFOPCanvasCore::FOSetCursor(UINT nCursorId)
@@ -210,24 +231,8 @@ int CFOPCanvasCore::PickSingleShapeHandleCursor(CFODrawShape* pShape, UINT nFlag
             return 1;
         }
         if (m_bShearFree) {
-            switch (PickedHandle) {
-            case 0:
-            case 2:
-            case 4:
-            case 6:
-                FOSetCursor(kCurHand);
-                break;
-            case 1:
-            case 5:
-                FOSetCursor(kCurShearHorz);
-                break;
-            case 3:
-            case 7:
-                FOSetCursor(kCurShearVert);
-                break;
-            default:
-                break;
-            }
+            if (const UINT nId = ShearHandleCursor(PickedHandle))
+                FOSetCursor(nId);
             return 1;
         }
         if (m_bBendFree) {
@@ -271,24 +276,8 @@ int CFOPCanvasCore::PickMultiShapeHandleCursor(UINT nFlags, CPoint lp)
     if (!PickMultiShapesResizeHandle(lp, PickedHandle))
         return 0;
     if (m_bShearFree) {
-        switch (PickedHandle) {
-        case 0:
-        case 2:
-        case 4:
-        case 6:
-            FOSetCursor(kCurHand);
-            break;
-        case 1:
-        case 5:
-            FOSetCursor(kCurShearHorz);
-            break;
-        case 3:
-        case 7:
-            FOSetCursor(kCurShearVert);
-            break;
-        default:
-            break;
-        }
+        if (const UINT nId = ShearHandleCursor(PickedHandle))
+            FOSetCursor(nId);
     } else if (m_bBendFree) {
         FOSetCursor(kCurBend);
     } else if (m_bMirrorFree) {
