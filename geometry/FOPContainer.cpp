@@ -116,6 +116,7 @@ FOPContainer::~FOPContainer()
 
 void FOPContainer::CopyFrom(const FOPContainer& other)
 {
+    ForgetLookup();
     // An empty source gives no blocks, not a copy of its spare empty one.
     if (other.nCount == 0)
         return;
@@ -156,6 +157,7 @@ void FOPContainer::LinkAfter(FOPBlock* pNew, FOPBlock* pAt)
 
 void FOPContainer::AppendFilled(long n)
 {
+    ForgetLookup();
     while (n > 0) {
         int k = n > nBlockSize ? nBlockSize : int(n);
         FOPBlock* b = new FOPBlock(k, true);
@@ -172,11 +174,20 @@ void FOPContainer::AppendFilled(long n)
 FOPBlock* FOPContainer::FindBlock(long nPos, int& nIndex) const
 {
     FOPBlock* b = pFirstBlock;
-    while (b && nPos >= b->nCount) {
-        nPos -= b->nCount;
+    long base = 0;
+    if (pLookBlock && nPos >= nLookBase) {
+        b = pLookBlock;
+        base = nLookBase;
+    }
+    while (b && nPos - base >= b->nCount) {
+        base += b->nCount;
         b = b->pNext;
     }
-    nIndex = int(nPos);
+    if (b) {
+        pLookBlock = b;
+        nLookBase = base;
+    }
+    nIndex = int(nPos - base);
     return b;
 }
 
@@ -340,6 +351,7 @@ void FOPContainer::Insert(void* p, void* pRef)
 
 void FOPContainer::DoInsert(void* p, FOPBlock* pBlock, int nIndex)
 {
+    ForgetLookup();
     if (nCount == 0) {
         // The block left behind by the last removal is used again.
         if (!pFirstBlock)
@@ -454,6 +466,7 @@ void* FOPContainer::Remove(void* p)
 
 void* FOPContainer::DoRemove(FOPBlock* pBlock, int nIndex)
 {
+    ForgetLookup();
     void* p = pBlock->pNodes[nIndex];
     if (nCount == 1) {
         pBlock->nCount = 0;
@@ -598,6 +611,7 @@ void* FOPContainer::Prev()
 
 void FOPContainer::Clear()
 {
+    ForgetLookup();
     FOPBlock* b = pFirstBlock;
     while (b) {
         FOPBlock* next = b->pNext;
@@ -611,6 +625,7 @@ void FOPContainer::Clear()
 
 void FOPContainer::SetSize(long n)
 {
+    ForgetLookup();
     if (n < 0 || n == nCount)
         return;
     if (n == 0) {

@@ -140,9 +140,16 @@ protected:
     int nInitSize;
     int nReSize;
     long nCount;
+    // The block that the last lookup by position ended in, and the position
+    // of its first pointer: walks by rising position start there instead of
+    // at the first block. Forgotten whenever blocks change.
+    mutable FOPBlock* pLookBlock = nullptr;
+    mutable long nLookBase = 0;
 
 private:
     friend class FOPContainerSorter;
+
+    void ForgetLookup() { pLookBlock = nullptr; }
 
     void CopyFrom(const FOPContainer& other);
     void SplitInsert(void* p, FOPBlock* pBlock, int nIndex);

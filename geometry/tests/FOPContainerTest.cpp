@@ -236,6 +236,8 @@ TEST(FOPContainerModel, RandomEditsKeepContentsAndCursor)
         FOPContainer c(s.block, s.init, s.resize);
         std::vector<int> model;
         Lcg rng{std::uint32_t(s.block * 7919)};
+        // Its own sequence, so the edits stay those of the generator above.
+        Lcg probe{std::uint32_t(s.block * 104729)};
         int next = 0;
         for (int step = 0; step < 3000; ++step) {
             int op = rng.Below(10);
@@ -333,6 +335,10 @@ TEST(FOPContainerModel, RandomEditsKeepContentsAndCursor)
                 long at = c.GetCurPos();
                 ASSERT_LT(at, long(model.size()));
                 ASSERT_EQ(c.GetAt(at), c.GetCurObject());
+                // A lookup anywhere after an edit, the block of the previous
+                // lookup being remembered.
+                const int q = probe.Below(int(model.size()));
+                ASSERT_EQ(c.GetAt(q), P(model[q])) << "step " << step << " op " << op;
             }
             if (step % 50 == 0) {
                 Probe::ExpectSound(c);
