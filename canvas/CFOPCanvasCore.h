@@ -80,6 +80,7 @@ class CFOPanWnd;
 struct FO_VALUE;
 class CFODrawPortsShape;
 class CFOPortDlg;
+class CFOControlBase;
 class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
@@ -1357,9 +1358,18 @@ public:
     // (CFOPCanvasCore_ToolCommands.cpp). Outside design mode every update
     // handler disables its command; otherwise it checks it while its tool
     // is armed.
-    // Arms a link tool: the link type, arrow number and a template link of
-    // the template type (the default link where the factory has none).
-    void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType);
+    // Arms a link tool: the link type, arrow number and a template link
+    // made by pfnTemplate (nothing is armed when it makes none).
+    void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, CFOLinkShape* (*pfnTemplate)());
+    // The commands that ask for values and add a shape at once: a table,
+    // an image file, a regular polygon (CFOPCanvasCore_ToolDialogs.cpp).
+    void OnFOPFoDrawTabel();
+    void OnFOPFoDoDrawImage();
+    void OnFOPFoDrawUprightCircle();
+    // The regular-polygon dialog: corners (3 to 20), star ratio in percent
+    // (-100 to 100), the two header flags and the star flag; FALSE when
+    // cancelled.
+    virtual BOOL DoMultiPolySetDialog(int& nSides, int& nRatio, int& bColHeader, int& bRowHeader, int& bStart);
     void OnFOPFoDrawMultiselect();
     void OnFOPFoDrawLinkNormal();
     void OnFOPFoLinkA0Corner();
@@ -2231,6 +2241,29 @@ public:
     // m_pEditShape, with a reference).
     virtual void DoEditingText(const CPoint& pt, CFODrawShape* pShape);
     virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
+    // ---- Notifications, commands and colours of the in-place editors, and
+    // the system's colour and palette changes (CFOPCanvasCore_EditNotify.cpp).
+    // A form control's edit box reports Enter (control 2235, code 200).
+    void OnFOPEditBoxTextNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    // Every change in the text edit box (EN_CHANGE of control 2234).
+    void OnFOPTextEditChange();
+    // Each command goes to the open editors first; TRUE always.
+    virtual BOOL OnFOPCommand(WPARAM wParam, LPARAM lParam);
+    // The brush a control of an open editor is painted with; null for a
+    // scroll bar or a type the canvas does not colour.
+    HBRUSH OnFOPCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnFOPSysColorChange();
+    // TRUE when the canvas realized its palette.
+    BOOL OnFOPQueryNewPalette();
+    void OnFOPPaletteChanged(CWnd* pFocusWnd);
+    // Set by paste just before text goes into the open edit box.
+    int PastingIntoTextBox = 0;
+    // The open in-place control of FocusShape, or null.
+    CFOControlBase* GetFocusControl() const;
+    // The common end of the edit box: the shape fits its text box and is
+    // released, the select tool returns, the area before and after is
+    // redrawn.
+    void CloseTextEditBox(const CRect& rcBefore);
     // The glue-spot mark at a logical point, drawn once (not-XOR) in window
     // pixels with the alignment in GlueSnapInfo.
     virtual void OnDrawTrackGluespot(const CPoint& ptLogical);

@@ -8,8 +8,8 @@
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/FOLinkKinds.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
@@ -18,13 +18,6 @@ namespace {
 const UINT kCadToolCursor = 29442;
 const UINT kFreeLineCursor = 28285;
 const UINT kLinkCursor = 28510;
-
-// Link template types of the link tools.
-const UINT kNormalLink = 91;
-const UINT kUpRightLink = 92;
-const UINT kCornerLink = 93;
-const UINT kBezierLink = 94;
-const UINT kBreakCenterLink = 368;
 
 BOOL IsDesignModel(CFODataModel* pModel)
 {
@@ -50,16 +43,10 @@ void UpdateLinkTool(CFOPCanvasCore& c, CCmdUI* pCmdUI, int nLinkType, int nArrow
                gfxData.m_nCurrentLinkType == nLinkType && gfxData.m_nLinkArrowKind == nArrows);
 }
 
-// A bare link of the type from the factory, the default link where the
-// factory makes none of that kind yet.
-CFOLinkShape* NewTemplateLink(UINT nType)
+// The template class of each link tool.
+template <class T> CFOLinkShape* NewTemplate()
 {
-    const FOShapeMaker* pMaker = FOGetShapeMaker(nType);
-    CFODrawShape* pShape = pMaker && pMaker->pfnNew ? pMaker->pfnNew() : nullptr;
-    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
-        return pLink;
-    delete pShape;
-    return new CFOLinkShape;
+    return new T;
 }
 
 } // namespace
@@ -75,7 +62,7 @@ void CFOPCanvasCore::ArmDrawingTool(int nState, int nType, UINT nCursorId)
     ConstrainDrawing = 0;
 }
 
-void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType)
+void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, CFOLinkShape* (*pfnTemplate)())
 {
     gfxData.m_nCurrentLinkType = nLinkType;
     gfxData.m_nLinkArrowKind = nArrows;
@@ -83,7 +70,7 @@ void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT
     // Links made between ports at once need no tool.
     if (CFOPCanvasCore::AutoPortLinkOption)
         return;
-    CFOLinkShape* pTemplate = NewTemplateLink(nTemplateType);
+    CFOLinkShape* pTemplate = pfnTemplate ? pfnTemplate() : nullptr;
     if (!pTemplate)
         return;
     pTemplate->AddRef();
@@ -129,24 +116,24 @@ void CFOPCanvasCore::OnFOPFoDrawSelect()
     ResetToSelectMode();
 }
 
-void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA0Bezier() { ArmLinkTool(94, 94, 0, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Normal() { ArmLinkTool(91, 91, 1, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Normal() { ArmLinkTool(91, 91, 2, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Corner() { ArmLinkTool(93, 93, 1, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Corner() { ArmLinkTool(93, 93, 2, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Upright() { ArmLinkTool(92, 92, 1, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Upright() { ArmLinkTool(92, 92, 2, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Bezier() { ArmLinkTool(94, 94, 1, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Bezier() { ArmLinkTool(94, 94, 2, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkTurncorner() { ArmLinkTool(368, 368, 0, kBreakCenterLink); }
-void CFOPCanvasCore::OnFOPFoCurveLink() { ArmLinkTool(243, 243, 0, 243); }
-void CFOPCanvasCore::OnFOPFoRoundLinkTurncorner() { ArmLinkTool(237, 369, 0, kBreakCenterLink); }
-void CFOPCanvasCore::OnFOPFoArcLink() { ArmLinkTool(250, 250, 0, 250); }
-void CFOPCanvasCore::OnFOPFoTwoPointsCurveLink() { ArmLinkTool(254, 254, 0, 254); }
-void CFOPCanvasCore::OnFOPFoCenterArrowCurveLink() { ArmLinkTool(255, 255, 0, 255); }
+void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA0Bezier() { ArmLinkTool(94, 94, 0, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Normal() { ArmLinkTool(91, 91, 1, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Normal() { ArmLinkTool(91, 91, 2, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Corner() { ArmLinkTool(93, 93, 1, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Corner() { ArmLinkTool(93, 93, 2, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Upright() { ArmLinkTool(92, 92, 1, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Upright() { ArmLinkTool(92, 92, 2, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Bezier() { ArmLinkTool(94, 94, 1, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Bezier() { ArmLinkTool(94, 94, 2, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkTurncorner() { ArmLinkTool(368, 368, 0, NewTemplate<CFOPBreakCenterLinkShape>); }
+void CFOPCanvasCore::OnFOPFoCurveLink() { ArmLinkTool(243, 243, 0, NewTemplate<CFOPExtBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoRoundLinkTurncorner() { ArmLinkTool(237, 369, 0, NewTemplate<CFOPBreakCenterLinkShape>); }
+void CFOPCanvasCore::OnFOPFoArcLink() { ArmLinkTool(250, 250, 0, NewTemplate<CFOPArcLinkShape>); }
+void CFOPCanvasCore::OnFOPFoTwoPointsCurveLink() { ArmLinkTool(254, 254, 0, NewTemplate<CFOPExtTwoAnchorBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoCenterArrowCurveLink() { ArmLinkTool(255, 255, 0, NewTemplate<CFOPCenterArrowLink>); }
 
 // ---- Update handlers
 
