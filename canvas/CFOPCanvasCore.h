@@ -604,8 +604,7 @@ public:
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
     // In-shape controls: a key that a control does not keep for itself;
-    // nonzero when the canvas consumed it. Least body in
-    // shapes/controls/FOControlCanvas_Least.cpp.
+    // nonzero when the canvas consumed it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     // Moves the cell edit of a table on (design mode only).
     virtual BOOL DoEditTableShape(CFODrawShape* pShape, UINT nChar);
@@ -930,8 +929,9 @@ public:
     virtual void HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint point);
     // 0 forbids opening a table's cell editor.
     virtual int DoBeforeEditing(CFODrawShape* pShape) { return 1; }
-    // Services of the editing commands the run-mode press uses; least bodies
-    // in CFOPCanvasCore_RunPress_Least.cpp.
+    // The run-mode hit shape: the old one loses the focus, the new one
+    // takes it (CFOPCanvasCore_CtrlKeys.cpp). The point insertion's least
+    // body is in CFOPCanvasCore_RunPress_Least.cpp.
     virtual void DoChangeHitShape(CFODrawShape* pShape);
     virtual void BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point);
     // The table whose cell editor is open; holds a reference.
@@ -2223,8 +2223,9 @@ public:
     // Links a dropped shape to the shape under the point.
     virtual void DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, const int& bInsert);
 
-    // ---- Services of the interaction tools the state uses; simplest forms
-    // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
+    // ---- The return to select mode, the end of the free transform modes
+    // (CFOPCanvasCore_States.cpp) and the end of the text edit box
+    // (CFOPCanvasCore_TextFinish.cpp).
     virtual void RestoreActionState(const int& nState);
     virtual void ResetToSelectMode();
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt);

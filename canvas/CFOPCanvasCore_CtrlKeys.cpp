@@ -274,10 +274,12 @@ BOOL CFOPCanvasCore::DoFocusNewShape(CFODrawShape* pShape, UINT nChar)
         RedrawPair(*this, pControl, old.p);
         return TRUE;
     };
-    // A table's cell editor opens.
-    auto startCell = [&]() {
+    // A table's cell editor opens; the newer table hides the selection
+    // handles first.
+    auto startCell = [&](bool bClearHandles) {
         HoldTextEditShape(*this, pShape);
-        ClearSelectionHandles();
+        if (bClearHandles)
+            ClearSelectionHandles();
         const int bOpened = pShape->DoStartShowEdit(this, CPoint(0, 0));
         NoteEditWindow(*this, pShape);
         if (bOpened)
@@ -317,7 +319,7 @@ BOOL CFOPCanvasCore::DoFocusNewShape(CFODrawShape* pShape, UINT nChar)
         FinishAllBox(0, CPoint(0, 0));
         pNew->executeAction(18, TRUE);
         pNew->DoAutoTextEdit();
-        return startCell();
+        return startCell(true);
     }
 
     if (CFOPTableShape* pTable = OldTableOf(pShape)) {
@@ -330,7 +332,7 @@ BOOL CFOPCanvasCore::DoFocusNewShape(CFODrawShape* pShape, UINT nChar)
                 return FALSE;
             FinishAllBox(0, CPoint(0, 0));
             pShape->SetParentWnd(this);
-            return startCell();
+            return startCell(false);
         }
         return refocus(pShape);
     }
