@@ -49,6 +49,7 @@ void CFOPCanvasCore::ResetToSelectMode()
     // The pick caches of the mouse handlers.
     HoldShape(PressHitShape, nullptr);
     HoldShape(HoverLinkShape, nullptr);
+    HoldShape(LastHitLink, nullptr);
     HoldPort(HoverPort, nullptr);
     DropSubGraph = nullptr;
     DblClkHitShape = nullptr;

@@ -94,6 +94,7 @@ class FocusCanvas : public RecordingCanvas
 {
 public:
     using CFOPCanvasCore::HoldPort;
+    using CFOPCanvasCore::HoldShape;
     std::vector<CFODrawShape*> focused;
     std::vector<CFODrawShape*> tableEdits;
     int nEndDrag = 0;
@@ -182,8 +183,16 @@ TEST(CanvasFocusWalk, SelectModeClearsThePickCachesAndEndsAFastDrag)
     f.c.DropSubGraph = pHover;
     f.c.m_pAddiShape = pHover;
     f.c.SetPressHitShape(pHover);
+    f.c.HoldShape(f.c.LastHitLink, pHover);
+    f.c.HoldShape(f.c.HoverLinkShape, pHover);
+    f.c.HoldPort(f.c.HoverPort, pStart);
+    f.c.m_pLastTipShape = pHover;
     f.model.m_bDragSnapshot = TRUE;
     f.c.ResetToSelectMode();
+    EXPECT_EQ(nullptr, f.c.LastHitLink);
+    EXPECT_EQ(nullptr, f.c.HoverLinkShape);
+    EXPECT_EQ(nullptr, f.c.HoverPort);
+    EXPECT_EQ(nullptr, f.c.m_pLastTipShape);
     EXPECT_FALSE(f.c.m_bDragDropAllow);
     EXPECT_EQ(nullptr, f.c.DropSubGraph);
     EXPECT_EQ(nullptr, f.c.m_pAddiShape);
@@ -427,7 +436,10 @@ TEST(CanvasFocusWalk, EachKindOfShapeTakesTheFocusItsOwnWay)
         EXPECT_FALSE(f.c.DoFocusNewShape(pTable, UINT(-1)));
         EXPECT_EQ(0, pTable->nShow);
         pTable->GetCurrentCell()->SetNoEdit(FALSE);
+        f.c.EnableDisappearHandle(TRUE);
+        f.c.m_bShowSelectHandles = TRUE;
         EXPECT_TRUE(f.c.DoFocusNewShape(pTable, UINT(-1)));
+        EXPECT_FALSE(f.c.m_bShowSelectHandles);
         EXPECT_EQ(1, pTable->nNext);
         EXPECT_EQ(1, pTable->nAuto);
         EXPECT_EQ(1, pTable->nShow);
@@ -451,7 +463,11 @@ TEST(CanvasFocusWalk, EachKindOfShapeTakesTheFocusItsOwnWay)
         pTable->GetCurrentCell()->SetNoEdit(TRUE);
         EXPECT_FALSE(f.c.DoFocusNewShape(pTable, UINT(-1)));
         pTable->GetCurrentCell()->SetNoEdit(FALSE);
+        // Unlike the newer table, its cell editor leaves the handles shown.
+        f.c.EnableDisappearHandle(TRUE);
+        f.c.m_bShowSelectHandles = TRUE;
         EXPECT_TRUE(f.c.DoFocusNewShape(pTable, UINT(-1)));
+        EXPECT_TRUE(f.c.m_bShowSelectHandles);
         EXPECT_EQ(1, pTable->nShow);
         EXPECT_EQ(pTable, f.c.m_pEditShape);
         // Already edited: it keeps its editor.
