@@ -1437,6 +1437,12 @@ public:
     void OnFOPUpdateFoArcLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* pCmdUI);
+    // ---- Command routing of the drawing and link tools for the host
+    // windows (CFOPCanvasCore_ToolCommands.cpp): runs the tool command of
+    // nID (CN_COMMAND) or its update handler (CN_UPDATE_COMMAND_UI, pExtra
+    // the CCmdUI); bProbe only answers whether nID is one. FALSE for an id
+    // that is not a tool command.
+    BOOL RouteToolCommand(UINT nID, int nCode, void* pExtra, BOOL bProbe = FALSE);
     // The rubber band selects with an ellipse; a selection rubber band
     // shows cursor 28281. The select command clears both.
     BOOL RubberBandCursorMode = FALSE;

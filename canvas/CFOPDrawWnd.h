@@ -45,5 +45,8 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // After the window's own map, the canvas's drawing and link tool
+    // commands and their update handlers (CFOPDrawWnd_ToolCommands.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     DECLARE_MESSAGE_MAP()
 };
