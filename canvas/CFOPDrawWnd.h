@@ -45,6 +45,9 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The canvas closes its editors and frees its plug-ins before the
+    // window goes (CFOPDrawWnd_ToolCommands.cpp).
+    afx_msg void OnDestroy();
     // After the window's own map, the canvas's drawing and link tool
     // commands and their update handlers (CFOPDrawWnd_ToolCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

@@ -1,5 +1,6 @@
 // The drawing window routes the tool commands to its canvas once its own
-// message map has not taken them, so that a derived window's entry wins.
+// message map has not taken them, so that a derived window's entry wins,
+// and lets the canvas tear down before the window goes.
 #include "canvas/CFOPDrawWnd.h"
 
 BOOL CFOPDrawWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -15,4 +16,10 @@ BOOL CFOPDrawWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
         return TRUE;
     }
     return RouteToolCommand(nID, nCode, pExtra);
+}
+
+void CFOPDrawWnd::OnDestroy()
+{
+    OnFOPDestroy();
+    CWnd::OnDestroy();
 }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "canvas/CFOPDrawWnd.h"
+#include "canvas/FOPMsgHandleTool.h"
 #include "framework/CCmdUI.h"
 #include "framework/CWnd.h"
 #include "framework/FrameworkMessages.h"
 #include "framework/MessageMap.h"
+#include "geometry/FOPRect.h"
 #include "model/CFODataModel.h"
+#include "shapes/basic/CFORectShape.h"
+#include "shapes/controls/CFONewDrawEdit.h"
 #include "render/FOGlobalData.h"
 
 namespace {
@@ -55,6 +59,13 @@ public:
         nEnable = bOn ? 1 : 0;
     }
     void SetCheck(int n) override { nCheck = n; }
+};
+
+struct CountingTool : FOPMsgHandleTool
+{
+    int* pDeleted;
+    CountingTool(int* p, int nId) : FOPMsgHandleTool(nullptr, nId), pDeleted(p) {}
+    ~CountingTool() override { ++*pDeleted; }
 };
 
 struct OptionsGuard
@@ -219,4 +230,29 @@ TEST(CanvasToolRouting, TheWindowsOwnMapEntryWins)
     EXPECT_EQ(23, h.c.ActionState);
     EXPECT_EQ(30, h.c.CurrentDrawType);
     EXPECT_EQ(1, h.Update(41095).nCheck);
+}
+
+TEST(CanvasToolRouting, DestroyingTheWindowClosesTheEditorAndFreesThePlugins)
+{
+    Host h;
+    CFORectShape* p = new CFORectShape;
+    p->AddRef();
+    p->Create(FOPRect(20, 20, 160, 60));
+    p->SetObjectCaption("Old");
+    h.model.AddShape(p);
+    int nDeleted = 0;
+    h.c.AddPlugin(new CountingTool(&nDeleted, 1));
+    h.c.AddPlugin(new CountingTool(&nDeleted, 2));
+    h.c.DoEditingText(CPoint(30, 30), p);
+    CFONewDrawEdit* pEdit = p->GetCurrentControl();
+    ASSERT_NE(nullptr, pEdit);
+    ::SetWindowTextA(pEdit->GetSafeHwnd(), "Typed");
+    h.c.DestroyWindow();
+    EXPECT_EQ(2, nDeleted);
+    EXPECT_EQ(0, h.c.GetPluginCount());
+    EXPECT_EQ(nullptr, h.c.m_pEditShape);
+    EXPECT_FALSE(h.c.IsLockUpdate());
+    // The typed text was committed, not lost.
+    EXPECT_EQ(CString("Typed"), p->GetObjectCaption());
+    p->Release();
 }
