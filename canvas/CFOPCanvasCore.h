@@ -80,6 +80,7 @@ class CFOPanWnd;
 struct FO_VALUE;
 class CFODrawPortsShape;
 class CFOPortDlg;
+class CFOControlBase;
 class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
@@ -603,8 +604,7 @@ public:
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
     // In-shape controls: a key that a control does not keep for itself;
-    // nonzero when the canvas consumed it. Least body in
-    // shapes/controls/FOControlCanvas_Least.cpp.
+    // nonzero when the canvas consumed it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
     // Moves the cell edit of a table on (design mode only).
     virtual BOOL DoEditTableShape(CFODrawShape* pShape, UINT nChar);
@@ -929,8 +929,9 @@ public:
     virtual void HandleLButtonDown(CFODrawShape* pShape, UINT nFlags, CPoint point);
     // 0 forbids opening a table's cell editor.
     virtual int DoBeforeEditing(CFODrawShape* pShape) { return 1; }
-    // Services of the editing commands the run-mode press uses; least bodies
-    // in CFOPCanvasCore_RunPress_Least.cpp.
+    // The run-mode hit shape: the old one loses the focus, the new one
+    // takes it (CFOPCanvasCore_CtrlKeys.cpp). The point insertion's least
+    // body is in CFOPCanvasCore_RunPress_Least.cpp.
     virtual void DoChangeHitShape(CFODrawShape* pShape);
     virtual void BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point);
     // The table whose cell editor is open; holds a reference.
@@ -1357,9 +1358,18 @@ public:
     // (CFOPCanvasCore_ToolCommands.cpp). Outside design mode every update
     // handler disables its command; otherwise it checks it while its tool
     // is armed.
-    // Arms a link tool: the link type, arrow number and a template link of
-    // the template type (the default link where the factory has none).
-    void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType);
+    // Arms a link tool: the link type, arrow number and a template link
+    // made by pfnTemplate (nothing is armed when it makes none).
+    void ArmLinkTool(int nLinkType, int nDrawType, int nArrows, CFOLinkShape* (*pfnTemplate)());
+    // The commands that ask for values and add a shape at once: a table,
+    // an image file, a regular polygon (CFOPCanvasCore_ToolDialogs.cpp).
+    void OnFOPFoDrawTabel();
+    void OnFOPFoDoDrawImage();
+    void OnFOPFoDrawUprightCircle();
+    // The regular-polygon dialog: corners (3 to 20), star ratio in percent
+    // (-100 to 100), the two header flags and the star flag; FALSE when
+    // cancelled.
+    virtual BOOL DoMultiPolySetDialog(int& nSides, int& nRatio, int& bColHeader, int& bRowHeader, int& bStart);
     void OnFOPFoDrawMultiselect();
     void OnFOPFoDrawLinkNormal();
     void OnFOPFoLinkA0Corner();
@@ -1427,6 +1437,12 @@ public:
     void OnFOPUpdateFoArcLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* pCmdUI);
+    // ---- Command routing of the drawing and link tools for the host
+    // windows (CFOPCanvasCore_ToolCommands.cpp): runs the tool command of
+    // nID (CN_COMMAND) or its update handler (CN_UPDATE_COMMAND_UI, pExtra
+    // the CCmdUI); bProbe only answers whether nID is one. FALSE for an id
+    // that is not a tool command.
+    BOOL RouteToolCommand(UINT nID, int nCode, void* pExtra, BOOL bProbe = FALSE);
     // The rubber band selects with an ellipse; a selection rubber band
     // shows cursor 28281. The select command clears both.
     BOOL RubberBandCursorMode = FALSE;
@@ -2213,8 +2229,9 @@ public:
     // Links a dropped shape to the shape under the point.
     virtual void DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, const int& bInsert);
 
-    // ---- Services of the interaction tools the state uses; simplest forms
-    // until the tools are built (CFOPCanvasCore_Tools_Least.cpp).
+    // ---- The return to select mode, the end of the free transform modes
+    // (CFOPCanvasCore_States.cpp) and the end of the text edit box
+    // (CFOPCanvasCore_TextFinish.cpp).
     virtual void RestoreActionState(const int& nState);
     virtual void ResetToSelectMode();
     virtual void OnTextEditFinish(UINT nFlags, CPoint pt);
@@ -2231,6 +2248,29 @@ public:
     // m_pEditShape, with a reference).
     virtual void DoEditingText(const CPoint& pt, CFODrawShape* pShape);
     virtual void OnFinishComboBox(UINT nFlags, CPoint pt);
+    // ---- Notifications, commands and colours of the in-place editors, and
+    // the system's colour and palette changes (CFOPCanvasCore_EditNotify.cpp).
+    // A form control's edit box reports Enter (control 2235, code 200).
+    void OnFOPEditBoxTextNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    // Every change in the text edit box (EN_CHANGE of control 2234).
+    void OnFOPTextEditChange();
+    // Each command goes to the open editors first; TRUE always.
+    virtual BOOL OnFOPCommand(WPARAM wParam, LPARAM lParam);
+    // The brush a control of an open editor is painted with; null for a
+    // scroll bar or a type the canvas does not colour.
+    HBRUSH OnFOPCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnFOPSysColorChange();
+    // TRUE when the canvas realized its palette.
+    BOOL OnFOPQueryNewPalette();
+    void OnFOPPaletteChanged(CWnd* pFocusWnd);
+    // Set by paste just before text goes into the open edit box.
+    int PastingIntoTextBox = 0;
+    // The open in-place control of FocusShape, or null.
+    CFOControlBase* GetFocusControl() const;
+    // The common end of the edit box: the shape fits its text box and is
+    // released, the select tool returns, the area before and after is
+    // redrawn.
+    void CloseTextEditBox(const CRect& rcBefore);
     // The glue-spot mark at a logical point, drawn once (not-XOR) in window
     // pixels with the alignment in GlueSnapInfo.
     virtual void OnDrawTrackGluespot(const CPoint& ptLogical);

@@ -5,20 +5,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 
-void CFOPCanvasCore::DoChangeHitShape(CFODrawShape* pShape)
-{
-    if (pShape == m_pHitShape)
-        return;
-    CFODrawShape* pOld = m_pHitShape;
-    if (pOld)
-        pOld->AddRef();
-    HoldShape(m_pHitShape, pShape);
-    if (pOld) {
-        pOld->OnMouseLeave(0, CPoint(0, 0));
-        pOld->Release();
-    }
-}
-
 void CFOPCanvasCore::BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point)
 {
     DoAddSpotAction(pShape, nIndex, point);

@@ -45,11 +45,19 @@ void CFOPCanvasCore::ResetToSelectMode()
     GlueSpotMark = CPoint(-3421, -3421);
     GlueSnapInfo = FOPGlueSnapInfo();
     ActionState = 0;
+    m_bDragDropAllow = FALSE;
     // The pick caches of the mouse handlers.
+    HoldShape(PressHitShape, nullptr);
     HoldShape(HoverLinkShape, nullptr);
+    HoldShape(LastHitLink, nullptr);
     HoldPort(HoverPort, nullptr);
+    DropSubGraph = nullptr;
     DblClkHitShape = nullptr;
     HitMainShape = nullptr;
+    // A shape left in its focus look would keep its quick-action handles.
+    if (m_pAddiShape)
+        m_pAddiShape->SetFocusMode(FALSE);
+    m_pAddiShape = nullptr;
     // The port markers stay allocated; only their owners go.
     for (CFOPortShape* pMarker : {LinkStartPort, LinkEndPort})
         if (pMarker) {

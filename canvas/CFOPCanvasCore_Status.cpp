@@ -172,7 +172,7 @@ void CFOPCanvasCore::FinishAllBox(UINT nFlags, CPoint pt)
         OnTextEditFinish(nFlags, pt);
         bTextFinished = TRUE;
     }
-    if (m_hComboWnd && ::IsWindow(m_hComboWnd)) {
+    if ((m_hComboWnd && ::IsWindow(m_hComboWnd)) || GetFocusControl()) {
         OnFinishComboBox(nFlags, pt);
         ResetToSelectMode();
     } else if (bTextFinished) {

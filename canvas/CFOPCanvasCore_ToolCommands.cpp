@@ -5,11 +5,12 @@
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CCmdUI.h"
+#include "framework/FrameworkMessages.h"
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/FOLinkKinds.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
@@ -18,13 +19,6 @@ namespace {
 const UINT kCadToolCursor = 29442;
 const UINT kFreeLineCursor = 28285;
 const UINT kLinkCursor = 28510;
-
-// Link template types of the link tools.
-const UINT kNormalLink = 91;
-const UINT kUpRightLink = 92;
-const UINT kCornerLink = 93;
-const UINT kBezierLink = 94;
-const UINT kBreakCenterLink = 368;
 
 BOOL IsDesignModel(CFODataModel* pModel)
 {
@@ -50,16 +44,10 @@ void UpdateLinkTool(CFOPCanvasCore& c, CCmdUI* pCmdUI, int nLinkType, int nArrow
                gfxData.m_nCurrentLinkType == nLinkType && gfxData.m_nLinkArrowKind == nArrows);
 }
 
-// A bare link of the type from the factory, the default link where the
-// factory makes none of that kind yet.
-CFOLinkShape* NewTemplateLink(UINT nType)
+// The template class of each link tool.
+template <class T> CFOLinkShape* NewTemplate()
 {
-    const FOShapeMaker* pMaker = FOGetShapeMaker(nType);
-    CFODrawShape* pShape = pMaker && pMaker->pfnNew ? pMaker->pfnNew() : nullptr;
-    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape))
-        return pLink;
-    delete pShape;
-    return new CFOLinkShape;
+    return new T;
 }
 
 } // namespace
@@ -75,7 +63,7 @@ void CFOPCanvasCore::ArmDrawingTool(int nState, int nType, UINT nCursorId)
     ConstrainDrawing = 0;
 }
 
-void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT nTemplateType)
+void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, CFOLinkShape* (*pfnTemplate)())
 {
     gfxData.m_nCurrentLinkType = nLinkType;
     gfxData.m_nLinkArrowKind = nArrows;
@@ -83,7 +71,7 @@ void CFOPCanvasCore::ArmLinkTool(int nLinkType, int nDrawType, int nArrows, UINT
     // Links made between ports at once need no tool.
     if (CFOPCanvasCore::AutoPortLinkOption)
         return;
-    CFOLinkShape* pTemplate = NewTemplateLink(nTemplateType);
+    CFOLinkShape* pTemplate = pfnTemplate ? pfnTemplate() : nullptr;
     if (!pTemplate)
         return;
     pTemplate->AddRef();
@@ -129,24 +117,24 @@ void CFOPCanvasCore::OnFOPFoDrawSelect()
     ResetToSelectMode();
 }
 
-void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA0Bezier() { ArmLinkTool(94, 94, 0, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Normal() { ArmLinkTool(91, 91, 1, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Normal() { ArmLinkTool(91, 91, 2, kNormalLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Corner() { ArmLinkTool(93, 93, 1, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Corner() { ArmLinkTool(93, 93, 2, kCornerLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Upright() { ArmLinkTool(92, 92, 1, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Upright() { ArmLinkTool(92, 92, 2, kUpRightLink); }
-void CFOPCanvasCore::OnFOPFoLinkA1Bezier() { ArmLinkTool(94, 94, 1, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkA2Bezier() { ArmLinkTool(94, 94, 2, kBezierLink); }
-void CFOPCanvasCore::OnFOPFoLinkTurncorner() { ArmLinkTool(368, 368, 0, kBreakCenterLink); }
-void CFOPCanvasCore::OnFOPFoCurveLink() { ArmLinkTool(243, 243, 0, 243); }
-void CFOPCanvasCore::OnFOPFoRoundLinkTurncorner() { ArmLinkTool(237, 369, 0, kBreakCenterLink); }
-void CFOPCanvasCore::OnFOPFoArcLink() { ArmLinkTool(250, 250, 0, 250); }
-void CFOPCanvasCore::OnFOPFoTwoPointsCurveLink() { ArmLinkTool(254, 254, 0, 254); }
-void CFOPCanvasCore::OnFOPFoCenterArrowCurveLink() { ArmLinkTool(255, 255, 0, 255); }
+void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA0Bezier() { ArmLinkTool(94, 94, 0, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Normal() { ArmLinkTool(91, 91, 1, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Normal() { ArmLinkTool(91, 91, 2, NewTemplate<CFOLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Corner() { ArmLinkTool(93, 93, 1, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Corner() { ArmLinkTool(93, 93, 2, NewTemplate<CFOCornerLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Upright() { ArmLinkTool(92, 92, 1, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Upright() { ArmLinkTool(92, 92, 2, NewTemplate<CFOUpRightLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA1Bezier() { ArmLinkTool(94, 94, 1, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkA2Bezier() { ArmLinkTool(94, 94, 2, NewTemplate<CFOBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoLinkTurncorner() { ArmLinkTool(368, 368, 0, NewTemplate<CFOPBreakCenterLinkShape>); }
+void CFOPCanvasCore::OnFOPFoCurveLink() { ArmLinkTool(243, 243, 0, NewTemplate<CFOPExtBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoRoundLinkTurncorner() { ArmLinkTool(237, 369, 0, NewTemplate<CFOPBreakCenterLinkShape>); }
+void CFOPCanvasCore::OnFOPFoArcLink() { ArmLinkTool(250, 250, 0, NewTemplate<CFOPArcLinkShape>); }
+void CFOPCanvasCore::OnFOPFoTwoPointsCurveLink() { ArmLinkTool(254, 254, 0, NewTemplate<CFOPExtTwoAnchorBezierLinkShape>); }
+void CFOPCanvasCore::OnFOPFoCenterArrowCurveLink() { ArmLinkTool(255, 255, 0, NewTemplate<CFOPCenterArrowLink>); }
 
 // ---- Update handlers
 
@@ -206,3 +194,86 @@ void CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner(CCmdUI* p) { UpdateLinkToo
 void CFOPCanvasCore::OnFOPUpdateFoArcLink(CCmdUI* p) { UpdateLinkTool(*this, p, 250, 0); }
 void CFOPCanvasCore::OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 254, 0); }
 void CFOPCanvasCore::OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 255, 0); }
+
+// ---- Routing by command id
+
+namespace {
+
+struct ToolCommand
+{
+    UINT nID;
+    void (CFOPCanvasCore::*pfnCommand)();
+    void (CFOPCanvasCore::*pfnUpdate)(CCmdUI*);
+};
+
+// The two curve links with two anchors and with a centre arrow have no id:
+// an application maps them itself.
+const ToolCommand kToolCommands[] = {
+    {41095, &CFOPCanvasCore::OnFOPFoDrawRectangle, &CFOPCanvasCore::OnFOPUpdateFoDrawRectangle},
+    {41172, &CFOPCanvasCore::OnFOPFoDrawRoundRect, &CFOPCanvasCore::OnFOPUpdateFoDrawRoundRect},
+    {41070, &CFOPCanvasCore::OnFOPFoDrawEllipse, &CFOPCanvasCore::OnFOPUpdateFoDrawEllipse},
+    {41038, &CFOPCanvasCore::OnFOPFoDrawFrame, &CFOPCanvasCore::OnUpdateFOPFoDrawFrame},
+    {41039, &CFOPCanvasCore::OnFOPFoDrawButton, &CFOPCanvasCore::OnFOPUpdateFoDrawButton},
+    {41036, &CFOPCanvasCore::OnFOPFoDrawStatic, &CFOPCanvasCore::OnFOPUpdateFoDrawStatic},
+    {41160, &CFOPCanvasCore::OnFOPFoUprightRect, &CFOPCanvasCore::OnFOPUpdateFoUprightRect},
+    {41084, &CFOPCanvasCore::OnFOPFoDrawArrowLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArrowLine},
+    {41082, &CFOPCanvasCore::OnFOPFoDrawLine, &CFOPCanvasCore::OnFOPUpdateFoDrawLine},
+    {41143, &CFOPCanvasCore::OnFOPFoDrawCrossLine, &CFOPCanvasCore::OnFOPUpdateFoDrawCrossLine},
+    {41186, &CFOPCanvasCore::OnFOPFoDrawArcLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArcLine},
+    {41191, &CFOPCanvasCore::OnFOPFoDrawArc2, &CFOPCanvasCore::OnFOPUpdateFoDrawArc2},
+    {41187, &CFOPCanvasCore::OnFOPFoDrawPie, &CFOPCanvasCore::OnFOPUpdateFoDrawPie},
+    {41190, &CFOPCanvasCore::OnFOPFoDrawChord, &CFOPCanvasCore::OnFOPUpdateFoDrawChord},
+    {41138, &CFOPCanvasCore::OnFOPFoDrawArrowBezierLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArrowBezierLine},
+    {41139, &CFOPCanvasCore::OnFOPFoDrawFreeLine, &CFOPCanvasCore::OnFOPUpdateFoDrawFreeLine},
+    {41140, &CFOPCanvasCore::OnFOPFoDrawFreeCloseLine, &CFOPCanvasCore::OnFOPUpdateFoDrawFreeCloseLine},
+    {41333, &CFOPCanvasCore::OnFOPFoDrawPipeLine, &CFOPCanvasCore::OnUpdateFOPFoDrawPipeLine},
+    {41288, &CFOPCanvasCore::OnFOPFoDrawExtBezier, &CFOPCanvasCore::OnFOPUpdateFoDrawExtBezier},
+    {41334, &CFOPCanvasCore::OnFOPFoDrawExtClosebezier, &CFOPCanvasCore::OnUpdateFOPFoDrawExtClosebezier},
+    {41086, &CFOPCanvasCore::OnFOPFoDrawRound, &CFOPCanvasCore::OnFOPUpdateFoDrawRound},
+    {41093, &CFOPCanvasCore::OnFOPFoDrawCloseBezier, &CFOPCanvasCore::OnFOPUpdateFoDrawCloseBezier},
+    {41083, &CFOPCanvasCore::OnFOPFoDrawPolyLine, &CFOPCanvasCore::OnFOPUpdateFoDrawPolyLine},
+    {41085, &CFOPCanvasCore::OnFOPFoDrawPolygon, &CFOPCanvasCore::OnFOPUpdateFoDrawPolygon},
+    {41174, &CFOPCanvasCore::OnFOPFoDrawPort, &CFOPCanvasCore::OnFOPUpdateFoDrawPort},
+    {41179, &CFOPCanvasCore::OnFOPFoDrawTabel, &CFOPCanvasCore::OnFOPUpdateFoDrawTabel},
+    {41056, &CFOPCanvasCore::OnFOPFoDoDrawImage, &CFOPCanvasCore::OnFOPUpdateFoDoDrawImage},
+    {41159, &CFOPCanvasCore::OnFOPFoDrawUprightCircle, &CFOPCanvasCore::OnFOPUpdateFoDrawUprightCircle},
+    {41185, &CFOPCanvasCore::OnFOPFoDrawMultiselect, &CFOPCanvasCore::OnFOPUpdateFoDrawMultiselect},
+    {41057, &CFOPCanvasCore::OnFOPFoDrawSelect, &CFOPCanvasCore::OnFOPUpdateFoDrawSelect},
+    {41155, &CFOPCanvasCore::OnFOPFoDrawLinkNormal, &CFOPCanvasCore::OnFOPUpdateFoDrawLinkNormal},
+    {41156, &CFOPCanvasCore::OnFOPFoLinkA0Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA0Corner},
+    {41157, &CFOPCanvasCore::OnFOPFoDrawLink, &CFOPCanvasCore::OnFOPUpdateFoDrawLink},
+    {41158, &CFOPCanvasCore::OnFOPFoLinkA0Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA0Bezier},
+    {41161, &CFOPCanvasCore::OnFOPFoLinkA1Normal, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Normal},
+    {41162, &CFOPCanvasCore::OnFOPFoLinkA2Normal, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Normal},
+    {41163, &CFOPCanvasCore::OnFOPFoLinkA1Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Corner},
+    {41164, &CFOPCanvasCore::OnFOPFoLinkA2Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Corner},
+    {41165, &CFOPCanvasCore::OnFOPFoLinkA1Upright, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Upright},
+    {41166, &CFOPCanvasCore::OnFOPFoLinkA2Upright, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Upright},
+    {41167, &CFOPCanvasCore::OnFOPFoLinkA1Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Bezier},
+    {41168, &CFOPCanvasCore::OnFOPFoLinkA2Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Bezier},
+    {41248, &CFOPCanvasCore::OnFOPFoLinkTurncorner, &CFOPCanvasCore::OnFOPUpdateFoLinkTurncorner},
+    {41296, &CFOPCanvasCore::OnFOPFoCurveLink, &CFOPCanvasCore::OnFOPUpdateFoCurveLink},
+    {41297, &CFOPCanvasCore::OnFOPFoRoundLinkTurncorner, &CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner},
+    {41299, &CFOPCanvasCore::OnFOPFoArcLink, &CFOPCanvasCore::OnFOPUpdateFoArcLink},
+};
+
+} // namespace
+
+BOOL CFOPCanvasCore::RouteToolCommand(UINT nID, int nCode, void* pExtra, BOOL bProbe)
+{
+    const int nUpdate = int(CN_UPDATE_COMMAND_UI);
+    if (nCode != CN_COMMAND && nCode != nUpdate)
+        return FALSE;
+    for (const ToolCommand& t : kToolCommands) {
+        if (t.nID != nID)
+            continue;
+        if (bProbe)
+            return TRUE;
+        if (nCode == CN_COMMAND)
+            (this->*t.pfnCommand)();
+        else if (CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra))
+            (this->*t.pfnUpdate)(pCmdUI);
+        return TRUE;
+    }
+    return FALSE;
+}

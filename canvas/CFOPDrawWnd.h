@@ -33,5 +33,23 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    // The in-place editors' notifications (Enter, code 200, from the text
+    // edit box 2234 and a form control's edit box 2235; every change of the
+    // text edit box), the commands they see first, their colours, and the
+    // system's colour and palette changes go to the canvas.
+    afx_msg void OnTextEditNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnEditBoxTextNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnTextEditChange();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnSysColorChange();
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The canvas closes its editors and frees its plug-ins before the
+    // window goes (CFOPDrawWnd_ToolCommands.cpp).
+    afx_msg void OnDestroy();
+    // After the window's own map, the canvas's drawing and link tool
+    // commands and their update handlers (CFOPDrawWnd_ToolCommands.cpp).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     DECLARE_MESSAGE_MAP()
 };

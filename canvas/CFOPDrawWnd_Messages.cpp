@@ -1,11 +1,20 @@
-// The messages of the plain drawing window that end a gesture from outside:
-// each goes to the canvas before the window's default processing.
+// The messages of the plain drawing window that end a gesture from outside
+// (each goes to the canvas before the window's default processing), and
+// those of the canvas's in-place editors.
 #include "canvas/CFOPDrawWnd.h"
 
 BEGIN_MESSAGE_MAP(CFOPDrawWnd, CWnd)
 ON_WM_CANCELMODE()
 ON_WM_CAPTURECHANGED()
 ON_WM_KILLFOCUS()
+ON_NOTIFY(200, 2234, &CFOPDrawWnd::OnTextEditNotify)
+ON_NOTIFY(200, 2235, &CFOPDrawWnd::OnEditBoxTextNotify)
+ON_CONTROL(EN_CHANGE, 2234, &CFOPDrawWnd::OnTextEditChange)
+ON_WM_CTLCOLOR()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 void CFOPDrawWnd::OnCancelMode()
@@ -24,4 +33,47 @@ void CFOPDrawWnd::OnKillFocus(CWnd* pNewWnd)
 {
     OnFOPKillFocus(pNewWnd);
     CWnd::OnKillFocus(pNewWnd);
+}
+
+void CFOPDrawWnd::OnTextEditNotify(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+    OnFOPTextEditNotify(pNotifyStruct, pResult);
+}
+
+void CFOPDrawWnd::OnEditBoxTextNotify(NMHDR* pNotifyStruct, LRESULT* pResult)
+{
+    OnFOPEditBoxTextNotify(pNotifyStruct, pResult);
+}
+
+void CFOPDrawWnd::OnTextEditChange()
+{
+    OnFOPTextEditChange();
+}
+
+HBRUSH CFOPDrawWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    return OnFOPCtlColor(pDC, pWnd, nCtlColor);
+}
+
+void CFOPDrawWnd::OnSysColorChange()
+{
+    OnFOPSysColorChange();
+    CWnd::OnSysColorChange();
+}
+
+BOOL CFOPDrawWnd::OnQueryNewPalette()
+{
+    return OnFOPQueryNewPalette();
+}
+
+void CFOPDrawWnd::OnPaletteChanged(CWnd* pFocusWnd)
+{
+    OnFOPPaletteChanged(pFocusWnd);
+}
+
+BOOL CFOPDrawWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The editors see every command first; the window's routing follows.
+    OnFOPCommand(wParam, lParam);
+    return CWnd::OnCommand(wParam, lParam);
 }

@@ -430,12 +430,15 @@ TEST(CanvasRunPress, RepaintTakesTheOldHitShapeAlong)
     RecRect* n = Make<RecRect>(30, 30, 90, 90);
     f.c.HandleLButtonDown(a, 0, CPoint(10, 10));
     f.c.invalidated.clear();
-    // Normally the pressed shape becomes the hit shape: it alone is
-    // repainted.
+    // Normally the pressed shape becomes the hit shape: the hit change
+    // redraws where the old hit shape was, and the press repaints the new
+    // one alone.
     f.c.HandleLButtonDown(b, 0, CPoint(410, 410));
-    ASSERT_EQ(1u, f.c.invalidated.size());
-    EXPECT_TRUE(f.c.invalidated[0].PtInRect(CPoint(425, 425)));
-    EXPECT_FALSE(f.c.invalidated[0].PtInRect(CPoint(25, 25)));
+    ASSERT_EQ(2u, f.c.invalidated.size());
+    EXPECT_TRUE(f.c.invalidated[0].PtInRect(CPoint(25, 25)));
+    EXPECT_FALSE(f.c.invalidated[0].PtInRect(CPoint(425, 425)));
+    EXPECT_TRUE(f.c.invalidated[1].PtInRect(CPoint(425, 425)));
+    EXPECT_FALSE(f.c.invalidated[1].PtInRect(CPoint(25, 25)));
 
     // A host that keeps another hit shape: a far one is repainted by
     // itself, one that overlaps goes into the same repaint.

@@ -690,6 +690,33 @@ TEST(CanvasTextFinish, FormFittingKeepsAnUnmodifiedModelUnmodified)
     EXPECT_GE(rcPage.bottom, std::max(60L + 400L, szView.cy));
 }
 
+TEST(CanvasTextFinish, FormFittingGrowsTheFormToAShapeOutOnTheRight)
+{
+    TextHost h;
+    h.c.FitFormToView = 1;
+    // Far beyond the page and the view on the right, inside both below.
+    AddCanvasRect(h.model, 5000, 30, 5200, 80);
+    const CRect rcPage0(h.model.GetPagePosition());
+    const CRect rcShapes(h.model.GetAllObjBoundRect());
+    CRect rcClient;
+    h.c.GetTrueClientRectangle(rcClient);
+    CSize szView(rcClient.Width() + 400, rcClient.Height() + 400);
+    h.c.FODPtoLP(&szView);
+    ASSERT_LT(rcPage0.Width(), rcShapes.right + 400);
+    ASSERT_GT(rcShapes.right + 400, szView.cx);
+    const HWND hEdit = h.Open();
+    ASSERT_TRUE(hEdit && ::IsWindow(hEdit));
+    ::SetWindowTextA(hEdit, "Longer caption");
+    h.c.OnTextEditFinish(0, CPoint(0, 0));
+    const CRect rcPage(h.model.GetPagePosition());
+    EXPECT_EQ(0, rcPage.left);
+    EXPECT_EQ(0, rcPage.top);
+    EXPECT_EQ(std::max(rcShapes.right + 400, rcPage0.right), rcPage.right);
+    EXPECT_EQ(std::max({rcShapes.bottom + 400, szView.cy, rcPage0.bottom}), rcPage.bottom);
+    // The caption changed: the model stays modified after the fitting.
+    EXPECT_TRUE(h.model.IsModified());
+}
+
 TEST(CanvasTextFinish, EndWithoutUpdateNeedsAnArmedTool)
 {
     TextHost h;

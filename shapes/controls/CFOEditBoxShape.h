@@ -6,6 +6,8 @@
 #include "shapes/ports/CFODrawPortsShape.h"
 
 class CFOPCanvasCore;
+class CFOControlBase;
+class CDC;
 
 class MVX_API CFOEditBoxShape : public CFODrawPortsShape
 {
@@ -15,6 +17,10 @@ public:
     CFODrawShape* Copy() const override { return new CFOEditBoxShape(*this); }
     // Opens the in-place editor at the device point (least form: nothing).
     virtual void DoStartEdit(CFOPCanvasCore* pCanvas, const CPoint& ptDevice);
+    // As the form controls' (least forms in FOFormControl_Least.cpp).
+    virtual CFOControlBase* GetCurControl() const;
+    virtual void DoEndEdit(CFOPCanvasCore* pCanvas);
+    virtual HBRUSH GetBackBrush(CDC* pDC);
     // The shape UpdateParentArea repaints; not held.
     void SetParentShape(CFODrawShape* pShape) { m_pParentShape = pShape; }
     CFODrawShape* GetParentShape() const { return m_pParentShape; }

@@ -24,6 +24,9 @@ public:
     // The item under the point, or null: none yet.
     virtual CObject* HitTestGrid(const CPoint& pt);
     int GetTopIndex() const { return m_nTopIndex; }
+    // The current item takes the edited text (least form in
+    // FOFormControl_Least.cpp: the list has no items yet).
+    virtual void ChangeCellText(const CString& strText);
 
 protected:
     int m_nTopIndex = 0;

@@ -5,6 +5,9 @@
 
 #include "shapes/ports/CFODrawPortsShape.h"
 
+class CFOControlBase;
+class CDC;
+
 class MVX_API CFOPEFormBaseShape : public CFODrawPortsShape
 {
     DECLARE_SERIAL(CFOPEFormBaseShape)
@@ -24,6 +27,12 @@ public:
     // Takes the focus and opens the control's in-place editor at the device
     // point (least form in FORunPress_Least.cpp: nothing).
     virtual void DoStartEdit(CFOPCanvasCore* pCanvas, const CPoint& ptDevice);
+    // The in-place control while it is open, or null; ending the edit
+    // removes it; the brush the control's background is painted with, or
+    // null (least forms in FOFormControl_Least.cpp: no control opens).
+    virtual CFOControlBase* GetCurControl() const;
+    virtual void DoEndEdit(CFOPCanvasCore* pCanvas);
+    virtual HBRUSH GetBackBrush(CDC* pDC);
 
 protected:
     CFODrawShape* m_pParentShape;

@@ -47,6 +47,9 @@ public:
                                      int& nRow, int& nCol, int nFlag);
     // Toggles the button of the sub-element in the row. Least body: none.
     virtual void ChangeButtonState(CFOPCanvasCore* pCanvas, FOPGridViewElements nSub, int nRow);
+    // The current cell takes the edited text (least form in
+    // FOFormControl_Least.cpp: nothing).
+    virtual void ChangeCellText(const CString& strText);
 
 protected:
     CArray<FOPGridColData, FOPGridColData> m_arCols;

@@ -60,8 +60,14 @@ public:
     // The label edit box under the logical point, or null (least form in
     // shapes/controls/FORunPress_Least.cpp: the grid has no labels yet).
     virtual CFOEditBoxShape* HitTestLabel(const CPoint& pt);
+    // The focus walk of a running form through the cells (least form in
+    // FOTableKinds_Focus_Least.cpp: cell by cell): the index of the next
+    // cell to focus, below -1 past the last; the walk starts again at -1.
+    virtual int GetNextHitIndex();
+    virtual void ResetCurrentHitIndex();
 
 protected:
+    int m_nHitIndex = -1;
     int m_nRows = 0, m_nCols = 0;
     BOOL m_bGridLine = TRUE, m_bFixRow = FALSE, m_bFixCol = FALSE;
     int m_nBorderType = 0;
@@ -229,6 +235,11 @@ public:
     // the snap rectangle evenly; the first cell is the current one.
     ~CFOPTableShape() override;
     CFOPTableCell* GetCurrentCell();
+    // The cell of the row and column becomes the hit cell; the current
+    // cell takes the text (least forms in FOTableKinds_Focus_Least.cpp:
+    // the first cell is always the current one).
+    virtual void ChangeHitCell(int nRow, int nCol);
+    virtual void ChangeCellText(const CString& strText);
     // The rectangle grown to the whole cells it touches.
     CRect MaxSelectRect(const CRect& rc);
 
