@@ -1,5 +1,5 @@
 // The interaction tools' services that the canvas state calls, in their
-// simplest sound form until the tools are built: menu events do nothing,
+// simplest sound form until the tools are built: the combo box closes,
 // and the cell edit of a table does not move on (the table model's cell
 // cursor comes with the tables).
 #include "canvas/CFOPCanvasCore.h"
@@ -13,8 +13,6 @@ void CFOPCanvasCore::OnFinishComboBox(UINT nFlags, CPoint pt)
         ::DestroyWindow(m_hComboWnd);
     m_hComboWnd = nullptr;
 }
-
-void CFOPCanvasCore::DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText) {}
 
 BOOL CFOPCanvasCore::DoEditTableShape(CFODrawShape* pShape, UINT nChar)
 {
