@@ -325,12 +325,13 @@ void CFOPCanvasCore::DoDrawTracking(CDC* pDC)
         DrawRulerShapeRect(&dc, RulerShapeRect);
         RulerMarkShown = FALSE;
     }
-    // The rubber lines stay inside the drawing area.
-    CFOWndDC dcClip(this, 1);
+    // The rubber lines stay inside the drawing area (device units).
     CRgn rgn;
     const CRect rc = GetContainerBounds();
     rgn.CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
-    dcClip.SelectClipRgn(&rgn);
+    const int nSaved = pDC->SaveDC();
+    pDC->SelectClipRgn(&rgn);
     m_ShapeActorManager.OnDrawRubberLine(pDC);
+    pDC->RestoreDC(nSaved);
     rgn.DeleteObject();
 }

@@ -314,10 +314,15 @@ TEST(CanvasAutoScroll, TheStateFeedbackIsDrawnAndErasedByTheSameDrawer)
     const Case cases[] = {{56, 24, &CFOPCanvasCore::OnDrawTrackLine},
                           {59, 41, &CFOPCanvasCore::OnDrawTrackDimLine},
                           {62, 86, &CFOPCanvasCore::OnDrawTrackCapLine},
-                          {65, 47, &CFOPCanvasCore::OnDrawTrackArcLine}};
+                          {65, 47, &CFOPCanvasCore::OnDrawTrackArcLine},
+                          {75, 48, &CFOPCanvasCore::OnDrawTrackPie},
+                          {84, 49, &CFOPCanvasCore::OnDrawTrackChord}};
     h.c.PressPoint = CPoint(100, 100);
     h.c.PressLogPoint = CPoint(100, 100);
     h.c.FODPtoLP(&h.c.PressLogPoint, 1);
+    // The ellipse bands show the box from the first point to the pointer.
+    h.c.ClickPoints.RemoveAll();
+    h.c.ClickPoints.Add(h.c.PressLogPoint);
     for (const Case& k : cases) {
         h.c.ActionState = k.nState;
         h.c.CurrentDrawType = k.nType;
