@@ -339,3 +339,26 @@ TEST(CanvasAutoScroll, TheStateFeedbackIsDrawnAndErasedByTheSameDrawer)
     h.c.ActionState = 0;
     h.c.CurrentDrawType = 0;
 }
+
+TEST(CanvasAutoScroll, TheGlideOfTenStepsMovesATenthEachTickAndStopsOnTheEleventh)
+{
+    ScrollHost h;
+    h.model.SetPagePositionNew(CRect(0, 0, 4000, 4000));
+    h.model.SetCanvasSize(CSize(4000, 4000));
+    h.c.SetLogCenter(300, 300);
+    const CPoint start = h.c.GetLogCenter();
+    h.c.DoAnimateMove(CRect(1300, 1300, 1900, 1900), 0, 10, 10);
+    ASSERT_TRUE(h.c.AnimationTimer);
+    const CPoint target = h.c.AnimationEndCenter;
+    for (int k = 1; k <= 10; k++) {
+        h.c.OnFOPTimer(9433);
+        const CPoint want(start.x + (target.x - start.x) * k / 10, start.y + (target.y - start.y) * k / 10);
+        EXPECT_NEAR(double(want.x), double(h.c.GetLogCenter().x), 1.0) << k;
+        EXPECT_NEAR(double(want.y), double(h.c.GetLogCenter().y), 1.0) << k;
+        EXPECT_TRUE(h.c.AnimationTimer) << k;
+    }
+    h.c.OnFOPTimer(9433);
+    EXPECT_EQ(target, h.c.GetLogCenter());
+    EXPECT_FALSE(h.c.AnimationTimer);
+    EXPECT_FALSE(::KillTimer(h.hChild, 9433));
+}

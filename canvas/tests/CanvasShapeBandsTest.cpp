@@ -251,3 +251,37 @@ TEST(CanvasShapeBands, ChordEndsSnapToTheSnapAngle)
     h.c.EnableAngleSnap(TRUE);
     h.c.SetSnapAngle(15);
 }
+
+TEST(CanvasShapeBands, InCadModeTheBandsStartAtTheFirstFixedPoint)
+{
+    BandHost h;
+    if (!h.bReadable)
+        GTEST_SKIP() << "the window's pixels cannot be read here";
+    gfxData.m_bCADDrawing = TRUE;
+    h.c.CurrentDrawType = 41;
+    h.c.DimLineExtent = CSize(30, 70);
+    struct Band
+    {
+        const char* name;
+        void (CFOPCanvasCore::*draw)(CPoint);
+    };
+    const Band bands[] = {{"dimension", &CFOPCanvasCore::OnDrawTrackDimLine},
+                          {"callout", &CFOPCanvasCore::OnDrawTrackCapLine},
+                          {"arc", &CFOPCanvasCore::OnDrawTrackArcLine}};
+    for (const Band& b : bands) {
+        h.c.CurrentDrawType = b.draw == &CFOPCanvasCore::OnDrawTrackCapLine ? 86 : 41;
+        // Nothing before the first click.
+        h.SetPoints({});
+        h.Band(b.draw, CPoint(400, 400), CPoint(300, 200));
+        EXPECT_TRUE(h.Nothing()) << b.name;
+        // The press point gives way to the fixed point.
+        h.SetPoints({CPoint(100, 100)});
+        h.Band(b.draw, CPoint(400, 400), CPoint(300, 200));
+        EXPECT_EQ(CPoint(100, 100), h.c.PressPoint) << b.name;
+        const CRect rc = h.Bounds();
+        EXPECT_LE(rc.left, 102) << b.name;
+        EXPECT_LE(rc.top, 102) << b.name;
+        EXPECT_LT(rc.right, 390) << b.name;
+        EXPECT_LT(rc.bottom, 390) << b.name;
+    }
+}
