@@ -1886,9 +1886,10 @@ public:
     // CFOPCanvasCore_QuickActions_Least.cpp until their parts complete them.
     // Clones the selection moved by the offset as one undoable step.
     virtual void DoCloneMoveShapesList(const CPoint& ptOffset);
-    // ---- Cloning the selection (CFOPCanvasCore_Clone.cpp). Appends a
-    // copy of each selected shape that is not copy-protected, in drawing
-    // order; the caller owns them. Model and history stay as they are.
+    // ---- Cloning the selection (CFOPCanvasCore_Clone.cpp, also the three
+    // DoClone...ShapesList). Appends a copy of each selected shape that is
+    // not copy-protected, in drawing order; the caller owns them. Model and
+    // history stay as they are.
     virtual void CloneTheSelection(CFOTypedShapeObList<CFODrawShape*>& list);
 protected:
     void CopySelectionInto(CFOTypedShapeObList<CFODrawShape*>& list, BOOL bUpdate);
@@ -2120,7 +2121,8 @@ public:
     // Services of other interaction parts the frame calls; least bodies in
     // CFOPCanvasCore_Frame_Least.cpp.
     // Timer 9092 scrolls the view while the mouse stays in the margin;
-    // TRUE when the timer was set.
+    // TRUE when the timer was set. These four are built in
+    // CFOPCanvasCore_AutoScroll.cpp.
     virtual BOOL StartAutoTimer();
     // TRUE when the timer was running.
     virtual BOOL StopAutoTimer();

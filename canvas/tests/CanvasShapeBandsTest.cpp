@@ -107,10 +107,13 @@ TEST(CanvasShapeBands, DimensionLinesStandOffTheMeasuredPoints)
         // measured line itself is not drawn.
         {"along", 41, {100, 100}, {200, 100}, {{100, 50, 1}, {200, 50, 1}, {150, 70, 1}, {150, 100, 0}, {100, 25, 0}}},
         // Downward the lines stand off to the right.
-        {"down", 41, {100, 100}, {100, 200}, {{150, 100, 1}, {150, 200, 1}, {130, 150, 1}, {100, 150, 0}, {50, 100, 0}}},
+        {"down", 41, {100, 100}, {100, 200},
+            {{150, 100, 1}, {150, 200, 1}, {130, 150, 1}, {100, 150, 0}, {50, 100, 0}}},
         // The dimension line at y 170, the extension lines 10 beyond it.
-        {"horizontal", 201, {100, 200}, {200, 100}, {{100, 165, 1}, {100, 155, 0}, {200, 175, 1}, {200, 185, 0}, {150, 170, 1}}},
-        {"vertical", 202, {200, 100}, {100, 200}, {{165, 100, 1}, {155, 100, 0}, {175, 200, 1}, {185, 200, 0}, {170, 150, 1}}},
+        {"horizontal", 201, {100, 200}, {200, 100},
+            {{100, 165, 1}, {100, 155, 0}, {200, 175, 1}, {200, 185, 0}, {150, 170, 1}}},
+        {"vertical", 202, {200, 100}, {100, 200},
+            {{165, 100, 1}, {155, 100, 0}, {175, 200, 1}, {185, 200, 0}, {170, 150, 1}}},
         // From the pointer through the centre and 30 on, and a leader of 20
         // to the left of a pointer left of the centre.
         {"radius", 203, {200, 200}, {100, 200}, {{90, 200, 1}, {75, 200, 0}, {220, 200, 1}, {235, 200, 0}}},
@@ -125,7 +128,8 @@ TEST(CanvasShapeBands, DimensionLinesStandOffTheMeasuredPoints)
     // A radius of nothing and a type that is no dimension draw nothing.
     for (int nType : {203, 24}) {
         h.c.CurrentDrawType = nType;
-        h.Band(&CFOPCanvasCore::OnDrawTrackDimLine, CPoint(200, 200), nType == 203 ? CPoint(200, 200) : CPoint(300, 250));
+        const CPoint ptPointer = nType == 203 ? CPoint(200, 200) : CPoint(300, 250);
+        h.Band(&CFOPCanvasCore::OnDrawTrackDimLine, CPoint(200, 200), ptPointer);
         EXPECT_TRUE(h.Nothing()) << nType;
     }
 }
@@ -185,7 +189,8 @@ TEST(CanvasShapeBands, CalloutsSurroundThePointerAndPointAtTheStart)
     // The pointer on the start, or another type: nothing.
     for (int nType : {84, 87, 90}) {
         h.c.CurrentDrawType = nType;
-        h.Band(&CFOPCanvasCore::OnDrawTrackCapLine, CPoint(100, 100), nType == 90 ? CPoint(300, 200) : CPoint(100, 100));
+        const CPoint ptPointer = nType == 90 ? CPoint(300, 200) : CPoint(100, 100);
+        h.Band(&CFOPCanvasCore::OnDrawTrackCapLine, CPoint(100, 100), ptPointer);
         EXPECT_TRUE(h.Nothing()) << nType;
     }
 }
