@@ -1612,6 +1612,26 @@ public:
     virtual void DoEventMouseMoveOnShape(CFODrawShape* pShape) {}
     virtual void DoCustomPrintStartPoint(CPoint& ptStart) {}
     virtual void DoEditTextChangeEvent(CFODrawShape* pShape, const CString& strText) {}
+    virtual void DoAfterSingleClickCreate(CFODrawShape* pShape) {}
+    virtual void DoCloseScreenEvent(CFODataModel* pModel) {}
+    virtual void DoDrawFocusShape(CDC* pDC) {}
+    virtual void DoInitShowLabel(CFODrawShape* pShape) {}
+    virtual void DoToolBoxClickEvent(CFOToolBoxItem* pItem) {}
+    virtual void DoCADMoving(UINT nFlags, const CPoint& ptLogical) {}
+    // A host may rewrite the choice list before a drop list is filled.
+    virtual void DoInitDropList(CFODrawShape* pShape, CString& strList) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) {}
+    // The script an ActiveX control shape's event is bound to.
+    virtual void RunOleScript(CFODrawShape* pShape, const CString& strScript) {}
+    virtual void DoPropertyChangeEvent(CFODrawShape* pShape, const int& nPropId, CFOBaseProperties* pProp) {}
+    virtual void OnFOPHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {}
+    virtual void OnFOPVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {}
+    // Empty: these commands are always enabled, in run mode too.
+    virtual void OnFOPUpdateFoColortheme(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoFileOpenappend(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitpage(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitwidth(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitheight(CCmdUI* pCmdUI) {}
     virtual void DoStateChange(CFODrawShape* pShape, const CString& strState) {}
     virtual void DoClickOnTextItem(CFODrawShape* pShape, const CString& strItem) {}
     virtual void DoEventAtAllGeometryDown(CFODrawShape* pShape, const int& nType, const CString& strEvent) {}

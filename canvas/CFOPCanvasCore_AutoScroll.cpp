@@ -207,14 +207,18 @@ void CFOPCanvasCore::DoTimerEvent(UINT_PTR nIDEvent)
 
 // ---- Feedback of the current state
 
+// Each state whose move step may auto-scroll is drawn by the drawer that
+// step uses, so that the erase before the scroll meets its own figure.
 void CFOPCanvasCore::DrawTrackStateFeedback(BOOL bDraw)
 {
     const CPoint p = LastMousePoint;
     switch (ActionState) {
     case 2:
+    case 5:
         OnDrawTrackSelect(p);
         break;
     case 25:
+    case 53:
         OnDrawTrackRect(p);
         break;
     case 50:
@@ -283,6 +287,12 @@ void CFOPCanvasCore::DrawTrackStateFeedback(BOOL bDraw)
     case 145:
         OnDrawTrackOnlyDrop(p);
         DropFeedbackFirstDraw = 0;
+        break;
+    case 148:
+        OnDrawTrackVertTableLine(p);
+        break;
+    case 150:
+        OnDrawTrackHorzTableLine(p);
         break;
     case 152:
         OnDrawTrackTable(p);

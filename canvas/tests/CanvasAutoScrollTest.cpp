@@ -3,6 +3,7 @@
 // take a tick, and the redraw and erase of the current state's feedback.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -309,14 +310,23 @@ TEST(CanvasAutoScroll, TheStateFeedbackIsDrawnAndErasedByTheSameDrawer)
     struct Case
     {
         int nState, nType;
-        void (CFOPCanvasCore::*draw)(CPoint);
+        std::function<void(CFOPCanvasCore&, CPoint)> draw;
     };
-    const Case cases[] = {{56, 24, &CFOPCanvasCore::OnDrawTrackLine},
+    // The select and zoom bands, the boxes and the table lines too: each
+    // state whose move step auto-scrolls.
+    const Case cases[] = {{2, 0, &CFOPCanvasCore::OnDrawTrackSelect},
+                          {5, 0, &CFOPCanvasCore::OnDrawTrackSelect},
+                          {25, 4, &CFOPCanvasCore::OnDrawTrackRect},
+                          {53, 4, &CFOPCanvasCore::OnDrawTrackRect},
+                          {50, 5, &CFOPCanvasCore::OnDrawTrackRoundRect},
+                          {56, 24, &CFOPCanvasCore::OnDrawTrackLine},
                           {59, 41, &CFOPCanvasCore::OnDrawTrackDimLine},
                           {62, 86, &CFOPCanvasCore::OnDrawTrackCapLine},
                           {65, 47, &CFOPCanvasCore::OnDrawTrackArcLine},
                           {75, 48, &CFOPCanvasCore::OnDrawTrackPie},
-                          {84, 49, &CFOPCanvasCore::OnDrawTrackChord}};
+                          {84, 49, &CFOPCanvasCore::OnDrawTrackChord},
+                          {148, 0, [](CFOPCanvasCore& c, CPoint p) { c.OnDrawTrackVertTableLine(p); }},
+                          {150, 0, [](CFOPCanvasCore& c, CPoint p) { c.OnDrawTrackHorzTableLine(p); }}};
     h.c.PressPoint = CPoint(100, 100);
     h.c.PressLogPoint = CPoint(100, 100);
     h.c.FODPtoLP(&h.c.PressLogPoint, 1);
@@ -327,7 +337,7 @@ TEST(CanvasAutoScroll, TheStateFeedbackIsDrawnAndErasedByTheSameDrawer)
         h.c.ActionState = k.nState;
         h.c.CurrentDrawType = k.nType;
         whiten();
-        (h.c.*k.draw)(CPoint(300, 200));
+        k.draw(h.c, CPoint(300, 200));
         const std::vector<DWORD> drawn = WindowPixels(hw, 600, 600);
         EXPECT_NE(white, drawn) << k.nState;
         h.c.UpdateTrackState();

@@ -266,3 +266,41 @@ TEST(CanvasCloneSelection, CloneTheSelectionHandsTheCopiesOverAndChangesNothing)
     s.c.CloneTheSelection(list);
     EXPECT_EQ(2, list.GetCount());
 }
+
+namespace {
+
+class RefusingModel : public CFODataModel
+{
+public:
+    int Do(CFOBaseAction* pAction, int nFlag) override { return FALSE; }
+};
+
+} // namespace
+
+TEST(CanvasCloneSelection, ARefusedAddLeavesTheModelAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CFOPCanvasCore&)> run;
+    };
+    const Case cases[] = {
+        {"move", [](CFOPCanvasCore& c) { c.DoCloneMoveShapesList(CPoint(10, 10)); }},
+        {"rotate", [](CFOPCanvasCore& c) { c.DoCloneRotateShapesList(900); }},
+        {"mirror", [](CFOPCanvasCore& c) { c.DoCloneMirrorShapesList(CPoint(400, 0), CPoint(400, 100)); }},
+    };
+    for (const Case& k : cases) {
+        DragHost h;
+        RefusingModel refusing;
+        h.c.SetCurrentModel(&refusing);
+        CFORectShape* a = AddCanvasRect(refusing, 100, 100, 160, 140);
+        h.c.AddToSelection(a);
+        const std::set<CFODrawShape*> old = ShapesOf(refusing);
+        k.run(h.c);
+        EXPECT_EQ(old, ShapesOf(refusing)) << k.name;
+        EXPECT_EQ(0, refusing.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(CRect(100, 100, 160, 140), SnapOf(a)) << k.name;
+        h.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+        h.c.SetCurrentModel(&h.model);
+    }
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DragHost.h"
+#include "framework/CCmdUI.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/core/FOShellActions.h"
 #include "shapes/lines/FOLineKinds.h"
@@ -87,6 +88,17 @@ struct HookHost
     CFODataModel model;
     HookCanvas c;
     EventShape* shape = nullptr;
+};
+
+// Counts every change an update handler asks of its command.
+class TouchCmdUI : public CCmdUI
+{
+public:
+    int nTouched = 0;
+    void Enable(BOOL) override { nTouched++; }
+    void SetCheck(int) override { nTouched++; }
+    void SetRadio(BOOL) override { nTouched++; }
+    void SetText(LPCTSTR) override { nTouched++; }
 };
 
 std::string Where(const char* name)
@@ -180,6 +192,23 @@ TEST(CanvasShapeEventHooks, TheEventActionByType)
             EXPECT_EQ(k.log, h.c.log) << k.name << " " << nHook;
             EXPECT_EQ(k.bLoaded, !h.model.IsDesignMode()) << k.name << " " << nHook;
             EXPECT_FALSE(h.c.IsLockUpdate()) << k.name << " " << nHook;
+        }
+    }
+}
+
+TEST(CanvasShapeEventHooks, TheseCommandsStayEnabledInRunModeToo)
+{
+    HookHost h;
+    void (CFOPCanvasCore::*const handlers[])(CCmdUI*) = {
+        &CFOPCanvasCore::OnFOPUpdateFoColortheme, &CFOPCanvasCore::OnFOPUpdateFoFileOpenappend,
+        &CFOPCanvasCore::OnFOPUpdateFoZoomfitpage, &CFOPCanvasCore::OnFOPUpdateFoZoomfitwidth,
+        &CFOPCanvasCore::OnFOPUpdateFoZoomfitheight};
+    for (const BOOL bDesign : {TRUE, FALSE}) {
+        h.model.SetDesignMode(bDesign);
+        for (auto handler : handlers) {
+            TouchCmdUI ui;
+            (h.c.*handler)(&ui);
+            EXPECT_EQ(0, ui.nTouched) << bDesign;
         }
     }
 }
