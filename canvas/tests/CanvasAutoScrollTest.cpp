@@ -258,6 +258,15 @@ TEST(CanvasAutoScroll, ShapeTimersGetIdsInOrderAndReachTheirShape)
     h.c.UnregisterTimerEvent(13112);
     h.c.UnregisterTimerEvent(13113);
     EXPECT_TRUE(h.c.m_mapTimerEvents.IsEmpty());
+
+    // A shape reaches the canvas it is shown on; without one it gets 0.
+    EXPECT_EQ(0, s->RegisterTimerEvent(s, 1000));
+    s->SetParentWnd(&h.c);
+    EXPECT_EQ(13114, s->RegisterTimerEvent(s, 1000));
+    s->UnregisterTimerEvent(13114);
+    EXPECT_TRUE(h.c.m_mapTimerEvents.IsEmpty());
+    EXPECT_FALSE(::KillTimer(h.hChild, 13114));
+    s->SetParentWnd(nullptr);
     s->Release();
 }
 
