@@ -42,8 +42,10 @@ BOOL CFOPCanvasCore::StartAutoTimer()
     const BOOL bSet = h && ::SetTimer(h, AskAutoScrollTimer, AskAutoScrollPeriod, nullptr) != 0;
     m_nAutoScrollTimer = 1;
     // The snap mark would be left behind by the scroll.
-    if (GlueSpotShown)
+    if (GlueSpotShown) {
         EraseGlueSpot();
+        GlueSnapInfo = FOPGlueSnapInfo();
+    }
     return bSet;
 }
 

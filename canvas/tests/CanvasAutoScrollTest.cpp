@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "DragHost.h"
+#include "canvas/CFOPRulerBar.h"
 #include "canvas/FOPMsgHandleTool.h"
+#include "render/CFOWndDC.h"
 #include "shapes/basic/CFORectShape.h"
 
 namespace {
@@ -380,4 +382,68 @@ TEST(CanvasAutoScroll, TheGlideOfTenStepsMovesATenthEachTickAndStopsOnTheElevent
     EXPECT_EQ(target, h.c.GetLogCenter());
     EXPECT_FALSE(h.c.AnimationTimer);
     EXPECT_FALSE(::KillTimer(h.hChild, 9433));
+}
+
+TEST(CanvasAutoScroll, StartingTheTimerTakesTheGlueMarkAway)
+{
+    ScrollHost h;
+    const HWND hw = h.hChild;
+    HDC hdc = ::GetDC(hw);
+    ::PatBlt(hdc, 0, 0, 600, 600, WHITENESS);
+    ::ReleaseDC(hw, hdc);
+    ::GdiFlush();
+    const std::vector<DWORD> white = WindowPixels(hw, 600, 600);
+    if (white[5 * 600 + 5] != 0xFFFFFF)
+        GTEST_SKIP() << "the window's pixels cannot be read here";
+    // The mark shows only while snapping to shape points is on.
+    h.c.m_bPickNearest = TRUE;
+    FOPGlueSnapInfo info;
+    info.GlueAlignX = 1;
+    info.GlueAlignXPoint = CPoint(200, 50);
+    h.c.MoveGlueMark(CPoint(200, 200), TRUE, &info);
+    ASSERT_TRUE(h.c.GlueSpotShown);
+    EXPECT_NE(white, WindowPixels(hw, 600, 600));
+    EXPECT_TRUE(h.c.StartAutoTimer());
+    EXPECT_FALSE(h.c.GlueSpotShown);
+    EXPECT_EQ(0, h.c.GlueSnapInfo.GlueAlignX);
+    EXPECT_EQ(CPoint(0, 0), h.c.GlueSnapInfo.GlueAlignXPoint);
+    EXPECT_EQ(white, WindowPixels(hw, 600, 600));
+    EXPECT_TRUE(h.TimerRunning());
+}
+
+namespace {
+
+class RulerMarkCanvas : public CFOPCanvasCore
+{
+public:
+    std::vector<CRect> marks;
+    void DrawRulerShapeRect(CDC* pDC, const CRect& rc) override { marks.push_back(rc); }
+};
+
+} // namespace
+
+TEST(CanvasAutoScroll, TheDefaultTrackingTakesTheRulerMarkAwayFirst)
+{
+    ScrollHost h;
+    RulerMarkCanvas c;
+    c.SetCanvasWnd(&h.wnd);
+    c.SetCurrentModel(&h.model);
+    c.SetContainerSize(600, 600);
+    c.RulerMarkShown = TRUE;
+    c.RulerShapeRect = CRect(10, 20, 50, 60);
+    {
+        // Without rulers the mark is not theirs to erase.
+        CFOWndDC dc(&c, 1);
+        c.DoDrawTracking(&dc);
+    }
+    EXPECT_TRUE(c.marks.empty());
+    EXPECT_TRUE(c.RulerMarkShown);
+    c.m_pHorzRuler = c.CreateHorzRuler(FUNIT_CM);
+    for (int i = 0; i < 2; i++) {
+        CFOWndDC dc(&c, 1);
+        c.DoDrawTracking(&dc);
+    }
+    EXPECT_EQ(std::vector<CRect>{CRect(10, 20, 50, 60)}, c.marks);
+    EXPECT_FALSE(c.RulerMarkShown);
+    c.SetCanvasWnd(nullptr);
 }
