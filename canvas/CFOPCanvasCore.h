@@ -717,7 +717,8 @@ public:
     // Glides to the rectangle's centre in nSteps ticks of timer 9433,
     // zooming to fit it as well when bZoom is set.
     virtual void DoAnimateMove(const CRect& rcTarget, const int& bZoom, const int& nSteps, const int& nInterval);
-    // Timers of the canvas window; 9433 is the view glide.
+    // Timers of the canvas window: 9433 the view glide, 9092 an
+    // auto-scroll step, any other id the shape that registered it.
     virtual void OnFOPTimer(UINT_PTR nIDEvent);
     // The mouse is over the canvas window itself, inside its drawing area.
     int IsCusorInView();
@@ -1114,6 +1115,17 @@ public:
     virtual void OnDrawTrackCloseBezier(CPoint point);
     virtual void OnDrawTrackSplineLine(CPoint point);
     virtual void OnDrawTrackSplineLine2(CPoint point);
+    // ---- Dimension, callout and ellipse bands (CFOPCanvasCore_ShapeBands.cpp).
+    // Logical: cx the distance of the dimension line from the measured
+    // points, cy the length of the extension lines; rescaled with the map
+    // mode.
+    CSize DimLineExtent = CSize(40, 50);
+    // The chord band snaps its ends to multiples of the snap angle (tenths
+    // of a degree) while snapping is on.
+    void EnableAngleSnap(const int& bEnable) { m_bAngleSnap = bEnable; }
+    int IsAngleSnapEnabled() const { return m_bAngleSnap; }
+    void SetSnapAngle(const int& nAngle) { m_nSnapAngle = nAngle; }
+    int GetSnapAngle() const { return int(m_nSnapAngle); }
     virtual void OnDrawTrackLinkLine(CPoint point, UINT nType);
     virtual void DoLinkShape(UINT nFlags, CPoint point);
     virtual void DoEndTracking();
@@ -1589,17 +1601,57 @@ public:
     // the position notice its cached rectangles.
     virtual void OnShapePropertyChange(CFODrawShape* pShape, const int* pPropId, CFOBaseProperties* pProp);
     virtual void OnShapeAddiPropertyChange(CFODrawShape* pShape, const int& nId, FO_FIELD* pField);
-    // A window timer of the host window that ticks the shape; the timer id.
-    virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse) { return -1; }
-    virtual void UnregisterTimerEvent(int nTimerId) {}
+    // A window timer of the host window that ticks the shape; the timer id,
+    // from 13111 up and never reused. An unknown id is not unregistered.
+    virtual int RegisterTimerEvent(CFODrawShape* pShape, int nElapse);
+    virtual void UnregisterTimerEvent(int nTimerId);
     // Outside design mode a move-path or scale-reference driver moves or
     // stretches its linked shape by the value.
     virtual void DoCurrentValueChange(CFODrawShape* pShape, const double& dValue);
-    virtual void DoEventDragSlider(CFODrawShape* pShape, const double& dValue) {}
+    // ---- Shape event hooks (CFOPCanvasCore_ShapeEvents.cpp). In run mode
+    // a set value refreshes the shape's control (a move path repaints the
+    // shape it carries); in design mode nothing happens.
+    virtual void DoEventDragSlider(CFODrawShape* pShape, const double& dValue);
+    virtual void DoEventSecondValue(CFODrawShape* pShape, const double& dValue1, const double& dValue2);
+    // The event action by type (property 1900): 1, 2 open the text as a
+    // document or address, 3 loads a drawing (extension vxg) from the media
+    // path in place of this one or runs the file, 4 runs the file; other
+    // types and an empty text do nothing.
+    void DoShapeEventAction(CFODrawShape* pShape, int nType, const CString& strEvent);
+    // Loads a screen file in place of the current drawing; non-zero when it
+    // was loaded.
+    virtual int LoadVxgFromFile(const char* lpszFile, int bFlag);
+    // Further hooks that do nothing unless a host overrides them.
+    virtual void DoStartRotateEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoEndRotateEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoStartFormSizeEvent(CFOCanvasShapeList* pList) {}
+    virtual void DoEventMouseMoveOnShape(CFODrawShape* pShape) {}
+    virtual void DoCustomPrintStartPoint(CPoint& ptStart) {}
+    virtual void DoEditTextChangeEvent(CFODrawShape* pShape, const CString& strText) {}
+    virtual void DoAfterSingleClickCreate(CFODrawShape* pShape) {}
+    virtual void DoCloseScreenEvent(CFODataModel* pModel) {}
+    virtual void DoDrawFocusShape(CDC* pDC) {}
+    virtual void DoInitShowLabel(CFODrawShape* pShape) {}
+    virtual void DoToolBoxClickEvent(CFOToolBoxItem* pItem) {}
+    virtual void DoCADMoving(UINT nFlags, const CPoint& ptLogical) {}
+    // A host may rewrite the choice list before a drop list is filled.
+    virtual void DoInitDropList(CFODrawShape* pShape, CString& strList) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) {}
+    // The script an ActiveX control shape's event is bound to.
+    virtual void RunOleScript(CFODrawShape* pShape, const CString& strScript) {}
+    virtual void DoPropertyChangeEvent(CFODrawShape* pShape, const int& nPropId, CFOBaseProperties* pProp) {}
+    virtual void OnFOPHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {}
+    virtual void OnFOPVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {}
+    // Empty: these commands are always enabled, in run mode too.
+    virtual void OnFOPUpdateFoColortheme(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoFileOpenappend(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitpage(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitwidth(CCmdUI* pCmdUI) {}
+    virtual void OnFOPUpdateFoZoomfitheight(CCmdUI* pCmdUI) {}
     virtual void DoStateChange(CFODrawShape* pShape, const CString& strState) {}
     virtual void DoClickOnTextItem(CFODrawShape* pShape, const CString& strItem) {}
     virtual void DoEventAtAllGeometryDown(CFODrawShape* pShape, const int& nType, const CString& strEvent) {}
-    virtual void DoEventAtAllGeometryUp(CFODrawShape* pShape, const int& nType, const CString& strEvent) {}
+    virtual void DoEventAtAllGeometryUp(CFODrawShape* pShape, const int& nType, const CString& strEvent);
     virtual void DoClickEventOn(CFODrawShape* pShape, const int& nKind) {}
     virtual void DoEventDoubleClickOnShape(CFODrawShape* pShape) {}
     virtual void DoEventRButtonClickOnShape(CFODrawShape* pShape) {}
@@ -1870,6 +1922,17 @@ public:
     // CFOPCanvasCore_QuickActions_Least.cpp until their parts complete them.
     // Clones the selection moved by the offset as one undoable step.
     virtual void DoCloneMoveShapesList(const CPoint& ptOffset);
+    // ---- Cloning the selection (CFOPCanvasCore_Clone.cpp, also the three
+    // DoClone...ShapesList). Appends a copy of each selected shape that is
+    // not copy-protected, in drawing order; the caller owns them. Model and
+    // history stay as they are.
+    virtual void CloneTheSelection(CFOTypedShapeObList<CFODrawShape*>& list);
+protected:
+    void CopySelectionInto(CFOTypedShapeObList<CFODrawShape*>& list, BOOL bUpdate);
+    // nKind 0 move by ptOffset, 1 rotate by nAngle (tenths), 2 mirror about
+    // pt1-pt2; the copies go into the model as one add action.
+    void CloneTransformed(int nKind, const CPoint& ptOffset, int nAngle, const CPoint& pt1, const CPoint& pt2);
+public:
     virtual void OnFOPFoLineProperties();
     virtual void OnFOPFoFillProperties();
     virtual void OnFOPFoTextProperties();
@@ -2093,14 +2156,37 @@ public:
     void CancelGestureOnLostInput();
     // Services of other interaction parts the frame calls; least bodies in
     // CFOPCanvasCore_Frame_Least.cpp.
-    // Timer 9092 scrolls the view while the mouse stays in the margin.
-    virtual void StartAutoTimer();
+    // Timer 9092 scrolls the view while the mouse stays in the margin;
+    // TRUE when the timer was set. These four are built in
+    // CFOPCanvasCore_AutoScroll.cpp.
+    virtual BOOL StartAutoTimer();
     // TRUE when the timer was running.
     virtual BOOL StopAutoTimer();
     // TRUE when auto-scrolling is on and the device point lies within 20
-    // units of an edge of the client area.
+    // units of an edge of the container bounds.
     virtual BOOL DoHitAutoScroll(const CPoint& ptDevice);
+    // Erases the feedback of the current state (drawn in XOR at
+    // LastMousePoint).
     virtual void UpdateTrackState();
+
+    // ---- Auto-scroll and timer events (CFOPCanvasCore_AutoScroll.cpp).
+    // Timer 9092 for an OLE drag over the canvas; the switch is not asked.
+    virtual BOOL StartDragAutoTimer();
+    // One auto-scroll step towards the edge the device point is near; the
+    // steps taken in szScroll (device pixels, vertical one along the axis
+    // direction). TRUE when the view moved; Alt held stops the timer.
+    BOOL DoScrollMove(const CPoint& point, CSize& szScroll);
+    // Hands the tick to the shape that registered the id (not 9092, 9433).
+    virtual void DoTimerEvent(UINT_PTR nIDEvent);
+    // Draws the feedback of the current state once more at LastMousePoint.
+    void DrawTrackState();
+    // The drag-tracking manager's rubber lines.
+    virtual void DoDrawTracking(CDC* pDC);
+    // The plug-ins offered a tick; TRUE when one took it.
+    BOOL PluginTimer(UINT_PTR nIDEvent);
+protected:
+    void DrawTrackStateFeedback(BOOL bDraw);
+public:
     // Ends an editor left open while a drawing tool is armed.
     virtual void EndTextBoxWithoutUpdate(const CPoint& ptDevice);
     virtual void DoTrackingShapes(const CFOCanvasShapeList& list);
@@ -2274,7 +2360,8 @@ public:
     // The glue-spot mark at a logical point, drawn once (not-XOR) in window
     // pixels with the alignment in GlueSnapInfo.
     virtual void OnDrawTrackGluespot(const CPoint& ptLogical);
-    virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nIndex, const CString& strText);
+    // A button-menu item was chosen: the event action of its type and text.
+    virtual void DoEventAtRightClickUpMenu(CFODrawShape* pShape, const int& nType, const CString& strEvent);
 
     // Shows the text in a message box and gives the focus back.
     void ShowWarningText(const CString& strText);

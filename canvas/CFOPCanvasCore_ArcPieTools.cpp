@@ -2,7 +2,8 @@
 // a drag (or two clicks in CAD drawing mode) gives the ellipse's box, a
 // click the start of the arc and a last click its end. The three tools are
 // one state machine at different state numbers: arc 66-72, pie 73-79,
-// chord 80-86; only the rubber band and the model call differ.
+// chord 80-86; only the rubber band (CFOPCanvasCore_ShapeBands.cpp) and
+// the model call differ.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CDC.h"
@@ -26,13 +27,6 @@ int ArcArmed(int nState)
         return 80;
     return 0;
 }
-
-enum ArcFigure
-{
-    FIGURE_ARC,
-    FIGURE_PIE,
-    FIGURE_CHORD
-};
 
 void ArcBand(CFOPCanvasCore& c, int nState, const CPoint& ptDevice)
 {
@@ -76,55 +70,6 @@ CPoint ToDevice(CFOPCanvasCore& c, CPoint p)
     return p;
 }
 
-// The preview from the collected points to the pointer: the ellipse of the
-// box while it is dragged, then the box's ellipse with a radius to the
-// pointer, then the arc, pie or chord from the start point to the pointer.
-void DrawArcFigure(CFOPCanvasCore& c, const CPoint& point, ArcFigure nFigure)
-{
-    c.LastMousePoint = point;
-    const int n = c.ClickPoints.GetSize();
-    if (n == 0)
-        return;
-    CPoint p = point;
-    c.FODPtoLP(&p, 1);
-    c.LimitDrawShapeTrackPoint(&c.PressLogPoint, &p, 1);
-    p = ToDevice(c, p);
-    const BOOL bCentre = c.IsCreate1stPointAsCenter();
-    const CPoint a = ToDevice(c, c.ClickPoints[0]);
-    const CRect rc = ArcBox(a, n >= 2 ? ToDevice(c, c.ClickPoints[1]) : p, bCentre);
-    if (rc.Width() < 1 || rc.Height() < 1)
-        return;
-    CFOWndDC dc(&c, 0);
-    c.PrepareTrackLineDC(&dc);
-    if (n < 3) {
-        dc.Ellipse(rc.left, rc.top, rc.right, rc.bottom);
-        if (n == 2) {
-            dc.MoveTo(rc.CenterPoint());
-            dc.LineTo(p);
-        }
-    } else {
-        CPoint start = ToDevice(c, c.ClickPoints[2]), end = p;
-        // The model gets the two points the other way round then.
-        if (c.GetCanvasAxisDirection() == -1) {
-            const CPoint t = start;
-            start = end;
-            end = t;
-        }
-        switch (nFigure) {
-        case FIGURE_ARC:
-            dc.Arc(&rc, start, end);
-            break;
-        case FIGURE_PIE:
-            dc.Pie(&rc, start, end);
-            break;
-        case FIGURE_CHORD:
-            dc.Chord(&rc, start, end);
-            break;
-        }
-    }
-    c.ClearTrackLineDC(&dc);
-}
-
 } // namespace
 
 // ---- Arming
@@ -142,23 +87,6 @@ void CFOPCanvasCore::OnFOPFoDrawPie()
 void CFOPCanvasCore::OnFOPFoDrawChord()
 {
     ArmDrawingTool(80, 49, 29172);
-}
-
-// ---- Rubber bands
-
-void CFOPCanvasCore::OnDrawTrackArc2(CPoint point)
-{
-    DrawArcFigure(*this, point, FIGURE_ARC);
-}
-
-void CFOPCanvasCore::OnDrawTrackPie(CPoint point)
-{
-    DrawArcFigure(*this, point, FIGURE_PIE);
-}
-
-void CFOPCanvasCore::OnDrawTrackChord(CPoint point)
-{
-    DrawArcFigure(*this, point, FIGURE_CHORD);
 }
 
 // ---- Mouse move

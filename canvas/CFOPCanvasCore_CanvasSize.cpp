@@ -114,6 +114,8 @@ void CFOPCanvasCore::ChangeMapMode(const int& nMode)
         RulerDistance1 = int(std::lround(PointsToLog(*m_pCurrentModel, RulerDistance1, FALSE)));
         RulerDistance2 = int(std::lround(PointsToLog(*m_pCurrentModel, RulerDistance2, FALSE)));
         RulerDistance3 = int(std::lround(PointsToLog(*m_pCurrentModel, RulerDistance3, FALSE)));
+        DimLineExtent.cx = long(std::lround(PointsToLog(*m_pCurrentModel, DimLineExtent.cx, FALSE)));
+        DimLineExtent.cy = long(std::lround(PointsToLog(*m_pCurrentModel, DimLineExtent.cy, FALSE)));
     }
 }
 

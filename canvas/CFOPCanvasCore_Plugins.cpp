@@ -119,6 +119,11 @@ BOOL CFOPCanvasCore::PluginSetFocus(CWnd* pOldWnd)
     return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnSetFocus(pOldWnd); });
 }
 
+BOOL CFOPCanvasCore::PluginTimer(UINT_PTR nIDEvent)
+{
+    return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnTimer(nIDEvent); });
+}
+
 // ---- Pan window
 
 BOOL CFOPCanvasCore::ShowPanWnd(const int& x, const int& y, const int& cx, const int& cy)

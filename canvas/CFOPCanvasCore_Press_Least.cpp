@@ -18,6 +18,9 @@ int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
 
 void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
 {
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;)
-        pSet->AddTail(m_listSelectShapes.GetNext(pos));
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (p && !p->IsCopyProtect())
+            pSet->AddTail(p);
+    }
 }

@@ -11,25 +11,6 @@
 
 #include <algorithm>
 
-void CFOPCanvasCore::DoCloneMoveShapesList(const CPoint& ptOffset)
-{
-    if (!m_pCurrentModel || m_listSelectShapes.IsEmpty())
-        return;
-    CFOTypedShapeObList<CFODrawShape*> copies;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* pCopy = m_listSelectShapes.GetNext(pos)->Copy();
-        if (!pCopy)
-            continue;
-        pCopy->OffsetAllPoints(ptOffset);
-        copies.AddTail(pCopy);
-    }
-    if (copies.IsEmpty())
-        return;
-    CFOAddCompsAction* pAction = new CFOAddCompsAction(m_pCurrentModel, copies);
-    if (!m_pCurrentModel->Do(pAction, TRUE))
-        delete pAction;
-}
-
 void CFOPCanvasCore::OnFOPFoLineProperties() {}
 void CFOPCanvasCore::OnFOPFoFillProperties() {}
 void CFOPCanvasCore::OnFOPFoTextProperties() {}

@@ -153,33 +153,6 @@ void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
     ShowShapeDragStatus();
 }
 
-void CFOPCanvasCore::DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel || pt1 == pt2)
-        return;
-    CFOCanvasShapeList copies;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (!p || p->IsLock())
-            continue;
-        CFODrawShape* pCopy = p->Copy();
-        if (!pCopy)
-            continue;
-        pCopy->AddRef();
-        pCopy->Mirror(pt1, pt2);
-        pCopy->SetObjectCaption(pModel->GetUniqueCaption(pCopy->GetType()));
-        copies.AddTail(pCopy);
-    }
-    if (!copies.IsEmpty()) {
-        CFOAddCompsAction* pAction = new CFOAddCompsAction(pModel, copies);
-        if (!pModel->Do(pAction, TRUE))
-            delete pAction;
-    }
-    for (POSITION pos = copies.GetHeadPosition(); pos;)
-        copies.GetNext(pos)->Release();
-}
-
 // ---- Shear, distort and bend
 
 CFOBaseAction* CFOPCanvasCore::ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag)

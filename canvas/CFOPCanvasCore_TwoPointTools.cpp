@@ -1,9 +1,10 @@
 // The two-point drawing tools: line and cross line, the four dimension
 // lines, the four callouts and the arc line. A press, a drag and the
 // release make the shape from the press point and the release point; a
-// click without a drag makes nothing. Their rubber bands, the Shift
-// constraint onto horizontal, vertical and diagonal lines, and the
-// creation shared with the CAD-mode second click.
+// click without a drag makes nothing. The line's rubber band (the other
+// figures' are in CFOPCanvasCore_ShapeBands.cpp), the Shift constraint
+// onto horizontal, vertical and diagonal lines, and the creation shared
+// with the CAD-mode second click.
 #include <cmath>
 
 #include "canvas/CFOPCanvasCore.h"
@@ -30,18 +31,6 @@ int TwoPointArmed(int nState)
     return 54 + (nState - 54) / 3 * 3;
 }
 
-// Where the figures start: the press point, or in CAD mode the last click
-// (device units).
-CPoint BandStart(CFOPCanvasCore& c)
-{
-    if (IsCadTwoPoint() && c.ClickPoints.GetSize() > 0) {
-        CPoint pt = c.ClickPoints[c.ClickPoints.GetSize() - 1];
-        c.FOLPtoDP(&pt, 1);
-        return pt;
-    }
-    return c.PressPoint;
-}
-
 // The pointer kept on the page when the model asks for it.
 CPoint BandClamp(CFOPCanvasCore& c, const CPoint& point)
 {
@@ -50,103 +39,6 @@ CPoint BandClamp(CFOPCanvasCore& c, const CPoint& point)
     c.LimitDrawShapeTrackPoint(&c.PressLogPoint, &lp, 1);
     c.FOLPtoDP(&lp, 1);
     return lp;
-}
-
-// A logical length in device units along x.
-long DeviceLength(CFOPCanvasCore& c, long nLogical)
-{
-    CPoint pts[2] = {CPoint(0, 0), CPoint(nLogical, 0)};
-    c.FOLPtoDP(pts, 2);
-    return std::labs(pts[1].x - pts[0].x);
-}
-
-enum TwoPointFigure
-{
-    FIGURE_LINE,
-    FIGURE_DIMENSION,
-    FIGURE_CALLOUT,
-    FIGURE_ARC
-};
-
-// The circular arc from a to b whose middle stands off the chord by a
-// quarter of its length, as the arc line tool makes it.
-void DrawArcFigure(CDC& dc, const CPoint& a, const CPoint& b)
-{
-    const double dx = double(b.x - a.x), dy = double(b.y - a.y);
-    const double chord = std::sqrt(dx * dx + dy * dy);
-    if (chord < 1.0) {
-        VxDraw()->GDILine(&dc, a, b);
-        return;
-    }
-    // Sagitta h = chord / 4; radius R = (c^2 + h^2) / 2h with c the half
-    // chord, so R = 1.25 c.
-    const double c = chord / 2, h = chord / 4, r = (c * c + h * h) / (2 * h);
-    const double nx = -dy / chord, ny = dx / chord;
-    const double mx = (a.x + b.x) / 2.0, my = (a.y + b.y) / 2.0;
-    const double cx = mx - nx * (r - h), cy = my - ny * (r - h);
-    const double a0 = std::atan2(a.y - cy, a.x - cx);
-    double a1 = std::atan2(b.y - cy, b.x - cx);
-    // The arc passes through the peak on the side of the normal.
-    const double peak = std::atan2(my + ny * h - cy, mx + nx * h - cx);
-    auto between = [](double from, double to, double x) {
-        const double twoPi = 2 * 3.14159265358979323846;
-        double s = std::fmod(to - from + 2 * twoPi, twoPi), t = std::fmod(x - from + 2 * twoPi, twoPi);
-        return t <= s;
-    };
-    const double twoPi = 2 * 3.14159265358979323846;
-    double sweep = std::fmod(a1 - a0 + 2 * twoPi, twoPi);
-    if (!between(a0, a1, peak))
-        sweep -= twoPi;
-    const int kSteps = 24;
-    POINT pts[kSteps + 1];
-    for (int i = 0; i <= kSteps; i++) {
-        const double t = a0 + sweep * i / kSteps;
-        pts[i].x = LONG(std::lround(cx + r * std::cos(t)));
-        pts[i].y = LONG(std::lround(cy + r * std::sin(t)));
-    }
-    pts[0] = a;
-    pts[kSteps] = b;
-    VxDraw()->GDIPolyline(&dc, pts, kSteps + 1);
-}
-
-void DrawTwoPointFigure(CFOPCanvasCore& c, const CPoint& point, TwoPointFigure nFigure)
-{
-    c.LastMousePoint = point;
-    if (IsCadTwoPoint() && c.ClickPoints.GetSize() == 0)
-        return;
-    const CPoint b = BandClamp(c, point);
-    const CPoint a = BandStart(c);
-    CFOWndDC dc(&c, 0);
-    c.PrepareTrackLineDC(&dc);
-    switch (nFigure) {
-    case FIGURE_LINE:
-        VxDraw()->GDILine(&dc, a, b);
-        break;
-    case FIGURE_DIMENSION: {
-        // The measured line with a short stroke across each end.
-        VxDraw()->GDILine(&dc, a, b);
-        const double dx = double(b.x - a.x), dy = double(b.y - a.y);
-        const double len = std::sqrt(dx * dx + dy * dy);
-        if (len >= 1.0) {
-            const long tx = std::lround(-dy / len * 6), ty = std::lround(dx / len * 6);
-            VxDraw()->GDILine(&dc, CPoint(a.x - tx, a.y - ty), CPoint(a.x + tx, a.y + ty));
-            VxDraw()->GDILine(&dc, CPoint(b.x - tx, b.y - ty), CPoint(b.x + tx, b.y + ty));
-        }
-        break;
-    }
-    case FIGURE_CALLOUT: {
-        // The pointer line and the callout's box about the release point.
-        VxDraw()->GDILine(&dc, a, b);
-        const long w = DeviceLength(c, 50) / 2, h = DeviceLength(c, 25) / 2;
-        CRect rc(b.x - w, b.y - h, b.x + w + 1, b.y + h + 1);
-        VxDraw()->GDIRect(&dc, &rc);
-        break;
-    }
-    case FIGURE_ARC:
-        DrawArcFigure(dc, a, b);
-        break;
-    }
-    c.ClearTrackLineDC(&dc);
 }
 
 } // namespace
@@ -220,7 +112,7 @@ void CFOPCanvasCore::MakeUpRight(POINT* pFirst, POINT* pSecond)
     *pSecond = p;
 }
 
-// ---- Rubber bands
+// ---- Rubber band
 
 void CFOPCanvasCore::OnDrawTrackLine(CPoint point)
 {
@@ -240,21 +132,6 @@ void CFOPCanvasCore::OnDrawTrackLine(CPoint point)
         VxDraw()->GDIPolyline(&dc, pts, 2);
     }
     ClearTrackLineDC(&dc);
-}
-
-void CFOPCanvasCore::OnDrawTrackDimLine(CPoint point)
-{
-    DrawTwoPointFigure(*this, point, FIGURE_DIMENSION);
-}
-
-void CFOPCanvasCore::OnDrawTrackCapLine(CPoint point)
-{
-    DrawTwoPointFigure(*this, point, FIGURE_CALLOUT);
-}
-
-void CFOPCanvasCore::OnDrawTrackArcLine(CPoint point)
-{
-    DrawTwoPointFigure(*this, point, FIGURE_ARC);
 }
 
 // ---- Mouse move

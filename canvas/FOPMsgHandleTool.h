@@ -1,6 +1,6 @@
 #pragma once
-// A message plug-in of a canvas: the canvas offers it mouse, key-release
-// and focus messages before handling them itself. Each handler answers
+// A message plug-in of a canvas: the canvas offers it mouse, key-release,
+// focus and timer messages before handling them itself. Each handler answers
 // non-zero to take the message; the base takes none. Mouse points are in
 // the canvas's logical units.
 
@@ -35,6 +35,8 @@ public:
     virtual BOOL OnMouseMove(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnKillFocus(CWnd* pNewWnd) { return FALSE; }
     virtual BOOL OnSetFocus(CWnd* pOldWnd) { return FALSE; }
+    // A tick of a timer of the canvas window.
+    virtual BOOL OnTimer(UINT_PTR nIDEvent) { return FALSE; }
     // A plug-in that takes a left-button release while this is on is
     // detached and the canvas returns to select mode.
     virtual BOOL IsResetAfterLButtonUp() const { return m_bResetAfterLButtonUp; }

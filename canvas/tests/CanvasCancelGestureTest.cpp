@@ -217,7 +217,8 @@ TEST(CanvasCancelGesture, EveryRouteErasesTheFeedbackOfEveryStateAndReturnsToSel
             h.Whiten();
             h.Press(CPoint(30, 30));
             h.c.ActionState = k.nState;
-            h.c.CurrentDrawType = 3;
+            // The dimension and callout bands draw the figure of their type.
+            h.c.CurrentDrawType = k.nState == 59 ? 41 : k.nState == 62 ? 84 : 3;
             h.c.PrepareMouseCapture();
             k.draw(h, CPoint(120, 100));
             ASSERT_GT(CancelHost::Differing(white, h.Snapshot()), 0);

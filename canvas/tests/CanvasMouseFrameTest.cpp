@@ -61,11 +61,10 @@ public:
     FRAME_STEP(LinkDraw)
     FRAME_STEP(RotateControl)
     FRAME_STEP(TableLines)
-    void StartAutoTimer() override
+    BOOL StartAutoTimer() override
     {
         ++nStart;
-        if (bRealTimer)
-            CFOPCanvasCore::StartAutoTimer();
+        return bRealTimer ? CFOPCanvasCore::StartAutoTimer() : FALSE;
     }
     BOOL StopAutoTimer() override
     {
@@ -340,8 +339,9 @@ TEST(CanvasMouseFrame, TheAutoScrollMarginAndTimer)
     {
         CPoint pt;
         BOOL bHit;
-    } cases[] = {{{5, 70}, TRUE},   {{100, 19}, TRUE},  {{100, 20}, FALSE}, {{185, 70}, TRUE},
-                 {{100, 75}, FALSE}, {{-5, 70}, FALSE}, {{100, 135}, TRUE}, {{100, 200}, FALSE}};
+    } cases[] = {{{5, 70}, TRUE},    {{100, 19}, TRUE}, {{100, 20}, TRUE},  {{100, 21}, FALSE},
+                 {{185, 70}, TRUE},  {{100, 75}, FALSE}, {{-5, 70}, FALSE}, {{100, 135}, TRUE},
+                 {{100, 200}, FALSE}};
     for (const Case& k : cases)
         EXPECT_EQ(k.bHit, base.CFOPCanvasCore::DoHitAutoScroll(k.pt)) << k.pt.x << "," << k.pt.y;
     gfxData.m_bAutoScrolling = FALSE;

@@ -850,13 +850,16 @@ TEST(CanvasTwoPointTools, RubberBandsDrawnTwiceLeaveNothing)
     {
         const char* name;
         void (CFOPCanvasCore::*draw)(CPoint);
+        int nType;
     };
-    const Band bands[] = {{"line", &CFOPCanvasCore::OnDrawTrackLine},
-                          {"dimension", &CFOPCanvasCore::OnDrawTrackDimLine},
-                          {"callout", &CFOPCanvasCore::OnDrawTrackCapLine},
-                          {"arc", &CFOPCanvasCore::OnDrawTrackArcLine},
-                          {"bezier", &CFOPCanvasCore::OnDrawBezierTrackLine}};
+    const Band bands[] = {{"line", &CFOPCanvasCore::OnDrawTrackLine, 24},
+                          {"dimension", &CFOPCanvasCore::OnDrawTrackDimLine, 41},
+                          {"callout", &CFOPCanvasCore::OnDrawTrackCapLine, 84},
+                          {"arc", &CFOPCanvasCore::OnDrawTrackArcLine, 47},
+                          {"bezier", &CFOPCanvasCore::OnDrawBezierTrackLine, 24}};
     for (const Band& b : bands) {
+        // The dimension and callout bands draw the figure of the armed type.
+        h.c.CurrentDrawType = b.nType;
         whiten();
         (h.c.*b.draw)(CPoint(150, 100));
         EXPECT_EQ(CPoint(150, 100), h.c.LastMousePoint) << b.name;
