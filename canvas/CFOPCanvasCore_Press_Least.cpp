@@ -16,8 +16,3 @@ int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
     return 0;
 }
 
-void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
-{
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;)
-        pSet->AddTail(m_listSelectShapes.GetNext(pos));
-}

@@ -22,17 +22,6 @@ template <class T> T* RunAction(CFODataModel* pModel, T* pAction)
 
 } // namespace
 
-void CFOPCanvasCore::GetRotatingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (p && !p->IsRotateProtect() && !p->IsLock())
-            pList->AddTail(p);
-    }
-}
-
 void CFOPCanvasCore::DoCloneRotateShapesList(const int& nAngle)
 {
     if (!m_pCurrentModel || m_listSelectShapes.IsEmpty())
