@@ -279,3 +279,36 @@ TEST(CanvasGroupNudge, LinksBetweenSelectedShapesOnceEach)
     s.c.GetAllSelectLinks(&links);
     EXPECT_EQ(3, links.GetCount());
 }
+
+TEST(CanvasGroupNudge, PromptsAndUndoTextsAreInTheStringTable)
+{
+    struct Case
+    {
+        UINT nId;
+        const char* text;
+    };
+    const Case cases[] = {
+        {41028, "Group a list of shape\nGroup"},
+        {41029, "Ungroup a shape\nUngroup"},
+        {41089, "Move left the selected shape slightly\nNudge Left"},
+        {41090, "Move right the selected shape slightly\nNudge Right"},
+        {41091, "Move up the selected shape slightly\n Nudge Top"},
+        {41092, "Move down the selected shape  slightly\nNudge Bottom"},
+        {41219, "In front of Object\nInfront of Object"},
+        {41220, "Behind of Object\nBehind Object"},
+        {41224, "Reverse Order\nReverse Order"},
+        {28460, "Move to behind of object"},
+        {28461, "Move to infront of object"},
+        {28468, "Move shapes to bottom of shape"},
+        {28469, "Moving shapes to bottom"},
+        {28470, "Moving shapes to top"},
+        {28471, "Moving shapes to top of shape"},
+        {28472, "Reverse Order of shapes"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.nId);
+        CString s;
+        ASSERT_TRUE(s.LoadString(k.nId));
+        EXPECT_STREQ(k.text, static_cast<LPCSTR>(s));
+    }
+}
