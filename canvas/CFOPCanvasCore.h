@@ -1315,6 +1315,8 @@ public:
     void StopFlashing(BOOL bRedraw = TRUE);
     // One half-second step of the flash.
     void OnFlashTimer();
+    // Both flashes: lit in the complement of the colours, or in crColor.
+    void StartFlash(const CFOCanvasShapeList& list, int nCount, BOOL bWithColor, COLORREF crColor);
     enum
     {
         FOP_FLASH_TIMER = 9461,
@@ -1646,7 +1648,7 @@ public:
     // border; empty for an empty list.
     CRect GetCompsMaxRect(CFOCanvasShapeList* pList);
     // Refreshes the view after the command that built the macro.
-    virtual void DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList);
+    virtual void DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nActionType, CFOCanvasShapeList& list);
 
     // The spot picked for point editing; the canvas owns it.
     CFOPHandle* m_pPickedSpot = nullptr;

@@ -452,12 +452,10 @@ void AfterActionPass::Finish(CFODirectActionMacro* pMacro, const UINT& nActionTy
 
 } // namespace
 
-void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList)
+void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nActionType, CFOCanvasShapeList& list)
 {
     if (!pMacro)
         return;
-    CFOCanvasShapeList listLocal;
-    CFOCanvasShapeList& list = pList ? *pList : listLocal;
     if (pMacro->m_nOption2) {
         PressSelection.RemoveAll();
         PressSelection.AddTail(&m_listSelectShapes);

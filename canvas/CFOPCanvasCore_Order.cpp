@@ -336,17 +336,30 @@ std::vector<std::pair<HWND, CFOPCanvasCore*>>& FlashingCanvases()
     return v;
 }
 
+BOOL IsFlashingOn(HWND hWnd, const CFOPCanvasCore* pCanvas)
+{
+    for (const auto& e : FlashingCanvases())
+        if (e.first == hWnd && (!pCanvas || e.second == pCanvas))
+            return TRUE;
+    return FALSE;
+}
+
 void CALLBACK FlashTimerProc(HWND hWnd, UINT, UINT_PTR nId, DWORD)
 {
     if (nId != CFOPCanvasCore::FOP_FLASH_TIMER)
         return;
+    // Every canvas that flashes on the window takes its step; a step may
+    // end a flash, so the list is taken first and checked again.
+    std::vector<CFOPCanvasCore*> steps;
     for (const auto& e : FlashingCanvases())
-        if (e.first == hWnd) {
-            e.second->OnFlashTimer();
-            return;
-        }
+        if (e.first == hWnd)
+            steps.push_back(e.second);
+    for (CFOPCanvasCore* pCanvas : steps)
+        if (IsFlashingOn(hWnd, pCanvas))
+            pCanvas->OnFlashTimer();
     // No canvas flashes on this window any more.
-    ::KillTimer(hWnd, nId);
+    if (!IsFlashingOn(hWnd, nullptr))
+        ::KillTimer(hWnd, nId);
 }
 
 // Still part of the model: at its top level or inside a shape that is.
@@ -366,41 +379,48 @@ void RestoreLook(CFOPCanvasCore::FlashState::Entry& e, BOOL bLit)
         e.normal.ApplyTo(e.pShape);
 }
 
+// The flash of the listed shapes, each once, and held until the flash lets
+// go of it: lit in the complement of its colours, or in the one colour
+// given (bWithColor), with a line 2 units wider.
+CFOPCanvasCore::FlashState* NewFlash(const CFOCanvasShapeList& list, int nCount, BOOL bWithColor, COLORREF crColor)
+{
+    CFOPCanvasCore::FlashState* pState = new CFOPCanvasCore::FlashState;
+    pState->bWithColor = bWithColor;
+    pState->nHalvesLeft = 2 * nCount;
+    auto& entries = pState->entries;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CFODrawShape* p = list.GetNext(pos);
+        if (!p || std::any_of(entries.begin(), entries.end(), [p](const auto& e) { return e.pShape == p; }))
+            continue;
+        CFOPCanvasCore::FlashState::Entry e{p, FlashLook::Of(p), FlashLook::Of(p)};
+        if (bWithColor) {
+            e.lit.crLine = e.lit.crBk = e.lit.crPattern = crColor;
+        } else {
+            // Every digit of the four-byte colour values inverted.
+            e.lit.crLine = ~e.normal.crLine;
+            e.lit.crBk = ~e.normal.crBk;
+            e.lit.crPattern = ~e.normal.crPattern;
+        }
+        e.lit.nWidth = e.normal.nWidth + 2;
+        p->AddRef();
+        entries.push_back(e);
+    }
+    return pState;
+}
+
 } // namespace
 
 void CFOPCanvasCore::FlashShapes(const CFOCanvasShapeList& list, int nCount)
 {
-    StopFlashing();
-    if (list.IsEmpty() || nCount < 1)
-        return;
-    HWND hWnd = m_pCanvasWnd ? m_pCanvasWnd->GetSafeHwnd() : nullptr;
-    if (!m_pCurrentModel || !hWnd || !::IsWindow(hWnd))
-        return;
-    FlashState* pState = new FlashState;
-    pState->pModel = m_pCurrentModel;
-    pState->hWnd = hWnd;
-    pState->nHalvesLeft = 2 * nCount;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* p = list.GetNext(pos);
-        if (!p || std::any_of(pState->entries.begin(), pState->entries.end(),
-                              [p](const FlashState::Entry& e) { return e.pShape == p; }))
-            continue;
-        FlashState::Entry e{p, FlashLook::Of(p), FlashLook::Of(p)};
-        // Every digit of the four-byte colour values inverted.
-        e.lit.crLine = ~e.normal.crLine;
-        e.lit.crBk = ~e.normal.crBk;
-        e.lit.crPattern = ~e.normal.crPattern;
-        e.lit.nWidth = e.normal.nWidth + 2;
-        p->AddRef();
-        pState->entries.push_back(e);
-    }
-    m_pFlash = pState;
-    FlashingCanvases().emplace_back(hWnd, this);
-    ::SetTimer(hWnd, FOP_FLASH_TIMER, FOP_FLASH_HALF_PERIOD, &FlashTimerProc);
-    OnFlashTimer();
+    StartFlash(list, nCount, FALSE, 0);
 }
 
 void CFOPCanvasCore::FlashShapesWithColor(const CFOCanvasShapeList& list, int nCount, COLORREF crColor)
+{
+    StartFlash(list, nCount, TRUE, crColor);
+}
+
+void CFOPCanvasCore::StartFlash(const CFOCanvasShapeList& list, int nCount, BOOL bWithColor, COLORREF crColor)
 {
     StopFlashing();
     if (list.IsEmpty() || nCount < 1)
@@ -408,22 +428,9 @@ void CFOPCanvasCore::FlashShapesWithColor(const CFOCanvasShapeList& list, int nC
     HWND hWnd = m_pCanvasWnd ? m_pCanvasWnd->GetSafeHwnd() : nullptr;
     if (!m_pCurrentModel || !hWnd || !::IsWindow(hWnd))
         return;
-    FlashState* pState = new FlashState;
+    FlashState* pState = NewFlash(list, nCount, bWithColor, crColor);
     pState->pModel = m_pCurrentModel;
     pState->hWnd = hWnd;
-    pState->bWithColor = TRUE;
-    pState->nHalvesLeft = 2 * nCount;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* p = list.GetNext(pos);
-        if (!p || std::any_of(pState->entries.begin(), pState->entries.end(),
-                              [p](const FlashState::Entry& e) { return e.pShape == p; }))
-            continue;
-        FlashState::Entry e{p, FlashLook::Of(p), FlashLook::Of(p)};
-        e.lit.crLine = e.lit.crBk = e.lit.crPattern = crColor;
-        e.lit.nWidth = e.normal.nWidth + 2;
-        p->AddRef();
-        pState->entries.push_back(e);
-    }
     m_pFlash = pState;
     FlashingCanvases().emplace_back(hWnd, this);
     ::SetTimer(hWnd, FOP_FLASH_TIMER, FOP_FLASH_HALF_PERIOD, &FlashTimerProc);
@@ -482,7 +489,8 @@ void CFOPCanvasCore::StopFlashing(BOOL bRedraw)
     m_pFlash = nullptr;
     auto& v = FlashingCanvases();
     v.erase(std::remove_if(v.begin(), v.end(), [this](const auto& e) { return e.second == this; }), v.end());
-    if (::IsWindow(pState->hWnd))
+    // The window's timer stays while another canvas flashes on it.
+    if (::IsWindow(pState->hWnd) && !IsFlashingOn(pState->hWnd, nullptr))
         ::KillTimer(pState->hWnd, FOP_FLASH_TIMER);
     // Shapes of another model, or of one that is going, are not repainted.
     const BOOL bShow = bRedraw && pState->bLit && m_pCurrentModel == pState->pModel;

@@ -64,10 +64,10 @@ class BracketCanvas : public RecordingCanvas
 {
 public:
     std::vector<UINT> refreshed;
-    void DoAfterAction(CFODirectActionMacro* pMacro, UINT nType, CFOCanvasShapeList* pList) override
+    void DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nType, CFOCanvasShapeList& list) override
     {
         refreshed.push_back(nType);
-        RecordingCanvas::DoAfterAction(pMacro, nType, pList);
+        RecordingCanvas::DoAfterAction(pMacro, nType, list);
     }
 };
 

@@ -418,3 +418,28 @@ TEST(CanvasFlash, TheCanvasMayGoWhileItFlashes)
     EXPECT_EQ(s.normal, LookOf(s.a));
     EXPECT_FALSE(s.h->c.IsFlashing());
 }
+
+TEST(CanvasFlash, TwoCanvasesOnOneWindowFlashSideBySide)
+{
+    FlashScene s;
+    CFORectShape* b = AddCanvasRect(s.h->model, 200, 20, 300, 90);
+    const Look normalB = LookOf(b);
+    RecordingCanvas other;
+    other.SetCanvasWnd(&s.h->wnd);
+    other.SetCurrentModel(&s.h->model);
+    other.SetContainerSize(400, 300);
+    s.h->c.FlashShapes(s.Only(s.a), 2);
+    CFOCanvasShapeList listB;
+    listB.AddTail(b);
+    other.FlashShapes(listB, 1);
+    EXPECT_EQ(s.normal.nWidth + 2, LookOf(s.a).nWidth);
+    EXPECT_EQ(normalB.nWidth + 2, LookOf(b).nWidth);
+    // The shorter flash ends first without stopping the other one.
+    Pump(1300);
+    EXPECT_FALSE(other.IsFlashing());
+    EXPECT_EQ(normalB, LookOf(b));
+    EXPECT_TRUE(s.h->c.IsFlashing());
+    Pump(1500);
+    EXPECT_FALSE(s.h->c.IsFlashing());
+    EXPECT_EQ(s.normal, LookOf(s.a));
+}
