@@ -175,6 +175,15 @@ public:
 
     void Treat(CFOBaseAction* pAction);
     void Finish(CFODirectActionMacro* pMacro, const UINT& nActionType);
+    // Removed shapes leave the pending repaint: their areas are repainted
+    // here, and the list holds no reference, so the history may free them
+    // before the canvas repaints what was selected.
+    void ForgetRemoved(CFOCanvasShapeList& listPending) const
+    {
+        for (CFODrawShape* p : m_removed)
+            while (POSITION pos = p ? listPending.Find(p) : nullptr)
+                listPending.RemoveAt(pos);
+    }
 
 private:
     CFOPCanvasCore& m_canvas;
@@ -182,6 +191,7 @@ private:
     CFOCanvasShapeList& m_list;
     AreaSet m_area;
     BOOL m_bLinks = FALSE;
+    std::vector<CFODrawShape*> m_removed;
 };
 
 void AfterActionPass::Treat(CFOBaseAction* pAction)
@@ -234,6 +244,7 @@ void AfterActionPass::Treat(CFOBaseAction* pAction)
     }
     case kRemoveComp: {
         CFODrawShape* pShape = ShapeOf<CFORemoveCompAction>(pAction);
+        m_removed.push_back(pShape);
         DestroyWindows(pShape);
         Append(m_list, pShape);
         Append(m_list, CompOf<CFORemoveCompAction>(pAction));
@@ -246,6 +257,7 @@ void AfterActionPass::Treat(CFOBaseAction* pAction)
         CFOCanvasShapeList L;
         for (POSITION pos = pShapes ? pShapes->GetHeadPosition() : nullptr; pos;)
             if (CFODrawShape* pShape = pShapes->GetNext(pos)) {
+                m_removed.push_back(pShape);
                 DestroyWindows(pShape);
                 L.AddTail(pShape);
                 Append(L, pShape->GetMainShape());
@@ -320,6 +332,7 @@ void AfterActionPass::Treat(CFOBaseAction* pAction)
     }
     case kRemoveLink: {
         CFODrawShape* pLink = ShapeOf<CFORemoveLinkAction>(pAction);
+        m_removed.push_back(pLink);
         Append(m_list, pLink);
         if (pLink)
             Append(m_list, pLink->GetMainShape() ? pLink->GetMainShape() : CompOf<CFORemoveLinkAction>(pAction));
@@ -362,6 +375,7 @@ void AfterActionPass::Treat(CFOBaseAction* pAction)
     }
     case kRemovePort: {
         CFODrawShape* pPort = ShapeOf<CFORemovePortAction>(pAction);
+        m_removed.push_back(pPort);
         Append(m_list, pPort);
         if (pPort && pPort->GetMainShape())
             Append(m_list, CompOf<CFORemovePortAction>(pAction));
@@ -467,4 +481,5 @@ void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nAc
         if (CFOBaseAction* pAction = pActions->GetNext(pos))
             pass.Treat(pAction);
     pass.Finish(pMacro, nActionType);
+    pass.ForgetRemoved(PressSelection);
 }

@@ -391,3 +391,33 @@ TEST(CanvasAfterAction, OnScreenTheOldAndNewPlacesAreRepaintedAndNothingElse)
     EXPECT_EQ(crPage, h.At(CPoint(450, 50)));
     EXPECT_EQ(kMark, h.At(CPoint(250, 50)));
 }
+
+TEST(CanvasAfterAction, ARemovedShapeLeavesThePendingRepaintButIsRepaintedNow)
+{
+    Scene s;
+    bool bGone = false;
+    struct MortalRect : CFORectShape
+    {
+        bool* pGone;
+        explicit MortalRect(bool* p) : pGone(p) {}
+        ~MortalRect() override { *pGone = true; }
+    };
+    MortalRect* a = new MortalRect(&bGone);
+    a->AddRef();
+    a->Create(FOPRect(10, 10, 60, 60));
+    s.model.AddShape(a);
+    a->Release();
+    CFORectShape* b = AddCanvasRect(s.model, 300, 300, 360, 360);
+    s.c.AddToSelection(a);
+    s.c.AddToSelection(b);
+    const CRect rcA = CRect(a->GetBoundRect());
+    s.Command(4000, 0, 1, [&] { s.c.AddAction(new CFORemoveCompAction(&s.model, a)); });
+    EXPECT_TRUE(Selection(s.c).empty());
+    ASSERT_EQ(1, s.c.PressSelection.GetCount());
+    EXPECT_EQ(b, s.c.PressSelection.GetHead());
+    EXPECT_TRUE(AnyCovers(s.c.invalidated, rcA)) << "the removed shape's place";
+    // The history lets go of the shape: nothing on the canvas refers to it.
+    s.model.ResetHistory();
+    EXPECT_TRUE(bGone);
+    s.c.PressSelection.RemoveAll();
+}
