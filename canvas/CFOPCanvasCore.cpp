@@ -102,6 +102,7 @@ CFOPCanvasCore::CFOPCanvasCore()
 
 CFOPCanvasCore::~CFOPCanvasCore()
 {
+    StopFlashing(FALSE);
     delete DragFrame;
     DragFrame = nullptr;
     m_listMultiSelHandles.Clear();

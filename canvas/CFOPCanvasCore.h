@@ -100,6 +100,9 @@ class CFOFormSizeAction;
 class CFORemoveCompsAction;
 class CFOAddCompAction;
 class FOPSimplePolygon;
+class CFOActionMacro;
+class CFOGroupAction;
+class CFOMultiUnGroupAction;
 
 // The point of the line through a and b nearest to p (it may lie outside
 // the segment); a itself when a and b coincide.
@@ -1296,9 +1299,42 @@ public:
     virtual void OnFOPFoBehindShape();
     // The listed shapes (in drawing order, the target left out) directly
     // above or below the target, as one undoable step
-    // (CFOPCanvasCore_Order_Least.cpp).
+    // (CFOPCanvasCore_Order.cpp).
     virtual void PutShapesInfrontShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
     virtual void PutShapesBehindShape(CFOCanvasShapeList& list, CFODrawShape* pTarget);
+    // ---- Stacking order and flashing (CFOPCanvasCore_Order.cpp). Each
+    // order change is one bracket of position changes; the lists are
+    // sorted in place by drawing order.
+    virtual void PutShapesToBottom(CFOCanvasShapeList* pList);
+    virtual void MoveShapesToBottom(CFOCanvasShapeList* pList);
+    virtual void PutShapesToTop(CFOCanvasShapeList* pList);
+    virtual void MoveShapesToTop(CFOCanvasShapeList* pList);
+    virtual void ReverseOrderOfShapes(CFOCanvasShapeList* pList);
+    // Commands 41219, 41220 (the tools above) and 41224.
+    virtual void OnFOPUpdateFoInfrontShape(CCmdUI* pCmdUI);
+    virtual void OnFOPUpdateFoBehindShape(CCmdUI* pCmdUI);
+    virtual void OnFOPFoReverseOrder();
+    virtual void OnFOPUpdateFoReverseOrder(CCmdUI* pCmdUI);
+    // Flashing runs from the canvas window's timer and returns at once; a
+    // new flash ends the running one. The shapes are held until the flash
+    // ends and get their look back however it ends: a shape that leaves
+    // the model, a change of model, the window or the canvas going away.
+    struct FlashState;
+    virtual void FlashShapes(const CFOCanvasShapeList& list, int nCount);
+    virtual void FlashShapesWithColor(const CFOCanvasShapeList& list, int nCount, COLORREF crColor);
+    BOOL IsFlashing() const { return m_pFlash != nullptr; }
+    // Ends a running flash and restores the shapes (repainting them with
+    // bRedraw); nothing when none runs.
+    void StopFlashing(BOOL bRedraw = TRUE);
+    // One half-second step of the flash.
+    void OnFlashTimer();
+    // Both flashes: lit in the complement of the colours, or in crColor.
+    void StartFlash(const CFOCanvasShapeList& list, int nCount, BOOL bWithColor, COLORREF crColor);
+    enum
+    {
+        FOP_FLASH_TIMER = 9461,
+        FOP_FLASH_HALF_PERIOD = 500
+    };
     // Runs the port dialog modally; its result. Hosts and tests answer it
     // without a window.
     virtual INT_PTR DoModalPortDialog(CFOPortDlg* pDlg);
@@ -1680,7 +1716,7 @@ public:
     // border; empty for an empty list.
     CRect GetCompsMaxRect(CFOCanvasShapeList* pList);
     // Refreshes the view after the command that built the macro.
-    virtual void DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList);
+    virtual void DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nActionType, CFOCanvasShapeList& list);
 
     // The spot picked for point editing; the canvas owns it.
     CFOPHandle* m_pPickedSpot = nullptr;
@@ -2413,11 +2449,62 @@ public:
     // The command macro: BegActionExt opens (or nests into) it with the
     // description string, AddAction adds to it (or runs the action at once
     // when none is open), the outermost EndAction runs it as one step
-    // (least bodies in CFOPCanvasCore_EditCmds_Least.cpp).
+    // (CFOPCanvasCore_Bracket.cpp).
     virtual void BegActionExt(const UINT& nDescId, const UINT& nType, const int& nOption1, const int& nOption2,
                               const int& nOption3);
     virtual void AddAction(CFOAction* pAction);
     virtual void EndAction();
+    // ---- The rest of the command macro (CFOPCanvasCore_Bracket.cpp). The
+    // three flags of an opening call are the view-rectangle, deselect and
+    // prepare flags; only the outermost opening call sets them. A macro
+    // passed to BegActionExt becomes the canvas's, or is deleted at once
+    // when one is open already (EndAction is still owed for it).
+    void BegAction(const UINT& nType, const int& bViewRect, const int& bDeselect, const int& bPrepare);
+    void BegAction(const CString& strText, const UINT& nType, const int& bViewRect, const int& bDeselect,
+                   const int& bPrepare);
+    void BegActionExt(CFODirectActionMacro* pMacro);
+    // Only at the outermost level of an open macro; an empty text keeps
+    // the current one.
+    void SetUndoComment(const UINT& nDescId);
+    void SetUndoComment(const CString& strText);
+    virtual void AddMacroAction(CFOActionMacro* pAction);
+    // In list order; without an open macro each is a step of its own. The
+    // list stays the caller's, its actions do not.
+    virtual void AddMultiActions(CList<CFOBaseAction*, CFOBaseAction*>* pList);
+    int GetUndoBreakLevel() const { return int(m_wUndoBreakLevel); }
+    // The macro being filled, or null.
+    CFODirectActionMacro* GetOpenActionMacro() const { return m_pCurActionMacro; }
+
+    // ---- Grouping, nudging and the selection filters
+    // (CFOPCanvasCore_GroupNudge.cpp). Commands 41028, 41029, 41274 and the
+    // nudges 41089 to 41092; OnFOPUpdateFoCmdNudgetop also serves 41018
+    // and 41019.
+    virtual void OnFOPFoActionGroup();
+    virtual void OnFOPUpdateFoActionGroup(CCmdUI* pCmdUI);
+    virtual void OnFOPFoActionUnGroup();
+    virtual void OnFOPUpdateFoActionUnGroup(CCmdUI* pCmdUI);
+    virtual void OnFOPFoActionUnGroupSubGraph();
+    virtual void OnFOPUpdateFoActionUnGroupSubGraph(CCmdUI* pCmdUI);
+    virtual void OnFOPFoCmdNudgeleft();
+    virtual void OnFOPFoCmdNudgeright();
+    virtual void OnFOPFoCmdNudgetop();
+    virtual void OnFOPFoCmdNudgebottom();
+    virtual void OnFOPUpdateFoCmdNudgetop(CCmdUI* pCmdUI);
+    // The nudge step in logical units: 6 (bLarge) or 1, taken as points
+    // outside the text and scaled map modes.
+    int GetNudgeStep(BOOL bLarge, BOOL bVertical);
+    // Empty when nothing is selected.
+    virtual CRect GetMaxSelectionRect();
+    // The links between two or more selected port shapes, once each.
+    void GetAllSelectLinks(CFOCanvasShapeList* pList);
+    // Selected top-level shapes that are not delete protected, and every
+    // selected part of a composite.
+    virtual void GetDeletingShapes(CFOCanvasShapeList* pList);
+    // Grouping and ungrouping as undoable steps (the group is bracketed,
+    // so it returns null).
+    virtual CFOGroupAction* DoCompositeAction(CFOCanvasShapeList* pList);
+    virtual CFOMultiUnGroupAction* DoMultiUnGroupAction(CFOCanvasShapeList* pList);
+    virtual CFOMultiUnGroupAction* MultiSubGraphUnGroupAction(CFOCanvasShapeList* pList);
     // out gets the shapes of in that have an outline to combine (mode 0).
     virtual void DoConvertShapesTo(int nMode, CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
 
@@ -2603,6 +2690,8 @@ public:
     CFOPHelpLine* m_pCurHelpLine = nullptr;
     CFODirectActionMacro* m_pCurActionMacro = nullptr;
     WORD m_wUndoBreakLevel = 0;
+    // The running flash (CFOPCanvasCore_Order.cpp), or null.
+    FlashState* m_pFlash = nullptr;
     BOOL m_bEnableMainAnchor = TRUE;
     int m_nAutoScrollTimer = 0;
     // Timer id to the shape that registered it.

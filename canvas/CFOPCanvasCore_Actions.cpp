@@ -291,7 +291,7 @@ void ReactToMacro(CFOPCanvasCore& canvas, CFOActionMacro* pMacro)
     case FO_ACTION_DIRECTMACRO:
         if (CFODirectActionMacro* pDirect = dynamic_cast<CFODirectActionMacro*>(pMacro)) {
             r.Copy();
-            canvas.DoAfterAction(pDirect, pDirect->GetActionType(), &r.Work());
+            canvas.DoAfterAction(pDirect, pDirect->GetActionType(), r.Work());
         }
         break;
     case FO_ACTION_MULTIUNGROUP:

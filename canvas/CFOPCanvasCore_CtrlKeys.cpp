@@ -351,6 +351,8 @@ BOOL CFOPCanvasCore::DoFocusNewShape(CFODrawShape* pShape, UINT nChar)
 
 void CFOPCanvasCore::OnFOPDestroy()
 {
+    // The window's timers go with it: a flash ends here.
+    StopFlashing(FALSE);
     LockUpdate(TRUE);
     FinishAllBox(0, CPoint(0, 0));
     LockUpdate(FALSE);

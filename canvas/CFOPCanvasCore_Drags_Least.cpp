@@ -14,15 +14,6 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
-void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* p = m_listSelectShapes.GetNext(pos))
-            pList->AddTail(p);
-}
-
 CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
 {
     rc.NormalizeRect();

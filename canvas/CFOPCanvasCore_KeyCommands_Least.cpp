@@ -36,15 +36,6 @@ void AlignSelection(CFOPCanvasCore& canvas, CFOAlignAction::AlignFlag nKind)
 
 } // namespace
 
-void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
-{
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (p && !p->IsMoveProtect() && !p->IsLock())
-            pList->AddTail(p);
-    }
-}
-
 int CFOPCanvasCore::GetSelectLinkCount() const
 {
     int n = 0;

@@ -15,12 +15,3 @@ int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
 {
     return 0;
 }
-
-void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
-{
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (p && !p->IsCopyProtect())
-            pSet->AddTail(p);
-    }
-}

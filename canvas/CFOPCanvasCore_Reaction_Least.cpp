@@ -29,16 +29,5 @@ CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
     return rcAll;
 }
 
-void CFOPCanvasCore::DoAfterAction(CFODirectActionMacro* pMacro, UINT nActionType, CFOCanvasShapeList* pList)
-{
-    // Least form: the shapes of the selection and the area the command
-    // recorded are drawn again.
-    m_bHandlesDirty = TRUE;
-    if (pList)
-        UpdateShapes(pList, CPoint(0, 0));
-    if (pMacro && !pMacro->CFOActionMacro::GetSaveUpdateRect().IsRectEmpty())
-        InvalidateRectExtend(pMacro->CFOActionMacro::GetSaveUpdateRect());
-}
-
 // ---- Declared with the reaction until the handle and control-window work
 // lands

@@ -7,6 +7,9 @@
 
 BOOL CFOPCanvasCore::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint)
 {
+    // A flash never outlives the model whose shapes it changes.
+    if (lHint == FOP_HINT_MODEL_CLOSING || lHint == FOP_HINT_PAGES_CLOSING || lHint == FOP_HINT_TABS_CLOSING)
+        StopFlashing(FALSE);
     // A canvas attached to a model without being bound to it has no view of
     // it to refresh.
     const long lView = m_pCurrentModel || lHint < FOP_HINT_REDRAW_ALL || lHint > FOP_HINT_RESET_VIEW ? lHint : -1;

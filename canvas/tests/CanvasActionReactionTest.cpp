@@ -393,11 +393,11 @@ class AfterActionCanvas : public RecordingCanvas
 public:
     std::vector<UINT> types;
     std::vector<int> counts;
-    void DoAfterAction(CFODirectActionMacro* pMacro, UINT nType, CFOCanvasShapeList* pList) override
+    void DoAfterAction(CFODirectActionMacro* pMacro, const UINT& nType, CFOCanvasShapeList& list) override
     {
         types.push_back(nType);
-        counts.push_back(pList ? pList->GetCount() : -1);
-        RecordingCanvas::DoAfterAction(pMacro, nType, pList);
+        counts.push_back(int(list.GetCount()));
+        RecordingCanvas::DoAfterAction(pMacro, nType, list);
     }
 };
 

@@ -135,9 +135,12 @@ TEST(CanvasMerge, UnionSubtractIntersectOfTwoOrThreeRectangles)
             m.c.AddToSelection(p);
         }
         m.c.MergeShapesTo(*m.c.GetSelectShapes(), k.mode);
-        EXPECT_EQ(0, m.c.GetSelectShapes()->GetCount());
         std::vector<CFOPathShape*> paths = m.Paths();
         ASSERT_EQ(1u, paths.size());
+        // The merged shapes leave the selection; the refresh after the step
+        // selects the shape it added.
+        ASSERT_EQ(1, m.c.GetSelectShapes()->GetCount());
+        EXPECT_EQ(paths[0], m.c.GetSelectShapes()->GetHead());
         EXPECT_EQ(1, m.Count()) << "the merged shapes are gone";
         const FOPSimpleCompositePolygon r = paths[0]->GetSimpleCompositePoly();
         EXPECT_NEAR(k.area, AreaOf(r), 1.0);

@@ -377,10 +377,11 @@ TEST(CanvasPlaceOrder, TheSelectionGoesNextToTheLastShapePassedAsOneUndoStep)
     };
     const Case cases[] = {
         {"in front of a higher shape", true, {0}, 2, {1, 2, 0, 3}},
-        {"in front of a lower shape", true, {3}, 0, {0, 3, 1, 2}},
+        // Already on the wanted side of the target: nothing moves.
+        {"in front of a lower shape", true, {3}, 0, {0, 1, 2, 3}},
         {"two in front, keeping their order", true, {0, 1}, 3, {2, 3, 0, 1}},
         {"behind a lower shape", false, {3}, 1, {0, 3, 1, 2}},
-        {"behind a higher shape", false, {0}, 2, {1, 0, 2, 3}},
+        {"behind a higher shape", false, {0}, 2, {0, 1, 2, 3}},
         {"two behind, keeping their order", false, {3, 2}, 0, {2, 3, 0, 1}},
         {"the target itself is left out", false, {1, 3}, 1, {0, 3, 1, 2}},
     };
@@ -413,6 +414,10 @@ TEST(CanvasPlaceOrder, TheSelectionGoesNextToTheLastShapePassedAsOneUndoStep)
         EXPECT_EQ(expect, f.Order()) << k.name;
         EXPECT_EQ(0, f.c.ActionState) << k.name;
         EXPECT_EQ(nullptr, f.c.OrderTargetShape) << k.name;
+        if (expect == all) {
+            EXPECT_EQ(nUndo, f.model.GetUndoActionCount()) << k.name << ": no undo entry";
+            continue;
+        }
         EXPECT_EQ(nUndo + 1, f.model.GetUndoActionCount()) << k.name;
         f.model.Undo();
         EXPECT_EQ(all, f.Order()) << k.name;
