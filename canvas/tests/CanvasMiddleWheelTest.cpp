@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CanvasCursorSupport.h"
+#include "CanvasHostSupport.h"
 #include "canvas/FOPMsgHandleTool.h"
 #include "framework/CDC.h"
 #include "model/CFOFormProperties.h"
@@ -228,12 +229,22 @@ TEST(CanvasMiddleWheel, PanBitmapIsTwoPixelsLargerAndFilledWithTheFormColour)
     ::SelectObject(hdc, old);
     ::DeleteDC(hdc);
 
-    // Drawing into the pan window's context leaves the switches as well,
-    // and a locked canvas draws nothing.
+    // Drawing into the pan window's context paints the page, leaves the
+    // switches as they were, and a locked canvas draws nothing.
+    CFORectShape* pBox = new CFORectShape;
+    pBox->Create(FOPRect(20, 20, 120, 90));
+    h.model.AddShape(pBox);
     h.c.SetCanvasAxisDirection(-1);
-    CClientDC dc(&h.wnd);
-    h.c.OnDrawPanWndObjects(&dc);
+    const CRect rcAll(0, 0, 200, 200);
+    PaintSurface surface(200, 200);
+    h.c.LockUpdate(TRUE);
+    h.c.OnDrawPanWndObjects(&surface.dc);
+    h.c.LockUpdate(FALSE);
+    EXPECT_EQ(200 * 200, surface.Count(RGB(255, 255, 255), rcAll));
+    h.c.OnDrawPanWndObjects(&surface.dc);
+    EXPECT_LT(surface.Count(RGB(255, 255, 255), rcAll), 200 * 200);
     EXPECT_EQ(bSmooth, gfxData.m_bSmoothDraw);
+    EXPECT_TRUE(gfxData.m_bDrawShadow);
     EXPECT_FALSE(gfxData.m_bFlipYDraw);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "framework/CCmdUI.h"
 #include "model/CFOFormProperties.h"
 #include "ui/dialogs/CFOFormPropDlg.h"
 #include "ui/dialogs/CFOGridPropDlg.h"
@@ -114,9 +115,30 @@ private:
 
 } // namespace
 
+namespace {
+
+class StateCmdUI : public CCmdUI
+{
+public:
+    int nEnabled = -1;
+    void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+};
+
+} // namespace
+
 TEST(CanvasSettingsDialogs, CommandsAreAlwaysEnabledAndTheFormCommandPicksTheDialogByMode)
 {
     Fixture f;
+    // Run mode too: the update handlers leave the commands as they are.
+    f.model.SetDesignMode(FALSE);
+    for (void (CFOPCanvasCore::*update)(CCmdUI*) :
+         {&CFOPCanvasCore::OnFOPUpdateFoFormSetting, &CFOPCanvasCore::OnFOPUpdateFoGridProp,
+          &CFOPCanvasCore::OnFOPUpdateFoPrintHeaderFooter}) {
+        StateCmdUI ui;
+        (f.c.*update)(&ui);
+        EXPECT_EQ(-1, ui.nEnabled);
+    }
+    f.model.SetDesignMode(TRUE);
     f.model.SetFormMode(TRUE);
     f.c.OnFOPFoFormSetting();
     f.model.SetFormMode(FALSE);

@@ -20,6 +20,8 @@
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/area/CFOPScaleRefShape.h"
+#include "shapes/lines/FOLineKinds.h"
 #include "ui/dialogs/CFOPNewTemplateDlg.h"
 #include "ui/dialogs/CFOPOpenTemplateDlg.h"
 
@@ -75,6 +77,9 @@ public:
     int nOpenDialogs = 0, nNewDialogs = 0;
     INT_PTR openAnswer = IDOK, newAnswer = IDOK;
     CString strOpenPath, strNewPath, strNewName, strNewDescription;
+    // Rulers shown, without a window to show them in.
+    BOOL bRulers = FALSE;
+    BOOL IsRulerVisible() override { return bRulers; }
     INT_PTR DoModalOpenTemplateDialog(CFOPOpenTemplateDlg* pDlg) override
     {
         ++nOpenDialogs;
@@ -126,6 +131,39 @@ std::vector<long> Ids(const CFODrawShapeSet& set)
     for (long i = 0; i < set.GetCount(); i++)
         v.push_back(static_cast<CFODrawShape*>(set.GetAt(i))->GetShapeID());
     return v;
+}
+
+// Shapes of the model that count the re-application of their current
+// value after a screen read.
+class CountingMovePath : public CFOPMovePathShape
+{
+public:
+    int nApplied = 0;
+    void SetCurrentValue(const double& d) override
+    {
+        ++nApplied;
+        CFOPMovePathShape::SetCurrentValue(d);
+    }
+};
+
+class CountingScaleRef : public CFOPScaleRefShape
+{
+public:
+    int nApplied = 0;
+    void SetCurrentValue(const double& d) override
+    {
+        ++nApplied;
+        CFOPScaleRefShape::SetCurrentValue(d);
+    }
+};
+
+template <class T> T* AddCounting(CFODataModel& model)
+{
+    T* p = new T;
+    p->AddRef();
+    model.AddShape(p);
+    p->Release();
+    return p;
 }
 
 } // namespace
@@ -245,12 +283,19 @@ TEST(CanvasShapeFiles, EmptyFileReadsNothingAndSucceeds)
     const std::string path = Artifact("canvas_zero.bin");
     WriteFileBytes(path, Bytes());
     Fixture f;
+    CountingMovePath* pPath = AddCounting<CountingMovePath>(f.model);
+    CountingScaleRef* pScale = AddCounting<CountingScaleRef>(f.model);
     CFODrawShapeSet back;
     EXPECT_EQ(1, f.c.DoLoadShapes(path.c_str(), back));
+    EXPECT_EQ(0, pPath->nApplied);
     int nRuler = 77;
     EXPECT_EQ(1, f.c.DoLoadVxgData(path.c_str(), back, nRuler));
     EXPECT_EQ(77, nRuler);
     EXPECT_EQ(0, back.GetCount());
+    // The move paths of the model get their value again, even so; scale
+    // references only after a read from a resource.
+    EXPECT_EQ(1, pPath->nApplied);
+    EXPECT_EQ(0, pScale->nApplied);
 }
 
 TEST(CanvasShapeFiles, FilesThatDoNotOpenFailQuietly)
@@ -361,13 +406,14 @@ TEST(CanvasShapeFiles, ScreenFileCarriesPageSettingsAndTheRulerFlag)
     // The default style reads back with 12 points whatever it held.
     f.model.m_DefaultStyle.SetPointSize(12);
         f.model.SetDragLimitRect(FOPRect(1, 2, 300, 400));
+    f.c.bRulers = TRUE;
     const std::string path = Artifact("canvas_screen.vxg");
     ASSERT_EQ(1, f.c.DoSaveVxgData(path.c_str(), f.set));
     const Bytes saved = ReadFileBytes(path);
     ASSERT_GE(saved.size(), size_t(12));
     Bytes head;
     Put32(head, 19);
-    Put32(head, f.c.IsRulerVisible() ? 1 : 0);
+    Put32(head, 1);
     Put32(head, 0);
     EXPECT_TRUE(std::equal(head.begin(), head.end(), saved.begin()));
 
@@ -375,7 +421,9 @@ TEST(CanvasShapeFiles, ScreenFileCarriesPageSettingsAndTheRulerFlag)
     CFODrawShapeSet back;
     int nRuler = -5;
     ASSERT_EQ(1, g.c.DoLoadVxgData(path.c_str(), back, nRuler));
-    EXPECT_EQ(f.c.IsRulerVisible() ? 1 : 0, nRuler);
+    EXPECT_EQ(1, nRuler);
+    // The loading canvas leaves its own rulers to the caller.
+    EXPECT_FALSE(g.c.IsRulerVisible());
     ASSERT_EQ(1, back.GetCount());
     CFODrawShape* p = static_cast<CFODrawShape*>(back.GetAt(0));
     EXPECT_EQ(21, p->GetShapeID());
@@ -384,6 +432,7 @@ TEST(CanvasShapeFiles, ScreenFileCarriesPageSettingsAndTheRulerFlag)
     EXPECT_EQ(19, g.model.GetFileVersion());
 
     const std::string again = Artifact("canvas_screen_again.vxg");
+    g.c.bRulers = TRUE;
     ASSERT_EQ(1, g.c.DoSaveVxgData(again.c_str(), back));
     EXPECT_EQ(saved, ReadFileBytes(again));
 
@@ -429,9 +478,13 @@ TEST(CanvasShapeFiles, ScreenLayoutFromAModuleResource)
     AfxSetResourceHandle(hMod);
 
     Fixture g;
+    CountingMovePath* pPath = AddCounting<CountingMovePath>(g.model);
+    CountingScaleRef* pScale = AddCounting<CountingScaleRef>(g.model);
     CFODrawShapeSet back;
     int nRuler = -1;
     EXPECT_EQ(1, g.c.MakeVxgObjectByResource(MAKEINTRESOURCEA(7), "VXGDATA", back, nRuler));
+    EXPECT_EQ(1, pPath->nApplied);
+    EXPECT_EQ(1, pScale->nApplied);
     EXPECT_EQ((std::vector<long>{31}), Ids(back));
     EXPECT_EQ(f.c.IsRulerVisible() ? 1 : 0, nRuler);
     CFODrawShapeSet none;
