@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -578,4 +579,74 @@ TEST(CanvasShapeFiles, OpenTemplatePlacesTheShapeBesideTheFirstSelected)
         CFODrawShape* p = static_cast<CFODrawShape*>(f.model.GetShapes()->GetAt(1));
         EXPECT_EQ(k.topLeft, CRect(p->GetSnapRect()).TopLeft()) << k.bSelect;
     }
+}
+
+namespace {
+
+// Files of the current layout as the library saved them: two plain shapes
+// (11 "Pump", 12 "Valve") with the four header strings, and a screen file
+// of one shape (21 "Tank") with its page settings and rulers shown.
+const char kGoldenSid[] =
+    "0000000005666972737405506c616e740954776f20706172747306666f757274680000000002000000ffff01000c0043"
+    "464f4472617753686170653d0000000b0000000000000000000000ffff0100090043464f4d6174726978000000000000"
+    "f03f00000000000000000000000000000000000000000000f03f00000000000000000000000000000000000000000000"
+    "00000000000000000000000000004e400000000000804640000000000000000450756d700a000000140000006e000000"
+    "460000000000000001803d0000000c00000000000000000000000380000000000000f03f000000000000000000000000"
+    "00000000000000000000f03f0000000000000000000000000000000000000000000001000000000000000000000000c0"
+    "6c400000000000804b40000000000000000556616c7665c800000014000000040100005a00000000000000";
+const char kGoldenVxg[] =
+    "13000000010000000000000001000000ffff0100110043464f466f726d50726f706572746965739c1300000700000000"
+    "000743617074696f6e660000000100000000000000ffffff00f9f9f900065461686f6d610a000000c8c8c8000d000000"
+    "90010000000000000000000000000000000000000000c03f000000000000c03f656565000e0000000e0000000e000000"
+    "0e0000000100000001000000000000000000000000000000000000000000000000000000000000000100000000000000"
+    "0100000001000000010000000000803f0000803f01000000ffff01000c0043464f4472617753686170653d0000001500"
+    "00000000000000000000ffff0100090043464f4d6174726978000000000000f03f000000000000000000000000000000"
+    "00000000000000f03f000000000000000000000000000000000000000000000000000000000000000000000000544000"
+    "00000000805640000000000000000454616e6b1e00000028000000820000008c000000000000000000000000000000e8"
+    "030000e80300000100000001000000000000000100000001000000020000002c010000900100000000000000f8874000"
+    "000000008c90400000000001000000000000000b4261736963205374796c6500000000065461686f6d610c0000009001"
+    "000000000000ffffff000100000000000000010000009099ae00eef2f70000000000ffffff000000000001000000ffff"
+    "ffffffffffff";
+
+Bytes FromHex(const char* hex)
+{
+    Bytes b;
+    for (const char* p = hex; p[0] && p[1]; p += 2) {
+        const char two[3] = {p[0], p[1], 0};
+        b.push_back(BYTE(std::strtoul(two, nullptr, 16)));
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(CanvasShapeFiles, GoldenFilesLoadAndSaveBackUnchanged)
+{
+    const Bytes sid = FromHex(kGoldenSid);
+    const std::string sidPath = Artifact("canvas_golden.sid");
+    WriteFileBytes(sidPath, sid);
+    Fixture f;
+    CFODrawShapeSet shapes;
+    ASSERT_EQ(1, f.c.DoLoadShapes(sidPath.c_str(), shapes));
+    EXPECT_EQ((std::vector<long>{11, 12}), Ids(shapes));
+    EXPECT_EQ(CString("Pump"), static_cast<CFODrawShape*>(shapes.GetAt(0))->GetObjectCaption());
+    EXPECT_EQ(CString("fourth"), f.model.GetCompFileString(4));
+    const std::string sidAgain = Artifact("canvas_golden_again.sid");
+    ASSERT_EQ(1, f.c.DoSaveSelectShapes(sidAgain.c_str(), shapes));
+    EXPECT_EQ(sid, ReadFileBytes(sidAgain));
+
+    const Bytes vxg = FromHex(kGoldenVxg);
+    const std::string vxgPath = Artifact("canvas_golden.vxg");
+    WriteFileBytes(vxgPath, vxg);
+    Fixture g;
+    CFODrawShapeSet screen;
+    int nRuler = 0;
+    ASSERT_EQ(1, g.c.DoLoadVxgData(vxgPath.c_str(), screen, nRuler));
+    EXPECT_EQ(1, nRuler);
+    EXPECT_EQ((std::vector<long>{21}), Ids(screen));
+    EXPECT_EQ(CRect(1, 2, 300, 400), CRect(*g.model.GetDragLimitRect()));
+    g.c.bRulers = TRUE;
+    const std::string vxgAgain = Artifact("canvas_golden_again.vxg");
+    ASSERT_EQ(1, g.c.DoSaveVxgData(vxgAgain.c_str(), screen));
+    EXPECT_EQ(vxg, ReadFileBytes(vxgAgain));
 }
