@@ -91,10 +91,12 @@ void CFOPCanvasCore::ReleaseFilePtr(CFile* pFile, BOOL bAbort)
 
 namespace {
 
-// One archive over an opened file and one guarded transfer: 1 when it ran
-// through, -1 when it threw; 0 when there is no file. A load of an empty
-// file transfers nothing.
-template <class Transfer> int TransferFile(CFile* pFile, BOOL bLoading, Transfer transfer)
+// One archive over an opened file and one guarded transfer, the release of
+// the file included (closing a replaced file can fail too): 1 when it ran
+// through, 0 when the file was not opened or anything threw, the file then
+// aborted. A load of an empty file transfers nothing; then still runs.
+template <class Transfer, class Then, class Release>
+int TransferFile(CFile* pFile, BOOL bLoading, Transfer transfer, Then then, Release release)
 {
     if (!pFile)
         return 0;
@@ -103,10 +105,13 @@ template <class Transfer> int TransferFile(CFile* pFile, BOOL bLoading, Transfer
         CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
         if (!bLoading || pFile->GetLength() != 0)
             transfer(ar);
+        then();
         ar.Close();
+        release(FALSE);
     } catch (CException* e) {
         e->Delete();
-        return -1;
+        release(TRUE);
+        return 0;
     }
     return 1;
 }
@@ -120,12 +125,9 @@ int CFOPCanvasCore::DoSaveSelectShapes(const CString& strPath, CFODrawShapeSet& 
         return 0;
     CFileException fe;
     CFile* pFile = GetFilePtr(strPath, kSaveFlags, &fe);
-    const int n = TransferFile(pFile, FALSE,
-                               [&](CArchive& ar) { pModel->SerializeSidShapes(ar, &shapes); });
-    if (n == 0)
-        return 0;
-    ReleaseFilePtr(pFile, n < 0);
-    return n > 0 ? 1 : 0;
+    return TransferFile(
+        pFile, FALSE, [&](CArchive& ar) { pModel->SerializeSidShapes(ar, &shapes); }, [] {},
+        [&](BOOL bAbort) { ReleaseFilePtr(pFile, bAbort); });
 }
 
 int CFOPCanvasCore::DoSaveSelectShapes(const CString& strPath, CFOTypedShapeObList<CFODrawShape*>& shapes)
@@ -144,12 +146,9 @@ int CFOPCanvasCore::DoLoadShapes(const CString& strPath, CFODrawShapeSet& shapes
         return 0;
     CFileException fe;
     CFile* pFile = GetFilePtr(strPath, kLoadFlags, &fe);
-    const int n = TransferFile(pFile, TRUE,
-                               [&](CArchive& ar) { pModel->SerializeSidShapes(ar, &shapes); });
-    if (n == 0)
-        return 0;
-    ReleaseFilePtr(pFile, n < 0);
-    return n > 0 ? 1 : 0;
+    return TransferFile(
+        pFile, TRUE, [&](CArchive& ar) { pModel->SerializeSidShapes(ar, &shapes); }, [] {},
+        [&](BOOL bAbort) { ReleaseFilePtr(pFile, bAbort); });
 }
 
 int CFOPCanvasCore::DoSaveVxgData(const CString& strPath, CFODrawShapeSet& shapes)
@@ -160,12 +159,9 @@ int CFOPCanvasCore::DoSaveVxgData(const CString& strPath, CFODrawShapeSet& shape
     CFileException fe;
     CFile* pFile = GetFilePtr(strPath, kSaveFlags, &fe);
     int nRuler = IsRulerVisible() ? 1 : 0;
-    const int n = TransferFile(pFile, FALSE,
-                               [&](CArchive& ar) { pModel->SerializeVxgShapes(ar, &shapes, nRuler); });
-    if (n == 0)
-        return 0;
-    ReleaseFilePtr(pFile, n < 0);
-    return n > 0 ? 1 : 0;
+    return TransferFile(
+        pFile, FALSE, [&](CArchive& ar) { pModel->SerializeVxgShapes(ar, &shapes, nRuler); }, [] {},
+        [&](BOOL bAbort) { ReleaseFilePtr(pFile, bAbort); });
 }
 
 int CFOPCanvasCore::DoLoadVxgData(const CString& strPath, CFODrawShapeSet& shapes, int& nRuler)
@@ -175,16 +171,9 @@ int CFOPCanvasCore::DoLoadVxgData(const CString& strPath, CFODrawShapeSet& shape
         return 0;
     CFileException fe;
     CFile* pFile = GetFilePtr(strPath, kLoadFlags, &fe);
-    const int n = TransferFile(pFile, TRUE, [&](CArchive& ar) {
-        pModel->SerializeVxgShapes(ar, &shapes, nRuler);
-    });
-    if (n == 0)
-        return 0;
-    // The pass runs after an empty file too, not after a failed read.
-    if (n > 0)
-        ReapplyCurrentValues(pModel, FALSE);
-    ReleaseFilePtr(pFile, n < 0);
-    return n > 0 ? 1 : 0;
+    return TransferFile(
+        pFile, TRUE, [&](CArchive& ar) { pModel->SerializeVxgShapes(ar, &shapes, nRuler); },
+        [&] { ReapplyCurrentValues(pModel, FALSE); }, [&](BOOL bAbort) { ReleaseFilePtr(pFile, bAbort); });
 }
 
 int CFOPCanvasCore::MakeVxgObjectByResource(const char* lpszName, const char* lpszType, CFODrawShapeSet& shapes,
