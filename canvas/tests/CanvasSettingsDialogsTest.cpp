@@ -11,6 +11,7 @@
 #include "CanvasTestSupport.h"
 #include "framework/CCmdUI.h"
 #include "model/CFOFormProperties.h"
+#include "model/FOPropActions.h"
 #include "ui/dialogs/CFOFormPropDlg.h"
 #include "ui/dialogs/CFOGridPropDlg.h"
 #include "ui/dialogs/CFOPrintHeaderFooterDlg.h"
@@ -364,4 +365,126 @@ TEST(CanvasSettingsDialogs, MeasureCodesMapToPageSetupUnits)
         EXPECT_EQ(n >= 2 && n <= 5 ? DWORD(PSD_INHUNDREDTHSOFMILLIMETERS) : DWORD(PSD_INTHOUSANDTHSOFINCHES),
                   FOPMeasureToPageSetupUnit(n))
             << n;
+}
+
+namespace {
+
+// The entries the settings handler puts into the model's property action,
+// in order: kind letter and property id.
+typedef std::vector<std::pair<char, int>> Entries;
+
+class RecordingPropAction : public CFOMultiModelPropAction
+{
+public:
+    RecordingPropAction(CFODataModel* pModel, Entries& log) : CFOMultiModelPropAction(pModel), m_log(log) {}
+    void AddBool(const int& b, const int& nId) override
+    {
+        m_log.emplace_back('b', nId);
+        CFOMultiModelPropAction::AddBool(b, nId);
+    }
+    void AddInt(const int& n, const int& nId) override
+    {
+        m_log.emplace_back('i', nId);
+        CFOMultiModelPropAction::AddInt(n, nId);
+    }
+    void AddString(const CString& s, const int& nId) override
+    {
+        m_log.emplace_back('s', nId);
+        CFOMultiModelPropAction::AddString(s, nId);
+    }
+    void AddColor(const unsigned long& cr, const int& nId) override
+    {
+        m_log.emplace_back('c', nId);
+        CFOMultiModelPropAction::AddColor(cr, nId);
+    }
+
+private:
+    Entries& m_log;
+};
+
+class EntryModel : public SettingsModel
+{
+public:
+    Entries entries;
+    CFOMultiModelPropAction* GetModelPropAction() override { return new RecordingPropAction(this, entries); }
+};
+
+} // namespace
+
+TEST(CanvasSettingsDialogs, ChangedSettingsAreRecordedInTheirOrderAndTheFontWhole)
+{
+    // The font always goes in whole (face, size, italic, strikeout,
+    // underline, weight, height), its colour only when it changed; the
+    // other values only when they changed. The form and the page dialog
+    // put the brush type and the page colour in opposite order.
+    struct Case
+    {
+        const char* name;
+        BOOL bForm;
+        std::function<void(CFOPagePropDlg&)> change;
+        Entries want;
+    };
+    const Entries font = {{'s', 2033}, {'i', 2034}, {'b', 2038}, {'b', 2040}, {'b', 2039}};
+    auto join = [](std::initializer_list<Entries> parts) {
+        Entries all;
+        for (const Entries& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Entries weightHeight = {{'i', 2037}, {'i', 2035}};
+    const Case cases[] = {
+        {"form: boxes, caption and colours", TRUE,
+         [](CFOPagePropDlg& d) {
+             CFOFormPropDlg& f = static_cast<CFOFormPropDlg&>(d);
+             f.m_bCloseButton = !f.m_bCloseButton;
+             f.m_bIcon = !f.m_bIcon;
+             f.m_b3DBorder = !f.m_b3DBorder;
+             d.m_strCaption = "Hall";
+             d.m_crPatternColor = RGB(1, 1, 1);
+             d.m_nBrushType = d.m_nBrushType + 1;
+             d.m_crPageBkColor = RGB(2, 2, 2);
+         },
+         join({font, weightHeight,
+               {{'b', 2002}, {'b', 2001}, {'b', 2006}, {'s', 2020}, {'c', 2053}, {'i', 2052}, {'c', 2051}}})},
+        {"form: the font colour alone", TRUE,
+         [](CFOPagePropDlg& d) {
+             CFOFormPropDlg& f = static_cast<CFOFormPropDlg&>(d);
+             f.m_font.m_crColor = RGB(250, 0, 0);
+         },
+         join({font, {{'c', 2036}}, weightHeight})},
+        {"form: every window box", TRUE,
+         [](CFOPagePropDlg& d) {
+             CFOFormPropDlg& f = static_cast<CFOFormPropDlg&>(d);
+             for (int* p : {&f.m_bCloseButton, &f.m_bHelpButton, &f.m_bMaxButton, &f.m_bMinButton, &f.m_bTitleBar})
+                 *p = !*p;
+         },
+         join({font, weightHeight, {{'b', 2002}, {'b', 2005}, {'b', 2004}, {'b', 2003}, {'b', 2007}}})},
+        {"page: everything", FALSE,
+         [](CFOPagePropDlg& d) {
+             d.m_strCaption = "Yard";
+             d.m_crBkColor = RGB(3, 3, 3);
+             d.m_crPatternColor = RGB(4, 4, 4);
+             d.m_crPageBkColor = RGB(5, 5, 5);
+             d.m_nBrushType = d.m_nBrushType + 2;
+         },
+         {{'s', 2020}, {'c', 2050}, {'c', 2053}, {'c', 2051}, {'i', 2052}}},
+    };
+    for (const Case& k : cases) {
+        EntryModel model;
+        SettingsCanvas c;
+        c.SetCurrentModel(&model);
+        model.SetFormMode(k.bForm);
+        auto answer = [&](CFOPagePropDlg& d) {
+            d.BeginEdit();
+            k.change(d);
+            d.OnOK();
+            return INT_PTR(IDOK);
+        };
+        c.formAnswer = answer;
+        c.pageAnswer = answer;
+        c.OnFOPFoFormSetting();
+        EXPECT_EQ(k.want, model.entries) << k.name;
+        EXPECT_TRUE(model.CanUndo()) << k.name;
+        c.SetCurrentModel(nullptr);
+    }
 }

@@ -17,7 +17,9 @@
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/Framework.h"
+#include "framework/CMemFile.h"
 #include "model/CFODataModel.h"
+#include "model/CFOPShapeDefaultStyle.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
@@ -649,4 +651,113 @@ TEST(CanvasShapeFiles, GoldenFilesLoadAndSaveBackUnchanged)
     const std::string vxgAgain = Artifact("canvas_golden_again.vxg");
     ASSERT_EQ(1, g.c.DoSaveVxgData(vxgAgain.c_str(), screen));
     EXPECT_EQ(vxg, ReadFileBytes(vxgAgain));
+}
+
+namespace {
+
+class VersionModel : public PagedModel
+{
+public:
+    double PageX() const { return m_dPageWidth; }
+    double PageY() const { return m_dPageHeight; }
+    int KeepPorts() const { return m_bKeepPorts; }
+};
+
+void PutDouble(Bytes& b, double d)
+{
+    BYTE raw[8];
+    std::memcpy(raw, &d, 8);
+    b.insert(b.end(), raw, raw + 8);
+}
+
+// The default style's own record, as its class writes it.
+Bytes StyleRecord(int nLineWidth)
+{
+    CFOPShapeDefaultStyle style;
+    style.SetLineWidth(nLineWidth);
+    CMemFile mem;
+    {
+        CArchive ar(&mem, CArchive::store);
+        style.Serialize(ar);
+        ar.Close();
+    }
+    const UINT n = UINT(mem.GetLength());
+    BYTE* p = mem.Detach();
+    Bytes b(p, p + n);
+    std::free(p);
+    return b;
+}
+
+} // namespace
+
+TEST(CanvasShapeFiles, ScreenFilesOfEarlierVersionsReadTheirOwnFields)
+{
+    // Built field by field: no shapes, a page of 400 x 300 at (0, 0),
+    // drag limit (1, 2, 3, 4); each version carries only its own fields,
+    // so a reader that takes one field too many or too few fails.
+    struct Case
+    {
+        int v;
+        double pageX, pageY;
+        BOOL bDisableDrag;
+        int nKeep, nShapeFlag, nLineWidth;
+    };
+    const Case cases[] = {
+        {1, 400.0, 300.0, FALSE, 1, -1, -1},   {2, 410.5, 310.5, FALSE, 1, -1, -1},
+        {13, 410.5, 310.5, TRUE, 1, -1, -1},   {17, 410.5, 310.5, TRUE, 0, -1, -1},
+        {18, 410.5, 310.5, TRUE, 0, -1, 17},   {19, 410.5, 310.5, TRUE, 0, 6, 17},
+    };
+    const std::string path = Artifact("canvas_versions.vxg");
+    for (const Case& k : cases) {
+        Bytes b;
+        Put32(b, k.v);
+        Put32(b, 1);  // ruler flag
+        Put32(b, 0);  // shared property block
+        if (k.v >= 3)
+            Put32(b, 0);  // model properties
+        Put32(b, 0);      // shapes
+        for (int x : {0, 0, 400, 300, 1, 1, 0, 1, 1, 2, 3, 4})
+            Put32(b, x);
+        if (k.v < 3)
+            for (int x : {1, 0, int(RGB(1, 2, 3)), int(RGB(4, 5, 6)), 1, 2, int(RGB(7, 8, 9))})
+                Put32(b, x);
+        if (k.v >= 2) {
+            PutDouble(b, 410.5);
+            PutDouble(b, 310.5);
+        }
+        if (k.v >= 13)
+            Put32(b, 1);
+        if (k.v >= 17)
+            Put32(b, 0);
+        if (k.v >= 19)
+            Put32(b, 6);
+        if (k.v >= 18) {
+            const Bytes style = StyleRecord(17);
+            b.insert(b.end(), style.begin(), style.end());
+        }
+        WriteFileBytes(path, b);
+
+        VersionModel model;
+        FileCanvas c;
+        c.SetCurrentModel(&model);
+        const int nFlagBefore = model.GetShapeFlag();
+        const int nWidthBefore = model.m_DefaultStyle.GetLineWidth();
+        CFODrawShapeSet set;
+        int nRuler = 0;
+        ASSERT_EQ(1, c.DoLoadVxgData(path.c_str(), set, nRuler)) << k.v;
+        EXPECT_EQ(1, nRuler) << k.v;
+        EXPECT_EQ(k.v, model.GetFileVersion()) << k.v;
+        EXPECT_EQ(k.pageX, model.PageX()) << k.v;
+        EXPECT_EQ(k.pageY, model.PageY()) << k.v;
+        EXPECT_EQ(CRect(1, 2, 3, 4), CRect(*model.GetDragLimitRect())) << k.v;
+        EXPECT_EQ(k.bDisableDrag, model.IsDisableDrag()) << k.v;
+        EXPECT_EQ(k.nKeep, model.KeepPorts()) << k.v;
+        EXPECT_EQ(k.nShapeFlag < 0 ? nFlagBefore : k.nShapeFlag, model.GetShapeFlag()) << k.v;
+        EXPECT_EQ(k.nLineWidth < 0 ? nWidthBefore : k.nLineWidth, model.m_DefaultStyle.GetLineWidth()) << k.v;
+        // The legacy form settings of the oldest files reach the form.
+        if (k.v < 3) {
+            EXPECT_EQ(RGB(7, 8, 9), model.GetDefaultProperty()->GetPatternColor()) << k.v;
+        }
+        c.SetCurrentModel(nullptr);
+    }
 }

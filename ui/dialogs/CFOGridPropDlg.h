@@ -12,7 +12,7 @@ class MVX_API CFOGridPropDlg
 public:
     CFOGridPropDlg(CFODataModel* pModel, CWnd* pParent = nullptr) : m_pModel(pModel), m_pParent(pParent) {}
     virtual ~CFOGridPropDlg() {}
-    virtual INT_PTR DoModal() { return IDOK; }
+    virtual INT_PTR DoModal();
 
     int m_bShowGrid = 1;
     // In the model's user units.

@@ -15,7 +15,7 @@ class MVX_API CFOPrintHeaderFooterDlg
 public:
     explicit CFOPrintHeaderFooterDlg(CWnd* pParent = nullptr) : m_pParent(pParent) {}
     virtual ~CFOPrintHeaderFooterDlg() {}
-    virtual INT_PTR DoModal() { return IDOK; }
+    virtual INT_PTR DoModal();
     void SetCurrentModel(CFODataModel* pModel) { m_pModel = pModel; }
     CFODataModel* GetCurrentModel() const { return m_pModel; }
     virtual void SetFontInfo(tagFO_FONT* pFont)
