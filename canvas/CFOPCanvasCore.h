@@ -149,7 +149,7 @@ MVX_API UINT FOPGetViewUpdateMessage();
 MVX_API UINT FOPGetViewValidMessage();
 // The page-setup unit flag of a measure code: hundredths of millimetres for
 // the metric codes 2 to 5, thousandths of inches for every other.
-MVX_API DWORD FOPMeasureToPageSetupUnit(int nMeasure);
+MVX_API int FOPMeasureToPageSetupUnit(int nMeasure);
 // Sent by a canvas whose selection changed to the parent of its window (the
 // main window when it has none); wParam the flag of the change, lParam the
 // canvas.

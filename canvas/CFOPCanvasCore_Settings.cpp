@@ -14,7 +14,7 @@
 #include <memory>
 
 
-DWORD FOPMeasureToPageSetupUnit(int nMeasure)
+int FOPMeasureToPageSetupUnit(int nMeasure)
 {
     return nMeasure >= 2 && nMeasure <= 5 ? PSD_INHUNDREDTHSOFMILLIMETERS : PSD_INTHOUSANDTHSOFINCHES;
 }

@@ -362,7 +362,7 @@ TEST(CanvasSettingsDialogs, PageSetupInsideTheHeaderDialogStandsAfterCancel)
 TEST(CanvasSettingsDialogs, MeasureCodesMapToPageSetupUnits)
 {
     for (int n = -1; n <= 7; n++)
-        EXPECT_EQ(n >= 2 && n <= 5 ? DWORD(PSD_INHUNDREDTHSOFMILLIMETERS) : DWORD(PSD_INTHOUSANDTHSOFINCHES),
+        EXPECT_EQ(n >= 2 && n <= 5 ? int(PSD_INHUNDREDTHSOFMILLIMETERS) : int(PSD_INTHOUSANDTHSOFINCHES),
                   FOPMeasureToPageSetupUnit(n))
             << n;
 }
