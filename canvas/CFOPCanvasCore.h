@@ -81,6 +81,15 @@ struct FO_VALUE;
 class CFODrawPortsShape;
 class CFOPortDlg;
 class CFOControlBase;
+// Shape-file and settings dialogs.
+class CFOPOpenTemplateDlg;
+class CFOPNewTemplateDlg;
+class CFOFormPropDlg;
+class CFOPagePropDlg;
+class CFOGridPropDlg;
+class CFOPrintHeaderFooterDlg;
+class CFile;
+class CFileException;
 class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
@@ -142,6 +151,9 @@ struct FOPGlueSnapInfo
 MVX_API UINT FOPGetShapeChangedMessage();
 MVX_API UINT FOPGetViewUpdateMessage();
 MVX_API UINT FOPGetViewValidMessage();
+// The page-setup unit flag of a measure code: hundredths of millimetres for
+// the metric codes 2 to 5, thousandths of inches for every other.
+MVX_API int FOPMeasureToPageSetupUnit(int nMeasure);
 // Sent by a canvas whose selection changed to the parent of its window (the
 // main window when it has none); wParam the flag of the change, lParam the
 // canvas.
@@ -887,7 +899,8 @@ public:
     // The move cursor of points: the CAD crosshair in CAD drawing mode.
     void ShowPointMoveCursor();
     // Least forms (CFOPCanvasCore_SelectBand_Least.cpp): the tool commands
-    // that arm the band and the hand tool, and the middle button.
+    // that arm the band and the hand tool. The middle press: in design mode
+    // a press of the pan tool (CFOPCanvasCore_MiddleWheel.cpp).
     virtual void OnFOPFoCmdAutoPan();
     virtual void OnFOPFoDrawSelect();
     virtual void OnFOPFoDrawSelectEllipse();
@@ -2566,6 +2579,76 @@ public:
     // Inserts the toolbox item's shape at the centre of the visible area.
     void DoInertToolBoxShape(CFOToolBoxItem* pItem);
 
+    // ---- Shape files: composite-shape files (.sid), screen files (.vxg) and
+    // the screen layout held in a module resource, and the two template
+    // commands (CFOPCanvasCore_ShapeFiles.cpp). Each file function answers
+    // 1 or 0 and shows no message; a file that fails to read leaves the set
+    // and the model as they were.
+    virtual int DoSaveSelectShapes(const CString& strPath, CFODrawShapeSet& shapes);
+    // Writes the shapes in drawing order whatever the list's order.
+    virtual int DoSaveSelectShapes(const CString& strPath, CFOTypedShapeObList<CFODrawShape*>& shapes);
+    // Appends the shapes read to the set; they are not put into the model.
+    virtual int DoLoadShapes(const CString& strPath, CFODrawShapeSet& shapes);
+    virtual int DoSaveVxgData(const CString& strPath, CFODrawShapeSet& shapes);
+    // The page settings go into the model, the stored ruler flag into
+    // nRuler.
+    virtual int DoLoadVxgData(const CString& strPath, CFODrawShapeSet& shapes, int& nRuler);
+    // Commands 41350 "Open Template..." and 41349 "&Save as Template...".
+    virtual void DoOpenTemplateFile();
+    virtual void DoSaveNewTemplateFile();
+    // Run the template dialogs modally; their result. Hosts and tests
+    // answer them without a window.
+    virtual INT_PTR DoModalOpenTemplateDialog(CFOPOpenTemplateDlg* pDlg);
+    virtual INT_PTR DoModalNewTemplateDialog(CFOPNewTemplateDlg* pDlg);
+
+    // ---- Form, page, grid and print header settings (commands 41032,
+    // 41058, 41113; CFOPCanvasCore_Settings.cpp). The update handlers leave
+    // the commands always enabled.
+    virtual void OnFOPFoFormSetting();
+    void OnFOPUpdateFoFormSetting(CCmdUI* pCmdUI) {}
+    void OnFOPFoGridProp();
+    void OnFOPUpdateFoGridProp(CCmdUI* pCmdUI) {}
+    virtual void OnFOPPrintHeaderFooter();
+    void OnFOPUpdateFoPrintHeaderFooter(CCmdUI* pCmdUI) {}
+    // The form dialog when the model is shown as a form, else the page
+    // dialog; a changed setting becomes one undoable model-property action.
+    virtual void DoShowPagePropDlg();
+    // Run the settings dialogs modally; their result. Hosts and tests
+    // answer them without a window.
+    virtual INT_PTR DoModalFormPropDialog(CFOFormPropDlg* pDlg);
+    virtual INT_PTR DoModalPagePropDialog(CFOPagePropDlg* pDlg);
+    virtual INT_PTR DoModalGridPropDialog(CFOGridPropDlg* pDlg);
+    virtual INT_PTR DoModalHeaderFooterDialog(CFOPrintHeaderFooterDlg* pDlg);
+    // 1 once the header/footer dialog's page setup changed the page layout.
+    int PageLayoutChanged = 0;
+
+    // ---- Middle button, wheel, pan image and grid point
+    // (CFOPCanvasCore_MiddleWheel.cpp). Points are device points; each
+    // handler answers TRUE.
+    virtual int OnFOPMButtonUp(UINT nFlags, CPoint point);
+    virtual int OnFOPMButtonDblClk(UINT nFlags, CPoint point);
+    // nDelta in wheel units (120 a notch); x, y the pointer. Scrolls by 10
+    // points a notch, sideways with Ctrl; never zooms.
+    virtual int OnMouseWheel(UINT nFlags, short nDelta, short x, short y);
+    BOOL PluginMButtonDown(UINT nFlags, CPoint ptDevice);
+    BOOL PluginMButtonUp(UINT nFlags, CPoint ptDevice);
+    BOOL PluginMButtonDblClk(UINT nFlags, CPoint ptDevice);
+    // Run-mode hook of the middle press; non-zero consumes it.
+    virtual int DoMButtonDownHitRunTime(CFODrawShape* pShape, const CPoint& pt, UINT nFlags) { return 0; }
+    // The page in miniature: into a new bitmap of (cx + 2) x (cy + 2)
+    // pixels of which cx x cy are filled, or into the pan window's DC.
+    virtual void GetPanBitmap(CBitmap& bitmap, int cx, int cy);
+    virtual void OnDrawPanWndObjects(CDC* pDC);
+    // No rulers, no page border, no margin, the view on the page's centre.
+    void ChangeToMapStyleCanvas();
+    BOOL IsModelValid() const { return m_pCurrentModel != nullptr; }
+    // The grid point nearest to a logical point; ties go to the lower one.
+    virtual CPoint FindNearestGridPoint(const CPoint& pt);
+    // Set while a form control holds the focus in run mode; the middle
+    // release then goes to the hit shape.
+    int HitShapeActive = 0;
+    int HitShapeTracking = 0;
+
     // Command 41360: asks for a link kind and arms the link tool.
     void OnFOPFoDrawAdvlink();
     virtual INT_PTR RunAdvLinkDialog(CFOAdvLinkDlg& dlg);
@@ -2845,6 +2928,16 @@ protected:
     // The rectangle the canvas paints, clipped to the model's visible area.
     BOOL ClipToModelBounds(CRect& rc);
     void NotifyMainWnd();
+
+    // ---- Shape files: the screen layout read from a module resource (name
+    // may be MAKEINTRESOURCE); 0 when the resource is missing, archive
+    // exceptions go on to the caller. The file pair all the file functions
+    // use: an opened file or null (pError then holds the cause), and its
+    // release, aborting or closing it.
+    virtual int MakeVxgObjectByResource(const char* lpszName, const char* lpszType, CFODrawShapeSet& shapes,
+                                        int& nRuler);
+    CFile* GetFilePtr(const char* lpszPath, UINT nOpenFlags, CFileException* pError);
+    virtual void ReleaseFilePtr(CFile* pFile, BOOL bAbort);
 
 private:
     CFOPCanvasCore(const CFOPCanvasCore&) = delete;

@@ -18,12 +18,6 @@
 
 namespace {
 
-// Measure codes 2 to 5 are metric.
-DWORD PageSetupUnitOf(int nMeasure)
-{
-    return nMeasure >= 2 && nMeasure <= 5 ? PSD_INHUNDREDTHSOFMILLIMETERS : PSD_INTHOUSANDTHSOFINCHES;
-}
-
 double PointsToLog(const CFODataModel& model, double dPoints, BOOL bVertical)
 {
     model.ConvertToMapLog(FieldUnit(8), dPoints, bVertical);
@@ -122,7 +116,7 @@ void CFOPCanvasCore::ChangeMapMode(const int& nMode)
 void CFOPCanvasCore::UpdatePrinterMeasure()
 {
     if (m_pCurrentModel)
-        m_pCurrentModel->ChangePrinterUnit(PageSetupUnitOf(m_nPrinterMetric ? 2 : 0));
+        m_pCurrentModel->ChangePrinterUnit(FOPMeasureToPageSetupUnit(m_nPrinterMetric ? 2 : 0));
 }
 
 void CFOPCanvasCore::ChangePrinterMeasure(const int& bMetric)

@@ -103,6 +103,24 @@ BOOL CFOPCanvasCore::PluginLButtonDblClk(UINT nFlags, CPoint pt)
     return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnLButtonDblClk(nFlags, pt); });
 }
 
+BOOL CFOPCanvasCore::PluginMButtonDown(UINT nFlags, CPoint pt)
+{
+    FODPtoLP(&pt, 1);
+    return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnMButtonDown(nFlags, pt); });
+}
+
+BOOL CFOPCanvasCore::PluginMButtonUp(UINT nFlags, CPoint pt)
+{
+    FODPtoLP(&pt, 1);
+    return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnMButtonUp(nFlags, pt); });
+}
+
+BOOL CFOPCanvasCore::PluginMButtonDblClk(UINT nFlags, CPoint pt)
+{
+    FODPtoLP(&pt, 1);
+    return PluginPass(m_listPlugins, [&](FOPMsgHandleTool* p) { return p->OnMButtonDblClk(nFlags, pt); });
+}
+
 BOOL CFOPCanvasCore::PluginMouseMove(UINT nFlags, CPoint pt)
 {
     FODPtoLP(&pt, 1);

@@ -1,7 +1,6 @@
 // Least bodies of services the select-mode gestures and the cursor choice
 // call, until the parts of the canvas that own them complete them in
-// place: the tool commands of the band and the hand tool, and the middle
-// button.
+// place: the tool commands of the band and the hand tool.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "model/CFODataModel.h"
@@ -28,13 +27,4 @@ void CFOPCanvasCore::OnFOPFoDrawSelectEllipse()
 {
     OnFOPFoDrawSelect();
     m_bSelectEllipse = TRUE;
-}
-
-int CFOPCanvasCore::OnFOPMButtonDown(UINT nFlags, CPoint point)
-{
-    if (m_pCurrentModel && m_pCurrentModel->IsDesignMode() && ActionState != 106) {
-        ActionState = 106;
-        FOSetCursor(28356);
-    }
-    return TRUE;
 }

@@ -32,6 +32,9 @@ public:
     virtual BOOL OnLButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnLButtonUp(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnLButtonDblClk(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnMButtonDown(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnMButtonUp(UINT nFlags, const CPoint& ptLog) { return FALSE; }
+    virtual BOOL OnMButtonDblClk(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnMouseMove(UINT nFlags, const CPoint& ptLog) { return FALSE; }
     virtual BOOL OnKillFocus(CWnd* pNewWnd) { return FALSE; }
     virtual BOOL OnSetFocus(CWnd* pOldWnd) { return FALSE; }

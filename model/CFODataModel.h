@@ -153,6 +153,11 @@ public:
     // The spatial index over the shapes' rectangles.
     virtual CFOPHitHelper* GetHitTree() { return &m_HitHelper; }
     CFODrawShapeSet* GetShapes() { return &m_Shapes; }
+    // The four header strings of composite-shape files, 1 to 4: the second
+    // is the template name, the third its description. Others read empty
+    // and are not set.
+    CString GetCompFileString(int nIndex) const;
+    void SetCompFileString(int nIndex, const CString& str);
     // Rebuilds the index over the rectangle from the whole shape list.
     void RebuildStore(const FOPRect& rect) { m_HitHelper.Create(rect, &m_Shapes); }
     // Puts a shape of the model back into the index after it was added or

@@ -469,3 +469,26 @@ void CFODataModel::SerializeSid(CArchive& ar)
     m_pActiveObserver = nullptr;
     m_nLoadState = 1;
 }
+
+CString CFODataModel::GetCompFileString(int nIndex) const
+{
+    switch (nIndex) {
+    case 1:
+        return m_strCompFile1;
+    case 2:
+        return m_strCompFile2;
+    case 3:
+        return m_strCompFile3;
+    case 4:
+        return m_strCompFile4;
+    default:
+        return CString();
+    }
+}
+
+void CFODataModel::SetCompFileString(int nIndex, const CString& str)
+{
+    CString* pTarget[] = {&m_strCompFile1, &m_strCompFile2, &m_strCompFile3, &m_strCompFile4};
+    if (nIndex >= 1 && nIndex <= 4)
+        *pTarget[nIndex - 1] = str;
+}

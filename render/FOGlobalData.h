@@ -423,6 +423,8 @@ public:
     BOOL m_bCompositeArea = FALSE;
     BOOL m_bLabelPosition = TRUE;
     BOOL m_bDrawShadow = TRUE;
+    // On while a canvas whose y axis points up draws the page in miniature.
+    BOOL m_bFlipYDraw = FALSE;
     // Smooth drawing through GDI+; the model turns it off for big or
     // dragged draws.
     BOOL m_bSmoothDraw = TRUE;

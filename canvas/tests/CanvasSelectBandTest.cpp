@@ -338,9 +338,9 @@ TEST(CanvasSelectBand, PanReleaseEndsTheToolUnlessItIsKeptArmed)
     for (const Case& k : {Case{FALSE, 0, 32512}, Case{TRUE, 106, 28356}}) {
         Host h(200, 150);
         h.c.KeepPanArmed = k.bKeep;
-        h.c.OnFOPMButtonDown(0, CPoint(10, 10));
-        ASSERT_EQ(106, h.c.ActionState);
-        h.c.OnFOPLButtonDown(0, CPoint(100, 70));
+        // The middle press arms the pan tool and presses with it.
+        h.c.OnFOPMButtonDown(0, CPoint(100, 70));
+        ASSERT_EQ(107, h.c.ActionState);
         h.c.UpStepSelectBand(0, CPoint(100, 70), CPoint(0, 0));
         EXPECT_EQ(k.nState, h.c.ActionState);
         EXPECT_EQ(k.nCursor, h.c.Last());

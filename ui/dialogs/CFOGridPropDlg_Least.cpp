@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOGridPropDlg.h"
+
+INT_PTR CFOGridPropDlg::DoModal()
+{
+    return IDOK;
+}

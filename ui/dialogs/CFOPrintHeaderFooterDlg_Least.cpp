@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOPrintHeaderFooterDlg.h"
+
+INT_PTR CFOPrintHeaderFooterDlg::DoModal()
+{
+    return IDOK;
+}
