@@ -12,8 +12,8 @@ doc: |
   as far as the canvas tests store them: shapes without properties or item
   data, an empty shared property block. Parse with ShapeSetFile or
   ScreenFile; the top level holds nothing.
-  Python parser: canvas_shape_files_ksy.py, generated from this file by the
-  Kaitai Struct compiler 0.10 (target python).
+  Python reader: canvas_shape_files_ksy.py, written from this description
+  for the Kaitai runtime.
 types:
   shape_set_file:
     seq:

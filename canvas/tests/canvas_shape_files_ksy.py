@@ -1,4 +1,6 @@
-# This is a generated file! Please edit source .ksy file and use kaitai-struct-compiler to rebuild
+# A reader of canvas_shape_files.ksy for the Kaitai runtime, written by hand
+# in the form the runtime expects (no Kaitai compiler is installed here):
+# keep it field for field in step with the description.
 
 import kaitaistruct
 from kaitaistruct import KaitaiStruct, KaitaiStream, BytesIO
@@ -16,8 +18,8 @@ class CanvasShapeFiles(KaitaiStruct):
     as far as the canvas tests store them: shapes without properties or item
     data, an empty shared property block. Parse with ShapeSetFile or
     ScreenFile; the top level holds nothing.
-    Python parser: canvas_shape_files_ksy.py, generated from this file by the
-    Kaitai Struct compiler 0.10 (target python).
+    Python reader: canvas_shape_files_ksy.py, written from this description
+    for the Kaitai runtime.
     """
     def __init__(self, _io, _parent=None, _root=None):
         self._io = _io

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Reads the composite-shape and screen files that the canvas's shape-file
-tests saved with the parser the Kaitai Struct compiler generated from
-canvas_shape_files.ksy, checks the values the tests stored, and that each
-file ends with its last field."""
+tests saved with the Kaitai-runtime reader of canvas_shape_files.ksy,
+checks the values the tests stored, and that each file ends with its last
+field."""
 import os
 import sys
 
@@ -111,7 +111,7 @@ def main():
             errors.append("%s: %s" % (check.__name__, e))
     for e in errors:
         print(e)
-    print("canvas shape files (generated parser): %d problems" % len(errors))
+    print("canvas shape files (Kaitai description): %d problems" % len(errors))
     return 1 if errors else 0
 
 
