@@ -2006,6 +2006,19 @@ public:
     // follows the mouse and keeps SizeScaleX, SizeScaleY and SizeHandle.
     virtual void DoFormSizing(UINT nFlags, CPoint point);
     virtual void DoXFormSizing(const CPoint& point, UINT nFlags);
+    // ---- Sizing steps and placing shapes (CFOPCanvasCore_TransformActions.cpp).
+    // The logical mouse point of the last sizing step.
+    CPoint LastDragPoint = CPoint(0, 0);
+    // The mirror drag's outline is drawn flipped (the pointer crossed the
+    // axis); MirrorSide holds the side the drag started on.
+    BOOL MirrorFlipped = FALSE;
+    // The shapes scaled and moved into the logical rectangle: moved only
+    // when the size matches, scaled only when the top-left does, else both
+    // in one undo step "Position Shape".
+    virtual void DoPositionShapes(CFOCanvasShapeList* pList, CRect rcTarget);
+    // Each shape placed in proportion, its box mapped from the union box
+    // onto the rectangle, in one undo step.
+    virtual void DoPositionShapes2(CFOCanvasShapeList* pList, CRect rcTarget);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
@@ -2125,6 +2138,22 @@ public:
     virtual void DoMoveShapePort(UINT nFlags, CPoint point);
     // Move feedback of the selection; keeps DragOffset.
     virtual void DoShapeMoving(UINT nFlags, CPoint point);
+    // ---- Moving the selection: the OLE drag's move feedback, the page
+    // tests and the selection queries (CFOPCanvasCore_MoveQueries.cpp).
+    // The same feedback for an OLE drag over the canvas (state 7): no
+    // constraint, picks against the moving shapes.
+    virtual void DoShapeDropMoving(CPoint point);
+    // The scroll position that widens the tracking range; hosts override.
+    virtual CSize GetFOPScrollPosition();
+    // 1 when the shape placed at topLeft lies inside the page.
+    virtual int PointValidate(CPoint& topLeft, CFODrawShape* pShape);
+    // 1 when every shape moved by the offset lies inside the page.
+    virtual int IsPointValidate(CFOCanvasShapeList& list, CPoint ptOffset);
+    // The selected shape at pos, advancing pos; null once pos is null.
+    CFODrawShape* GetNextSelected(POSITION& pos) const;
+    int IsSelectPossible() const;
+    // Appends the non-null shapes of listIn that are not links; their count.
+    static int GetShapesWithoutLink(const CFOCanvasShapeList& listIn, CFOCanvasShapeList& listOut);
     // The selected shapes a resize takes (appended to the list).
     virtual void GetResizingShapes(CFOCanvasShapeList* pList);
     // The position of frame handle nHandle (0 to 8) on the rectangle.

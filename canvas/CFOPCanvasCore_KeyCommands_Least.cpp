@@ -45,17 +45,6 @@ void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
     }
 }
 
-int CFOPCanvasCore::GetSelectLinkCount() const
-{
-    int n = 0;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (p && !dynamic_cast<CFOLinkShape*>(p))
-            ++n;
-    }
-    return n;
-}
-
 void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
 {
     if (!std::isfinite(dScaleX))
