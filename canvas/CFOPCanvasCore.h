@@ -9,6 +9,7 @@
 
 #include "framework/CArray.h"
 #include "framework/CGdiObject.h"
+#include "framework/CList.h"
 #include "framework/CMap.h"
 #include "framework/CObArray.h"
 #include "framework/CObList.h"
@@ -73,6 +74,9 @@ class CDocument;
 class CFOPNewPathShape;
 class CFOPTableShape;
 class FOXNewTableShape;
+class CFOPTableCell;
+class CFOPNewTableCell;
+class CArchive;
 class CFOPRulerBar;
 class CFOPSelectHandleItem;
 class FOPMsgHandleTool;
@@ -1121,6 +1125,13 @@ public:
     virtual void DoSizeSpotAction(int nIndex, CPoint ptOffset);
     virtual void DoSizePathAction(CPoint ptOffset);
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
+    // ---- Point actions: free-form drawing (dragged line ends join other
+    // lines and close outlines) and closing an open shape
+    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseShape_Least.cpp).
+    void EnableFreeFormDrawing(BOOL bEnable) { m_bFreeFormDrawing = bEnable; }
+    BOOL IsFreeFormDrawing() const { return m_bFreeFormDrawing; }
+    // Closes an open shape as one undoable action.
+    virtual void CloseShape(CFODrawShape* pShape);
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
     virtual void DoSizePortAction(CFOPortShape* pPort);
@@ -1163,6 +1174,37 @@ public:
     virtual void DoSerializeData(CFODrawShapeSet* pSet);
     // A bitmap of the shapes with a margin of cx, cy logical units.
     virtual void DoClipBoardBitmap(CFOCanvasShapeList& list, int cx, int cy);
+    // ---- Clipboard records of table cells, of shapes with data models
+    // and of one shape with its model (CFOPCanvasCore_ClipboardRecords.cpp).
+    typedef CList<CFODataModel*, CFODataModel*> CFODataModelList;
+    // The cell records of the two table kinds; nothing for an empty list.
+    virtual void DoSerializeTableData(CList<CFOPTableCell*, CFOPTableCell*>* pList);
+    virtual void DoSerializeTableDataNew(CList<CFOPNewTableCell*, CFOPNewTableCell*>* pList,
+                                         FOXNewTableShape* pTable);
+    // The shapes and the models under the caller's format; nothing for an
+    // empty set.
+    virtual void DoSerializeComplexData(CFODrawShapeSet* pSet, CFODataModelList* pModels, WORD& wFormat);
+    // One shape and, when given, one model under the caller's format.
+    virtual void DoSerializeSpecData(CFODrawShape* pShape, CFODataModel* pModel, WORD& wFormat);
+    // The shared-property indices of every shape of each model.
+    virtual void RebuildAllPropIndex(CFODataModelList* pModels);
+    // The readers of the two records. The clipboard data is outside input:
+    // a damaged record raises the archive's exception, with what was read
+    // before it left in the lists (the caller owns the models read).
+    virtual void DoLoadComplexData(CFOCanvasShapeList& listShapes, CFODataModelList& listModels, WORD& wFormat);
+    // The model given, or null when nothing could be read.
+    virtual CFODataModel* DoLoadSpecData(CFOCanvasShapeList& listShapes, CFODataModel* pModel, WORD& wFormat);
+    // The records themselves, without the clipboard.
+    static void StoreComplexRecord(CArchive& ar, CFODrawShapeSet& set, CFODataModelList* pModels);
+    static void LoadComplexRecord(CArchive& ar, CFOCanvasShapeList& listShapes, CFODataModelList& listModels);
+    static void StoreSpecRecord(CArchive& ar, CFODrawShape* pShape, CFODataModel* pModel);
+    static void LoadSpecRecord(CArchive& ar, CFOCanvasShapeList& listShapes, CFODataModel* pModel);
+    // Copy of the selected cells of a lone selected table; FALSE when no
+    // table with selected cells is selected.
+    BOOL CopySelectedTableCells();
+    // The same with the cells emptied as one undo step (Cut and Delete;
+    // bCopy FALSE for Delete).
+    BOOL ClearSelectedTableCells(BOOL bCopy);
     void OnFOPEditCopy();
     void OnFOPEditCut();
     void OnFOPUpdateEditCopy(CCmdUI* pCmdUI);

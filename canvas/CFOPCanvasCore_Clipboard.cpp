@@ -16,6 +16,7 @@
 #include "render/CFOPVisualProxy.h"
 #include "resources/CanvasRes.h"
 #include "shapes/composite/FOCompositeGlobals.h"
+#include "shapes/controls/CFOWndControlShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
@@ -45,9 +46,10 @@ BOOL CbSendToEditor(HWND hWnd, UINT nMsg)
 
 void CbDrawShapes(CDC* pDC, const CFOCanvasShapeList& list)
 {
+    // Window controls draw through their own windows, not into pictures.
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CFODrawShape* p = list.GetNext(pos);
-        if (p && p->IsVisible())
+        if (p && p->IsVisible() && !dynamic_cast<CFOWndControlShape*>(p))
             p->OnDraw(pDC);
     }
 }
@@ -247,6 +249,9 @@ void CFOPCanvasCore::OnFOPEditCopy()
     }
     if (CbSendToEditor(m_hEditWnd, WM_COPY) || CbSendToEditor(m_pFocusShape ? m_hComboWnd : nullptr, WM_COPY))
         return;
+    // A lone table with selected cells gives its cells only.
+    if (CopySelectedTableCells())
+        return;
     CopySelectionToClipboard();
 }
 
@@ -264,6 +269,8 @@ void CFOPCanvasCore::OnFOPEditCut()
         return;
     // A lone port is removed, never copied.
     if (RemoveLonePort())
+        return;
+    if (ClearSelectedTableCells(TRUE))
         return;
     CWinApp* pApp = AfxGetApp();
     if (pApp)

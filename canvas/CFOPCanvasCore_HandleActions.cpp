@@ -8,10 +8,13 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
 #include "model/FOActionMacros.h"
+#include "model/FOAddRemoveActions.h"
 #include "model/FOGeometryActions.h"
 #include "model/FORotateScaleActions.h"
 #include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasRes.h"
+#include "shapes/area/FOAreaKinds.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPathShape.h"
@@ -39,7 +42,9 @@ namespace {
 CFODirectActionMacro* NewAutoLinkMacro(CFODataModel* pModel)
 {
     CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
-    pMacro->SetActionDescription("Create Auto-Link");
+    CString str;
+    str.LoadString(IDS_FO_CREATE_AUTOLINK);
+    pMacro->SetActionDescription(str);
     pMacro->SetActionType(4022);
     return pMacro;
 }
@@ -52,6 +57,53 @@ void HaRunMacro(CFODataModel* pModel, CFODirectActionMacro* pMacro)
 
 } // namespace
 
+namespace {
+
+// Joins the line whose end n is dragged by d onto the end of the nearest
+// other line, in free-form drawing: one undo step "Connect lines" that
+// appends the line's outline to the other path and removes the line.
+// FALSE when nothing was joined; the trial move is taken back either way.
+BOOL HaJoinLines(CFOPCanvasCore& c, CFODataModel* pModel, CFODrawShape* S, int n, const CPoint& d)
+{
+    CPoint A, B;
+    FOPSimplePolygon poly;
+    if (!c.IsFreeFormDrawing() || !S->IsConnectPossible(n, d, A, B, poly))
+        return FALSE;
+    // On trial the end is where it was dropped, so the outline and the end
+    // points are the joined ones.
+    pModel->SizeShapeSpot(S, n, d);
+    S->IsConnectPossible(n, d, A, B, poly);
+    CFODrawShape* pOther = pModel->GetNearestPtShape(A, S);
+    if (!pOther)
+        pOther = pModel->GetNearestPtShape(B, S);
+    pModel->SizeShapeSpot(S, n, CPoint(-d.x, -d.y));
+    if (!pOther)
+        return FALSE;
+    CFOPathShape* pTarget = dynamic_cast<CFOPathShape*>(pOther);
+    if (!pTarget) {
+        CFOCanvasShapeList one;
+        one.AddTail(pOther);
+        c.ConvertShapesForConnect(one);
+        pTarget = dynamic_cast<CFOPathShape*>(c.GetCurrentSelectShape());
+    }
+    if (!pTarget || pTarget == S)
+        return FALSE;
+    c.BegActionExt(IDS_FO_CONNECT_LINES, 4022, TRUE, TRUE, FALSE);
+    CFOGeoAction* pGeo = new CFOGeoAction(pModel, pTarget);
+    pTarget->ConnectPolygon(poly);
+    pGeo->m_pNewGeoData = pTarget->GetGeoData();
+    c.AddAction(pGeo);
+    CFOCanvasShapeList listS;
+    listS.AddTail(S);
+    c.AddAction(new CFORemoveCompsAction(pModel, listS));
+    if (!c.m_bEditSpotMode)
+        c.m_bEditSpotMode = TRUE;
+    c.EndAction();
+    return TRUE;
+}
+
+} // namespace
+
 void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
     CFODataModel* pModel = m_pCurrentModel;
@@ -59,9 +111,23 @@ void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
         return;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
     if (!pLink) {
-        // The moved end meeting the other end closes the outline; any other
-        // point just moves.
-        HaRunAction(pModel, new CFOSizeSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
+        CFODrawShape* S = EditSpotShape;
+        S->AddRef();
+        if (HaJoinLines(*this, pModel, S, nIndex, ptOffset)) {
+            S->Release();
+            return;
+        }
+        CPoint ptMeet;
+        if (S->IsClosePossible(nIndex, ptOffset, ptMeet)) {
+            // The moved end meets the other end: in free-form drawing a lone
+            // selected outline closes.
+            HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
+            if (IsFreeFormDrawing() && !dynamic_cast<CFOPArcShape*>(S) && m_listSelectShapes.GetCount() == 1)
+                CloseShape(m_listSelectShapes.GetHead());
+        } else {
+            HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
+        }
+        S->Release();
         return;
     }
     // A link: a middle point moved by hand stops the automatic layout.
@@ -118,26 +184,15 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
     CFOPathShape* pPath = dynamic_cast<CFOPathShape*>(EditSpotShape);
     if (!pPath || !m_pCurrentModel || m_listPathMarks.GetCount() == 0 || ptOffset == CPoint(0, 0))
         return;
-    // The snapshot before the change, the marked points moved the way the
-    // feedback moved them, then the snapshot after.
+    // The feedback's track points go back onto the points (the path's
+    // track offset is taken from the points, not added up), then the
+    // snapshot before, the marked points moved, and the snapshot after.
+    pPath->TrackOffsetPath(m_listPathMarks, CPoint(0, 0));
     CFOGeoAction* pAction = new CFOGeoAction(m_pCurrentModel, pPath);
-    FOPSimpleCompositePolygon poly = pPath->GetCompositePoly();
-    BOOL bMoved = FALSE;
-    for (int m = 0; m < m_listPathMarks.GetCount(); m++) {
-        const CFOPMark& mark = m_listPathMarks.GetAt(m);
-        if (mark.m_nPoly < 0 || mark.m_nPoly >= poly.Count() || mark.m_nPoint < 0 ||
-            mark.m_nPoint >= poly[mark.m_nPoly].GetPointCount())
-            continue;
-        FOPSimplePolygon& part = poly[mark.m_nPoly];
-        const FOPPoint p = part[mark.m_nPoint];
-        part.SetPointAt(mark.m_nPoint, FOPPoint(p.x + ptOffset.x, p.y + ptOffset.y));
-        bMoved = TRUE;
-    }
-    if (!bMoved) {
+    if (!pPath->OffsetPath(m_listPathMarks, ptOffset)) {
         delete pAction;
         return;
     }
-    pPath->Create(pPath->GetShapeKind(), poly);
     pAction->m_pNewGeoData = pPath->GetGeoData();
     HaRunAction(m_pCurrentModel, pAction);
 }
