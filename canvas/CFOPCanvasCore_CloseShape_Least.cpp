@@ -14,6 +14,8 @@ void CFOPCanvasCore::CloseShape(CFODrawShape* pShape)
     if (!pPath || !pModel || pPath->IsShapeClosed())
         return;
     CFOGeoAction* pAction = new CFOGeoAction(pModel, pPath);
+    // A closed path is of the closed kind.
+    pPath->SetType(5);
     pPath->DoCloseShapeNew(1, 0);
     pAction->m_pNewGeoData = pPath->GetGeoData();
     if (!pModel->Do(pAction, TRUE))

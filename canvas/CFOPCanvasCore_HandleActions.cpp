@@ -15,6 +15,7 @@
 #include "render/FOGlobalData.h"
 #include "resources/CanvasRes.h"
 #include "shapes/area/FOAreaKinds.h"
+#include "shapes/core/CFOCompList.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPathShape.h"
@@ -67,7 +68,9 @@ BOOL HaJoinLines(CFOPCanvasCore& c, CFODataModel* pModel, CFODrawShape* S, int n
 {
     CPoint A, B;
     FOPSimplePolygon poly;
-    if (!c.IsFreeFormDrawing() || !S->IsConnectPossible(n, d, A, B, poly))
+    // Anchor shapes never join.
+    if (!c.IsFreeFormDrawing() || FOIsKindOfClassName(S, "CFOPAdvAnchorShape") ||
+        !S->IsConnectPossible(n, d, A, B, poly))
         return FALSE;
     // On trial the end is where it was dropped, so the outline and the end
     // points are the joined ones.
