@@ -98,6 +98,9 @@ void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
     m_ShapeActorManager.RemoveAll();
     m_listTrackingShapes.RemoveAll();
     m_listTrackingBackupShapes.RemoveAll();
+    // The sub-graph cache holds no reference: one left by a cancelled drag
+    // may be gone by now.
+    DropSubGraph = nullptr;
     m_listTrackingShapes.AddTail(&listNew);
     m_listTrackingBackupShapes.AddTail(&listNew);
     CFODataModel* pModel = m_pCurrentModel;
@@ -282,6 +285,7 @@ CFOMoveCompsAction* CFOPCanvasCore::DoMoveAction(CFOCanvasShapeList* pList, int 
                 pDock->SetOldPort(nullptr);
                 pDock->SetNewPort(pPort);
                 pDock->m_pOldThirdPort = pDock->m_pNewThirdPort = pLoneLink->GetThirdPort();
+                pDock->m_pOldLayOnLink = pDock->m_pNewLayOnLink = pLoneLink->GetThirdLink();
                 AddAction(pDock);
             }
             EndAction();

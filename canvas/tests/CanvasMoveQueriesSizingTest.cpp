@@ -139,7 +139,10 @@ TEST(CanvasMoveQueries, TheDropFeedbackIgnoresShiftAndKeepsTheOffset)
         CFORectShape* a = AddCanvasRect(h.model, 100, 100, 160, 140);
         h.Select(a);
         h.c.m_listTrackShapes.AddTail(a);
+        // A sub-graph cached by an earlier, cancelled drag is forgotten.
+        h.c.DropSubGraph = a;
         h.c.DoTrackingShapes(h.c.m_listTrackShapes);
+        EXPECT_EQ(nullptr, h.c.DropSubGraph);
         h.c.PressLogPoint = CPoint(130, 120);
         h.c.DragOffset = CSize(0, 0);
         const CPoint to = h.Dev(CPoint(140, 123));
