@@ -76,6 +76,7 @@ class CFOPTableShape;
 class FOXNewTableShape;
 class CFOPTableCell;
 class CFOPNewTableCell;
+class CFOControlBase;
 class CArchive;
 class CFOPRulerBar;
 class CFOPSelectHandleItem;
@@ -1222,6 +1223,21 @@ public:
     // (TRUE when the selection was one).
     void CopySelectionToClipboard();
     BOOL RemoveLonePort();
+    // ---- Clipboard commands of the open in-place editors
+    // (CFOPCanvasCore_Clipboard.cpp).
+    // The in-place control of FocusShape while it is open, or null;
+    // *pbEditBox tells an edit-box shape, whose control is an edit window.
+    CFOControlBase* GetFocusControl(BOOL* pbEditBox = nullptr) const;
+    // WM_COPY, WM_CUT or WM_CLEAR for the open form control: the edit box's
+    // window gets the message (and its shape takes the new text after a
+    // cut), any other control runs Copy, Cut or Clear. FALSE when none is
+    // open.
+    BOOL FocusControlCommand(UINT nMsg);
+    // The message to the open text editor's window; FALSE when none is open.
+    BOOL TextEditorCommand(UINT nMsg);
+    // Run mode: whether the open form control, else the open text editor,
+    // can copy (or cut); FALSE when neither is open.
+    BOOL EditorCanCopy(BOOL bCut) const;
     virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.

@@ -167,21 +167,15 @@ void CFOPCanvasCore::OnFOPEditClear()
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel)
         return;
-    // An open in-place control or text editor takes the command first.
-    const BOOL bDesign = pModel->IsDesignMode();
-    if (bDesign && m_hEditWnd && ::IsWindow(m_hEditWnd)) {
-        ::SendMessage(m_hEditWnd, WM_CLEAR, 0, 0);
+    // An open in-place control or text editor takes the command first; in
+    // run mode nothing else does.
+    if (!pModel->IsDesignMode()) {
+        if (!FocusControlCommand(WM_CLEAR))
+            TextEditorCommand(WM_CLEAR);
         return;
     }
-    if (m_pFocusShape && m_hComboWnd && ::IsWindow(m_hComboWnd)) {
-        ::SendMessage(m_hComboWnd, WM_CLEAR, 0, 0);
+    if (TextEditorCommand(WM_CLEAR) || FocusControlCommand(WM_CLEAR))
         return;
-    }
-    if (!bDesign) {
-        if (m_hEditWnd && ::IsWindow(m_hEditWnd))
-            ::SendMessage(m_hEditWnd, WM_CLEAR, 0, 0);
-        return;
-    }
 
     if (m_listSelectShapes.GetCount() == 1) {
         CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(m_listSelectShapes.GetHead());

@@ -145,8 +145,9 @@ void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
     const int bOld = pLink->IsOldLayoutStyle();
     pLink->EnableOldLayoutStyle(FALSE);
     CFOPortShape* pTo = pLink->GetToPort();
+    // The links laid on the end port are repainted with the step.
     if (pTo && pTo->GetLayLinks()->GetCount() > 0)
-        pMacro->SetSaveUpdateRect(pModel->GetMaxBoundsRect(*pTo->GetLayLinks(), TRUE));
+        pGeo->SetSaveUpdateRect(pModel->GetMaxBoundsRect(*pTo->GetLayLinks(), TRUE));
     pLink->OffsetPoint(nIndex, ptOffset);
     pGeo->SetVectorHandle(nIndex);
     pLink->EnableOldLayoutStyle(bOld);

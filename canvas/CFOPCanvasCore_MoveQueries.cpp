@@ -2,10 +2,13 @@
 // the small selection queries.
 #include "canvas/CFOPCanvasCore.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
+#include "model/CFOFormProperties.h"
+#include "render/CFODrawHelper.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 
@@ -28,6 +31,30 @@ void CFOPCanvasCore::GetMinMaxValue(CSize& szHorz, CSize& szVert)
     const long ax = std::labs(s.cx), ay = std::labs(s.cy);
     szHorz = CSize(r.left - m - ax, r.right + m + ax);
     szVert = CSize(r.top - m - ay, r.bottom + m + ay);
+}
+
+CPoint CFOPCanvasCore::FindCloseGridPoint(CPoint ptLog)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    const CFOFormProperties* pForm = pModel ? pModel->GetDefaultProperty() : nullptr;
+    if (!pForm || !pForm->IsSnapToGrid())
+        return ptLog;
+    // The grid runs from the page's origin, its spacing in the model's unit.
+    const CPoint o = GetVirtualOrigin();
+    double gx = pModel->GetGridX2(), gy = pModel->GetGridY2();
+    pModel->ConvertToMapLog(pModel->GetUIUnit(), gx, FALSE);
+    pModel->ConvertToMapLog(pModel->GetUIUnit(), gy, TRUE);
+    // Halves go away from zero, so the grid is the same on both sides.
+    auto snap = [](long v, long origin, double g) {
+        // A spacing too fine to count in ints (a damaged file) snaps nothing.
+        const double q = g > 0.0 ? double(v - origin) / g : 0.0;
+        if (!(g > 0.0) || std::fabs(q) > 1e9)
+            return v;
+        const int n = CFODrawHelper::RoundValue(q);
+        const double r = n * g + origin;
+        return std::fabs(r) > 2e9 ? v : long(CFODrawHelper::RoundValue(r));
+    };
+    return CPoint(snap(ptLog.x, o.x, gx), snap(ptLog.y, o.y, gy));
 }
 
 int CFOPCanvasCore::PointValidate(CPoint& topLeft, CFODrawShape* pShape)

@@ -343,3 +343,37 @@ TEST(CanvasPositionShapes, ProportionalPlacementMapsEachBox)
     h.c.DoPositionShapes2(&list, CRect(10, 10, 10, 40));
     EXPECT_EQ(0, h.model.GetUndoActionCount());
 }
+
+TEST(CanvasMoveQueries, TheGridPointIsTheNearestFromThePageOrigin)
+{
+    DragHost h;
+    h.model.SetPagePositionNew(CRect(7, 5, 607, 405));
+    const CPoint o = h.c.GetVirtualOrigin();
+    const long g = h.model.GetGridX();
+    ASSERT_EQ(g, long(h.model.GetGridY()));
+    ASSERT_GT(g, 3);
+    struct Case
+    {
+        const char* name;
+        CPoint offset; // from the page origin
+        CPoint expect; // grid steps from the page origin
+    };
+    const long half = g / 2;
+    const Case cases[] = {
+        {"on the grid", {0, 0}, {0, 0}},
+        {"just past a line", {3 * g + 1, 2 * g + 1}, {3, 2}},
+        {"just before a line", {3 * g - 1, -2 * g + 1}, {3, -2}},
+        {"left of and above the origin", {-3 * g - 1, -1}, {-3, 0}},
+    };
+    h.model.GetDefaultProperty()->SetSnapToGrid(TRUE);
+    for (const Case& k : cases) {
+        const CPoint got = h.c.FindCloseGridPoint(o + k.offset);
+        EXPECT_EQ(o + CPoint(k.expect.x * g, k.expect.y * g), got) << k.name;
+    }
+    if (g % 2 == 0) {
+        // Halves go away from the origin on both sides.
+        EXPECT_EQ(o + CPoint(g, -g), h.c.FindCloseGridPoint(o + CPoint(half, -half)));
+    }
+    h.model.GetDefaultProperty()->SetSnapToGrid(FALSE);
+    EXPECT_EQ(o + CPoint(3 * g + 1, 1), h.c.FindCloseGridPoint(o + CPoint(3 * g + 1, 1))) << "snap off";
+}

@@ -6,6 +6,7 @@
 #include "shapes/ports/CFODrawPortsShape.h"
 
 class CFOPCanvasCore;
+class CFOControlBase;
 
 class MVX_API CFOEditBoxShape : public CFODrawPortsShape
 {
@@ -15,6 +16,9 @@ public:
     CFODrawShape* Copy() const override { return new CFOEditBoxShape(*this); }
     // Opens the in-place editor at the device point (least form: nothing).
     virtual void DoStartEdit(CFOPCanvasCore* pCanvas, const CPoint& ptDevice);
+    // The open in-place edit control, an edit window, or null (least form:
+    // none opens yet).
+    virtual CFOControlBase* GetCurControl() const { return nullptr; }
     // The shape UpdateParentArea repaints; not held.
     void SetParentShape(CFODrawShape* pShape) { m_pParentShape = pShape; }
     CFODrawShape* GetParentShape() const { return m_pParentShape; }

@@ -5,6 +5,8 @@
 
 #include "shapes/ports/CFODrawPortsShape.h"
 
+class CFOControlBase;
+
 class MVX_API CFOPEFormBaseShape : public CFODrawPortsShape
 {
     DECLARE_SERIAL(CFOPEFormBaseShape)
@@ -24,6 +26,9 @@ public:
     // Takes the focus and opens the control's in-place editor at the device
     // point (least form in FORunPress_Least.cpp: nothing).
     virtual void DoStartEdit(CFOPCanvasCore* pCanvas, const CPoint& ptDevice);
+    // The in-place control while it is open, or null (least form: no
+    // control opens yet).
+    virtual CFOControlBase* GetCurControl() const { return nullptr; }
 
 protected:
     CFODrawShape* m_pParentShape;
