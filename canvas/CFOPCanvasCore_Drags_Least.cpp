@@ -1,6 +1,5 @@
 // Least forms of the drag services that the editing commands own, until
-// their parts complete them in place: the shapes a resize takes and the
-// position of a frame handle.
+// their parts complete them in place: the shapes a resize takes.
 #include "canvas/CFOPCanvasCore.h"
 
 #include <cmath>
@@ -23,9 +22,4 @@ void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
             pList->AddTail(p);
 }
 
-CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
-{
-    rc.NormalizeRect();
-    return CFODrawHelper::GetControlPoint(rc, nHandle);
-}
 

@@ -45,18 +45,6 @@ void CFOPCanvasCore::GetMovingShapes(CFOCanvasShapeList* pList)
     }
 }
 
-void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
-{
-    if (!std::isfinite(dScaleX))
-        dScaleX = 1.0;
-    if (!std::isfinite(dScaleY))
-        dScaleY = 1.0;
-    if (dScaleX > -0.002 && dScaleX < 0.002)
-        dScaleX = SizeScaleX;
-    if (dScaleY > -0.002 && dScaleY < 0.002)
-        dScaleY = SizeScaleY;
-}
-
 void CFOPCanvasCore::OnFOPFoAlignLeft()
 {
     AlignSelection(*this, CFOAlignAction::AlignLeft);

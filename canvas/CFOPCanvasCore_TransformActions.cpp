@@ -131,6 +131,26 @@ void TaSizeFeedback(CFOPCanvasCore& c, const TaFactors& f, BOOL bForm)
 
 } // namespace
 
+CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
+{
+    // Values outside 0 to 7 are the centre.
+    return CFODrawHelper::GetControlPoint(rc, nHandle);
+}
+
+void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
+{
+    // A box of no extent gives no factor; one that would shrink below 0.2 %
+    // of its start size keeps the last accepted factor.
+    if (!std::isfinite(dScaleX))
+        dScaleX = 1.0;
+    if (!std::isfinite(dScaleY))
+        dScaleY = 1.0;
+    if (dScaleX > -0.002 && dScaleX < 0.002)
+        dScaleX = SizeScaleX;
+    if (dScaleY > -0.002 && dScaleY < 0.002)
+        dScaleY = SizeScaleY;
+}
+
 void CFOPCanvasCore::DoShapeSizing(const CPoint& point, UINT nFlags)
 {
     // The snapped, grid-bent and page-limited mouse point.

@@ -377,3 +377,16 @@ TEST(CanvasMoveQueries, TheGridPointIsTheNearestFromThePageOrigin)
     h.model.GetDefaultProperty()->SetSnapToGrid(FALSE);
     EXPECT_EQ(o + CPoint(3 * g + 1, 1), h.c.FindCloseGridPoint(o + CPoint(3 * g + 1, 1))) << "snap off";
 }
+
+TEST(CanvasSizingSteps, TheHandlePointsOfABox)
+{
+    DragHost h;
+    // Odd sums show the middle truncated toward zero on both sides of 0.
+    const CRect box(-7, -5, 10, 20);
+    const CPoint expect[] = {{-7, -5}, {1, -5}, {10, -5}, {10, 7}, {10, 20}, {1, 20}, {-7, 20}, {-7, 7}, {1, 7}};
+    for (int n = 0; n < 9; n++)
+        EXPECT_EQ(expect[n], h.c.GetHitCursorPoint(box, n)) << n;
+    EXPECT_EQ(CPoint(1, 7), h.c.GetHitCursorPoint(box, 9)) << "outside 0 to 7 is the centre";
+    EXPECT_EQ(CPoint(1, 7), h.c.GetHitCursorPoint(box, -1)) << "outside 0 to 7 is the centre";
+    EXPECT_EQ(CPoint(-1, -2), h.c.GetHitCursorPoint(CRect(-3, -5, 0, 0), 8)) << "truncated, not floored";
+}
