@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "CanvasTestSupport.h"
+#include "model/FOActionMacros.h"
 #include "model/FOAddRemoveActions.h"
+#include "model/FOGeometryActions.h"
 #include "render/FOGlobalData.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -563,4 +565,63 @@ TEST(CanvasLinkCreate, DraggingALinkEndNeverChangesItsConnections)
     EXPECT_EQ(pc, f.c.LinkTargetPort);
     EXPECT_EQ(CSize(pc->GetToLinkPoint(pLink) - f.c.PressLogPoint), f.c.DragOffset);
     f.c.EditSpotShape = nullptr;
+}
+
+TEST(CanvasPointActions, MovingALinkPointIsOneAutoLinkStep)
+{
+    struct Case
+    {
+        const char* name;
+        int nIndex;
+        int bLayoutAfter;
+    };
+    const Case cases[] = {
+        {"a middle point turns the automatic layout off", 1, FALSE},
+        {"the first point keeps it", 0, TRUE},
+    };
+    for (const Case& k : cases) {
+        LinkFixture f;
+        auto addLink = [&](std::initializer_list<CPoint> pts, CFOPortShape* pTo) {
+            CFOLinkShape* p = new CFOLinkShape;
+            p->AddRef();
+            CArray<CPoint, CPoint> ar;
+            for (const CPoint& pt : pts)
+                ar.Add(pt);
+            p->Create(&ar, nullptr, pTo);
+            f.model.AddShape(p);
+            p->Release();
+            return p;
+        };
+        CFOLinkShape* pLink = addLink({{250, 150}, {300, 150}, f.pb->GetLinkPoint()}, f.pb);
+        // A link laid on the end port is repainted with the step.
+        CFOLinkShape* pLaid = addLink({{600, 600}, {700, 650}}, nullptr);
+        f.pb->GetLayLinks()->AddTail(pLaid);
+        const CRect rcLaid = f.model.GetMaxBoundsRect(*f.pb->GetLayLinks(), TRUE);
+        pLink->EnableOldLayoutStyle(TRUE);
+        f.model.ClearUndoBuffer();
+        f.c.EditSpotShape = pLink;
+        const CPoint before = pLink->GetPointAt(k.nIndex);
+
+        f.c.DoSizeSpotAction(k.nIndex, CPoint(0, 20));
+        ASSERT_EQ(1, f.model.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(before + CPoint(0, 20), pLink->GetPointAt(k.nIndex)) << k.name;
+        EXPECT_EQ(k.bLayoutAfter, pLink->IsOldLayoutStyle()) << k.name;
+        CFODirectActionMacro* pMacro = dynamic_cast<CFODirectActionMacro*>(f.model.PeekUndo());
+        ASSERT_NE(nullptr, pMacro) << k.name;
+        CString strText;
+        pMacro->Sprint(strText);
+        EXPECT_STREQ("Create Auto-Link", strText) << k.name;
+        CFOGeoAction* pGeo = nullptr;
+        for (POSITION pos = pMacro->GetActionList()->GetHeadPosition(); pos;)
+            if (CFOGeoAction* p = dynamic_cast<CFOGeoAction*>(pMacro->GetActionList()->GetNext(pos)))
+                pGeo = p;
+        ASSERT_NE(nullptr, pGeo) << k.name;
+        EXPECT_EQ(rcLaid, pGeo->CFOBaseAction::GetSaveUpdateRect()) << k.name;
+
+        f.model.Undo();
+        EXPECT_EQ(before, pLink->GetPointAt(k.nIndex)) << k.name;
+        EXPECT_EQ(TRUE, pLink->IsOldLayoutStyle()) << k.name;
+        f.pb->GetLayLinks()->RemoveAll();
+        f.c.EditSpotShape = nullptr;
+    }
 }
