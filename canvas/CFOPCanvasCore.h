@@ -77,6 +77,8 @@ class FOXNewTableShape;
 class CFOPTableCell;
 class CFOPNewTableCell;
 class CFOControlBase;
+class CFOSizeSpotAction;
+class CFOSizePortAction;
 class CArchive;
 class CFOPRulerBar;
 class CFOPSelectHandleItem;
@@ -1123,7 +1125,9 @@ public:
     virtual void DoEndTracking();
     virtual int IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB);
     virtual void ConvertShapesForConnect(const CFOCanvasShapeList& list);
-    virtual void DoSizeSpotAction(int nIndex, CPoint ptOffset);
+    // The executed point move of a plain shape; null for a link, a join or a
+    // close (those run as brackets) and when refused.
+    virtual CFOSizeSpotAction* DoSizeSpotAction(int nIndex, CPoint ptOffset);
     virtual void DoSizePathAction(CPoint ptOffset);
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
     // ---- Point actions: free-form drawing (dragged line ends join other
@@ -1135,7 +1139,8 @@ public:
     virtual void CloseShape(CFODrawShape* pShape);
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
-    virtual void DoSizePortAction(CFOPortShape* pPort);
+    // The executed relink, or null.
+    virtual CFOSizePortAction* DoSizePortAction(CFOPortShape* pPort);
     virtual CFOScaleExtendAction* DoResizeCurrentShapeAction(double dScaleX, double dScaleY,
                                                              FO_CONTROL_HANDLE nHandle);
     virtual CFONewScaleAction* DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,

@@ -107,31 +107,30 @@ BOOL HaJoinLines(CFOPCanvasCore& c, CFODataModel* pModel, CFODrawShape* S, int n
 
 } // namespace
 
-void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
+CFOSizeSpotAction* CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
     CFODataModel* pModel = m_pCurrentModel;
     if (!EditSpotShape || !pModel)
-        return;
+        return nullptr;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
     if (!pLink) {
         CFODrawShape* S = EditSpotShape;
         S->AddRef();
-        if (HaJoinLines(*this, pModel, S, nIndex, ptOffset)) {
-            S->Release();
-            return;
-        }
+        CFOSizeSpotAction* pDone = nullptr;
         CPoint ptMeet;
-        if (S->IsClosePossible(nIndex, ptOffset, ptMeet)) {
+        if (HaJoinLines(*this, pModel, S, nIndex, ptOffset)) {
+            // Joined in a bracket of its own.
+        } else if (S->IsClosePossible(nIndex, ptOffset, ptMeet)) {
             // The moved end meets the other end: in free-form drawing a lone
             // selected outline closes.
             HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
             if (IsFreeFormDrawing() && !dynamic_cast<CFOPArcShape*>(S) && m_listSelectShapes.GetCount() == 1)
                 CloseShape(m_listSelectShapes.GetHead());
         } else {
-            HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
+            pDone = HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
         }
         S->Release();
-        return;
+        return pDone;
     }
     // A link: a middle point moved by hand stops the automatic layout.
     CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
@@ -155,6 +154,7 @@ void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
     pGeo->m_pNewGeoData = pLink->GetGeoData();
     pMacro->AddAction(pGeo);
     HaRunMacro(pModel, pMacro);
+    return nullptr;
 }
 
 void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
@@ -201,14 +201,14 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
     HaRunAction(m_pCurrentModel, pAction);
 }
 
-void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
+CFOSizePortAction* CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
 {
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
     CFODataModel* pModel = m_pCurrentModel;
     if (!pLink || !pModel || pLink->GetSpotCount() < 2)
-        return;
+        return nullptr;
     if (!DoEventBeforeRelink(pLink, pPort))
-        return;
+        return nullptr;
     const int nLast = pLink->GetSpotCount() - 1;
     const int nIndex = SpotDragIndex <= 0 ? 0 : nLast;
     CPoint ptOffset(DragOffset.cx, DragOffset.cy);
@@ -236,10 +236,10 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     if (pOther && pPort) {
         const BOOL bLinked = pOther == pLink->GetFromPort() ? pOther->IsLinked(pPort) : pPort->IsLinked(pOther);
         if (bLinked && (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink))
-            return;
+            return nullptr;
     }
     if (pOther && pOther == pPort)
-        return;
+        return nullptr;
 
     // Onto a port the end lands on its link point; cut loose it stays where
     // it was dropped.
@@ -267,9 +267,9 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     // A link may not lie on a link that lies on it.
     if (pOn && pAction->m_listLinks.Find(pOn)) {
         delete pAction;
-        return;
+        return nullptr;
     }
-    HaRunAction(pModel, pAction);
+    return HaRunAction(pModel, pAction);
 }
 
 CFOScaleExtendAction* CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY,

@@ -12,6 +12,7 @@
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/CMemFile.h"
+#include "model/FOSizeActions.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
@@ -441,7 +442,7 @@ TEST(CanvasPointActions, DraggingALineEndOntoAnotherLineJoinsThem)
     h.c.EditSpotShape = s;
     s->AddRef();
     h.c.m_bEditSpotMode = FALSE;
-    h.c.DoSizeSpotAction(1, CPoint(100, 0));
+    EXPECT_EQ(nullptr, h.c.DoSizeSpotAction(1, CPoint(100, 0))) << "a join runs in a bracket";
     EXPECT_FALSE(h.model.FindShape(s)) << "the dragged line went into the other";
     EXPECT_TRUE(h.model.FindShape(t));
     EXPECT_TRUE(h.c.m_bEditSpotMode);
@@ -468,7 +469,9 @@ TEST(CanvasPointActions, DraggingALineEndOntoAnotherLineJoinsThem)
     CFOPathShape* s2 = AddOpenPath(g.model, {{100, 100}, {200, 100}});
     AddOpenPath(g.model, {{300, 100}, {300, 200}});
     g.c.EditSpotShape = s2;
-    g.c.DoSizeSpotAction(1, CPoint(100, 0));
+    CFOSizeSpotAction* pMoved = g.c.DoSizeSpotAction(1, CPoint(100, 0));
+    ASSERT_NE(nullptr, pMoved) << "a plain move answers its action";
+    EXPECT_EQ(static_cast<CFOBaseAction*>(pMoved), g.model.PeekUndo());
     EXPECT_TRUE(g.model.FindShape(s2));
     EXPECT_EQ(CPoint(300, 100), s2->GetPointAt(1));
     EXPECT_EQ(1, g.model.GetUndoActionCount());
@@ -486,7 +489,7 @@ TEST(CanvasPointActions, DraggingTheLastPointOntoTheFirstClosesALoneShape)
         if (nSelected == 2)
             h.c.AddToSelection(AddCanvasRect(h.model, 400, 400, 450, 450));
         h.c.EditSpotShape = p;
-        h.c.DoSizeSpotAction(2, CPoint(-100, -100));
+        EXPECT_EQ(nullptr, h.c.DoSizeSpotAction(2, CPoint(-100, -100))) << "a close answers null";
         EXPECT_EQ(nSelected == 1, p->IsClosedKind() != 0);
         EXPECT_EQ(nSelected == 1 ? 2 : 1, h.model.GetUndoActionCount());
         h.c.EditSpotShape = nullptr;

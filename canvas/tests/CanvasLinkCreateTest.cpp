@@ -9,6 +9,7 @@
 #include "model/FOActionMacros.h"
 #include "model/FOAddRemoveActions.h"
 #include "model/FOGeometryActions.h"
+#include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -521,8 +522,11 @@ TEST(CanvasPointActions, MovingALinkEndOntoAPort)
         CFOPortShape* target = k.ontoOtherEnd ? f.pa : pc;
         f.c.DragOffset = CSize(target->GetLinkPoint().x - pLink->GetPointAt(f.c.SpotDragIndex).x,
                                target->GetLinkPoint().y - pLink->GetPointAt(f.c.SpotDragIndex).y);
-        f.c.DoSizePortAction(target);
+        CFOSizePortAction* pDone = f.c.DoSizePortAction(target);
         EXPECT_EQ(k.moved ? 1 : 0, f.model.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(k.moved ? static_cast<CFOBaseAction*>(pDone) : nullptr, pDone ? f.model.PeekUndo() : nullptr)
+            << k.name;
+        EXPECT_EQ(k.moved, pDone != nullptr) << k.name;
         EXPECT_EQ(k.moved ? target : f.pb, pLink->GetToPort()) << k.name;
         EXPECT_EQ(f.pa, pLink->GetFromPort()) << k.name;
         if (k.moved) {
@@ -602,7 +606,7 @@ TEST(CanvasPointActions, MovingALinkPointIsOneAutoLinkStep)
         f.c.EditSpotShape = pLink;
         const CPoint before = pLink->GetPointAt(k.nIndex);
 
-        f.c.DoSizeSpotAction(k.nIndex, CPoint(0, 20));
+        EXPECT_EQ(nullptr, f.c.DoSizeSpotAction(k.nIndex, CPoint(0, 20))) << "a link's step is a bracket";
         ASSERT_EQ(1, f.model.GetUndoActionCount()) << k.name;
         EXPECT_EQ(before + CPoint(0, 20), pLink->GetPointAt(k.nIndex)) << k.name;
         EXPECT_EQ(k.bLayoutAfter, pLink->IsOldLayoutStyle()) << k.name;
