@@ -11,6 +11,7 @@
 #include "shapes/table/FOTableKinds.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -19,6 +20,8 @@ CFORectShape* NewBox(int i)
 {
     CFORectShape* p = new CFORectShape;
     p->Create(FOPRect(10 * i, 10, 10 * i + 40, 50), "Box");
+    // A fixed id: a drawn one would make the seeds differ from run to run.
+    p->SetShapeID(1000 + i);
     return p;
 }
 
@@ -42,6 +45,8 @@ void ComplexSeeds(std::vector<FuzzBytes>& out)
 {
     for (int nShapes : {0, 1, 3}) {
         for (int nModels : {0, 1, 2}) {
+            // Port names and ids come from rand() too.
+            srand(7);
             CFODrawShapeSet set;
             for (int i = 0; i < nShapes; i++) {
                 CFORectShape* p = NewBox(i);
@@ -52,6 +57,9 @@ void ComplexSeeds(std::vector<FuzzBytes>& out)
             CFOPCanvasCore::CFODataModelList models;
             for (int m = 0; m < nModels; m++) {
                 CFODataModel* pModel = new CFODataModel;
+                // The model seeds rand() from the clock; its names and ids
+                // come from rand().
+                srand(7);
                 pModel->AddShape(NewBox(m));
                 models.AddTail(pModel);
             }
@@ -81,9 +89,12 @@ FuzzOutcome ComplexRun(const FuzzBytes& input)
 void SpecSeeds(std::vector<FuzzBytes>& out)
 {
     for (BOOL bModel : {FALSE, TRUE}) {
+        // Port names and ids come from rand() too.
+        srand(7);
         CFORectShape* p = NewBox(1);
         p->AddRef();
         std::unique_ptr<CFODataModel> m(new CFODataModel);
+        srand(7);
         m->AddShape(NewBox(2));
         out.push_back(ArchiveBytes(
             [&](CArchive& ar) { CFOPCanvasCore::StoreSpecRecord(ar, p, bModel ? m.get() : nullptr); }));
