@@ -13,6 +13,7 @@
 #include "render/FOGlobalData.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/links/FOLinkKinds.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -628,4 +629,39 @@ TEST(CanvasPointActions, MovingALinkPointIsOneAutoLinkStep)
         f.pb->GetLayLinks()->RemoveAll();
         f.c.EditSpotShape = nullptr;
     }
+}
+
+TEST(CanvasPointActions, MovingATurnCornerSegmentIsOneAutoLinkStep)
+{
+    LinkFixture f;
+    CFOTurnCornerLinkShape* pLink = new CFOTurnCornerLinkShape;
+    pLink->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& p : {CPoint(40, 20), CPoint(170, 20), CPoint(170, 320), CPoint(300, 320)})
+        ar.Add(p);
+    pLink->Create(&ar, nullptr, nullptr);
+    f.model.AddShape(pLink);
+    pLink->Release();
+    pLink->EnableOldLayoutStyle(TRUE);
+    f.model.ClearUndoBuffer();
+
+    f.c.EditSpotShape = nullptr;
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    EXPECT_EQ(0, f.model.GetUndoActionCount()) << "no current shape, no step";
+
+    f.c.EditSpotShape = pLink;
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    ASSERT_EQ(1, f.model.GetUndoActionCount());
+    EXPECT_EQ(CPoint(200, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(200, 320), pLink->GetPointAt(2));
+    EXPECT_EQ(CPoint(40, 20), pLink->GetPointAt(0)) << "the ends stay";
+    EXPECT_FALSE(pLink->IsOldLayoutStyle()) << "a segment moved by hand stops the automatic layout";
+    CString strText;
+    f.model.PeekUndo()->Sprint(strText);
+    EXPECT_STREQ("Create Auto-Link", strText);
+    f.model.Undo();
+    EXPECT_EQ(CPoint(170, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(170, 320), pLink->GetPointAt(2));
+    EXPECT_TRUE(pLink->IsOldLayoutStyle());
+    f.c.EditSpotShape = nullptr;
 }
