@@ -39,21 +39,10 @@ template <class T> T* HaRunAction(CFODataModel* pModel, T* pAction)
 
 namespace {
 
-// "Create Auto-Link": a macro of one undo step.
-CFODirectActionMacro* NewAutoLinkMacro(CFODataModel* pModel)
+// "Create Auto-Link": one undo step, or a part of the bracket already open.
+void HaBeginAutoLink(CFOPCanvasCore& c)
 {
-    CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
-    CString str;
-    str.LoadString(IDS_FO_CREATE_AUTOLINK);
-    pMacro->SetActionDescription(str);
-    pMacro->SetActionType(4022);
-    return pMacro;
-}
-
-void HaRunMacro(CFODataModel* pModel, CFODirectActionMacro* pMacro)
-{
-    if (!pModel->Do(pMacro, TRUE))
-        delete pMacro;
+    c.BegActionExt(IDS_FO_CREATE_AUTOLINK, 4022, FALSE, FALSE, FALSE);
 }
 
 } // namespace
@@ -133,12 +122,12 @@ CFOSizeSpotAction* CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
         return pDone;
     }
     // A link: a middle point moved by hand stops the automatic layout.
-    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    HaBeginAutoLink(*this);
     const int nLast = pLink->GetSpotCount() - 1;
     if (nIndex != 0 && nIndex != nLast) {
         CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pLink);
         pState->SetNewState(0);
-        pMacro->AddAction(pState);
+        AddAction(pState);
     }
     CFOGeoAction* pGeo = new CFOGeoAction(pModel, pLink);
     const int bOld = pLink->IsOldLayoutStyle();
@@ -152,8 +141,8 @@ CFOSizeSpotAction* CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
     pLink->EnableOldLayoutStyle(bOld);
     pLink->UpdateMainArea();
     pGeo->m_pNewGeoData = pLink->GetGeoData();
-    pMacro->AddAction(pGeo);
-    HaRunMacro(pModel, pMacro);
+    AddAction(pGeo);
+    EndAction();
     return nullptr;
 }
 
@@ -168,10 +157,10 @@ void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
         HaRunAction(pModel, new CFOSizeCenterSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
         return;
     }
-    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    HaBeginAutoLink(*this);
     CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pTurn);
     pState->SetNewState(0);
-    pMacro->AddAction(pState);
+    AddAction(pState);
     CFOGeoAction* pGeo = new CFOGeoAction(pModel, pTurn);
     const int bOld = pTurn->IsOldLayoutStyle();
     pTurn->EnableOldLayoutStyle(FALSE);
@@ -179,8 +168,8 @@ void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
     pTurn->EnableOldLayoutStyle(bOld);
     pTurn->UpdateMainArea();
     pGeo->m_pNewGeoData = pTurn->GetGeoData();
-    pMacro->AddAction(pGeo);
-    HaRunMacro(pModel, pMacro);
+    AddAction(pGeo);
+    EndAction();
 }
 
 void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)

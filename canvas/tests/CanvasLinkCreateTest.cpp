@@ -11,6 +11,7 @@
 #include "model/FOGeometryActions.h"
 #include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasRes.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
@@ -663,5 +664,32 @@ TEST(CanvasPointActions, MovingATurnCornerSegmentIsOneAutoLinkStep)
     EXPECT_EQ(CPoint(170, 20), pLink->GetPointAt(1));
     EXPECT_EQ(CPoint(170, 320), pLink->GetPointAt(2));
     EXPECT_TRUE(pLink->IsOldLayoutStyle());
+    f.c.EditSpotShape = nullptr;
+}
+
+TEST(CanvasPointActions, LinkPointStepsJoinABracketAlreadyOpen)
+{
+    LinkFixture f;
+    CFOTurnCornerLinkShape* pLink = new CFOTurnCornerLinkShape;
+    pLink->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& p : {CPoint(40, 20), CPoint(170, 20), CPoint(170, 320), CPoint(300, 320)})
+        ar.Add(p);
+    pLink->Create(&ar, nullptr, nullptr);
+    f.model.AddShape(pLink);
+    pLink->Release();
+    f.model.ClearUndoBuffer();
+    f.c.EditSpotShape = pLink;
+    f.c.BegActionExt(IDS_FO_MOVE_SHAPES, 4018, 0, 0, 0);
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    f.c.DoSizeSpotAction(3, CPoint(0, 10));
+    EXPECT_EQ(0, f.model.GetUndoActionCount()) << "nothing runs before the bracket closes";
+    f.c.EndAction();
+    ASSERT_EQ(1, f.model.GetUndoActionCount());
+    EXPECT_EQ(CPoint(200, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(300, 330), pLink->GetPointAt(3));
+    f.model.Undo();
+    EXPECT_EQ(CPoint(170, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(300, 320), pLink->GetPointAt(3));
     f.c.EditSpotShape = nullptr;
 }
