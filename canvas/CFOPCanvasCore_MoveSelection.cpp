@@ -113,6 +113,8 @@ void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
 void CFOPCanvasCore::DoEndTracking()
 {
     m_ShapeActorManager.RemoveAll();
+    // The next drag starts with no move outline on the screen.
+    m_ShapeActorManager.m_bMoveShown = 0;
     m_ShapeActorManager.SetBackUpShapes(nullptr);
     m_listTrackingShapes.RemoveAll();
     m_listTrackingBackupShapes.RemoveAll();
@@ -129,6 +131,14 @@ void MsMovingStep(CFOPCanvasCore& c, UINT nFlags, CPoint point, BOOL bDrop)
     CFODataModel* pModel = c.m_pCurrentModel;
     if (!pModel)
         return;
+    // The port guides reach across the view as it is now.
+    CSize szHorz, szVert;
+    c.GetMinMaxValue(szHorz, szVert);
+    CFOShapeActorManager& mgr = c.m_ShapeActorManager;
+    mgr.m_nGuideMinX = szHorz.cx;
+    mgr.m_nGuideMaxX = szHorz.cy;
+    mgr.m_nGuideMinY = szVert.cx;
+    mgr.m_nGuideMaxY = szVert.cy;
     CPoint lp = point;
     c.FODPtoLP(&lp, 1);
     if (!bDrop && ((nFlags & MK_SHIFT) || c.ConstrainDrawing))

@@ -154,7 +154,15 @@ TEST(CanvasMoveQueries, TheDropFeedbackIgnoresShiftAndKeepsTheOffset)
         EXPECT_EQ(bDrop ? CSize(10, 3) : CSize(10, 0), h.c.DragOffset) << bDrop;
         EXPECT_EQ(CRect(110, bDrop ? 103 : 100, 170, bDrop ? 143 : 140), h.c.GetShapeActorManager()->GetMaxRect())
             << bDrop;
+        // The guides span the range of the view the step saw.
+        CSize szHorz, szVert;
+        h.c.GetMinMaxValue(szHorz, szVert);
+        const CFOShapeActorManager* m = h.c.GetShapeActorManager();
+        EXPECT_EQ(szHorz, CSize(m->m_nGuideMinX, m->m_nGuideMaxX)) << bDrop;
+        EXPECT_EQ(szVert, CSize(m->m_nGuideMinY, m->m_nGuideMaxY)) << bDrop;
+        EXPECT_EQ(bDrop ? 0 : 1, m->m_bMoveShown) << bDrop;
         h.c.DoEndTracking();
+        EXPECT_EQ(0, m->m_bMoveShown) << "a new drag has nothing to erase";
         EXPECT_TRUE(h.c.m_listTrackingShapes.IsEmpty());
         EXPECT_EQ(0, h.model.GetUndoActionCount()) << "feedback changes nothing";
     }
