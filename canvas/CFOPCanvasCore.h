@@ -9,6 +9,7 @@
 
 #include "framework/CArray.h"
 #include "framework/CGdiObject.h"
+#include "framework/CList.h"
 #include "framework/CMap.h"
 #include "framework/CObArray.h"
 #include "framework/CObList.h"
@@ -73,6 +74,12 @@ class CDocument;
 class CFOPNewPathShape;
 class CFOPTableShape;
 class FOXNewTableShape;
+class CFOPTableCell;
+class CFOPNewTableCell;
+class CFOControlBase;
+class CFOSizeSpotAction;
+class CFOSizePortAction;
+class CArchive;
 class CFOPRulerBar;
 class CFOPSelectHandleItem;
 class FOPMsgHandleTool;
@@ -1147,12 +1154,22 @@ public:
     virtual void DoEndTracking();
     virtual int IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB);
     virtual void ConvertShapesForConnect(const CFOCanvasShapeList& list);
-    virtual void DoSizeSpotAction(int nIndex, CPoint ptOffset);
+    // The executed point move of a plain shape; null for a link, a join or a
+    // close (those run as brackets) and when refused.
+    virtual CFOSizeSpotAction* DoSizeSpotAction(int nIndex, CPoint ptOffset);
     virtual void DoSizePathAction(CPoint ptOffset);
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
+    // ---- Point actions: free-form drawing (dragged line ends join other
+    // lines and close outlines) and closing an open shape
+    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseShape_Least.cpp).
+    void EnableFreeFormDrawing(BOOL bEnable) { m_bFreeFormDrawing = bEnable; }
+    BOOL IsFreeFormDrawing() const { return m_bFreeFormDrawing; }
+    // Closes an open shape as one undoable action.
+    virtual void CloseShape(CFODrawShape* pShape);
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
-    virtual void DoSizePortAction(CFOPortShape* pPort);
+    // The executed relink, or null.
+    virtual CFOSizePortAction* DoSizePortAction(CFOPortShape* pPort);
     virtual CFOScaleExtendAction* DoResizeCurrentShapeAction(double dScaleX, double dScaleY,
                                                              FO_CONTROL_HANDLE nHandle);
     virtual CFONewScaleAction* DoResizeShapesActionEx(CFOCanvasShapeList* pList, double dScaleX, double dScaleY,
@@ -1192,6 +1209,37 @@ public:
     virtual void DoSerializeData(CFODrawShapeSet* pSet);
     // A bitmap of the shapes with a margin of cx, cy logical units.
     virtual void DoClipBoardBitmap(CFOCanvasShapeList& list, int cx, int cy);
+    // ---- Clipboard records of table cells, of shapes with data models
+    // and of one shape with its model (CFOPCanvasCore_ClipboardRecords.cpp).
+    typedef CList<CFODataModel*, CFODataModel*> CFODataModelList;
+    // The cell records of the two table kinds; nothing for an empty list.
+    virtual void DoSerializeTableData(CList<CFOPTableCell*, CFOPTableCell*>* pList);
+    virtual void DoSerializeTableDataNew(CList<CFOPNewTableCell*, CFOPNewTableCell*>* pList,
+                                         FOXNewTableShape* pTable);
+    // The shapes and the models under the caller's format; nothing for an
+    // empty set.
+    virtual void DoSerializeComplexData(CFODrawShapeSet* pSet, CFODataModelList* pModels, WORD& wFormat);
+    // One shape and, when given, one model under the caller's format.
+    virtual void DoSerializeSpecData(CFODrawShape* pShape, CFODataModel* pModel, WORD& wFormat);
+    // The shared-property indices of every shape of each model.
+    virtual void RebuildAllPropIndex(CFODataModelList* pModels);
+    // The readers of the two records. The clipboard data is outside input:
+    // a damaged record raises the archive's exception, with what was read
+    // before it left in the lists (the caller owns the models read).
+    virtual void DoLoadComplexData(CFOCanvasShapeList& listShapes, CFODataModelList& listModels, WORD& wFormat);
+    // The model given, or null when nothing could be read.
+    virtual CFODataModel* DoLoadSpecData(CFOCanvasShapeList& listShapes, CFODataModel* pModel, WORD& wFormat);
+    // The records themselves, without the clipboard.
+    static void StoreComplexRecord(CArchive& ar, CFODrawShapeSet& set, CFODataModelList* pModels);
+    static void LoadComplexRecord(CArchive& ar, CFOCanvasShapeList& listShapes, CFODataModelList& listModels);
+    static void StoreSpecRecord(CArchive& ar, CFODrawShape* pShape, CFODataModel* pModel);
+    static void LoadSpecRecord(CArchive& ar, CFOCanvasShapeList& listShapes, CFODataModel* pModel);
+    // Copy of the selected cells of a lone selected table; FALSE when no
+    // table with selected cells is selected.
+    BOOL CopySelectedTableCells();
+    // The same with the cells emptied as one undo step (Cut and Delete;
+    // bCopy FALSE for Delete).
+    BOOL ClearSelectedTableCells(BOOL bCopy);
     void OnFOPEditCopy();
     void OnFOPEditCut();
     void OnFOPUpdateEditCopy(CCmdUI* pCmdUI);
@@ -1209,6 +1257,21 @@ public:
     // (TRUE when the selection was one).
     void CopySelectionToClipboard();
     BOOL RemoveLonePort();
+    // ---- Clipboard commands of the open in-place editors
+    // (CFOPCanvasCore_Clipboard.cpp).
+    // The in-place control of FocusShape while it is open, or null;
+    // *pbEditBox tells an edit-box shape, whose control is an edit window.
+    CFOControlBase* GetFocusControl(BOOL* pbEditBox = nullptr) const;
+    // WM_COPY, WM_CUT or WM_CLEAR for the open form control: the edit box's
+    // window gets the message (and its shape takes the new text after a
+    // cut), any other control runs Copy, Cut or Clear. FALSE when none is
+    // open.
+    BOOL FocusControlCommand(UINT nMsg);
+    // The message to the open text editor's window; FALSE when none is open.
+    BOOL TextEditorCommand(UINT nMsg);
+    // Run mode: whether the open form control, else the open text editor,
+    // can copy (or cut); FALSE when neither is open.
+    BOOL EditorCanCopy(BOOL bCut) const;
     virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.
@@ -2134,6 +2197,19 @@ public:
     // follows the mouse and keeps SizeScaleX, SizeScaleY and SizeHandle.
     virtual void DoFormSizing(UINT nFlags, CPoint point);
     virtual void DoXFormSizing(const CPoint& point, UINT nFlags);
+    // ---- Sizing steps and placing shapes (CFOPCanvasCore_TransformActions.cpp).
+    // The logical mouse point of the last sizing step.
+    CPoint LastDragPoint = CPoint(0, 0);
+    // The mirror drag's outline is drawn flipped (the pointer crossed the
+    // axis); MirrorSide holds the side the drag started on.
+    BOOL MirrorFlipped = FALSE;
+    // The shapes scaled and moved into the logical rectangle: moved only
+    // when the size matches, scaled only when the top-left does, else both
+    // in one undo step "Position Shape".
+    virtual void DoPositionShapes(CFOCanvasShapeList* pList, CRect rcTarget);
+    // Each shape placed in proportion, its box mapped from the union box
+    // onto the rectangle, in one undo step.
+    virtual void DoPositionShapes2(CFOCanvasShapeList* pList, CRect rcTarget);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
@@ -2276,6 +2352,22 @@ public:
     virtual void DoMoveShapePort(UINT nFlags, CPoint point);
     // Move feedback of the selection; keeps DragOffset.
     virtual void DoShapeMoving(UINT nFlags, CPoint point);
+    // ---- Moving the selection: the OLE drag's move feedback, the page
+    // tests and the selection queries (CFOPCanvasCore_MoveQueries.cpp).
+    // The same feedback for an OLE drag over the canvas (state 7): no
+    // constraint, picks against the moving shapes.
+    virtual void DoShapeDropMoving(CPoint point);
+    // The scroll position that widens the tracking range; hosts override.
+    virtual CSize GetFOPScrollPosition();
+    // 1 when the shape placed at topLeft lies inside the page.
+    virtual int PointValidate(CPoint& topLeft, CFODrawShape* pShape);
+    // 1 when every shape moved by the offset lies inside the page.
+    virtual int IsPointValidate(CFOCanvasShapeList& list, CPoint ptOffset);
+    // The selected shape at pos, advancing pos; null once pos is null.
+    CFODrawShape* GetNextSelected(POSITION& pos) const;
+    int IsSelectPossible() const;
+    // Appends the non-null shapes of listIn that are not links; their count.
+    static int GetShapesWithoutLink(const CFOCanvasShapeList& listIn, CFOCanvasShapeList& listOut);
     // The selected shapes a resize takes (appended to the list).
     virtual void GetResizingShapes(CFOCanvasShapeList* pList);
     // The position of frame handle nHandle (0 to 8) on the rectangle.

@@ -16,6 +16,11 @@
 #include "render/CFOPVisualProxy.h"
 #include "resources/CanvasRes.h"
 #include "shapes/composite/FOCompositeGlobals.h"
+#include "shapes/controls/CFOControlBase.h"
+#include "shapes/controls/CFOEditBoxShape.h"
+#include "shapes/controls/CFONewDrawEdit.h"
+#include "shapes/controls/CFOPEFormBaseShape.h"
+#include "shapes/controls/CFOWndControlShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
@@ -45,9 +50,10 @@ BOOL CbSendToEditor(HWND hWnd, UINT nMsg)
 
 void CbDrawShapes(CDC* pDC, const CFOCanvasShapeList& list)
 {
+    // Window controls draw through their own windows, not into pictures.
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CFODrawShape* p = list.GetNext(pos);
-        if (p && p->IsVisible())
+        if (p && p->IsVisible() && !dynamic_cast<CFOWndControlShape*>(p))
             p->OnDraw(pDC);
     }
 }
@@ -235,17 +241,79 @@ BOOL CFOPCanvasCore::RemoveLonePort()
     return TRUE;
 }
 
+CFOControlBase* CFOPCanvasCore::GetFocusControl(BOOL* pbEditBox) const
+{
+    if (pbEditBox)
+        *pbEditBox = FALSE;
+    if (CFOEditBoxShape* pBox = dynamic_cast<CFOEditBoxShape*>(m_pFocusShape)) {
+        CFOControlBase* pControl = pBox->GetCurControl();
+        if (pControl && pbEditBox)
+            *pbEditBox = TRUE;
+        return pControl;
+    }
+    if (CFOPEFormBaseShape* pForm = dynamic_cast<CFOPEFormBaseShape*>(m_pFocusShape))
+        return pForm->GetCurControl();
+    return nullptr;
+}
+
+BOOL CFOPCanvasCore::FocusControlCommand(UINT nMsg)
+{
+    BOOL bEditBox = FALSE;
+    CFOControlBase* pControl = GetFocusControl(&bEditBox);
+    if (!pControl)
+        return FALSE;
+    if (bEditBox) {
+        CWnd* pWnd = pControl->GetWndPtr();
+        CbSendToEditor(pWnd ? pWnd->GetSafeHwnd() : nullptr, nMsg);
+        // The shape's text follows what the cut left in its window.
+        if (nMsg == WM_CUT && m_pFocusShape)
+            m_pFocusShape->UpdateControl();
+        return TRUE;
+    }
+    if (nMsg == WM_COPY)
+        pControl->Copy();
+    else if (nMsg == WM_CUT)
+        pControl->Cut();
+    else if (nMsg == WM_CLEAR)
+        pControl->Clear();
+    return TRUE;
+}
+
+BOOL CFOPCanvasCore::TextEditorCommand(UINT nMsg)
+{
+    return CbSendToEditor(m_hEditWnd, nMsg);
+}
+
+BOOL CFOPCanvasCore::EditorCanCopy(BOOL bCut) const
+{
+    if (CFOControlBase* pControl = GetFocusControl())
+        return bCut ? pControl->IsCanCut() : pControl->IsCanCopy();
+    if (!m_hEditWnd || !::IsWindow(m_hEditWnd))
+        return FALSE;
+    CFONewDrawEdit* pEdit = m_pEditShape ? m_pEditShape->GetCurrentControl() : nullptr;
+    if (!pEdit || pEdit->GetSafeHwnd() != m_hEditWnd)
+        return TRUE;
+    return bCut ? pEdit->IsCanCut() : pEdit->IsCanCopy();
+}
+
 void CFOPCanvasCore::OnFOPEditCopy()
 {
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel)
         return;
+    // Run mode serves only the open editors: a focus shape answers alone
+    // (nothing when its control is closed), else the text editor.
     if (!pModel->IsDesignMode()) {
-        if (!CbSendToEditor(m_pFocusShape ? m_hComboWnd : nullptr, WM_COPY))
-            CbSendToEditor(m_hEditWnd, WM_COPY);
+        if (m_pFocusShape)
+            FocusControlCommand(WM_COPY);
+        else
+            TextEditorCommand(WM_COPY);
         return;
     }
-    if (CbSendToEditor(m_hEditWnd, WM_COPY) || CbSendToEditor(m_pFocusShape ? m_hComboWnd : nullptr, WM_COPY))
+    if (TextEditorCommand(WM_COPY) || FocusControlCommand(WM_COPY))
+        return;
+    // A lone table with selected cells gives its cells only.
+    if (CopySelectedTableCells())
         return;
     CopySelectionToClipboard();
 }
@@ -256,14 +324,16 @@ void CFOPCanvasCore::OnFOPEditCut()
     if (!pModel)
         return;
     if (!pModel->IsDesignMode()) {
-        if (!CbSendToEditor(m_pFocusShape ? m_hComboWnd : nullptr, WM_CUT))
-            CbSendToEditor(m_hEditWnd, WM_CUT);
+        if (!FocusControlCommand(WM_CUT))
+            TextEditorCommand(WM_CUT);
         return;
     }
-    if (CbSendToEditor(m_hEditWnd, WM_CUT) || CbSendToEditor(m_pFocusShape ? m_hComboWnd : nullptr, WM_CUT))
+    if (TextEditorCommand(WM_CUT) || FocusControlCommand(WM_CUT))
         return;
     // A lone port is removed, never copied.
     if (RemoveLonePort())
+        return;
+    if (ClearSelectedTableCells(TRUE))
         return;
     CWinApp* pApp = AfxGetApp();
     if (pApp)
@@ -287,8 +357,7 @@ void CFOPCanvasCore::OnFOPUpdateEditCopy(CCmdUI* pCmdUI)
         pCmdUI->Enable(!m_listSelectShapes.IsEmpty() && !m_listSelectShapes.IsAllCannotCopied());
         return;
     }
-    const HWND hEditor = m_pFocusShape && m_hComboWnd ? m_hComboWnd : m_hEditWnd;
-    pCmdUI->Enable(hEditor && ::IsWindow(hEditor));
+    pCmdUI->Enable(EditorCanCopy(FALSE));
 }
 
 void CFOPCanvasCore::OnFOPUpdateEditCut(CCmdUI* pCmdUI)
@@ -301,6 +370,5 @@ void CFOPCanvasCore::OnFOPUpdateEditCut(CCmdUI* pCmdUI)
                        !m_listSelectShapes.IsAllCannotDeleted());
         return;
     }
-    const HWND hEditor = m_pFocusShape && m_hComboWnd ? m_hComboWnd : m_hEditWnd;
-    pCmdUI->Enable(hEditor && ::IsWindow(hEditor));
+    pCmdUI->Enable(EditorCanCopy(TRUE));
 }

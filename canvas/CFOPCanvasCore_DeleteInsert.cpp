@@ -12,6 +12,7 @@
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -45,13 +46,39 @@ CFORemoveCompsAction* CFOPCanvasCore::DoDeleteAction(CFOCanvasShapeList* pList)
     if (!pList || pList->IsEmpty() || !pModel)
         return nullptr;
 
-    // The deletion set: the listed shapes, each once. Links that merely
-    // touch a deleted shape stay, with a free end.
+    // The deletion set: the listed shapes, each once, with the turn-corner
+    // links of a shape with ports and, for a link ending on it, the links
+    // laid on that link at its start port. Other links that merely touch a
+    // deleted shape stay, with a free end.
     CFOCanvasShapeList listAll;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
-        CFODrawShape* p = pList->GetNext(pos);
+    auto take = [&](CFODrawShape* p) {
         if (p && !listAll.Find(p))
             listAll.AddTail(p);
+    };
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CFODrawShape* p = pList->GetNext(pos);
+        take(p);
+        CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(p);
+        if (!pPorts)
+            continue;
+        CFOShapeList links;
+        pPorts->GetAllLinks(&links);
+        for (POSITION pl = links.GetHeadPosition(); pl;) {
+            CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pl));
+            if (!pLink)
+                continue;
+            if (dynamic_cast<CFOTurnCornerLinkShape*>(pLink))
+                take(pLink);
+            CFOPortShape* pFrom = pLink->GetFromPort();
+            if (pLink->GetEndShape() != p || !pFrom)
+                continue;
+            CFOTypedShapeObList<CFODrawShape*>* pAtStart = pFrom->GetLinksList();
+            for (POSITION pa = pAtStart->GetHeadPosition(); pa;) {
+                CFOLinkShape* pOn = dynamic_cast<CFOLinkShape*>(pAtStart->GetNext(pa));
+                if (pOn && pOn->GetThirdLink() == pLink)
+                    take(pOn);
+            }
+        }
     }
 
     CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
@@ -140,21 +167,15 @@ void CFOPCanvasCore::OnFOPEditClear()
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel)
         return;
-    // An open in-place control or text editor takes the command first.
-    const BOOL bDesign = pModel->IsDesignMode();
-    if (bDesign && m_hEditWnd && ::IsWindow(m_hEditWnd)) {
-        ::SendMessage(m_hEditWnd, WM_CLEAR, 0, 0);
+    // An open in-place control or text editor takes the command first; in
+    // run mode nothing else does.
+    if (!pModel->IsDesignMode()) {
+        if (!FocusControlCommand(WM_CLEAR))
+            TextEditorCommand(WM_CLEAR);
         return;
     }
-    if (m_pFocusShape && m_hComboWnd && ::IsWindow(m_hComboWnd)) {
-        ::SendMessage(m_hComboWnd, WM_CLEAR, 0, 0);
+    if (TextEditorCommand(WM_CLEAR) || FocusControlCommand(WM_CLEAR))
         return;
-    }
-    if (!bDesign) {
-        if (m_hEditWnd && ::IsWindow(m_hEditWnd))
-            ::SendMessage(m_hEditWnd, WM_CLEAR, 0, 0);
-        return;
-    }
 
     if (m_listSelectShapes.GetCount() == 1) {
         CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(m_listSelectShapes.GetHead());
@@ -171,6 +192,9 @@ void CFOPCanvasCore::OnFOPEditClear()
             return;
         }
     }
+    // Selected cells of a lone table are emptied, the table stays.
+    if (ClearSelectedTableCells(FALSE))
+        return;
     if (m_pCurHelpLine) {
         pModel->RemoveHelpLine(m_pCurHelpLine);
         m_pCurHelpLine = nullptr;

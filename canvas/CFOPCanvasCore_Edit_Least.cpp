@@ -9,18 +9,6 @@
 #include "model/FOHitExpandActions.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 
-CPoint CFOPCanvasCore::FindCloseGridPoint(CPoint ptLog)
-{
-    CFODataModel* pModel = m_pCurrentModel;
-    const CFOFormProperties* pForm = pModel ? pModel->GetDefaultProperty() : nullptr;
-    if (!pForm || !pForm->IsSnapToGrid())
-        return ptLog;
-    const int gx = pModel->GetGridX(), gy = pModel->GetGridY();
-    // Halves go away from zero, so the grid is the same on both sides.
-    auto snap = [](long v, int g) { return g > 0 ? long(std::lround(double(v) / g) * g) : v; };
-    return CPoint(snap(ptLog.x, gx), snap(ptLog.y, gy));
-}
-
 void CFOPCanvasCore::DoExpandOrCollectShape(CFOPSubGraphShape* pGraph, UINT nFlags)
 {
     if (!pGraph || !m_pCurrentModel)

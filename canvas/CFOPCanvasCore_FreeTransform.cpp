@@ -117,6 +117,7 @@ void CFOPCanvasCore::MoveStepFreeTransform(UINT nFlags, const CPoint& ptDevice, 
         }
         LastAngle = CFODrawHelper::NormAngle360(CFODrawHelper::GetAngle(CPoint(b.x - a.x, b.y - a.y)));
         MirrorSide = CheckMirrorSide(ptLogical, a);
+        MirrorFlipped = FALSE;
         if (bWindow) {
             CFOWndDC dc(this, 1);
             m_ShapeActorManager.UpdateShapes();

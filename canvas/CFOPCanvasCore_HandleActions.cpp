@@ -8,10 +8,14 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
 #include "model/FOActionMacros.h"
+#include "model/FOAddRemoveActions.h"
 #include "model/FOGeometryActions.h"
 #include "model/FORotateScaleActions.h"
 #include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasRes.h"
+#include "shapes/area/FOAreaKinds.h"
+#include "shapes/core/CFOCompList.h"
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPathShape.h"
@@ -35,56 +39,111 @@ template <class T> T* HaRunAction(CFODataModel* pModel, T* pAction)
 
 namespace {
 
-// "Create Auto-Link": a macro of one undo step.
-CFODirectActionMacro* NewAutoLinkMacro(CFODataModel* pModel)
+// "Create Auto-Link": one undo step, or a part of the bracket already open.
+void HaBeginAutoLink(CFOPCanvasCore& c)
 {
-    CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
-    pMacro->SetActionDescription("Create Auto-Link");
-    pMacro->SetActionType(4022);
-    return pMacro;
-}
-
-void HaRunMacro(CFODataModel* pModel, CFODirectActionMacro* pMacro)
-{
-    if (!pModel->Do(pMacro, TRUE))
-        delete pMacro;
+    c.BegActionExt(IDS_FO_CREATE_AUTOLINK, 4022, FALSE, FALSE, FALSE);
 }
 
 } // namespace
 
-void CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
+namespace {
+
+// Joins the line whose end n is dragged by d onto the end of the nearest
+// other line, in free-form drawing: one undo step "Connect lines" that
+// appends the line's outline to the other path and removes the line.
+// FALSE when nothing was joined; the trial move is taken back either way.
+BOOL HaJoinLines(CFOPCanvasCore& c, CFODataModel* pModel, CFODrawShape* S, int n, const CPoint& d)
+{
+    CPoint A, B;
+    FOPSimplePolygon poly;
+    // Anchor shapes never join.
+    if (!c.IsFreeFormDrawing() || FOIsKindOfClassName(S, "CFOPAdvAnchorShape") ||
+        !S->IsConnectPossible(n, d, A, B, poly))
+        return FALSE;
+    // On trial the end is where it was dropped, so the outline and the end
+    // points are the joined ones.
+    pModel->SizeShapeSpot(S, n, d);
+    S->IsConnectPossible(n, d, A, B, poly);
+    CFODrawShape* pOther = pModel->GetNearestPtShape(A, S);
+    if (!pOther)
+        pOther = pModel->GetNearestPtShape(B, S);
+    pModel->SizeShapeSpot(S, n, CPoint(-d.x, -d.y));
+    if (!pOther)
+        return FALSE;
+    CFOPathShape* pTarget = dynamic_cast<CFOPathShape*>(pOther);
+    if (!pTarget) {
+        CFOCanvasShapeList one;
+        one.AddTail(pOther);
+        c.ConvertShapesForConnect(one);
+        pTarget = dynamic_cast<CFOPathShape*>(c.GetCurrentSelectShape());
+    }
+    if (!pTarget || pTarget == S)
+        return FALSE;
+    c.BegActionExt(IDS_FO_CONNECT_LINES, 4022, TRUE, TRUE, FALSE);
+    CFOGeoAction* pGeo = new CFOGeoAction(pModel, pTarget);
+    pTarget->ConnectPolygon(poly);
+    pGeo->m_pNewGeoData = pTarget->GetGeoData();
+    c.AddAction(pGeo);
+    CFOCanvasShapeList listS;
+    listS.AddTail(S);
+    c.AddAction(new CFORemoveCompsAction(pModel, listS));
+    if (!c.m_bEditSpotMode)
+        c.m_bEditSpotMode = TRUE;
+    c.EndAction();
+    return TRUE;
+}
+
+} // namespace
+
+CFOSizeSpotAction* CFOPCanvasCore::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
     CFODataModel* pModel = m_pCurrentModel;
     if (!EditSpotShape || !pModel)
-        return;
+        return nullptr;
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
     if (!pLink) {
-        // The moved end meeting the other end closes the outline; any other
-        // point just moves.
-        HaRunAction(pModel, new CFOSizeSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
-        return;
+        CFODrawShape* S = EditSpotShape;
+        S->AddRef();
+        CFOSizeSpotAction* pDone = nullptr;
+        CPoint ptMeet;
+        if (HaJoinLines(*this, pModel, S, nIndex, ptOffset)) {
+            // Joined in a bracket of its own.
+        } else if (S->IsClosePossible(nIndex, ptOffset, ptMeet)) {
+            // The moved end meets the other end: in free-form drawing a lone
+            // selected outline closes.
+            HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
+            if (IsFreeFormDrawing() && !dynamic_cast<CFOPArcShape*>(S) && m_listSelectShapes.GetCount() == 1)
+                CloseShape(m_listSelectShapes.GetHead());
+        } else {
+            pDone = HaRunAction(pModel, new CFOSizeSpotAction(pModel, S, nIndex, ptOffset));
+        }
+        S->Release();
+        return pDone;
     }
     // A link: a middle point moved by hand stops the automatic layout.
-    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    HaBeginAutoLink(*this);
     const int nLast = pLink->GetSpotCount() - 1;
     if (nIndex != 0 && nIndex != nLast) {
         CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pLink);
         pState->SetNewState(0);
-        pMacro->AddAction(pState);
+        AddAction(pState);
     }
     CFOGeoAction* pGeo = new CFOGeoAction(pModel, pLink);
     const int bOld = pLink->IsOldLayoutStyle();
     pLink->EnableOldLayoutStyle(FALSE);
     CFOPortShape* pTo = pLink->GetToPort();
+    // The links laid on the end port are repainted with the step.
     if (pTo && pTo->GetLayLinks()->GetCount() > 0)
-        pMacro->SetSaveUpdateRect(pModel->GetMaxBoundsRect(*pTo->GetLayLinks(), TRUE));
+        pGeo->SetSaveUpdateRect(pModel->GetMaxBoundsRect(*pTo->GetLayLinks(), TRUE));
     pLink->OffsetPoint(nIndex, ptOffset);
     pGeo->SetVectorHandle(nIndex);
     pLink->EnableOldLayoutStyle(bOld);
     pLink->UpdateMainArea();
     pGeo->m_pNewGeoData = pLink->GetGeoData();
-    pMacro->AddAction(pGeo);
-    HaRunMacro(pModel, pMacro);
+    AddAction(pGeo);
+    EndAction();
+    return nullptr;
 }
 
 void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
@@ -98,10 +157,10 @@ void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
         HaRunAction(pModel, new CFOSizeCenterSpotAction(pModel, EditSpotShape, nIndex, ptOffset));
         return;
     }
-    CFODirectActionMacro* pMacro = NewAutoLinkMacro(pModel);
+    HaBeginAutoLink(*this);
     CFOPLinkAutoLayoutStateAction* pState = new CFOPLinkAutoLayoutStateAction(pModel, pTurn);
     pState->SetNewState(0);
-    pMacro->AddAction(pState);
+    AddAction(pState);
     CFOGeoAction* pGeo = new CFOGeoAction(pModel, pTurn);
     const int bOld = pTurn->IsOldLayoutStyle();
     pTurn->EnableOldLayoutStyle(FALSE);
@@ -109,8 +168,8 @@ void CFOPCanvasCore::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
     pTurn->EnableOldLayoutStyle(bOld);
     pTurn->UpdateMainArea();
     pGeo->m_pNewGeoData = pTurn->GetGeoData();
-    pMacro->AddAction(pGeo);
-    HaRunMacro(pModel, pMacro);
+    AddAction(pGeo);
+    EndAction();
 }
 
 void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
@@ -118,38 +177,27 @@ void CFOPCanvasCore::DoSizePathAction(CPoint ptOffset)
     CFOPathShape* pPath = dynamic_cast<CFOPathShape*>(EditSpotShape);
     if (!pPath || !m_pCurrentModel || m_listPathMarks.GetCount() == 0 || ptOffset == CPoint(0, 0))
         return;
-    // The snapshot before the change, the marked points moved the way the
-    // feedback moved them, then the snapshot after.
+    // The feedback's track points go back onto the points (the path's
+    // track offset is taken from the points, not added up), then the
+    // snapshot before, the marked points moved, and the snapshot after.
+    pPath->TrackOffsetPath(m_listPathMarks, CPoint(0, 0));
     CFOGeoAction* pAction = new CFOGeoAction(m_pCurrentModel, pPath);
-    FOPSimpleCompositePolygon poly = pPath->GetCompositePoly();
-    BOOL bMoved = FALSE;
-    for (int m = 0; m < m_listPathMarks.GetCount(); m++) {
-        const CFOPMark& mark = m_listPathMarks.GetAt(m);
-        if (mark.m_nPoly < 0 || mark.m_nPoly >= poly.Count() || mark.m_nPoint < 0 ||
-            mark.m_nPoint >= poly[mark.m_nPoly].GetPointCount())
-            continue;
-        FOPSimplePolygon& part = poly[mark.m_nPoly];
-        const FOPPoint p = part[mark.m_nPoint];
-        part.SetPointAt(mark.m_nPoint, FOPPoint(p.x + ptOffset.x, p.y + ptOffset.y));
-        bMoved = TRUE;
-    }
-    if (!bMoved) {
+    if (!pPath->OffsetPath(m_listPathMarks, ptOffset)) {
         delete pAction;
         return;
     }
-    pPath->Create(pPath->GetShapeKind(), poly);
     pAction->m_pNewGeoData = pPath->GetGeoData();
     HaRunAction(m_pCurrentModel, pAction);
 }
 
-void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
+CFOSizePortAction* CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
 {
     CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(EditSpotShape);
     CFODataModel* pModel = m_pCurrentModel;
     if (!pLink || !pModel || pLink->GetSpotCount() < 2)
-        return;
+        return nullptr;
     if (!DoEventBeforeRelink(pLink, pPort))
-        return;
+        return nullptr;
     const int nLast = pLink->GetSpotCount() - 1;
     const int nIndex = SpotDragIndex <= 0 ? 0 : nLast;
     CPoint ptOffset(DragOffset.cx, DragOffset.cy);
@@ -177,10 +225,10 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     if (pOther && pPort) {
         const BOOL bLinked = pOther == pLink->GetFromPort() ? pOther->IsLinked(pPort) : pPort->IsLinked(pOther);
         if (bLinked && (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink))
-            return;
+            return nullptr;
     }
     if (pOther && pOther == pPort)
-        return;
+        return nullptr;
 
     // Onto a port the end lands on its link point; cut loose it stays where
     // it was dropped.
@@ -208,9 +256,9 @@ void CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     // A link may not lie on a link that lies on it.
     if (pOn && pAction->m_listLinks.Find(pOn)) {
         delete pAction;
-        return;
+        return nullptr;
     }
-    HaRunAction(pModel, pAction);
+    return HaRunAction(pModel, pAction);
 }
 
 CFOScaleExtendAction* CFOPCanvasCore::DoResizeCurrentShapeAction(double dScaleX, double dScaleY,

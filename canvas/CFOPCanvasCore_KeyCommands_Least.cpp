@@ -36,29 +36,6 @@ void AlignSelection(CFOPCanvasCore& canvas, CFOAlignAction::AlignFlag nKind)
 
 } // namespace
 
-int CFOPCanvasCore::GetSelectLinkCount() const
-{
-    int n = 0;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (p && !dynamic_cast<CFOLinkShape*>(p))
-            ++n;
-    }
-    return n;
-}
-
-void CFOPCanvasCore::NormalScaleValue(double& dScaleX, double& dScaleY)
-{
-    if (!std::isfinite(dScaleX))
-        dScaleX = 1.0;
-    if (!std::isfinite(dScaleY))
-        dScaleY = 1.0;
-    if (dScaleX > -0.002 && dScaleX < 0.002)
-        dScaleX = SizeScaleX;
-    if (dScaleY > -0.002 && dScaleY < 0.002)
-        dScaleY = SizeScaleY;
-}
-
 void CFOPCanvasCore::OnFOPFoAlignLeft()
 {
     AlignSelection(*this, CFOAlignAction::AlignLeft);

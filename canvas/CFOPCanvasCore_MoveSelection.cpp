@@ -98,6 +98,9 @@ void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
     m_ShapeActorManager.RemoveAll();
     m_listTrackingShapes.RemoveAll();
     m_listTrackingBackupShapes.RemoveAll();
+    // The sub-graph cache holds no reference: one left by a cancelled drag
+    // may be gone by now.
+    DropSubGraph = nullptr;
     m_listTrackingShapes.AddTail(&listNew);
     m_listTrackingBackupShapes.AddTail(&listNew);
     CFODataModel* pModel = m_pCurrentModel;
@@ -110,57 +113,75 @@ void CFOPCanvasCore::DoTrackingShapes(const CFOCanvasShapeList& list)
 void CFOPCanvasCore::DoEndTracking()
 {
     m_ShapeActorManager.RemoveAll();
+    // The next drag starts with no move outline on the screen.
+    m_ShapeActorManager.m_bMoveShown = 0;
     m_ShapeActorManager.SetBackUpShapes(nullptr);
     m_listTrackingShapes.RemoveAll();
     m_listTrackingBackupShapes.RemoveAll();
     m_listTrackShapes.RemoveAll();
 }
 
-void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
+namespace {
+
+// One step of the move feedback, for a drag of the selection (bDrop FALSE)
+// or an OLE drag over the canvas (bDrop TRUE): the OLE drag takes no
+// constraint, picks against the moving shapes and draws its own outlines.
+void MsMovingStep(CFOPCanvasCore& c, UINT nFlags, CPoint point, BOOL bDrop)
 {
-    CFODataModel* pModel = m_pCurrentModel;
+    CFODataModel* pModel = c.m_pCurrentModel;
     if (!pModel)
         return;
+    // The port guides reach across the view as it is now.
+    CSize szHorz, szVert;
+    c.GetMinMaxValue(szHorz, szVert);
+    CFOShapeActorManager& mgr = c.m_ShapeActorManager;
+    mgr.m_nGuideMinX = szHorz.cx;
+    mgr.m_nGuideMaxX = szHorz.cy;
+    mgr.m_nGuideMinY = szVert.cx;
+    mgr.m_nGuideMaxY = szVert.cy;
     CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    if ((nFlags & MK_SHIFT) || ConstrainDrawing)
-        CFODrawHelper::MakeLargeUpRight(PressLogPoint, lp, 0);
-    int dx = lp.x - PressLogPoint.x, dy = lp.y - PressLogPoint.y;
+    c.FODPtoLP(&lp, 1);
+    if (!bDrop && ((nFlags & MK_SHIFT) || c.ConstrainDrawing))
+        CFODrawHelper::MakeLargeUpRight(c.PressLogPoint, lp, 0);
+    int dx = lp.x - c.PressLogPoint.x, dy = lp.y - c.PressLogPoint.y;
     // The model may shorten the offset to keep the shapes on the page.
-    if (!pModel->ValidMoveShape(&m_listTrackShapes, dx, dy))
+    if (!pModel->ValidMoveShape(&c.m_listTrackShapes, dx, dy))
         return;
 
-    if (m_listTrackShapes.GetCount() == 1) {
-        CRect rc = pModel->GetTotalSnapRect(m_listTrackShapes);
+    if (c.m_listTrackShapes.GetCount() == 1) {
+        CRect rc = pModel->GetTotalSnapRect(c.m_listTrackShapes);
         rc.OffsetRect(dx, dy);
-        CFODrawShape* pGraph = MsFindDropGraph(pModel, DropSubGraph, m_listTrackShapes, rc);
-        DropSubGraph = pGraph;
-        Highlit(pGraph);
+        CFODrawShape* pGraph = MsFindDropGraph(pModel, c.DropSubGraph, c.m_listTrackShapes, rc);
+        c.DropSubGraph = pGraph;
+        c.Highlit(pGraph);
     }
 
     BOOL bSnapped = FALSE;
-    if (m_bPickNearest) {
-        const CPoint ptMain = m_ShapeActorManager.GetMainPoint() + CSize(dx, dy);
+    if (c.m_bPickNearest) {
+        CFOShapeActorManager& am = c.m_ShapeActorManager;
+        const CPoint ptMain = am.GetMainPoint() + CSize(dx, dy);
         CPoint ptSpot;
-        if (m_ShapeActorManager.IsAllPorts()) {
-            if (pModel->PickNearestPoint(m_listSelectShapes, ptSpot, ptMain, 0)) {
+        FOPGlueSnapInfo info;
+        if (am.IsAllPorts()) {
+            if (pModel->PickNearestPoint(c.m_listSelectShapes, ptSpot, ptMain, 0)) {
                 dx += ptSpot.x - ptMain.x;
                 dy += ptSpot.y - ptMain.y;
                 bSnapped = TRUE;
             }
         } else {
-            FOPRect rcUnion = m_ShapeActorManager.GetUnionSnapRect();
+            CFOCanvasShapeList& listPick = bDrop ? c.m_listTrackShapes : c.m_listSelectShapes;
+            FOPRect rcUnion = am.GetUnionSnapRect();
             const FOPPoint ptCentre((rcUnion.left + rcUnion.right) / 2 + dx, (rcUnion.top + rcUnion.bottom) / 2 + dy);
-            CPoint ptDelta(0, 0), ptGuideX, ptGuideY;
-            int bGuideX = 0, bGuideY = 0;
-            int bFound = pModel->PickNearestPortOnlyForMove(m_listSelectShapes, ptCentre, FOPPoint(dx, dy), rcUnion,
-                                                            ptDelta, ptSpot, ptGuideX, ptGuideY, bGuideX, bGuideY, 0);
+            CPoint ptDelta(0, 0);
+            int bFound = pModel->PickNearestPortOnlyForMove(listPick, ptCentre, FOPPoint(dx, dy), rcUnion, ptDelta,
+                                                            ptSpot, info.GlueAlignXPoint, info.GlueAlignYPoint,
+                                                            info.GlueAlignX, info.GlueAlignY, 0);
             // Glue points count only while the view is not scrolling.
             if (!bFound)
-                bFound = pModel->PickNearestPointOnlyForMove(m_listSelectShapes, ptCentre, FOPPoint(dx, dy), rcUnion,
-                                                             ptDelta, ptSpot, ptGuideX, ptGuideY, bGuideX, bGuideY,
-                                                             0) &&
-                         !m_nAutoScrollTimer;
+                bFound = pModel->PickNearestPointOnlyForMove(listPick, ptCentre, FOPPoint(dx, dy), rcUnion, ptDelta,
+                                                             ptSpot, info.GlueAlignXPoint, info.GlueAlignYPoint,
+                                                             info.GlueAlignX, info.GlueAlignY, bDrop ? 1 : 0) &&
+                         !c.m_nAutoScrollTimer;
             if (bFound) {
                 dx += ptDelta.x;
                 dy += ptDelta.y;
@@ -168,34 +189,53 @@ void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
             }
         }
         if (bSnapped) {
-            FOSetCursor(SnapCursorId);
-            MoveGlueMark(ptSpot, TRUE);
+            c.FOSetCursor(c.SnapCursorId);
+            c.MoveGlueMark(ptSpot, TRUE, am.IsAllPorts() ? nullptr : &info);
         } else {
-            EraseGlueSpot();
-            FOSetCursor(kMsCursorMove);
+            // The mark goes, and with it the alignment it was drawn with.
+            const FOPGlueSnapInfo none;
+            c.MoveGlueMark(c.GlueSpotMark, FALSE, &none);
+            c.FOSetCursor(kMsCursorMove);
         }
     } else {
-        FOSetCursor(kMsCursorMove);
+        c.FOSetCursor(kMsCursorMove);
     }
 
     const CFOFormProperties* pForm = pModel->GetDefaultProperty();
     if (!bSnapped && pForm && pForm->IsGrid()) {
-        const CPoint q = m_ShapeActorManager.GetMainPoint() + CSize(dx, dy);
-        const CPoint g = FindCloseGridPoint(q);
+        const CPoint q = c.m_ShapeActorManager.GetMainPoint() + CSize(dx, dy);
+        const CPoint g = c.FindCloseGridPoint(q);
         dx += g.x - q.x;
         dy += g.y - q.y;
     }
 
     const CSize off(dx, dy);
-    if (off != DragOffset && MsHasWindow(*this)) {
+    if (off != c.DragOffset && MsHasWindow(c)) {
         {
-            CFOWndDC dc(this, 1);
-            DoClearMovingTracking(&dc);
-            m_ShapeActorManager.When_MoveShapes(&dc, dx, dy, MsLogicalOrigin(*this));
+            CFOWndDC dc(&c, 1);
+            if (bDrop) {
+                c.DoClearDropMovingTracking(&dc);
+                c.m_ShapeActorManager.When_DropMoveShapes(&dc, dx, dy, MsLogicalOrigin(c));
+            } else {
+                c.DoClearMovingTracking(&dc);
+                c.m_ShapeActorManager.When_MoveShapes(&dc, dx, dy, MsLogicalOrigin(c));
+            }
         }
-        ShowShapeDragStatus();
+        c.ShowShapeDragStatus();
     }
-    DragOffset = off;
+    c.DragOffset = off;
+}
+
+} // namespace
+
+void CFOPCanvasCore::DoShapeMoving(UINT nFlags, CPoint point)
+{
+    MsMovingStep(*this, nFlags, point, FALSE);
+}
+
+void CFOPCanvasCore::DoShapeDropMoving(CPoint point)
+{
+    MsMovingStep(*this, 0, point, TRUE);
 }
 
 void CFOPCanvasCore::GetOnlyMoved(CFOCanvasShapeList& listLinks, CFOCanvasShapeList* pList)
@@ -255,6 +295,7 @@ CFOMoveCompsAction* CFOPCanvasCore::DoMoveAction(CFOCanvasShapeList* pList, int 
                 pDock->SetOldPort(nullptr);
                 pDock->SetNewPort(pPort);
                 pDock->m_pOldThirdPort = pDock->m_pNewThirdPort = pLoneLink->GetThirdPort();
+                pDock->m_pOldLayOnLink = pDock->m_pNewLayOnLink = pLoneLink->GetThirdLink();
                 AddAction(pDock);
             }
             EndAction();

@@ -18,12 +18,3 @@ void CFOPCanvasCore::OnFOProtProperties() {}
 void CFOPCanvasCore::OnFOPFopPortProp() {}
 void CFOPCanvasCore::OnFOPFoKeyProperties() {}
 void CFOPCanvasCore::OnFOPFoCustomProperties() {}
-
-
-void CFOPCanvasCore::GetMinMaxValue(CSize& szHorz, CSize& szVert)
-{
-    const CRect rc = GetLogBounds();
-    const long dx = long(400 * m_dZoomXScale), dy = long(400 * m_dZoomYScale);
-    szHorz = CSize(std::min(rc.left, rc.right) - dx, std::max(rc.left, rc.right) + dx);
-    szVert = CSize(std::min(rc.top, rc.bottom) - dy, std::max(rc.top, rc.bottom) + dy);
-}

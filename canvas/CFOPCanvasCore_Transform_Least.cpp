@@ -1,7 +1,6 @@
 // Least forms of the editing-command services the free transform drags
-// and the page sizing use, until their own parts complete them in place:
-// the mirror feedback, the mirror, shear, distort and bend commands, the
-// outlines, and the page sizing feedback and its page size action.
+// use, until their own parts complete them in place: the mirror, shear,
+// distort and bend commands and the outlines.
 // Shear, distort and bend change each shape's points and record the
 // geometry before and after, all in one undo step.
 #include "canvas/CFOPCanvasCore.h"
@@ -22,11 +21,6 @@
 #include "shapes/core/CFODrawShape.h"
 
 namespace {
-
-BOOL TlHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
 
 // One undo step of the point changes made by fn on each unlocked point
 // shape of the list; null when nothing changed or the history refused it.
@@ -140,19 +134,6 @@ void CFOPCanvasCore::OnFOPFoBendFree()
     TlShearOrBend(*this, FALSE);
 }
 
-void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
-{
-    if (!TlHasWindow(*this))
-        return;
-    CPoint a, b;
-    if (!GetRefPoints(a, b))
-        return;
-    CFOWndDC dc(this, 1);
-    DoClearMirrorTracking(&dc);
-    m_ShapeActorManager.When_MirrorShape(&dc, a, b);
-    ShowShapeDragStatus();
-}
-
 // ---- Shear, distort and bend
 
 CFOBaseAction* CFOPCanvasCore::ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag)
@@ -223,50 +204,3 @@ void CFOPCanvasCore::TakeDragPolygons(FOPSimpleCompositePolygon& polys)
             polys.Insert(FOPSimplePolygon(outline), int(FOP_CONTAINER_APPEND));
     }
 }
-
-// ---- Page sizing
-
-void CFOPCanvasCore::DoFormSizing(UINT nFlags, CPoint point)
-{
-    PrepareMouseCapture();
-    DoTrackingShapes(m_listTrackShapes);
-    ActionState = 22;
-    DoXFormSizing(point, nFlags);
-}
-
-void CFOPCanvasCore::DoXFormSizing(const CPoint& point, UINT nFlags)
-{
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    if (m_pCurrentModel)
-        lp = FindCloseGridPoint(lp);
-    LimitFormSizePoint(&PressLogPoint, &lp, 1);
-    // The page grows from its top-left: the right side, the bottom, or both
-    // at the corner.
-    const int h = SpotDragIndex;
-    const BOOL bX = h == 2 || h == 3 || h == 4;
-    const BOOL bY = h == 4 || h == 5 || h == 6;
-    const double w = DragStartSize.cx ? double(DragStartSize.cx) : 1.0;
-    const double ht = DragStartSize.cy ? double(DragStartSize.cy) : 1.0;
-    double sx = bX ? 1.0 + double(lp.x - PressLogPoint.x) / w : 1.0;
-    double sy = bY ? 1.0 + double(lp.y - PressLogPoint.y) / ht : 1.0;
-    if (!std::isfinite(sx) || sx <= 0.0)
-        sx = SizeScaleX;
-    if (!std::isfinite(sy) || sy <= 0.0)
-        sy = SizeScaleY;
-    SizeScaleX = sx;
-    SizeScaleY = sy;
-    SizeHandle = FO_CONTROL_HANDLE(0);
-    if (!TlHasWindow(*this) || !EditSpotShape)
-        return;
-    CRect rcStart(EditSpotShape->GetSnapRect());
-    rcStart.NormalizeRect();
-    {
-        CFOWndDC dc(this, 1);
-        DoClearSizeTracking(&dc);
-        m_ShapeActorManager.When_SizeForm(&dc, double(rcStart.left), double(rcStart.top), CPoint(0, 0), sx, sy, 0,
-                                          0.0, 0.0);
-    }
-    ShowShapeDragStatus();
-}
-

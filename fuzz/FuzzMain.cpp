@@ -428,6 +428,7 @@ int main(int argc, char** argv)
                             {"model_template", TemplateFuzzReaders()},
                             {"mask", MaskFuzzReaders()},
                             {"canvas_files", CanvasFileFuzzReaders()},
+                            {"clipboard", ClipboardFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

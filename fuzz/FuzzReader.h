@@ -50,3 +50,4 @@ FuzzReaderTable LinkFuzzReaders();
 FuzzReaderTable TemplateFuzzReaders();
 FuzzReaderTable MaskFuzzReaders();
 FuzzReaderTable CanvasFileFuzzReaders();
+FuzzReaderTable ClipboardFuzzReaders();

@@ -34,3 +34,7 @@
 #define IDS_FO_MOVE_SHAPES 28514
 #define IDS_FO_LAST_COMP 29240
 #define IDS_FO_PORT_LINKED 29411
+// Undo steps of placing shapes, joining lines and moving link points.
+#define IDS_FO_POSITION_SHAPE 28475
+#define IDS_FO_CONNECT_LINES 28495
+#define IDS_FO_CREATE_AUTOLINK 28511

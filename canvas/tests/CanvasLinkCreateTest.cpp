@@ -6,10 +6,15 @@
 #include <cstring>
 
 #include "CanvasTestSupport.h"
+#include "model/FOActionMacros.h"
 #include "model/FOAddRemoveActions.h"
+#include "model/FOGeometryActions.h"
+#include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasRes.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/links/FOLinkKinds.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -519,8 +524,11 @@ TEST(CanvasPointActions, MovingALinkEndOntoAPort)
         CFOPortShape* target = k.ontoOtherEnd ? f.pa : pc;
         f.c.DragOffset = CSize(target->GetLinkPoint().x - pLink->GetPointAt(f.c.SpotDragIndex).x,
                                target->GetLinkPoint().y - pLink->GetPointAt(f.c.SpotDragIndex).y);
-        f.c.DoSizePortAction(target);
+        CFOSizePortAction* pDone = f.c.DoSizePortAction(target);
         EXPECT_EQ(k.moved ? 1 : 0, f.model.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(k.moved ? static_cast<CFOBaseAction*>(pDone) : nullptr, pDone ? f.model.PeekUndo() : nullptr)
+            << k.name;
+        EXPECT_EQ(k.moved, pDone != nullptr) << k.name;
         EXPECT_EQ(k.moved ? target : f.pb, pLink->GetToPort()) << k.name;
         EXPECT_EQ(f.pa, pLink->GetFromPort()) << k.name;
         if (k.moved) {
@@ -562,5 +570,126 @@ TEST(CanvasLinkCreate, DraggingALinkEndNeverChangesItsConnections)
     EXPECT_EQ(pc, f.c.HoverPort);
     EXPECT_EQ(pc, f.c.LinkTargetPort);
     EXPECT_EQ(CSize(pc->GetToLinkPoint(pLink) - f.c.PressLogPoint), f.c.DragOffset);
+    f.c.EditSpotShape = nullptr;
+}
+
+TEST(CanvasPointActions, MovingALinkPointIsOneAutoLinkStep)
+{
+    struct Case
+    {
+        const char* name;
+        int nIndex;
+        int bLayoutAfter;
+    };
+    const Case cases[] = {
+        {"a middle point turns the automatic layout off", 1, FALSE},
+        {"the first point keeps it", 0, TRUE},
+    };
+    for (const Case& k : cases) {
+        LinkFixture f;
+        auto addLink = [&](std::initializer_list<CPoint> pts, CFOPortShape* pTo) {
+            CFOLinkShape* p = new CFOLinkShape;
+            p->AddRef();
+            CArray<CPoint, CPoint> ar;
+            for (const CPoint& pt : pts)
+                ar.Add(pt);
+            p->Create(&ar, nullptr, pTo);
+            f.model.AddShape(p);
+            p->Release();
+            return p;
+        };
+        CFOLinkShape* pLink = addLink({{250, 150}, {300, 150}, f.pb->GetLinkPoint()}, f.pb);
+        // A link laid on the end port is repainted with the step.
+        CFOLinkShape* pLaid = addLink({{600, 600}, {700, 650}}, nullptr);
+        f.pb->GetLayLinks()->AddTail(pLaid);
+        const CRect rcLaid = f.model.GetMaxBoundsRect(*f.pb->GetLayLinks(), TRUE);
+        pLink->EnableOldLayoutStyle(TRUE);
+        f.model.ClearUndoBuffer();
+        f.c.EditSpotShape = pLink;
+        const CPoint before = pLink->GetPointAt(k.nIndex);
+
+        EXPECT_EQ(nullptr, f.c.DoSizeSpotAction(k.nIndex, CPoint(0, 20))) << "a link's step is a bracket";
+        ASSERT_EQ(1, f.model.GetUndoActionCount()) << k.name;
+        EXPECT_EQ(before + CPoint(0, 20), pLink->GetPointAt(k.nIndex)) << k.name;
+        EXPECT_EQ(k.bLayoutAfter, pLink->IsOldLayoutStyle()) << k.name;
+        CFODirectActionMacro* pMacro = dynamic_cast<CFODirectActionMacro*>(f.model.PeekUndo());
+        ASSERT_NE(nullptr, pMacro) << k.name;
+        CString strText;
+        pMacro->Sprint(strText);
+        EXPECT_STREQ("Create Auto-Link", strText) << k.name;
+        CFOGeoAction* pGeo = nullptr;
+        for (POSITION pos = pMacro->GetActionList()->GetHeadPosition(); pos;)
+            if (CFOGeoAction* p = dynamic_cast<CFOGeoAction*>(pMacro->GetActionList()->GetNext(pos)))
+                pGeo = p;
+        ASSERT_NE(nullptr, pGeo) << k.name;
+        EXPECT_EQ(rcLaid, pGeo->CFOBaseAction::GetSaveUpdateRect()) << k.name;
+
+        f.model.Undo();
+        EXPECT_EQ(before, pLink->GetPointAt(k.nIndex)) << k.name;
+        EXPECT_EQ(TRUE, pLink->IsOldLayoutStyle()) << k.name;
+        f.pb->GetLayLinks()->RemoveAll();
+        f.c.EditSpotShape = nullptr;
+    }
+}
+
+TEST(CanvasPointActions, MovingATurnCornerSegmentIsOneAutoLinkStep)
+{
+    LinkFixture f;
+    CFOTurnCornerLinkShape* pLink = new CFOTurnCornerLinkShape;
+    pLink->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& p : {CPoint(40, 20), CPoint(170, 20), CPoint(170, 320), CPoint(300, 320)})
+        ar.Add(p);
+    pLink->Create(&ar, nullptr, nullptr);
+    f.model.AddShape(pLink);
+    pLink->Release();
+    pLink->EnableOldLayoutStyle(TRUE);
+    f.model.ClearUndoBuffer();
+
+    f.c.EditSpotShape = nullptr;
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    EXPECT_EQ(0, f.model.GetUndoActionCount()) << "no current shape, no step";
+
+    f.c.EditSpotShape = pLink;
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    ASSERT_EQ(1, f.model.GetUndoActionCount());
+    EXPECT_EQ(CPoint(200, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(200, 320), pLink->GetPointAt(2));
+    EXPECT_EQ(CPoint(40, 20), pLink->GetPointAt(0)) << "the ends stay";
+    EXPECT_FALSE(pLink->IsOldLayoutStyle()) << "a segment moved by hand stops the automatic layout";
+    CString strText;
+    f.model.PeekUndo()->Sprint(strText);
+    EXPECT_STREQ("Create Auto-Link", strText);
+    f.model.Undo();
+    EXPECT_EQ(CPoint(170, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(170, 320), pLink->GetPointAt(2));
+    EXPECT_TRUE(pLink->IsOldLayoutStyle());
+    f.c.EditSpotShape = nullptr;
+}
+
+TEST(CanvasPointActions, LinkPointStepsJoinABracketAlreadyOpen)
+{
+    LinkFixture f;
+    CFOTurnCornerLinkShape* pLink = new CFOTurnCornerLinkShape;
+    pLink->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& p : {CPoint(40, 20), CPoint(170, 20), CPoint(170, 320), CPoint(300, 320)})
+        ar.Add(p);
+    pLink->Create(&ar, nullptr, nullptr);
+    f.model.AddShape(pLink);
+    pLink->Release();
+    f.model.ClearUndoBuffer();
+    f.c.EditSpotShape = pLink;
+    f.c.BegActionExt(IDS_FO_MOVE_SHAPES, 4018, 0, 0, 0);
+    f.c.DoSizeCenterSpotAction(1, CPoint(30, 0));
+    f.c.DoSizeSpotAction(3, CPoint(0, 10));
+    EXPECT_EQ(0, f.model.GetUndoActionCount()) << "nothing runs before the bracket closes";
+    f.c.EndAction();
+    ASSERT_EQ(1, f.model.GetUndoActionCount());
+    EXPECT_EQ(CPoint(200, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(300, 330), pLink->GetPointAt(3));
+    f.model.Undo();
+    EXPECT_EQ(CPoint(170, 20), pLink->GetPointAt(1));
+    EXPECT_EQ(CPoint(300, 320), pLink->GetPointAt(3));
     f.c.EditSpotShape = nullptr;
 }

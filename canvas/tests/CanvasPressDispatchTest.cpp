@@ -206,7 +206,11 @@ public:
         log.push_back("end");
         CFOPCanvasCore::DoEndTracking();
     }
-    void DoSizeSpotAction(int n, CPoint d) override { log.push_back("spot:" + std::to_string(n) + ":" + Pt(d)); }
+    CFOSizeSpotAction* DoSizeSpotAction(int n, CPoint d) override
+    {
+        log.push_back("spot:" + std::to_string(n) + ":" + Pt(d));
+        return nullptr;
+    }
     void DoSizePathAction(CPoint d) override { log.push_back("path:" + Pt(d)); }
     void DoSizeCenterSpotAction(int n, CPoint d) override
     {
@@ -222,7 +226,11 @@ public:
         log.push_back("anchor2:" + Pt(d));
         return nullptr;
     }
-    void DoSizePortAction(CFOPortShape* p) override { log.push_back(p ? "portaction" : "portaction:null"); }
+    CFOSizePortAction* DoSizePortAction(CFOPortShape* p) override
+    {
+        log.push_back(p ? "portaction" : "portaction:null");
+        return nullptr;
+    }
     void DoEventEndRelink(CFODrawShape*, CFOPortShape*) override { log.push_back("relink"); }
     CFOScaleExtendAction* DoResizeCurrentShapeAction(double sx, double sy, FO_CONTROL_HANDLE h) override
     {

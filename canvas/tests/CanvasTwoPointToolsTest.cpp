@@ -108,9 +108,10 @@ public:
     int PrepareMouseCapture() override { return ++nCapture; }
     void OnDrawTrackGluespot(const CPoint& pt) override { marks.push_back(pt); }
     std::vector<std::string> spotActions;
-    void DoSizeSpotAction(int n, CPoint d) override
+    CFOSizeSpotAction* DoSizeSpotAction(int n, CPoint d) override
     {
         spotActions.push_back(std::to_string(n) + ":" + Pt(d) + ":" + (PickedShape ? "picked" : "none"));
+        return nullptr;
     }
     CPoint FindCloseGridPoint(CPoint pt) override { return CPoint((pt.x + 5) / 10 * 10, (pt.y + 5) / 10 * 10); }
 #define MVX_BAND(name)                                                                                                 \

@@ -103,6 +103,9 @@ public:
     // the track points of the marked path points move by the offset from
     // their points.
     virtual void TrackOffsetPath(CFOPMarkList& marks, CPoint ptOffset);
+    // The marked points moved by the offset; FALSE when no mark names a
+    // point (least form in CFOPathShape_Offset_Least.cpp).
+    virtual BOOL OffsetPath(CFOPMarkList& marks, CPoint ptOffset);
     // Least member the press on point grips uses (CFOPathShape_Points_Least.cpp):
     // the point at the flat index (all points counted) is a control point.
     virtual BOOL IsValidControlPoint(const int& nIndex) const;
