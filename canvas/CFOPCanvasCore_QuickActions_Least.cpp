@@ -36,7 +36,6 @@ void CFOPCanvasCore::OnFOPFoTextProperties() {}
 void CFOPCanvasCore::OnFOProtProperties() {}
 void CFOPCanvasCore::OnFOPFopPortProp() {}
 void CFOPCanvasCore::OnFOPFoKeyProperties() {}
-void CFOPCanvasCore::OnFOPFoCustomProperties() {}
 
 
 void CFOPCanvasCore::GetMinMaxValue(CSize& szHorz, CSize& szVert)
