@@ -1,6 +1,5 @@
 // Least forms of the drag services that the editing commands own, until
-// their parts complete them in place: the shapes a resize takes and the
-// position of a frame handle.
+// their parts complete them in place: the position of a frame handle.
 #include "canvas/CFOPCanvasCore.h"
 
 #include <cmath>
@@ -13,15 +12,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
-
-void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFODrawShape* p = m_listSelectShapes.GetNext(pos))
-            pList->AddTail(p);
-}
 
 CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
 {

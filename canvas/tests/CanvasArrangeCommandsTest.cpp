@@ -186,10 +186,10 @@ TEST(CanvasArrangeCommands, CentringSpacingAndSameSizeGoThroughTheirBuilders)
 
     // Same size takes the main shape's, the first selected.
     f.c.OnFOPFoSizeAll();
-    EXPECT_EQ(50, b->GetSnapRect().Width());
-    EXPECT_EQ(50, b->GetSnapRect().Height());
+    EXPECT_EQ(50, CRect(b->GetSnapRect()).Width());
+    EXPECT_EQ(50, CRect(b->GetSnapRect()).Height());
     f.model.Undo();
-    EXPECT_EQ(40, b->GetSnapRect().Width());
+    EXPECT_EQ(40, CRect(b->GetSnapRect()).Width());
 
     // Spacing needs three shapes; gaps of 10 and 21 become 15 and 15, the
     // last shape moving 1 to the left.
@@ -395,8 +395,7 @@ TEST(CanvasArrangeCommands, SmoothEditAndPointKindsActOnTheFirstMark)
     EXPECT_TRUE(path->IsSmoothEdit());
 
     // The marked corner becomes symmetric, undoably; the item follows.
-    if (!path->GetCompositePoly()[0].IsFlagSupport())
-        GTEST_SKIP() << "this path keeps no point flags";
+    ASSERT_TRUE(path->GetCompositePoly()[0].IsFlagSupport());
     EXPECT_EQ(fopPathSmoothAngular, f.c.GetSmoothFlag());
     RecordingCmdUI angular;
     f.c.OnFOPUpdateFoPolyAngular(&angular);

@@ -28,3 +28,13 @@ void CFOPathShape::ReSetSmooth(const int& nPoly, const int& nPoint, FOPSimplePol
     FOPSimplePolygon& poly = m_compPoly[nPoly];
     poly.SetPolyFlags(nPoint, nFlag);
 }
+
+int CFOPathShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
+{
+    if (nPropId != 1319)
+        return CFODrawShape::DoGetInitPropValue(value, nPropId);
+    value.m_nValueType = FO_VALUE::FO_TYPE_BOOL;
+    value.m_bValue = FALSE;
+    value.m_bDefaultFound = TRUE;
+    return 1;
+}

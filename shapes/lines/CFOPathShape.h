@@ -114,6 +114,8 @@ public:
     BOOL IsSmoothEdit() const;
     int GetSmoothFlag(const int& nPoly, const int& nPoint) const;
     virtual void ReSetSmooth(const int& nPoly, const int& nPoint, FOPSimplePolyFlags nFlag);
+    // Property 1319 starts off.
+    int DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const override;
 
     // ---- Joining new lines into the path (least form,
     // CFOPathShape_Connect_Least.cpp): the last open outline that has an
