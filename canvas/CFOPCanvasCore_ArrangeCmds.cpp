@@ -201,21 +201,6 @@ void CFOPCanvasCore::OnFOPUpdateFoBack(CCmdUI* pCmdUI)
 
 // ---- Flip and quarter turns
 
-void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
-{
-    if (!pList)
-        return;
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-        if (!p || p->IsResizeProtect() || p->IsLock())
-            continue;
-        // A dimension caption sizes with its dimension, not by itself.
-        if (BeDimShape(p) && BeCapShape(p))
-            continue;
-        pList->AddTail(p);
-    }
-}
-
 void CFOPCanvasCore::OnFOPFoFlipHorz()
 {
     RestoreActionState(FALSE);

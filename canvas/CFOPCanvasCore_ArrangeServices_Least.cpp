@@ -289,10 +289,6 @@ fopPathSmoothType CFOPCanvasCore::GetSmoothFlag()
 
 void CFOPCanvasCore::SetSmoothFlag(const fopPathSmoothType& nType)
 {
-    CFOPathShape* pPath =
-        m_listSelectShapes.GetCount() == 1 ? dynamic_cast<CFOPathShape*>(m_listSelectShapes.GetHead()) : nullptr;
-    if (!pPath || !m_pCurrentModel)
-        return;
     FOPSimplePolyFlags nFlag;
     switch (nType) {
     case fopPathSmoothAngular: nFlag = FOP_POLY_NORMAL; break;
@@ -300,13 +296,16 @@ void CFOPCanvasCore::SetSmoothFlag(const fopPathSmoothType& nType)
     case fopPathSmoothSymmetric: nFlag = FOP_POLY_SYMMETRIC; break;
     default: return;
     }
-    if (m_listPathMarks.GetMarkCount() == 0)
+    // The path of the first mark; marks of another path are left alone.
+    CFOPMark* pFirst = m_listPathMarks.GetMarkCount() > 0 ? m_listPathMarks.GetMark(0) : nullptr;
+    CFOPathShape* pPath = pFirst ? pFirst->GetObj() : nullptr;
+    if (!pPath || !m_pCurrentModel)
         return;
     CFOGeoAction* pAction = new CFOGeoAction(m_pCurrentModel, pPath);
     for (int i = m_listPathMarks.GetMarkCount() - 1; i >= 0; i--) {
         CFOPMark* pMark = m_listPathMarks.GetMark(i);
-        if (pMark && pMark->GetObj() && pMark->GetVectorIndex() >= 0)
-            pMark->GetObj()->ReSetSmooth(pMark->m_nPolyAll, pMark->m_nPointAll, nFlag);
+        if (pMark && pMark->GetObj() == pPath && pMark->GetVectorIndex() >= 0)
+            pPath->ReSetSmooth(pMark->m_nPolyAll, pMark->m_nPointAll, nFlag);
     }
     pAction->m_pNewGeoData = pPath->GetGeoData();
     if (!m_pCurrentModel->Do(pAction, TRUE))

@@ -1,5 +1,6 @@
 // Least forms of the drag services that the editing commands own, until
-// their parts complete them in place: the position of a frame handle.
+// their parts complete them in place: the shapes a resize takes and the
+// position of a frame handle.
 #include "canvas/CFOPCanvasCore.h"
 
 #include <cmath>
@@ -12,6 +13,21 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+
+void CFOPCanvasCore::GetResizingShapes(CFOCanvasShapeList* pList)
+{
+    if (!pList)
+        return;
+    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
+        CFODrawShape* p = m_listSelectShapes.GetNext(pos);
+        if (!p || p->IsResizeProtect() || p->IsLock())
+            continue;
+        // A dimension caption sizes with its dimension, not by itself.
+        if (BeDimShape(p) && BeCapShape(p))
+            continue;
+        pList->AddTail(p);
+    }
+}
 
 CPoint CFOPCanvasCore::GetHitCursorPoint(CRect rc, int nHandle)
 {

@@ -85,9 +85,10 @@ void CFOPCanvasCore::OnFOPFoDesign()
     const BOOL bDesign = !pModel->IsDesignMode();
     pModel->SetDesignMode(bDesign);
     // Every cache of the mouse handlers points into the mode just left.
-    m_pHitShape = nullptr;
+    // The hit and text-edit shapes hold a reference each.
+    HoldShape(m_pHitShape, nullptr);
     EditSpotShape = nullptr;
-    m_pEditShape = nullptr;
+    HoldShape(m_pEditShape, nullptr);
     SetFocusShape(nullptr);
     m_pCursorShape = nullptr;
     HoldShape(PickedShape, nullptr);

@@ -9,10 +9,13 @@
 #include "framework/CCmdUI.h"
 #include "model/FOTableActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasCmdsRes.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/table/FOTableKinds.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -412,28 +415,87 @@ TEST(CanvasArrangeCommands, SmoothEditAndPointKindsActOnTheFirstMark)
     EXPECT_EQ(fopPathSmoothAngular, f.c.GetSmoothFlag());
 }
 
-TEST(CanvasArrangeCommands, AColumnToTheRightOfAnOldStyleTable)
+namespace {
+
+// Tables that record the column insertions the command asks of them.
+class RecordingTable : public CFOPTableShape
 {
-    Fixture f;
-    CFOPTableShape* t = new CFOPTableShape;
+public:
+    std::vector<std::pair<int, double>> inserts;
+    void InsertNewColumn(int nCol, double dWidth) override
+    {
+        inserts.push_back({nCol, dWidth});
+        CFOPTableShape::InsertNewColumn(nCol, dWidth);
+    }
+};
+
+class RecordingNewTable : public FOXNewTableShape
+{
+public:
+    std::vector<std::string> calls;
+    void onInsert(int nKind, int bAfter, int nCount) override
+    {
+        calls.push_back("insert " + std::to_string(nKind) + " " + std::to_string(bAfter) + " " +
+                        std::to_string(nCount));
+        FOXNewTableShape::onInsert(nKind, bAfter, nCount);
+    }
+    void UpdateHardWay() override
+    {
+        calls.push_back("layout");
+        FOXNewTableShape::UpdateHardWay();
+    }
+    void UpdateControl() override
+    {
+        calls.push_back("control");
+        FOXNewTableShape::UpdateControl();
+    }
+};
+
+template <class Table> Table* AddTable(CFODataModel& model)
+{
+    Table* t = new Table;
     t->AddRef();
     CRect rc(0, 0, 200, 90);
     t->Create(rc, 3, 4, "t");
-    f.model.AddShape(t);
+    model.AddShape(t);
     t->Release();
+    return t;
+}
+
+} // namespace
+
+TEST(CanvasArrangeCommands, AColumnToTheRightOfAnOldStyleTable)
+{
+    Fixture f;
+    RecordingTable* t = AddTable<RecordingTable>(f.model);
     f.Select({t});
+    CRect rcUpdate = t->GetBoundRect();
+    rcUpdate.bottom += 22;
     // No selected cell: after the last column, 60 wide.
     f.c.OnFOPFoTableCellAddcolAfter();
     EXPECT_EQ(5, t->GetColCount());
+    ASSERT_EQ(1u, t->inserts.size());
+    EXPECT_EQ(4, t->inserts[0].first);
+    EXPECT_DOUBLE_EQ(60.0, t->inserts[0].second);
     CFOPTableKeyDataAction* pAction = dynamic_cast<CFOPTableKeyDataAction*>(f.model.PeekUndo());
     ASSERT_NE(nullptr, pAction);
     EXPECT_TRUE(pAction->GetResetSelectState());
+    EXPECT_EQ(rcUpdate, pAction->GetSaveUpdateRect());
+    ASSERT_NE(nullptr, pAction->m_pNewData);
+    EXPECT_EQ(5, pAction->m_pNewData->m_nCols);
     f.model.Undo();
     EXPECT_EQ(4, t->GetColCount());
-    // A selected cell: after its column.
-    if (CFOPTableCell* pCell = dynamic_cast<CFOPTableCell*>(t->HitTestGrid(CPoint(75, 45))))
-        pCell->SetSelected(TRUE);
+    f.model.Redo();
+    EXPECT_EQ(5, t->GetColCount());
+    f.model.Undo();
+    // A selected cell of the second column: the new column goes after it.
+    CFOPTableCell* pCell = dynamic_cast<CFOPTableCell*>(t->HitTestGrid(CPoint(75, 45)));
+    ASSERT_NE(nullptr, pCell);
+    pCell->SetSelected(TRUE);
     f.c.OnFOPFoTableCellAddcolAfter();
+    ASSERT_EQ(2u, t->inserts.size());
+    EXPECT_EQ(2, t->inserts[1].first);
+    EXPECT_DOUBLE_EQ(60.0, t->inserts[1].second);
     EXPECT_EQ(5, t->GetColCount());
     f.model.Undo();
     EXPECT_EQ(4, t->GetColCount());
@@ -443,4 +505,89 @@ TEST(CanvasArrangeCommands, AColumnToTheRightOfAnOldStyleTable)
     const int nUndo = f.model.GetUndoActionCount();
     f.c.OnFOPFoTableCellAddcolAfter();
     EXPECT_EQ(nUndo, f.model.GetUndoActionCount());
+    // Two tables selected are no table either.
+    RecordingTable* t2 = AddTable<RecordingTable>(f.model);
+    f.Select({t, t2});
+    f.c.OnFOPFoTableCellAddcolAfter();
+    EXPECT_EQ(nUndo, f.model.GetUndoActionCount());
+    EXPECT_EQ(2u, t->inserts.size());
+    EXPECT_TRUE(t2->inserts.empty());
+}
+
+TEST(CanvasArrangeCommands, AColumnToTheRightOfANewerTable)
+{
+    Fixture f;
+    RecordingNewTable* t = AddTable<RecordingNewTable>(f.model);
+    f.Select({t});
+    CRect rcUpdate = t->GetBoundRect();
+    rcUpdate.bottom += 22;
+    f.c.OnFOPFoTableCellAddcolAfter();
+    // One column after the current cell, then the layout and the control.
+    EXPECT_EQ((std::vector<std::string>{"insert 2008 1 1", "layout", "control"}), t->calls);
+    EXPECT_EQ(5, t->GetColCount());
+    // The newer table is never taken for an old-style one.
+    EXPECT_EQ(nullptr, dynamic_cast<CFOPTableKeyDataAction*>(f.model.PeekUndo()));
+    CFOPSdrTableGeoAction* pAction = dynamic_cast<CFOPSdrTableGeoAction*>(f.model.PeekUndo());
+    ASSERT_NE(nullptr, pAction);
+    EXPECT_TRUE(pAction->GetResetSelectState());
+    EXPECT_EQ(rcUpdate, pAction->GetSaveUpdateRect());
+    ASSERT_NE(nullptr, pAction->m_pNewData);
+    EXPECT_EQ(5, pAction->m_pNewData->m_nCols);
+    f.model.Undo();
+    EXPECT_EQ(4, t->GetColCount());
+    f.model.Redo();
+    EXPECT_EQ(5, t->GetColCount());
+}
+
+TEST(CanvasArrangeCommands, CommandStringsEndInTheirTooltips)
+{
+    struct Case
+    {
+        UINT nId;
+        const char* tip;
+    } cases[] = {
+        {ID_FO_DESIGN, "Design mode"},
+        {ID_FO_EDIT_SPOT, "Edit Points"},
+        {ID_FO_CUSTOM_PROPERTIES, "Custom Properties"},
+        {ID_FO_COMPS_SELECT, "Shapes List..."},
+        {ID_FO_GRID, "Grid"},
+        {ID_FO_MARGIN, "Margin"},
+        {ID_FO_TAB_ORDER, "Tab Order"},
+        {ID_FO_FILE_EXPORT, "Export"},
+        {ID_FO_ALIGN_LEFT, "Align Left"},
+        {ID_FO_ALIGN_RIGHT, "Align Right"},
+        {ID_FO_ALIGN_TOP, "Align Top"},
+        {ID_FO_ALIGN_BOTTOM, "Align Bottom"},
+        {ID_FO_ALIGN_CENTER, "Align Center"},
+        {ID_FO_ALIGN_VCENTER, "Align Middle"},
+        {ID_FO_ALIGN_INVIEW_HOR, "Center In form(Horizontal)"},
+        {ID_FO_ALIGN_INVIEW_VER, "Center In form(Vertical)"},
+        {ID_FO_SPACE_ACROSS, "Space Across"},
+        {ID_FO_SPACE_DOWN, "Space Down"},
+        {ID_FO_SIZE_WIDTH, "Same Width"},
+        {ID_FO_SIZE_HEIGHT, "Same Height"},
+        {ID_FO_SIZE_ALL, "Same Size"},
+        {ID_FO_FRONT, "Bring to Front"},
+        {ID_FO_BACK, "Send to Back"},
+        {ID_FO_FORWARD, "Bring Forward"},
+        {ID_FO_BACKWARD, "Send Backward"},
+        {ID_FO_FLIP_HORZ, "Flip Horizontal"},
+        {ID_FO_FLIP_VERT, "Flip Vertical"},
+        {ID_FO_ROTATE_LEFT, "Rotate Left"},
+        {ID_FO_ROTATE_RIGHT, "Rotate Right"},
+        {ID_FO_ROTATE, "Free Rotate"},
+        {ID_FO_POLY_SMOOTH, "Smooth Edit"},
+    };
+    for (const Case& k : cases) {
+        CString str;
+        ASSERT_TRUE(str.LoadString(k.nId)) << k.nId;
+        const int nBreak = str.Find('\n');
+        ASSERT_GE(nBreak, 0) << k.nId;
+        EXPECT_STREQ(k.tip, LPCSTR(str.Mid(nBreak + 1))) << k.nId;
+    }
+    // The context-menu kinds and the column command have menu texts only.
+    for (UINT nId : {ID_FO_POLY_SYMMETRIC, ID_FO_POLY_ASYMMETRIC, ID_FO_POLY_ANGULAR, ID_FO_TABLE_CELL_ADDCOL_AFTER}) {
+        CString str;
+        EXPECT_FALSE(str.LoadString(nId)) << nId;
+    }
 }

@@ -68,6 +68,13 @@ struct ViewCanvas : RecordingCanvas
         ++nMirrorHidden;
         CFOPCanvasCore::HideMirrorLine();
     }
+    // The hit and text-edit shapes hold a reference, as the mouse handlers
+    // set them.
+    void HoldHitAndEdit(CFODrawShape* p)
+    {
+        HoldShape(m_pHitShape, p);
+        HoldShape(m_pEditShape, p);
+    }
 };
 
 struct Fixture
@@ -202,7 +209,8 @@ TEST(CanvasEditViewCommands, SwitchingDesignModeTwiceReturnsAndLeavesNoCachedSha
     ASSERT_TRUE(f.model.IsDesignMode());
     for (BOOL bExpected : {FALSE, TRUE}) {
         f.Select({p});
-        f.c.m_pHitShape = p;
+        const DWORD nRefs = p->GetRefCount();
+        f.c.HoldHitAndEdit(p);
         f.c.EditSpotShape = p;
         f.c.SetFocusShape(p);
         f.c.m_pCursorShape = p;
@@ -213,6 +221,9 @@ TEST(CanvasEditViewCommands, SwitchingDesignModeTwiceReturnsAndLeavesNoCachedSha
         f.c.OnFOPFoDesign();
         EXPECT_EQ(bExpected, f.model.IsDesignMode());
         EXPECT_EQ(nullptr, f.c.m_pHitShape);
+        EXPECT_EQ(nullptr, f.c.m_pEditShape);
+        // Every reference the caches held is given back.
+        EXPECT_EQ(nRefs, p->GetRefCount());
         EXPECT_EQ(nullptr, f.c.EditSpotShape);
         EXPECT_EQ(nullptr, f.c.GetFocusShape());
         EXPECT_EQ(nullptr, f.c.m_pCursorShape);
@@ -375,6 +386,12 @@ TEST(CanvasEditViewCommands, UndoAndRedoItemsNameTheNextAction)
     Fixture f;
     EXPECT_STREQ("&Undo", LPCSTR(f.c.UndoLabel));
     EXPECT_STREQ("&Redo", LPCSTR(f.c.RedoLabel));
+    // The labels are the module's strings, not only the fallbacks.
+    CString strUndo, strRedo;
+    ASSERT_TRUE(strUndo.LoadString(28195));
+    ASSERT_TRUE(strRedo.LoadString(28196));
+    EXPECT_STREQ("&Undo", LPCSTR(strUndo));
+    EXPECT_STREQ("&Redo", LPCSTR(strRedo));
     RecordingCmdUI undo, redo;
     f.c.OnFOPUpdateEditUndo(&undo);
     f.c.OnFOPUpdateEditRedo(&redo);
