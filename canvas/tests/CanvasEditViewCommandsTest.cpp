@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "CanvasTestSupport.h"
+#include "canvas/CFOPDrawWnd.h"
 #include "framework/CCmdUI.h"
 #include "model/CFOFormProperties.h"
 #include "model/FOColorFormActions.h"
 #include "model/FOMoveActions.h"
 #include "model/FOPropActions.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasCmdsRes.h"
 #include "shapes/controls/CFOEditBoxShape.h"
 #include "ui/dialogs/CFOShapeActorDlg.h"
 
@@ -578,4 +580,27 @@ TEST(CanvasEditViewCommands, ColoursAtTheCursorComeFromTheFirstSelectedShapeOrTh
     EXPECT_EQ(f.model.GetFontColor(), t);
     EXPECT_EQ(f.model.GetBkColor(), b);
     EXPECT_EQ(f.model.GetBkColor(), b2);
+}
+
+TEST(CanvasEditViewCommands, ThePlainWindowHandsBothMessagesToItsCanvas)
+{
+    HookModel model;
+    CFODrawShape* p = AddCanvasRect(model, 0, 0, 10, 10);
+    CFOPDrawWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 100, 80), nullptr, 0));
+    wnd.SetCurrentModel(&model);
+    wnd.AddToSelection(p);
+    const COLORREF crText = RGB(9, 8, 7), crFill = RGB(90, 80, 70);
+    // The palette bar sends synchronously and leaves the block to the canvas.
+    EXPECT_EQ(0, ::SendMessageA(wnd.GetSafeHwnd(), FOP_WM_COLOR_CHANGE,
+                                WPARAM(new FOPColorChangeBlock{crText, crFill}), 0));
+    EXPECT_EQ(crFill, p->GetBkColor());
+    EXPECT_EQ(crText, p->GetFontColor());
+    EXPECT_NE(nullptr, dynamic_cast<CFOColorChangeAction*>(model.PeekUndo()));
+    wnd.CurrentDrawType = 7;
+    EXPECT_EQ(0, ::SendMessageA(wnd.GetSafeHwnd(), FOP_WM_RESET_SELECT, 0, 0));
+    EXPECT_TRUE(wnd.m_listSelectShapes.IsEmpty());
+    EXPECT_EQ(0, wnd.CurrentDrawType);
+    wnd.DestroyWindow();
+    wnd.SetCurrentModel(nullptr);
 }
