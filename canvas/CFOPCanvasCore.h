@@ -1831,6 +1831,7 @@ public:
     LRESULT OnFOPResetSelect(WPARAM wParam, LPARAM lParam);
     // Window message 1235: wParam points to a FOPColorChangeBlock that the
     // sender made with new; the canvas deletes it in every case. Returns 0.
+    // Sent from another thread or process, it is ignored.
     LRESULT OnFOPColorChange(WPARAM wParam, LPARAM lParam);
     // The undo or redo menu text: the action after the label, before its
     // tab; a trailing "(&X)" accelerator is cut off first.

@@ -408,6 +408,10 @@ BOOL CFOPCanvasCore::GetColorAndPositionAtCursor(COLORREF& crText, COLORREF& crF
 
 LRESULT CFOPCanvasCore::OnFOPColorChange(WPARAM wParam, LPARAM)
 {
+    // The palette bar sends on this thread. A send from another thread or
+    // process carries no block of ours: neither read nor freed.
+    if (::InSendMessage())
+        return 0;
     // The block is ours from here on, whatever happens below.
     std::unique_ptr<FOPColorChangeBlock> pBlock(reinterpret_cast<FOPColorChangeBlock*>(wParam));
     CFODataModel* pModel = m_pCurrentModel;

@@ -555,9 +555,15 @@ TEST(CanvasEditViewCommands, ColourChangeRecolorsTheSelectionOrTheFormUndoably)
     // Nothing selected: the form, through one undoable action.
     f.Select({});
     const int nUndo = f.model.GetUndoActionCount();
+    const COLORREF crFormBk = f.model.GetBkColor(), crFormFont = f.model.GetFontColor();
     send(crText, crFill);
     EXPECT_EQ(nUndo + 1, f.model.GetUndoActionCount());
     EXPECT_NE(nullptr, dynamic_cast<CFOFormColorChangeAction*>(f.model.PeekUndo()));
+    EXPECT_EQ(crFill, f.model.GetBkColor());
+    EXPECT_EQ(crText, f.model.GetFontColor());
+    f.model.Undo();
+    EXPECT_EQ(crFormBk, f.model.GetBkColor());
+    EXPECT_EQ(crFormFont, f.model.GetFontColor());
 
     // A missing block is no fault.
     EXPECT_EQ(0, f.c.OnFOPColorChange(0, 0));
@@ -601,6 +607,51 @@ TEST(CanvasEditViewCommands, ThePlainWindowHandsBothMessagesToItsCanvas)
     EXPECT_EQ(0, ::SendMessageA(wnd.GetSafeHwnd(), FOP_WM_RESET_SELECT, 0, 0));
     EXPECT_TRUE(wnd.m_listSelectShapes.IsEmpty());
     EXPECT_EQ(0, wnd.CurrentDrawType);
+    wnd.DestroyWindow();
+    wnd.SetCurrentModel(nullptr);
+}
+
+TEST(CanvasEditViewCommands, AColourChangeFromAnotherThreadIsIgnored)
+{
+    HookModel model;
+    CFODrawShape* p = AddCanvasRect(model, 0, 0, 10, 10);
+    const COLORREF crOld = p->GetBkColor();
+    CFOPDrawWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 100, 80), nullptr, 0));
+    wnd.SetCurrentModel(&model);
+    wnd.AddToSelection(p);
+    // Any thread or process can send the message; its wParam is no block
+    // of this thread's, so the canvas neither reads nor frees it.
+    FOPColorChangeBlock* pBlock = new FOPColorChangeBlock{RGB(1, 1, 1), RGB(2, 2, 2)};
+    struct Send
+    {
+        HWND hWnd;
+        WPARAM wParam;
+        LRESULT result = -1;
+    } send{wnd.GetSafeHwnd(), WPARAM(pBlock)};
+    HANDLE hThread = ::CreateThread(
+        nullptr, 0,
+        [](LPVOID pv) -> DWORD {
+            Send* s = static_cast<Send*>(pv);
+            s->result = ::SendMessageA(s->hWnd, FOP_WM_COLOR_CHANGE, s->wParam, 0);
+            return 0;
+        },
+        &send, 0, nullptr);
+    ASSERT_NE(nullptr, hThread);
+    // The send is answered while this thread pumps its messages.
+    while (::MsgWaitForMultipleObjects(1, &hThread, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(hThread, 0));
+    ::CloseHandle(hThread);
+    EXPECT_EQ(0, send.result);
+    EXPECT_EQ(crOld, p->GetBkColor());
+    EXPECT_EQ(nullptr, model.PeekUndo());
+    // Still the sender's to free.
+    EXPECT_EQ(RGB(2, 2, 2), pBlock->crFill);
+    delete pBlock;
     wnd.DestroyWindow();
     wnd.SetCurrentModel(nullptr);
 }
