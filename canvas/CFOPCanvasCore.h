@@ -80,7 +80,6 @@ class CFOPanWnd;
 struct FO_VALUE;
 class CFODrawPortsShape;
 class CFOPortDlg;
-class CFOShapeActorDlg;
 class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
@@ -201,8 +200,10 @@ enum FOP_MERGE_MODE : int
     FOP_MERGE_INTERSECT = 2
 };
 
-// The edit and arrange commands: the smoothness of marked path points,
-// and the two colours the colour palette bar sends with message 1235.
+// The edit and arrange commands: the shapes list dialog, the smoothness of
+// marked path points, and the two colours the colour palette bar sends with
+// message 1235.
+class CFOShapeActorDlg;
 enum fopPathSmoothType : int
 {
     fopPathSmoothNone = 0,
