@@ -16,7 +16,7 @@
 #include "model/FOColorFormActions.h"
 #include "model/FOPropActions.h"
 #include "render/FOGlobalData.h"
-#include "resources/CanvasRes.h"
+#include "resources/CanvasCmdsRes.h"
 #include "shapes/controls/CFOEditBoxShape.h"
 #include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/controls/CFOPRichEditShape.h"

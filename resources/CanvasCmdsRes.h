@@ -1,6 +1,7 @@
 #pragma once
-// Command ids of the canvas's edit, view and arrange commands; the hosts
-// route each to its handler and update handler.
+// Command ids, menu labels and host messages of the canvas's edit, view
+// and arrange commands; the hosts route each command to its handler and
+// update handler.
 
 // Edit and view.
 #define ID_FO_DESIGN 41122
@@ -41,6 +42,10 @@
 #define ID_FO_POLY_ASYMMETRIC 41353
 #define ID_FO_POLY_ANGULAR 41354
 #define ID_FO_TABLE_CELL_ADDCOL_AFTER 41330
+
+// Menu labels of the undo and redo commands.
+#define IDS_FO_UNDO_LABEL 28195
+#define IDS_FO_REDO_LABEL 28196
 
 // Window messages of the hosts: back to plain selection, and the two
 // colours the colour palette bar chose.

@@ -34,6 +34,3 @@
 #define IDS_FO_MOVE_SHAPES 28514
 #define IDS_FO_LAST_COMP 29240
 #define IDS_FO_PORT_LINKED 29411
-// Menu labels of the undo and redo commands.
-#define IDS_FO_UNDO_LABEL 28195
-#define IDS_FO_REDO_LABEL 28196
