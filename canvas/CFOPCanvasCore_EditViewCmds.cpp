@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "framework/CCmdUI.h"
-#include "framework/CWinApp.h"
+#include "framework/CWaitCursor.h"
 #include "init/FOUtilities.h"
 #include "model/CFOBaseAction.h"
 #include "model/CFODataModel.h"
@@ -24,27 +24,6 @@
 #include "ui/dialogs/CFOShapeActorDlg.h"
 
 namespace {
-
-// The application's wait cursor for the life of the object.
-class WaitCursor
-{
-public:
-    WaitCursor() : m_pApp(AfxGetApp())
-    {
-        if (m_pApp)
-            m_pApp->BeginWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (m_pApp)
-            m_pApp->EndWaitCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    CWinApp* m_pApp;
-};
 
 BOOL InDesignMode(const CFODataModel* pModel)
 {
@@ -228,7 +207,7 @@ void CFOPCanvasCore::OnFOPUpdateFoMargin(CCmdUI* pCmdUI)
 void CFOPCanvasCore::OnFOPFoTabOrder()
 {
     RestoreActionState(FALSE);
-    WaitCursor wait;
+    CWaitCursor wait;
     // While set the paint draws the tab-order numbers and a press renumbers.
     m_bTabOrderMode = !m_bTabOrderMode;
     FOPInvalidate(0, 0, FALSE);
@@ -288,7 +267,7 @@ void CFOPCanvasCore::OnFOPEditUndo()
     if (!m_pCurrentModel)
         return;
     {
-        WaitCursor wait;
+        CWaitCursor wait;
         m_pCurrentModel->Undo();
     }
     FinishAllBox(0, CPoint(0, 0));
@@ -298,7 +277,7 @@ void CFOPCanvasCore::OnFOPEditRedo()
 {
     if (!m_pCurrentModel)
         return;
-    WaitCursor wait;
+    CWaitCursor wait;
     m_pCurrentModel->Redo();
 }
 
@@ -357,7 +336,7 @@ void CFOPCanvasCore::OnFOPEditClearAll()
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel || pModel->IsDisableDrag())
         return;
-    WaitCursor wait;
+    CWaitCursor wait;
     pModel->ClearAll();
     ClearSelection();
 }
