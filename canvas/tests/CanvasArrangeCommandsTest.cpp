@@ -385,6 +385,20 @@ TEST(CanvasArrangeCommands, SmoothEditAndPointKindsActOnTheFirstMark)
     f.c.OnFOPFoPolySmooth();
     EXPECT_EQ(nullptr, f.model.PeekUndo());
 
+    // A first mark without a shape: smooth edit's item is left as it is,
+    // the kinds are off, and no command acts.
+    f.c.m_listPathMarks.InsertEntry(CFOPMark(0, 1, nullptr));
+    RecordingCmdUI orphanSmooth, orphanKind;
+    f.c.OnFOPUpdateFoPolySmooth(&orphanSmooth);
+    EXPECT_EQ(-1, orphanSmooth.nEnabled);
+    EXPECT_EQ(-1, orphanSmooth.nCheck);
+    f.c.OnFOPUpdateFoPolyAngular(&orphanKind);
+    EXPECT_EQ(0, orphanKind.nEnabled);
+    f.c.OnFOPFoPolySmooth();
+    f.c.OnFOPFoPolySymmetric();
+    EXPECT_EQ(nullptr, f.model.PeekUndo());
+    f.c.m_listPathMarks.Clear();
+
     f.c.m_listPathMarks.InsertEntry(CFOPMark(0, 1, path));
     EXPECT_FALSE(path->IsSmoothEdit());
     f.c.OnFOPFoPolySmooth();
