@@ -14,6 +14,7 @@
 #include "render/FOGlobalData.h"
 #include "resources/CanvasCmdsRes.h"
 #include "shapes/controls/CFOEditBoxShape.h"
+#include "shapes/controls/CFOPRichEditShape.h"
 #include "ui/dialogs/CFOShapeActorDlg.h"
 
 #include <string>
@@ -459,13 +460,19 @@ TEST(CanvasEditViewCommands, UndoWithAnOpenEditorStaysInTheEditor)
     pBox->Create(FOPRect(20, 0, 40, 10));
     f.model.AddShape(pBox);
     pBox->Release();
+    CFOPRichEditShape* pRich = new CFOPRichEditShape;
+    pRich->AddRef();
+    CRect rcRich(50, 0, 70, 10);
+    pRich->Create(rcRich, nullptr, "");
+    f.model.AddShape(pRich);
+    pRich->Release();
     f.model.SetDesignMode(FALSE);
-    for (CFODrawShape* pFocus : {static_cast<CFODrawShape*>(pBox), p}) {
+    for (CFODrawShape* pFocus : {static_cast<CFODrawShape*>(pBox), static_cast<CFODrawShape*>(pRich), p}) {
         EditWindow edit;
         f.c.SetFocusShape(pFocus);
         f.c.m_hComboWnd = edit.hWnd;
         f.c.OnFOPEditUndo();
-        EXPECT_EQ(pFocus == pBox ? "" : "typed", edit.Text());
+        EXPECT_EQ(pFocus == p ? "typed" : "", edit.Text());
         EXPECT_EQ(5, p->GetSnapRect().left);
         EXPECT_EQ(1, f.model.GetUndoActionCount());
         f.c.m_hComboWnd = nullptr;

@@ -1,3 +1,6 @@
+// Least forms of the path's smoothness members the canvas's point-kind
+// commands use, until the path shape completes them: property 1319 holds
+// smooth editing, and a vertex's kind is its polygon flag.
 #include "shapes/lines/CFOPathShape.h"
 
 BOOL CFOPathShape::IsSmoothEdit() const
