@@ -98,6 +98,7 @@ CFOPCanvasCore::CFOPCanvasCore()
 {
     RotationMarkSize = gfxData.m_szHandleSize;
     SavedHandleLocationOption = gfxData.m_bSizingHandles;
+    LoadCommandLabels();
 }
 
 CFOPCanvasCore::~CFOPCanvasCore()

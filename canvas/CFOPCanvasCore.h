@@ -223,6 +223,23 @@ enum FOP_MERGE_MODE : int
     FOP_MERGE_INTERSECT = 2
 };
 
+// The edit and arrange commands: the shapes list dialog, the smoothness of
+// marked path points, and the two colours the colour palette bar sends with
+// message 1235.
+class CFOShapeActorDlg;
+enum fopPathSmoothType : int
+{
+    fopPathSmoothNone = 0,
+    fopPathSmoothAngular = 1,
+    fopPathSmoothAsymmetric = 2,
+    fopPathSmoothSymmetric = 3
+};
+struct FOPColorChangeBlock
+{
+    COLORREF crText;
+    COLORREF crFill;
+};
+
 // The device context of the canvas activated last, which property changes
 // of shapes measure their fonts with; null while none is made.
 MVX_API extern CFOWndDC* g_pActiveWndDC;
@@ -1964,6 +1981,117 @@ public:
     // Normalises a page rectangle: left and top at least 0, right and
     // bottom at least 40.
     static void FOPLimitFormRect(CRect& rc);
+
+    // ---- Edit, view and arrange commands with their update handlers
+    // (CFOPCanvasCore_EditViewCmds.cpp, _ArrangeCmds.cpp). Most update
+    // handlers disable their command outside design mode.
+    void OnFOPFoDesign();
+    void OnFOPUpdateFoDesign(CCmdUI* pCmdUI);
+    void OnFOPFoEditSpot();
+    void OnFOPUpdateFoEditSpot(CCmdUI* pCmdUI);
+    void OnFOPFoCompsSelect();
+    void OnFOPUpdateFoCompsSelect(CCmdUI* pCmdUI);
+    // Runs the shapes list dialog modally; its result. Hosts and tests
+    // answer it without a window.
+    virtual INT_PTR DoModalShapeActorDialog(CFOShapeActorDlg* pDlg);
+    void OnFOPFoGrid();
+    void OnFOPUpdateFoGrid(CCmdUI* pCmdUI);
+    void OnFOPFoMargin();
+    void OnFOPUpdateFoMargin(CCmdUI* pCmdUI);
+    void OnFOPFoTabOrder();
+    void OnFOPUpdateFoTabOrder(CCmdUI* pCmdUI);
+    void OnFOPFoFileExport();
+    void OnFOPUpdateFoFileExport(CCmdUI* pCmdUI);
+    void OnFOPEditUndo();
+    void OnFOPUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnFOPEditRedo();
+    void OnFOPUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnFOPEditClearAll();
+    void OnFOPUpdateEditClearAll(CCmdUI* pCmdUI);
+    // Window message 1234: back to plain selection. Returns 0.
+    LRESULT OnFOPResetSelect(WPARAM wParam, LPARAM lParam);
+    // Window message 1235: wParam points to a FOPColorChangeBlock that the
+    // sender made with new; the canvas deletes it in every case. Returns 0.
+    // Sent from another thread or process, it is ignored.
+    LRESULT OnFOPColorChange(WPARAM wParam, LPARAM lParam);
+    // The undo or redo menu text: the action after the label, before its
+    // tab; a trailing "(&X)" accelerator is cut off first.
+    CString FormatMenuName(CString& strLabel, CString& strAction);
+    // The colours the colour palette shows: the first selected shape's,
+    // else the form's; TRUE always.
+    virtual BOOL GetColorAndPositionAtCursor(COLORREF& crText, COLORREF& crFill, COLORREF& crFill2);
+    // Menu labels of undo and redo, from the string resources (read by
+    // the constructor).
+    CString UndoLabel, RedoLabel;
+    void LoadCommandLabels();
+
+    void OnFOPFoAlignCenter();
+    void OnFOPFoAlignVcenter();
+    void OnFOPUpdateFoAlignTop(CCmdUI* pCmdUI);
+    void OnFOPFoAlignInviewHor();
+    void OnFOPFoAlignInviewVer();
+    void OnFOPFoSpaceAcross();
+    void OnFOPFoSpaceDown();
+    void OnFOPUpdateFoSpaceDown(CCmdUI* pCmdUI);
+    void OnFOPFoSizeWidth();
+    void OnFOPFoSizeHeight();
+    void OnFOPFoSizeAll();
+    void OnFOPUpdateFoSizeAll(CCmdUI* pCmdUI);
+    void OnFOPFoFront();
+    void OnFOPFoBack();
+    void OnFOPFoForward();
+    void OnFOPFoBackward();
+    void OnFOPUpdateFoBack(CCmdUI* pCmdUI);
+    void OnFOPFoFlipHorz();
+    void OnFOPFoFlipVert();
+    void OnFOPUpdateFoFlipHorz(CCmdUI* pCmdUI);
+    void OnFOPFoRotateLeft();
+    void OnFOPFoRotateRight();
+    void OnFOPUpdateFoRotateLeft(CCmdUI* pCmdUI);
+    void OnFOPFoRotate();
+    void OnFOPUpdateFoRotate(CCmdUI* pCmdUI);
+    void OnFOPFoPolySmooth();
+    void OnFOPUpdateFoPolySmooth(CCmdUI* pCmdUI);
+    void OnFOPFoPolySymmetric();
+    void OnFOPFoPolyAsymmetric();
+    void OnFOPFoPolyAngular();
+    void OnFOPUpdateFoPolySymmetric(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyAsymmetric(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyAngular(CCmdUI* pCmdUI);
+    void OnFOPFoTableCellAddcolAfter();
+    void OnUpdateFoTableCellAddcolAfter(CCmdUI* pCmdUI);
+
+    // ---- Services the edit, view and arrange commands call; least bodies
+    // in CFOPCanvasCore_ArrangeServices_Least.cpp until their own parts
+    // build them. Align, same size, spacing and centring act on the
+    // selection; each makes at most one undoable action.
+    virtual void DoAlignLeftAction();
+    virtual void DoAlignRightAction();
+    virtual void DoAlignTopAction();
+    virtual void DoAlignBottomAction();
+    virtual void DoAlignVertcenterAction();
+    virtual void DoAlignHorcenterAction();
+    virtual void DoSizeHorAction();
+    virtual void DoSizeVerAction();
+    virtual void DoSizeAllAction();
+    virtual void DoSpaceHorAction();
+    virtual void DoSpaceVerAction();
+    virtual void DoInViewHorizAction(CRect& rcArea);
+    virtual void DoInViewVertAction(CRect& rcArea);
+    // The drawing order of the listed shapes, one undo step each call: to
+    // the top or bottom, or one step towards them.
+    virtual void PutShapesToTop(CFOCanvasShapeList* pList);
+    virtual void PutShapesToBottom(CFOCanvasShapeList* pList);
+    virtual void MoveShapesToTop(CFOCanvasShapeList* pList);
+    virtual void MoveShapesToBottom(CFOCanvasShapeList* pList);
+    void OnFOPUpdateFoCmdNudgetop(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
+    // The shape's custom-property dialog.
+    virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
+    // The smoothness of the first marked path point, and the marked points
+    // changed to a smoothness, undoably.
+    fopPathSmoothType GetSmoothFlag();
+    virtual void SetSmoothFlag(const fopPathSmoothType& nType);
 
 protected:
     // Steps of the right-button release and of the menus.

@@ -17,4 +17,3 @@ void CFOPCanvasCore::OnFOPFoTextProperties() {}
 void CFOPCanvasCore::OnFOProtProperties() {}
 void CFOPCanvasCore::OnFOPFopPortProp() {}
 void CFOPCanvasCore::OnFOPFoKeyProperties() {}
-void CFOPCanvasCore::OnFOPFoCustomProperties() {}

@@ -28,6 +28,10 @@ public:
     BOOL m_bPreviewing;
 
 protected:
+    // Message 1234 (back to plain selection) and 1235 (the colour palette
+    // bar's colours) go to the canvas.
+    afx_msg LRESULT OnResetSelectMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorChangeMsg(WPARAM wParam, LPARAM lParam);
     // Losing the capture or the focus, or being told to cancel its modes,
     // takes a gesture under way back (CFOPDrawWnd_Messages.cpp).
     afx_msg void OnCancelMode();

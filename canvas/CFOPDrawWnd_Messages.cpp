@@ -3,7 +3,11 @@
 // those of the canvas's in-place editors.
 #include "canvas/CFOPDrawWnd.h"
 
+#include "resources/CanvasCmdsRes.h"
+
 BEGIN_MESSAGE_MAP(CFOPDrawWnd, CWnd)
+ON_MESSAGE(FOP_WM_RESET_SELECT, &CFOPDrawWnd::OnResetSelectMsg)
+ON_MESSAGE(FOP_WM_COLOR_CHANGE, &CFOPDrawWnd::OnColorChangeMsg)
 ON_WM_CANCELMODE()
 ON_WM_CAPTURECHANGED()
 ON_WM_KILLFOCUS()
@@ -21,6 +25,16 @@ void CFOPDrawWnd::OnCancelMode()
 {
     OnFOPCancelMode();
     CWnd::OnCancelMode();
+}
+
+LRESULT CFOPDrawWnd::OnResetSelectMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnFOPResetSelect(wParam, lParam);
+}
+
+LRESULT CFOPDrawWnd::OnColorChangeMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnFOPColorChange(wParam, lParam);
 }
 
 void CFOPDrawWnd::OnCaptureChanged(CWnd* pWnd)

@@ -8,7 +8,7 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/CMirrorFile.h"
-#include "framework/CWinApp.h"
+#include "framework/CWaitCursor.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFOPPropertyCache.h"
@@ -66,26 +66,6 @@ private:
     BOOL m_bActive = FALSE;
     CacheLoadScope(const CacheLoadScope&) = delete;
     CacheLoadScope& operator=(const CacheLoadScope&) = delete;
-};
-
-class WaitCursor
-{
-public:
-    WaitCursor() : m_pApp(AfxGetApp())
-    {
-        if (m_pApp)
-            m_pApp->BeginWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (m_pApp)
-            m_pApp->EndWaitCursor();
-    }
-
-private:
-    CWinApp* m_pApp;
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 } // namespace
@@ -597,7 +577,7 @@ BOOL CFODataModel::TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCache
     CFile* pFile = GetFile(lpszPathName, nFlags, &fe);
     if (!pFile)
         return FALSE;
-    WaitCursor wait;
+    CWaitCursor wait;
     try {
         CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
         try {

@@ -109,6 +109,16 @@ public:
     // Least member the press on point grips uses (CFOPathShape_Points_Least.cpp):
     // the point at the flat index (all points counted) is a control point.
     virtual BOOL IsValidControlPoint(const int& nIndex) const;
+    // Least members the canvas's smoothness commands use
+    // (CFOPathShape_Smooth_Least.cpp): smooth editing of the points is
+    // property 1319; a vertex's flag by polygon and point (all points
+    // counted), read and reset; an index outside the path reads 0 and
+    // changes nothing.
+    BOOL IsSmoothEdit() const;
+    int GetSmoothFlag(const int& nPoly, const int& nPoint) const;
+    virtual void ReSetSmooth(const int& nPoly, const int& nPoint, FOPSimplePolyFlags nFlag);
+    // Property 1319 starts off.
+    int DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const override;
 
     // ---- Joining new lines into the path (least form,
     // CFOPathShape_Connect_Least.cpp): the last open outline that has an

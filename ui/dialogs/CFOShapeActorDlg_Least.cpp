@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOShapeActorDlg.h"
+
+INT_PTR CFOShapeActorDlg::DoModal()
+{
+    return IDOK;
+}
