@@ -11,11 +11,6 @@
 #include "shapes/factory/CFOShapeFactory.h"
 #include "shapes/links/CFOLinkShape.h"
 
-int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
-{
-    return 0;
-}
-
 void CFOPCanvasCore::GetCopyingShapes(CFODrawShapeSet* pSet)
 {
     for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pSet && pos;)

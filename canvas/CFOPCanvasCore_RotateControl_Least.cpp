@@ -60,6 +60,3 @@ void CFOPCanvasCore::DoCloneRotateShapesList(const int& nAngle)
     if (!m_pCurrentModel->Do(pAction, TRUE))
         delete pAction;
 }
-
-void CFOPCanvasCore::DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, const int& bInsert) {}
-

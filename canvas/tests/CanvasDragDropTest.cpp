@@ -1,0 +1,965 @@
+// OLE drag and drop: the helpers, the data source and drop sources, the
+// drop targets (driven through their IDropTarget with real data objects),
+// and the canvas's drag-over feedback and drop.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CanvasHostSupport.h"
+#include "canvas/CFODragDropHelper.h"
+#include "canvas/CFODropTarget.h"
+#include "canvas/CFOOleDataSourceEx.h"
+#include "canvas/CFOOleDropSourceEx.h"
+#include "canvas/CFOOleDropTargetEx.h"
+#include "canvas/CFOViewDropSource.h"
+#include "framework/AfxOle.h"
+#include "framework/CArchive.h"
+#include "framework/COleDataObject.h"
+#include "framework/CSharedFile.h"
+#include "model/CFOFormProperties.h"
+#include "model/FOActionMacros.h"
+#include "shapes/basic/CFORectShape.h"
+#include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOStaticShape.h"
+
+namespace {
+
+struct OleOn
+{
+    OleOn() { EXPECT_TRUE(AfxOleInit()); }
+};
+
+HGLOBAL Block(const void* p, size_t n)
+{
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, n);
+    memcpy(::GlobalLock(h), p, n);
+    ::GlobalUnlock(h);
+    return h;
+}
+
+// A file drop list as another program makes it.
+std::vector<BYTE> FileList(const std::vector<std::string>& names, BOOL bWide = FALSE)
+{
+    std::vector<BYTE> b(sizeof(DROPFILES), 0);
+    DROPFILES df = {};
+    df.pFiles = sizeof(DROPFILES);
+    df.fWide = bWide;
+    memcpy(b.data(), &df, sizeof(df));
+    for (const std::string& s : names) {
+        for (char ch : s) {
+            b.push_back(BYTE(ch));
+            if (bWide)
+                b.push_back(0);
+        }
+        b.push_back(0);
+        if (bWide)
+            b.push_back(0);
+    }
+    b.push_back(0);
+    if (bWide)
+        b.push_back(0);
+    return b;
+}
+
+// A data source offering the canvas's shape format for the shapes.
+void OfferShapes(COleDataSource& src, WORD cf, std::initializer_list<CFODrawShape*> shapes)
+{
+    CSharedFile file(GMEM_MOVEABLE, 4096);
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        gfxCache.Serialize(ar);
+        gfxCache.ClearAll();
+        ar << int(shapes.size());
+        for (CFODrawShape* p : shapes)
+            ar << static_cast<CObject*>(p);
+        ar.Close();
+    }
+    src.CacheGlobalData(cf, file.Detach());
+}
+
+void OfferText(COleDataSource& src, const char* text)
+{
+    src.CacheGlobalData(CF_TEXT, Block(text, strlen(text) + 1));
+}
+
+// The canvas with its seams for the drag loop, the auto-scroll timer and
+// the hooks.
+class DropCanvas : public PaintCanvas
+{
+public:
+    int nLoops = 0, nStartTimer = 0, nStopTimer = 0, nEventDrop = 0;
+    BOOL bOwnDuringLoop = FALSE;
+    std::vector<CLIPFORMAT> offered;
+    BOOL bTimer = FALSE;
+    DROPEFFECT RunDragLoop(COleDataSource& source, COleDropSource* pDropSource) override
+    {
+        ++nLoops;
+        bOwnDuringLoop = m_pCurrentModel->IsOwnDrag();
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(source.GetInterface(&IID_IDataObject)), FALSE);
+        for (CLIPFORMAT cf : {CLIPFORMAT(GetVxClipboardFormat()), CLIPFORMAT(CF_ENHMETAFILE)})
+            if (data.IsDataAvailable(cf))
+                offered.push_back(cf);
+        return DROPEFFECT_NONE;
+    }
+    BOOL StartDragAutoTimer() override
+    {
+        ++nStartTimer;
+        bTimer = TRUE;
+        return TRUE;
+    }
+    BOOL StopAutoTimer() override
+    {
+        ++nStopTimer;
+        const BOOL b = bTimer;
+        bTimer = FALSE;
+        return b;
+    }
+    void DoEventDrop(COleDataObject*, DROPEFFECT, CPoint) override { ++nEventDrop; }
+};
+
+struct DropHost
+{
+    OleOn ole;
+    HWND hParent = nullptr, hChild = nullptr;
+    CWnd wnd;
+    PagedModel model;
+    DropCanvas c;
+    DropHost()
+    {
+        hParent = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 420, 320, nullptr, nullptr, nullptr, nullptr);
+        hChild = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, hParent, nullptr, nullptr,
+                                 nullptr);
+        ::ShowWindow(hParent, SW_SHOWNOACTIVATE);
+        wnd.Attach(hChild);
+        c.SetCanvasWnd(&wnd);
+        c.SetCurrentModel(&model);
+        c.SetContainerSize(400, 300);
+        model.GetDefaultProperty()->SetDesignMode(TRUE);
+        model.GetDefaultProperty()->ShowGrid(FALSE);
+        model.GetDefaultProperty()->SetSnapToGrid(FALSE);
+    }
+    ~DropHost()
+    {
+        c.ClearDropShapesList();
+        c.SetCanvasWnd(nullptr);
+        wnd.Detach();
+        ::DestroyWindow(hParent);
+    }
+    int Count() { return model.GetCompsCount(); }
+    CPoint Device(CPoint lp)
+    {
+        c.FOLPtoDP(&lp, 1);
+        return lp;
+    }
+};
+
+} // namespace
+
+// ---- helpers
+
+TEST(DragDropHelper, FormatsMemoryAndCounts)
+{
+    EXPECT_EQ(0u, CFODragDropHelper::PopCount(0));
+    EXPECT_EQ(3u, CFODragDropHelper::PopCount(0x80000003));
+    // Standard formats never count as registered, whatever their name.
+    EXPECT_FALSE(CFODragDropHelper::IsRegisteredFormat(CF_TEXT, "CF_TEXT", TRUE));
+    EXPECT_FALSE(CFODragDropHelper::IsRegisteredFormat(CF_TEXT, "CF_TEXT", FALSE));
+    const CLIPFORMAT cf = CFODragDropHelper::RegisterFormat("DragWindow");
+    EXPECT_TRUE(CFODragDropHelper::IsRegisteredFormat(cf, "dragwindow", FALSE));
+    EXPECT_TRUE(CFODragDropHelper::IsRegisteredFormat(cf, "DragWindow", TRUE));
+    EXPECT_FALSE(CFODragDropHelper::IsRegisteredFormat(cf, "Other", FALSE));
+
+    const char bytes[8] = "1234567";
+    HGLOBAL src = Block(bytes, 8);
+    HGLOBAL small = ::GlobalAlloc(GMEM_MOVEABLE, 4);
+    EXPECT_EQ(nullptr, CFODragDropHelper::CopyGlobalMemory(small, src, 8));
+    HGLOBAL copy = CFODragDropHelper::CopyGlobalMemory(nullptr, src);
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(0, memcmp(::GlobalLock(copy), bytes, 8));
+    ::GlobalUnlock(copy);
+    for (HGLOBAL h : {src, small, copy})
+        ::GlobalFree(h);
+
+    LPSTR p = CFODragDropHelper::MultiByteToMultiByte("abc", -1, CP_ACP, CP_ACP);
+    EXPECT_STREQ("abc", p);
+    delete[] p;
+    EXPECT_EQ(nullptr, CFODragDropHelper::MultiByteToWideChar("", -1));
+    EXPECT_TRUE(CFODragDropHelper::CompareCodePages(CP_ACP, ::GetACP()));
+    const WCHAR w[] = L"ab\0cd";
+    EXPECT_EQ(2u, CFODragDropHelper::GetWideLength(w, sizeof(w)));
+    EXPECT_EQ(1u, CFODragDropHelper::GetWideLength(w, 3));
+}
+
+TEST(DragDropHelper, SingleValuesInADataSource)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    LPDATAOBJECT p = static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject));
+    // Zero without force stores nothing; the shell's registered formats are
+    // kept through the source's own SetData.
+    EXPECT_FALSE(CFODragDropHelper::SetGlobalDataDWord(p, "Performed DropEffect", 0, FALSE));
+    EXPECT_EQ(0u, CFODragDropHelper::GetGlobalDataDWord(p, "Performed DropEffect"));
+    EXPECT_TRUE(CFODragDropHelper::SetGlobalDataDWord(p, "Performed DropEffect", 0, TRUE));
+    EXPECT_TRUE(CFODragDropHelper::SetGlobalDataDWord(p, "Performed DropEffect", 2, FALSE));
+    EXPECT_EQ(2u, CFODragDropHelper::GetGlobalDataDWord(p, "Performed DropEffect"));
+    EXPECT_FALSE(CFODragDropHelper::SetGlobalDataDWord(p, "Performed DropEffect", 2, FALSE));
+    // A standard format is refused as before.
+    FORMATETC f = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM m = {};
+    m.tymed = TYMED_HGLOBAL;
+    m.hGlobal = Block("x", 2);
+    EXPECT_EQ(DV_E_FORMATETC, p->SetData(&f, &m, TRUE));
+    ::GlobalFree(m.hGlobal);
+    // A value shorter than four bytes from another program reads as 0.
+    const CLIPFORMAT cfShort = CFODragDropHelper::RegisterFormat("Preferred DropEffect");
+    src.CacheGlobalData(cfShort, Block("\x02", 1));
+    EXPECT_EQ(0u, CFODragDropHelper::GetGlobalDataDWord(p, "Preferred DropEffect"));
+}
+
+// ---- data source
+
+TEST(OleDataSourceEx, ScaleSize)
+{
+    struct Case
+    {
+        int nScale;
+        CSize in, out;
+        int nAnswer;
+    } cases[] = {
+        {100, {200, 100}, {200, 100}, 0},  {0, {200, 100}, {200, 100}, 0},
+        {-300, {200, 100}, {200, 100}, 0}, {-64, {200, 100}, {64, 32}, -64},
+        {-50, {20, 100}, {10, 50}, -50},   {50, {200, 101}, {100, 51}, 50},
+    };
+    for (const Case& k : cases) {
+        CSize s = k.in;
+        EXPECT_EQ(k.nAnswer, CFOOleDataSourceEx::ScaleSize(k.nScale, s)) << k.nScale;
+        EXPECT_EQ(k.out, s) << k.nScale;
+    }
+}
+
+TEST(OleDataSourceEx, ReplaceBlackKeepsDragImagesVisible)
+{
+    struct Case
+    {
+        WORD nBits;
+        BOOL bFields;
+        DWORD dwExpected;
+    } cases[] = {{24, FALSE, 0x010101}, {32, FALSE, 0x010101}, {16, TRUE, 0x0821}};
+    for (const Case& k : cases) {
+        std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 12, 0);
+        BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(info.data());
+        bi->bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 1, 1, k.nBits, DWORD(k.bFields ? BI_BITFIELDS : BI_RGB)};
+        if (k.bFields) {
+            DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
+            memcpy(bi->bmiColors, masks, sizeof(masks));
+        }
+        void* pBits = nullptr;
+        HBITMAP h = ::CreateDIBSection(nullptr, bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        ASSERT_NE(nullptr, h);
+        BYTE* px = static_cast<BYTE*>(pBits);
+        const int nStep = k.nBits / 8;
+        memset(px, 0, 8);
+        px[nStep] = 0x40;   // the second pixel is not black
+        HBITMAP hOut = CFOOleDataSourceEx::ReplaceBlack(h);
+        ASSERT_EQ(h, hOut);
+        DWORD first = 0;
+        memcpy(&first, px, nStep > 3 ? 3 : nStep);
+        EXPECT_EQ(k.dwExpected, first) << k.nBits;
+        EXPECT_EQ(0x40, px[nStep]) << k.nBits;
+        ::DeleteObject(h);
+    }
+}
+
+TEST(OleDataSourceEx, CachingAndRendering)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    // An empty text caches nothing, not even the locale.
+    EXPECT_FALSE(src.CacheText(""));
+    EXPECT_FALSE(data.IsDataAvailable(CF_TEXT));
+    EXPECT_FALSE(data.IsDataAvailable(CF_LOCALE));
+    EXPECT_TRUE(src.CacheText("drag"));
+    EXPECT_TRUE(data.IsDataAvailable(CF_TEXT));
+    EXPECT_TRUE(data.IsDataAvailable(CF_LOCALE));
+    EXPECT_FALSE(data.IsDataAvailable(CF_UNICODETEXT));
+    LPSTR p = CFOOleDropTargetEx::GetText(&data);
+    EXPECT_STREQ("drag", p);
+    delete[] p;
+    // Pictures as files, images and DIBs are not made in this system.
+    EXPECT_FALSE(src.CacheMimePng(reinterpret_cast<HBITMAP>(1)));
+    EXPECT_FALSE(src.CacheBitmap(reinterpret_cast<HBITMAP>(1), FALSE));
+
+    // A caller's block too small for prefix and data is left alone.
+    FORMATETC f = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM m = {};
+    m.tymed = TYMED_HGLOBAL;
+    m.hGlobal = Block("zzzz", 4);
+    EXPECT_FALSE(src.RenderFromBuffer("abc", 3, "pp", 2, &f, &m));
+    EXPECT_EQ(0, memcmp(::GlobalLock(m.hGlobal), "zzzz", 4));
+    ::GlobalUnlock(m.hGlobal);
+    EXPECT_TRUE(src.RenderFromBuffer("ab", 2, "pp", 2, &f, &m));
+    EXPECT_EQ(0, memcmp(::GlobalLock(m.hGlobal), "ppab", 4));
+    ::GlobalUnlock(m.hGlobal);
+    ::GlobalFree(m.hGlobal);
+
+    // File contents in UTF-8 start with the byte-order mark; HTML fails.
+    FORMATETC fc = {CFODragDropHelper::RegisterFormat("FileContents"), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM mc = {};
+    ASSERT_TRUE(src.RenderMultiByte("hi", &fc, &mc, CP_UTF8));
+    ASSERT_EQ(TYMED_HGLOBAL, mc.tymed);
+    EXPECT_EQ(0, memcmp(::GlobalLock(mc.hGlobal), "\xEF\xBB\xBFhi", 6));
+    ::GlobalUnlock(mc.hGlobal);
+    ::ReleaseStgMedium(&mc);
+    FORMATETC fh = {CFODragDropHelper::RegisterFormat("HTML Format"), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM mh = {};
+    EXPECT_FALSE(src.RenderText(fh.cfFormat, "hi", &fh, &mh));
+    STGMEDIUM mu = {};
+    FORMATETC fu = {CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    ASSERT_TRUE(src.RenderText(CF_UNICODETEXT, "hi", &fu, &mu));
+    EXPECT_EQ(TYMED_ISTREAM, mu.tymed);
+    ::ReleaseStgMedium(&mu);
+}
+
+TEST(OleDataSourceEx, SingleFileAsDropList)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    ASSERT_TRUE(src.CacheSingleFileAsHdrop("C:\\a.txt"));
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    HGLOBAL h = data.GetGlobalData(CF_HDROP);
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(size_t(20 + 8 + 2), size_t(::GlobalSize(h)));
+    const BYTE* p = static_cast<const BYTE*>(::GlobalLock(h));
+    EXPECT_EQ(20u, *reinterpret_cast<const DWORD*>(p));
+    EXPECT_STREQ("C:\\a.txt", reinterpret_cast<const char*>(p + 20));
+    ::GlobalUnlock(h);
+    ::GlobalFree(h);
+    EXPECT_EQ(1u, CFOOleDropTargetEx::GetFileNameCount(&data));
+    EXPECT_EQ(CString("C:\\a.txt"), CFOOleDropTargetEx::GetSingleFileName(&data));
+}
+
+TEST(OleDataSourceEx, ShellHelperIsOptional)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    // Whatever the shell offers, a drag image either goes to the helper or
+    // is refused cleanly; without a bitmap nothing is tried.
+    EXPECT_FALSE(src.SetDragImage(HBITMAP(nullptr)));
+    if (!src.GetDragSourceHelper()) {
+        HBITMAP h = ::CreateBitmap(4, 4, 1, 32, nullptr);
+        EXPECT_FALSE(src.SetDragImage(h));
+        EXPECT_EQ(0, ::GetObjectType(h));   // deleted
+        EXPECT_FALSE(src.SetDragImageWindow(nullptr));
+        EXPECT_FALSE(src.AllowFO_DROPDESCRIPTIONText());
+    }
+    EXPECT_EQ(src.GetDragSourceHelper2() != nullptr, src.AllowFO_DROPDESCRIPTIONText());
+    if (src.GetDragSourceHelper()) {
+        // What the platform's helper makes of an image: taken, or refused
+        // and the bitmap deleted.
+        HBITMAP h = ::CreateBitmap(4, 4, 1, 32, nullptr);
+        const BOOL bTaken = src.SetDragImage(h);
+        if (!bTaken)
+            EXPECT_EQ(0, ::GetObjectType(h));
+        CFOOleDropTargetEx t;
+        std::printf("shell drag-image helper: source %s, second version %s, image %s, target %s\n", "yes",
+                    src.GetDragSourceHelper2() ? "yes" : "no", bTaken ? "taken" : "refused",
+                    t.CanShowDescription() ? "yes" : "no");
+    } else {
+        std::printf("shell drag-image helper: none\n");
+    }
+    EXPECT_FALSE(src.InitDragImage("txt", 0, nullptr, 0));
+    EXPECT_TRUE(src.InitDrawImageExt(nullptr, nullptr));
+    EXPECT_EQ(0u, src.GetDragResult());
+    EXPECT_FALSE(src.WasDragStarted());
+}
+
+// ---- drop sources
+
+TEST(OleDropSource, ResultBitsAndViewCursors)
+{
+    CFOOleDropSourceEx ex;
+    ex.m_dwButtonDrop = MK_LBUTTON;
+    ex.m_dwButtonCancel = MK_RBUTTON;
+    EXPECT_EQ(S_OK, ex.QueryContinueDrag(FALSE, MK_LBUTTON));
+    EXPECT_EQ(0u, ex.m_nDragResult);
+    EXPECT_EQ(DRAGDROP_S_DROP, ex.QueryContinueDrag(FALSE, 0));
+    EXPECT_EQ(4u, ex.m_nDragResult);
+    EXPECT_EQ(DRAGDROP_S_CANCEL, ex.QueryContinueDrag(TRUE, MK_LBUTTON));
+    EXPECT_EQ(6u, ex.m_nDragResult);
+    EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, ex.GiveFeedback(DROPEFFECT_COPY));
+
+    CFOViewDropSource view;
+    view.m_rectStartDrag.SetRect(0, 0, 0, 0);
+    // An empty start rectangle away from the cursor begins at once.
+    view.m_rectStartDrag.SetRect(-100000, -100000, -99999, -99999);
+    EXPECT_TRUE(view.OnBeginDrag(nullptr));
+    EXPECT_TRUE(view.m_bDragBegun);
+    ASSERT_NE(nullptr, view.m_hCursors[1]);
+    struct Case
+    {
+        DROPEFFECT e;
+        SCODE sc;
+    } cases[] = {{DROPEFFECT_COPY, S_OK},
+                 {DROPEFFECT_MOVE, S_OK},
+                 {DROPEFFECT_LINK, DRAGDROP_S_USEDEFAULTCURSORS},
+                 {DROPEFFECT_MOVE | DROPEFFECT_SCROLL, DRAGDROP_S_USEDEFAULTCURSORS},
+                 {DROPEFFECT_NONE, DRAGDROP_S_USEDEFAULTCURSORS}};
+    for (const Case& k : cases)
+        EXPECT_EQ(k.sc, view.GiveFeedback(k.e)) << k.e;
+    view.m_dwButtonDrop = MK_LBUTTON;
+    view.QueryContinueDrag(TRUE, MK_LBUTTON);
+    EXPECT_TRUE(view.m_bEscapePressed);
+
+    CFODropSource tool;
+    tool.m_rectStartDrag.SetRect(-100000, -100000, -99999, -99999);
+    EXPECT_TRUE(tool.OnBeginDrag(nullptr));
+    EXPECT_EQ(1u, tool.m_nDragResult);
+    EXPECT_NE(nullptr, tool.m_hCursors[0]);
+}
+
+// ---- the general drop target
+
+TEST(OleDropTargetEx, FilterAndKeyEffects)
+{
+    OleOn ole;
+    CFOOleDropTargetEx t;
+    t.m_dwDropEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    t.m_dwPreferredEffect = DROPEFFECT_MOVE;
+    EXPECT_EQ(DROPEFFECT_MOVE, t.FilterDropEffect(DROPEFFECT_COPY | DROPEFFECT_MOVE));
+    EXPECT_EQ(DROPEFFECT_SCROLL, t.FilterDropEffect(DROPEFFECT_SCROLL));
+    EXPECT_EQ(DROPEFFECT_MOVE | DROPEFFECT_SCROLL, t.FilterDropEffect(DROPEFFECT_LINK | DROPEFFECT_SCROLL));
+    t.m_dwDropEffects = DROPEFFECT_COPY;
+    t.m_dwPreferredEffect = 0;
+    EXPECT_EQ(DROPEFFECT_COPY, t.FilterDropEffect(DROPEFFECT_MOVE));
+
+    t.m_dwDropEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    struct Case
+    {
+        DWORD keys;
+        DROPEFFECT def, expected;
+    } cases[] = {{MK_CONTROL, DROPEFFECT_COPY, DROPEFFECT_MOVE},  {MK_CONTROL, DROPEFFECT_MOVE, DROPEFFECT_COPY},
+                 {MK_CONTROL | MK_SHIFT, DROPEFFECT_COPY, DROPEFFECT_LINK}, {MK_SHIFT, DROPEFFECT_COPY, DROPEFFECT_MOVE},
+                 {MK_ALT, DROPEFFECT_COPY, DROPEFFECT_MOVE},  {0, DROPEFFECT_NONE, DROPEFFECT_MOVE},
+                 {0, DROPEFFECT_COPY, DROPEFFECT_COPY}};
+    for (const Case& k : cases)
+        EXPECT_EQ(k.expected, t.GetDropEffect(k.keys, k.def)) << k.keys << " " << k.def;
+}
+
+TEST(OleDropTargetEx, FileNamesAndDamagedLists)
+{
+    OleOn ole;
+    COleDataSource src;
+    std::vector<BYTE> list = FileList({"a", "bc"});
+    src.CacheGlobalData(CF_HDROP, Block(list.data(), list.size()));
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    unsigned n = 0;
+    EXPECT_EQ(5u, CFOOleDropTargetEx::GetFileListAsTextLength(&data, &n));
+    EXPECT_EQ(2u, n);
+    LPSTR p = CFOOleDropTargetEx::GetFileListAsText(&data);
+    EXPECT_STREQ("a\r\nbc", p);
+    delete[] p;
+
+    std::vector<CString> names;
+    std::vector<BYTE> wide = FileList({"x:\\f", "g"}, TRUE);
+    ASSERT_TRUE(CFOOleDropTargetEx::ParseFileList(wide.data(), wide.size(), names));
+    ASSERT_EQ(2u, names.size());
+    EXPECT_EQ(CString("x:\\f"), names[0]);
+    // No closing terminator, an offset outside the block, a short header.
+    std::vector<BYTE> cut(list.begin(), list.end() - 2);
+    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(cut.data(), cut.size(), names));
+    std::vector<BYTE> far = list;
+    DWORD off = 1000;
+    memcpy(far.data(), &off, 4);
+    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(far.data(), far.size(), names));
+    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(list.data(), 10, names));
+    std::vector<BYTE> oddWide(wide.begin(), wide.end() - 1);
+    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(oddWide.data(), oddWide.size(), names));
+
+    // A damaged list reads as no files.
+    COleDataSource bad;
+    bad.CacheGlobalData(CF_HDROP, Block(cut.data(), cut.size()));
+    COleDataObject badData;
+    badData.Attach(static_cast<LPDATAOBJECT>(bad.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(0u, CFOOleDropTargetEx::GetFileNameCount(&badData));
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetFileListAsText(&badData));
+}
+
+TEST(OleDropTargetEx, PicturesFromOtherPrograms)
+{
+    // A 2 x 2 24-bit DIB; then the same header claiming more rows than sent.
+    std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 16, 0x7F);
+    BITMAPINFOHEADER bih = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 24, BI_RGB};
+    memcpy(dib.data(), &bih, sizeof(bih));
+    HBITMAP h = CFOOleDropTargetEx::BitmapFromPackedDib(dib.data(), dib.size());
+    ASSERT_NE(nullptr, h);
+    BITMAP bm = {};
+    ::GetObjectA(h, sizeof(bm), &bm);
+    EXPECT_EQ(2, bm.bmWidth);
+    ::DeleteObject(h);
+    bih.biHeight = 3000;
+    memcpy(dib.data(), &bih, sizeof(bih));
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::BitmapFromPackedDib(dib.data(), dib.size()));
+    bih.biHeight = 2;
+    bih.biClrUsed = 0x40000000;
+    bih.biBitCount = 8;
+    memcpy(dib.data(), &bih, sizeof(bih));
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::BitmapFromPackedDib(dib.data(), dib.size()));
+
+    LONG rec[6] = {4000000, 2, 0, 0, 0, 0};
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::BitmapFromDragImageBits(rec, sizeof(rec)));
+    std::vector<BYTE> bits(24 + 4 * 4 * 2, 0);
+    LONG size[2] = {2, 2};
+    memcpy(bits.data(), size, sizeof(size));
+    HDC hScreen = ::GetDC(nullptr);
+    const int nBpp = ::GetDeviceCaps(hScreen, BITSPIXEL);
+    ::ReleaseDC(nullptr, hScreen);
+    if (nBpp == 32) {
+        HBITMAP hImg = CFOOleDropTargetEx::BitmapFromDragImageBits(bits.data(), 24 + 16);
+        EXPECT_NE(nullptr, hImg);
+        ::DeleteObject(hImg);
+    }
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::BitmapFromDragImageBits(bits.data(), 24 + 3));
+}
+
+namespace {
+
+struct MessageLog
+{
+    std::vector<UINT> msgs;
+    std::vector<FOP_DRAGDROP_RECORD> records;
+    LRESULT answer = DROPEFFECT_COPY;
+};
+MessageLog* g_log = nullptr;
+
+LRESULT CALLBACK LogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (g_log && msg >= FOP_WM_DRAGENTER && msg <= FOP_WM_DRAGSCROLL) {
+        g_log->msgs.push_back(msg);
+        if (lp && msg != FOP_WM_DRAGSCROLL)
+            g_log->records.push_back(*reinterpret_cast<FOP_DRAGDROP_RECORD*>(lp));
+        return msg == FOP_WM_DROP ? TRUE : msg == FOP_WM_DROPEX ? LRESULT(-1) : g_log->answer;
+    }
+    return ::DefWindowProcA(h, msg, wp, lp);
+}
+
+} // namespace
+
+TEST(OleDropTargetEx, MessageModeAndPostDrop)
+{
+    OleOn ole;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = LogProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "MvxDropLogWnd";
+    ::RegisterClassA(&wc);
+    HWND hWnd = ::CreateWindowA("MvxDropLogWnd", "", WS_POPUP, 50, 60, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    CWnd wnd;
+    wnd.Attach(hWnd);
+    MessageLog log;
+    g_log = &log;
+    for (BOOL bPreferred : {FALSE, TRUE}) {
+        log = MessageLog();
+        CFOOleDropTargetEx t;
+        ASSERT_TRUE(t.Register(&wnd));
+        t.SetUseMsg(TRUE);
+        CFOOleDataSourceEx src;
+        OfferText(src, "t");
+        if (bPreferred) {
+            DWORD pref = DROPEFFECT_COPY;
+            src.CacheGlobalData(CFODragDropHelper::RegisterFormat("Preferred DropEffect"), Block(&pref, 4));
+        }
+        LPDATAOBJECT pData = static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject));
+        auto* target = static_cast<LPDROPTARGET>(t.GetInterface(&IID_IDropTarget));
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        POINTL pt = {60, 70};
+        ASSERT_EQ(S_OK, target->DragEnter(pData, MK_LBUTTON, pt, &effect));
+        EXPECT_EQ(DROPEFFECT_COPY | DROPEFFECT_MOVE, t.GetDropEffects());
+        EXPECT_EQ(bPreferred ? DROPEFFECT_COPY : 0u, t.GetPreferredDropEffect());
+        EXPECT_EQ(DROPEFFECT_COPY, effect);
+        effect = DROPEFFECT_COPY;
+        pt = {70, 80};
+        target->DragOver(MK_LBUTTON | MK_SHIFT, pt, &effect);
+        EXPECT_EQ(DROPEFFECT_COPY, t.GetDropEffects());
+        effect = DROPEFFECT_COPY;
+        target->Drop(pData, 0, pt, &effect);
+        EXPECT_EQ(DROPEFFECT_COPY, effect);
+        ASSERT_GE(log.msgs.size(), 5u);
+        EXPECT_EQ(FOP_WM_DRAGSCROLL, log.msgs[0]);
+        EXPECT_EQ(FOP_WM_DRAGENTER, log.msgs[1]);
+        EXPECT_EQ(MK_LBUTTON, log.records[0].dwKeyState);
+        EXPECT_EQ(10, log.records[0].x);   // client point of the window
+        EXPECT_EQ(10, log.records[0].y);
+        EXPECT_EQ(FOP_WM_DROP, log.msgs.back());
+        EXPECT_EQ(DROPEFFECT_COPY, log.records.back().dwEffect);
+        // The performed effect is written only for a source that stated a
+        // preference.
+        EXPECT_EQ(bPreferred ? DROPEFFECT_COPY : 0u,
+                  CFODragDropHelper::GetGlobalDataDWord(pData, "Performed DropEffect"));
+        EXPECT_FALSE(t.IsTextAllowed());
+        t.Revoke();
+    }
+    g_log = nullptr;
+    wnd.Detach();
+    ::DestroyWindow(hWnd);
+}
+
+// ---- the canvas
+
+TEST(CanvasDragDrop, ForeignShapesAreCentredAndDroppedAsOneStep)
+{
+    DropHost h;
+    AddCanvasRect(h.model, 10, 10, 50, 50);
+    h.model.ClearUndoBuffer();
+    CFORectShape* a = new CFORectShape;
+    a->AddRef();
+    a->Create(FOPRect(0, 0, 40, 20));
+    COleDataSource src;
+    OfferShapes(src, h.c.GetVxClipboardFormat(), {a});
+    a->Release();
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+
+    const CPoint ptEnter = h.Device(CPoint(200, 100));
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&data, MK_LBUTTON, ptEnter));
+    EXPECT_EQ(6, h.c.ActionState);
+    EXPECT_EQ(1, h.c.DropShapesPending);
+    ASSERT_EQ(1, int(h.c.m_listDropShapes.GetCount()));
+    EXPECT_EQ(CRect(180, 90, 220, 110), CRect(h.c.m_listDropShapes.GetHead()->GetSnapRect()));
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragOver(&data, MK_LBUTTON, ptEnter));
+    EXPECT_EQ(6, h.c.ActionState);
+    const CPoint ptOver = h.Device(CPoint(230, 140));
+    EXPECT_EQ(DROPEFFECT_MOVE, h.c.OnFOPDragOver(&data, MK_LBUTTON, ptOver));
+    EXPECT_EQ(7, h.c.ActionState);
+    EXPECT_EQ(CSize(30, 40), h.c.DragOffset);
+
+    EXPECT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, ptOver));
+    EXPECT_EQ(2, h.Count());
+    EXPECT_EQ(0, h.c.ActionState);
+    EXPECT_EQ(0, h.c.DropShapesPending);
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+    EXPECT_TRUE(h.c.m_listTrackShapes.IsEmpty());
+    EXPECT_EQ(1, h.c.nEventDrop);
+    CFODrawShape* pDropped = static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(1));
+    EXPECT_EQ(CRect(210, 130, 250, 150), CRect(pDropped->GetSnapRect()));
+    EXPECT_EQ(1, h.model.GetUndoActionCount());
+    h.model.Undo();
+    EXPECT_EQ(1, h.Count());
+}
+
+TEST(CanvasDragDrop, OwnDragMovesTheSelection)
+{
+    DropHost h;
+    CFORectShape* r = AddCanvasRect(h.model, 100, 100, 140, 120);
+    h.model.ClearUndoBuffer();
+    h.c.AddToSelection(r);
+    COleDataSource src;
+    OfferShapes(src, h.c.GetVxClipboardFormat(), {r});
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    h.model.SetOwnDrag(TRUE);
+    h.c.OnFOPDragEnter(&data, MK_LBUTTON, h.Device(CPoint(110, 110)));
+    // The canvas's own shapes stay where they are.
+    EXPECT_EQ(CRect(100, 100, 140, 120), CRect(h.c.m_listDropShapes.GetHead()->GetSnapRect()));
+    h.c.OnFOPDragOver(&data, MK_LBUTTON, h.Device(CPoint(160, 130)));
+    EXPECT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, h.Device(CPoint(160, 130))));
+    h.model.SetOwnDrag(FALSE);
+    EXPECT_EQ(1, h.Count());
+    EXPECT_EQ(CRect(150, 120, 190, 140), CRect(r->GetSnapRect()));
+    EXPECT_EQ(1, h.model.GetUndoActionCount());
+}
+
+TEST(CanvasDragDrop, RefusalsAndTheUnmovedDrop)
+{
+    DropHost h;
+    COleDataSource src;
+    OfferText(src, "hello");
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+
+    h.model.GetDefaultProperty()->SetDesignMode(FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&data, 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragOver(&data, 0, CPoint(60, 60)));
+    EXPECT_FALSE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, CPoint(60, 60)));
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+    EXPECT_EQ(0, h.c.ActionState);
+    h.model.GetDefaultProperty()->SetDesignMode(TRUE);
+
+    // Text becomes one text shape; released without a move it adds nothing.
+    h.c.OnFOPDragEnter(&data, 0, CPoint(50, 50));
+    ASSERT_EQ(1, int(h.c.m_listDropShapes.GetCount()));
+    EXPECT_NE(nullptr, dynamic_cast<CFOStaticShape*>(h.c.m_listDropShapes.GetHead()));
+    EXPECT_EQ(6, h.c.ActionState);
+    EXPECT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, CPoint(50, 50)));
+    EXPECT_EQ(0, h.Count());
+
+    // Data of no known format is refused; an empty text builds nothing.
+    COleDataSource other;
+    other.CacheGlobalData(CFODragDropHelper::RegisterFormat("Foreign Thing"), Block("x", 1));
+    COleDataObject odata;
+    odata.Attach(static_cast<LPDATAOBJECT>(other.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&odata, 0, CPoint(50, 50)));
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragOver(&odata, 0, CPoint(70, 50)));
+    h.c.ActionState = 7;
+    EXPECT_FALSE(h.c.OnFOPDrop(&odata, DROPEFFECT_MOVE, CPoint(70, 50)));
+    h.c.ActionState = 0;
+    COleDataSource empty;
+    OfferText(empty, "");
+    COleDataObject edata;
+    edata.Attach(static_cast<LPDATAOBJECT>(empty.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&edata, 0, CPoint(50, 50)));
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+
+    // A damaged shape record builds nothing.
+    COleDataSource broken;
+    broken.CacheGlobalData(h.c.GetVxClipboardFormat(), Block("\x05\x00\x00", 3));
+    COleDataObject bdata;
+    bdata.Attach(static_cast<LPDATAOBJECT>(broken.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&bdata, 0, CPoint(50, 50)));
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+}
+
+TEST(CanvasDragDrop, LeaveTakesEverythingDown)
+{
+    DropHost h;
+    COleDataSource src;
+    OfferText(src, "t");
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    h.c.OnFOPDragEnter(&data, 0, CPoint(50, 50));
+    h.c.OnFOPDragOver(&data, 0, CPoint(80, 50));
+    EXPECT_EQ(7, h.c.ActionState);
+    EXPECT_EQ(1, h.c.OleDragInside);
+    h.c.OnFOPDragLeave();
+    EXPECT_EQ(0, h.c.OleDragInside);
+    EXPECT_EQ(0, h.c.ActionState);
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+    EXPECT_TRUE(h.c.m_listTrackShapes.IsEmpty());
+    EXPECT_EQ(0, h.Count());
+}
+
+TEST(CanvasDragDrop, SingleShapeIsSplicedIntoAVerticalLink)
+{
+    DropHost h;
+    CFORectShape* top = AddCanvasRect(h.model, 100, 0, 160, 40);
+    CFORectShape* bottom = AddCanvasRect(h.model, 100, 400, 160, 440);
+    CFOPortShape* pf = top->CreateDefaultPort(0.5, 1.0);
+    CFOPortShape* pt = bottom->CreateDefaultPort(0.5, 0.0);
+    CFOLinkShape* link = h.c.DoGenHoleLinkShape();
+    link->AddRef();
+    link->SetModel(&h.model);
+    CArray<CPoint, CPoint> pts;
+    pts.Add(pf->GetPointAt(0));
+    pts.Add(pt->GetPointAt(0));
+    link->Create(&pts, pf, pt);
+    link->UpdatePosition();
+    h.model.AddShape(link);
+    link->Release();
+    h.model.ClearUndoBuffer();
+    ASSERT_EQ(3, h.Count());
+
+    // The dragged shape has its four side ports and lands a little off the
+    // link's line.
+    CFORectShape* s = new CFORectShape;
+    s->AddRef();
+    s->Create(FOPRect(0, 0, 40, 60));
+    for (auto xy : {std::make_pair(0.5, 0.0), {0.5, 1.0}, {0.0, 0.5}, {1.0, 0.5}})
+        s->CreateDefaultPort(xy.first, xy.second);
+    COleDataSource src;
+    OfferShapes(src, h.c.GetVxClipboardFormat(), {s});
+    s->Release();
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    h.c.OnFOPDragEnter(&data, MK_LBUTTON, h.Device(CPoint(135, 200)));
+    h.c.OnFOPDragOver(&data, MK_LBUTTON, h.Device(CPoint(136, 201)));
+    ASSERT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, h.Device(CPoint(136, 201))));
+
+    // The old link went, two new ones came, and the shape sits under the
+    // nearer end shape in x.
+    int nLinks = 0;
+    CFODrawShape* pNew = nullptr;
+    for (long i = 0; i < h.model.GetShapes()->GetCount(); i++) {
+        CFODrawShape* p = static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(i));
+        EXPECT_NE(link, p);
+        if (dynamic_cast<CFOLinkShape*>(p))
+            ++nLinks;
+        else if (p != top && p != bottom)
+            pNew = p;
+    }
+    EXPECT_EQ(2, nLinks);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(130, CRect(pNew->GetSnapRect()).CenterPoint().x);
+    ASSERT_EQ(1, h.model.GetUndoActionCount());
+    CFOActionMacro* pMacro = dynamic_cast<CFOActionMacro*>(h.model.PeekUndo());
+    ASSERT_NE(nullptr, pMacro);
+    EXPECT_EQ(4024u, pMacro->GetActionType());
+    h.model.Undo();
+    EXPECT_EQ(3, h.Count());
+    EXPECT_EQ(link, h.model.GetShapes()->GetAt(2));
+    EXPECT_EQ(pf, link->GetFromPort());
+}
+
+TEST(CanvasDragDrop, ShapeWithoutSidePortsIsDroppedPlainly)
+{
+    DropHost h;
+    CFORectShape* top = AddCanvasRect(h.model, 100, 0, 160, 40);
+    CFORectShape* bottom = AddCanvasRect(h.model, 100, 400, 160, 440);
+    CFOPortShape* pf = top->CreateDefaultPort(0.5, 1.0);
+    CFOPortShape* pt = bottom->CreateDefaultPort(0.5, 0.0);
+    CFOLinkShape* link = h.c.DoGenHoleLinkShape();
+    link->AddRef();
+    CArray<CPoint, CPoint> pts;
+    pts.Add(pf->GetPointAt(0));
+    pts.Add(pt->GetPointAt(0));
+    link->Create(&pts, pf, pt);
+    h.model.AddShape(link);
+    link->Release();
+    CFORectShape* s = new CFORectShape;
+    s->AddRef();
+    s->Create(FOPRect(110, 180, 150, 240));
+    h.c.DoAddSingleDropShape(CPoint(0, 0), s, TRUE);
+    s->Release();
+    EXPECT_EQ(4, h.Count());
+    EXPECT_EQ(link, h.model.GetShapes()->GetAt(2));
+}
+
+TEST(CanvasDragDrop, SplitCompositeHandsOutItsChildren)
+{
+    DropHost h;
+    CFOCompositeShape* comp = new CFOCompositeShape;
+    comp->AddRef();
+    comp->Create(FOPRect(0, 0, 100, 100));
+    CFORectShape* child = new CFORectShape;
+    child->Create(FOPRect(10, 10, 30, 30));
+    comp->AddShape(child);
+    comp->SetType(777);
+    CFOCanvasShapeList shapes, ports;
+    h.c.DoSplitCompositeShape(&shapes, &ports, comp);
+    ASSERT_EQ(1, int(shapes.GetCount()));
+    EXPECT_EQ(child, shapes.GetHead());
+    EXPECT_EQ(nullptr, child->GetMainShape());
+    comp->Release();
+    // The child outlives the composite on the list's reference.
+    EXPECT_EQ(CRect(10, 10, 30, 30), CRect(child->GetSnapRect()));
+    for (POSITION pos = shapes.GetHeadPosition(); pos;)
+        shapes.GetNext(pos)->Release();
+    for (POSITION pos = ports.GetHeadPosition(); pos;)
+        ports.GetNext(pos)->Release();
+}
+
+TEST(CanvasDragDrop, DragSourceOffersShapesAndPicture)
+{
+    DropHost h;
+    CFORectShape* r = AddCanvasRect(h.model, 10, 10, 60, 40);
+    h.c.AddToSelection(r);
+    CFODrawShapeSet empty;
+    h.c.DoDragDrop(&empty);
+    EXPECT_EQ(0, h.c.nLoops);
+    CFODrawShapeSet set;
+    set.AddTail(r);
+    h.c.DoDragDrop(&set);
+    EXPECT_EQ(1, h.c.nLoops);
+    EXPECT_TRUE(h.c.bOwnDuringLoop);
+    EXPECT_FALSE(h.model.IsOwnDrag());
+    ASSERT_EQ(2u, h.c.offered.size());
+    EXPECT_EQ(CF_ENHMETAFILE, h.c.offered[1]);
+    // A move does not take the shapes away.
+    EXPECT_EQ(1, h.Count());
+}
+
+TEST(CanvasDragDrop, InsertShapesNamesAndUndoesInOneStep)
+{
+    DropHost h;
+    h.model.EnableUniqueName(TRUE);
+    CFODrawShapeSet set;
+    CFORectShape* a = new CFORectShape;
+    a->Create(FOPRect(0, 0, 10, 10));
+    CFORectShape* b = new CFORectShape;
+    b->Create(FOPRect(20, 0, 30, 10));
+    a->SetObjectName("x");
+    b->SetObjectName("x");
+    set.AddTail(a);
+    set.AddTail(b);
+    h.c.InsertShapes(CPoint(5, 7), &set);
+    EXPECT_EQ(2, h.Count());
+    EXPECT_EQ(CRect(5, 7, 15, 17), CRect(a->GetSnapRect()));
+    EXPECT_NE(a->GetObjectName(), b->GetObjectName());
+    EXPECT_EQ(1, h.model.GetUndoActionCount());
+    h.model.Undo();
+    EXPECT_EQ(0, h.Count());
+
+    CFOCanvasShapeList list;
+    EXPECT_TRUE(h.c.GetShapesSaveRect(&list).IsRectEmpty());
+}
+
+TEST(CanvasDropTarget, EdgeBandRunsTheDragAutoScroll)
+{
+    DropHost h;
+    CFODropTarget& t = h.c.m_DropTarget;
+    ASSERT_TRUE(t.Register(&h.c));
+    COleDataSource src;
+    OfferText(src, "t");
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    t.OnDragEnter(&h.wnd, &data, 0, CPoint(200, 150));
+    t.OnDragOver(&h.wnd, &data, 0, CPoint(200, 150));
+    EXPECT_EQ(0, h.c.nStartTimer);
+    t.OnDragOver(&h.wnd, &data, 0, CPoint(5, 150));
+    EXPECT_EQ(1, h.c.nStartTimer);
+    EXPECT_TRUE(t.m_bAutoScrolling);
+    t.OnDragOver(&h.wnd, &data, 0, CPoint(8, 150));
+    EXPECT_EQ(1, h.c.nStartTimer);
+    // Outside the window the timer stops; once more than 10 pixels out while
+    // scrolling, leaving stops it and clears the feedback.
+    t.OnDragOver(&h.wnd, &data, 0, CPoint(-5, 150));
+    EXPECT_FALSE(t.m_bAutoScrolling);
+    t.OnDragOver(&h.wnd, &data, 0, CPoint(3, 150));
+    EXPECT_TRUE(t.m_bAutoScrolling);
+    EXPECT_FALSE(t.m_bLeftWindow);
+    h.c.bTimer = TRUE;
+    t.m_bLeftWindow = TRUE;
+    t.OnDragLeave(&h.wnd);
+    EXPECT_FALSE(h.c.bTimer);
+    EXPECT_FALSE(t.m_bLeftWindow);
+    EXPECT_EQ(0, h.c.ActionState);
+    t.Revoke();
+}
+
+TEST(CanvasDropTarget, DropThroughTheTargetAnswersTheEffect)
+{
+    DropHost h;
+    CFODropTarget& t = h.c.m_DropTarget;
+    ASSERT_TRUE(t.Register(&h.c));
+    COleDataSource src;
+    OfferText(src, "dropped");
+    LPDATAOBJECT pData = static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject));
+    auto* target = static_cast<LPDROPTARGET>(t.GetInterface(&IID_IDropTarget));
+    POINT p0 = {200, 150};
+    ::ClientToScreen(h.hChild, &p0);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragEnter(pData, MK_LBUTTON, {p0.x, p0.y}, &effect);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragOver(MK_LBUTTON, {p0.x + 20, p0.y + 10}, &effect);
+    EXPECT_EQ(DROPEFFECT_MOVE, effect);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->Drop(pData, 0, {p0.x + 20, p0.y + 10}, &effect);
+    EXPECT_EQ(DROPEFFECT_MOVE, effect);
+    ASSERT_EQ(1, h.Count());
+    EXPECT_EQ(CString("dropped"),
+              static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(0))->GetObjectCaption());
+    t.Revoke();
+}
