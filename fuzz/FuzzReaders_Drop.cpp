@@ -102,7 +102,12 @@ FuzzOutcome FileListRun(const FuzzBytes& input)
 void DibSeeds(std::vector<FuzzBytes>& out)
 {
     for (WORD nBits : {WORD(1), WORD(8), WORD(24), WORD(32)}) {
-        BITMAPINFOHEADER bih = {sizeof(BITMAPINFOHEADER), 3, 2, 1, nBits, BI_RGB};
+        BITMAPINFOHEADER bih = {};
+        bih.biSize = sizeof(BITMAPINFOHEADER);
+        bih.biWidth = 3;
+        bih.biHeight = 2;
+        bih.biPlanes = 1;
+        bih.biBitCount = nBits;
         const size_t nColors = nBits <= 8 ? (size_t(4) << nBits) : 0;
         const size_t nStride = ((size_t(nBits) * 3 + 31) / 32) * 4;
         FuzzBytes b(sizeof(bih) + nColors + nStride * 2, 0x55);

@@ -259,7 +259,12 @@ TEST(OleDataSourceEx, ReplaceBlackKeepsDragImagesVisible)
     for (const Case& k : cases) {
         std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 12, 0);
         BITMAPINFO* bi = reinterpret_cast<BITMAPINFO*>(info.data());
-        bi->bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 1, 1, k.nBits, DWORD(k.bFields ? BI_BITFIELDS : BI_RGB)};
+        bi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        bi->bmiHeader.biWidth = 2;
+        bi->bmiHeader.biHeight = 1;
+        bi->bmiHeader.biPlanes = 1;
+        bi->bmiHeader.biBitCount = k.nBits;
+        bi->bmiHeader.biCompression = k.bFields ? BI_BITFIELDS : BI_RGB;
         if (k.bFields) {
             DWORD masks[3] = {0xF800, 0x07E0, 0x001F};
             memcpy(bi->bmiColors, masks, sizeof(masks));
@@ -372,8 +377,9 @@ TEST(OleDataSourceEx, ShellHelperIsOptional)
         // and the bitmap deleted.
         HBITMAP h = ::CreateBitmap(4, 4, 1, 32, nullptr);
         const BOOL bTaken = src.SetDragImage(h);
-        if (!bTaken)
+        if (!bTaken) {
             EXPECT_EQ(0, ::GetObjectType(h));
+        }
         CFOOleDropTargetEx t;
         std::printf("shell drag-image helper: source %s, second version %s, image %s, target %s\n", "yes",
                     src.GetDragSourceHelper2() ? "yes" : "no", bTaken ? "taken" : "refused",
@@ -482,10 +488,10 @@ TEST(OleDropTargetEx, FileNamesAndDamagedLists)
     // No closing terminator, an offset outside the block, a short header.
     std::vector<BYTE> cut(list.begin(), list.end() - 2);
     EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(cut.data(), cut.size(), names));
-    std::vector<BYTE> far = list;
+    std::vector<BYTE> outside = list;
     DWORD off = 1000;
-    memcpy(far.data(), &off, 4);
-    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(far.data(), far.size(), names));
+    memcpy(outside.data(), &off, 4);
+    EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(outside.data(), outside.size(), names));
     EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(list.data(), 10, names));
     std::vector<BYTE> oddWide(wide.begin(), wide.end() - 1);
     EXPECT_FALSE(CFOOleDropTargetEx::ParseFileList(oddWide.data(), oddWide.size(), names));
@@ -503,7 +509,12 @@ TEST(OleDropTargetEx, PicturesFromOtherPrograms)
 {
     // A 2 x 2 24-bit DIB; then the same header claiming more rows than sent.
     std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + 16, 0x7F);
-    BITMAPINFOHEADER bih = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 24, BI_RGB};
+    BITMAPINFOHEADER bih = {};
+    bih.biSize = sizeof(BITMAPINFOHEADER);
+    bih.biWidth = 2;
+    bih.biHeight = 2;
+    bih.biPlanes = 1;
+    bih.biBitCount = 24;
     memcpy(dib.data(), &bih, sizeof(bih));
     HBITMAP h = CFOOleDropTargetEx::BitmapFromPackedDib(dib.data(), dib.size());
     ASSERT_NE(nullptr, h);
@@ -804,7 +815,7 @@ TEST(CanvasDragDrop, SingleShapeIsSplicedIntoAVerticalLink)
     ASSERT_NE(nullptr, pNew);
     EXPECT_EQ(130, CRect(pNew->GetSnapRect()).CenterPoint().x);
     ASSERT_EQ(1, h.model.GetUndoActionCount());
-    CFOActionMacro* pMacro = dynamic_cast<CFOActionMacro*>(h.model.PeekUndo());
+    CFODirectActionMacro* pMacro = dynamic_cast<CFODirectActionMacro*>(h.model.PeekUndo());
     ASSERT_NE(nullptr, pMacro);
     EXPECT_EQ(4024u, pMacro->GetActionType());
     h.model.Undo();
