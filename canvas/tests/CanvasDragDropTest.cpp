@@ -30,7 +30,9 @@
 #include "shapes/core/CFOPPropertyCache.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOImageShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "ui/windows/CFOToolBoxPageWnd.h"
 
 namespace {
 
@@ -92,11 +94,35 @@ void OfferText(COleDataSource& src, const char* text)
     src.CacheGlobalData(CF_TEXT, Block(text, strlen(text) + 1));
 }
 
-// The canvas with its seams for the drag loop, the auto-scroll timer and
-// the hooks.
+class DropModel : public PagedModel
+{
+public:
+    std::vector<UINT> addedTypes;
+    std::vector<CRect> addedRects;
+    CFODrawShape* AddShapeByType(UINT nType, CRect& rcCreate, CString strFile) override
+    {
+        addedTypes.push_back(nType);
+        addedRects.push_back(rcCreate);
+        return nullptr;
+    }
+};
+
+// The canvas with its seams for the drag loop, the auto-scroll timer, the
+// image-file choice and the hooks.
 class DropCanvas : public PaintCanvas
 {
 public:
+    // Null: the dialog is cancelled.
+    const char* chosenFile = nullptr;
+    int nDialogs = 0;
+    BOOL DoImageFileDialog(CString& strPath) override
+    {
+        ++nDialogs;
+        if (!chosenFile)
+            return FALSE;
+        strPath = chosenFile;
+        return TRUE;
+    }
     int nLoops = 0, nStartTimer = 0, nStopTimer = 0, nEventDrop = 0;
     BOOL bOwnDuringLoop = FALSE;
     std::vector<CLIPFORMAT> offered;
@@ -133,7 +159,7 @@ struct DropHost
     OleOn ole;
     HWND hParent = nullptr, hChild = nullptr;
     CWnd wnd;
-    PagedModel model;
+    DropModel model;
     DropCanvas c;
     DropHost()
     {
@@ -973,4 +999,142 @@ TEST(CanvasDropTarget, DropThroughTheTargetAnswersTheEffect)
     EXPECT_EQ(CString("dropped"),
               static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(0))->GetObjectCaption());
     t.Revoke();
+}
+
+TEST(CanvasDragDrop, ImageShapeWithoutImageAsksForAFile)
+{
+    struct Case
+    {
+        const char* file;
+        UINT nType;
+    } cases[] = {{"C:\\p\\a.BMP", 22}, {"b.Wmf", 33}, {"c.emf", 35}, {"d.png", 555}, {nullptr, 0}};
+    for (const Case& k : cases) {
+        DropHost h;
+        h.model.GetDefaultProperty()->ShowGrid(FALSE);
+        h.c.chosenFile = k.file;
+        CFOImageShape* pImage = new CFOImageShape;
+        pImage->AddRef();
+        pImage->Create(FOPRect(0, 0, 50, 30));
+        COleDataSource src;
+        OfferShapes(src, h.c.GetVxClipboardFormat(), {pImage});
+        pImage->Release();
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+        h.c.OnFOPDragEnter(&data, MK_LBUTTON, h.Device(CPoint(100, 100)));
+        h.c.OnFOPDragOver(&data, MK_LBUTTON, h.Device(CPoint(120, 110)));
+        h.c.CurrentDrawType = 555;
+        EXPECT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, h.Device(CPoint(120, 110))));
+        EXPECT_EQ(1, h.c.nDialogs);
+        EXPECT_EQ(0, h.Count());
+        if (!k.file) {
+            EXPECT_TRUE(h.model.addedTypes.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, h.model.addedTypes.size()) << k.file;
+        EXPECT_EQ(k.nType, h.model.addedTypes[0]) << k.file;
+        // Where the drag entered, moved by the drag, less ten each way.
+        EXPECT_EQ(CRect(110, 100, 160, 130), h.model.addedRects[0]) << k.file;
+        EXPECT_EQ(0, h.c.CurrentDrawType);
+    }
+}
+
+TEST(CanvasDragDrop, OwnDragWithCtrlCopiesTheSelection)
+{
+    DropHost h;
+    CFORectShape* r = AddCanvasRect(h.model, 100, 100, 140, 120);
+    h.model.ClearUndoBuffer();
+    h.c.AddToSelection(r);
+    COleDataSource src;
+    OfferShapes(src, h.c.GetVxClipboardFormat(), {r});
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    h.model.SetOwnDrag(TRUE);
+    h.c.OnFOPDragEnter(&data, MK_LBUTTON, h.Device(CPoint(110, 110)));
+    h.c.OnFOPDragOver(&data, MK_LBUTTON | MK_CONTROL, h.Device(CPoint(160, 130)));
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    const BYTE old = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    const int bDropped = h.c.OnFOPDrop(&data, DROPEFFECT_COPY, h.Device(CPoint(160, 130)));
+    keys[VK_CONTROL] = old;
+    ::SetKeyboardState(keys);
+    h.model.SetOwnDrag(FALSE);
+    EXPECT_TRUE(bDropped);
+    ASSERT_EQ(2, h.Count());
+    EXPECT_EQ(CRect(100, 100, 140, 120), CRect(r->GetSnapRect()));
+    EXPECT_EQ(CRect(150, 120, 190, 140),
+              CRect(static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(1))->GetSnapRect()));
+}
+
+namespace {
+
+class LogPage : public CFOToolBoxPageWnd
+{
+public:
+    std::vector<std::string> calls;
+    DROPEFFECT OnDragEnter(COleDataObject*, DWORD, CPoint) override
+    {
+        calls.push_back("enter");
+        return DROPEFFECT_COPY;
+    }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD, CPoint) override
+    {
+        calls.push_back("over");
+        return DROPEFFECT_LINK;
+    }
+    void OnDragLeave() override { calls.push_back("leave"); }
+    BOOL OnDrop(COleDataObject*, DROPEFFECT, CPoint) override
+    {
+        calls.push_back("drop");
+        return TRUE;
+    }
+};
+
+} // namespace
+
+TEST(OleDropTargetEx, OwnersGetTheDragForwarded)
+{
+    DropHost h;
+    COleDataSource src;
+    OfferText(src, "shape text");
+    COleDataObject data;
+    data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+
+    // A toolbox page answers for the drag; its drop answers the default.
+    LogPage page;
+    CFOOleDropTargetEx t;
+    t.SetRegWnd(&page);
+    t.m_dwDropEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    EXPECT_EQ(DROPEFFECT_COPY, t.OnDragEnter(&h.wnd, &data, 0, CPoint(5, 5)));
+    EXPECT_EQ(DROPEFFECT_LINK, t.OnDragOver(&h.wnd, &data, 0, CPoint(6, 6)));
+    EXPECT_EQ(DROPEFFECT_MOVE, t.OnDropEx(&h.wnd, &data, DROPEFFECT_MOVE, DROPEFFECT_MOVE, CPoint(6, 6)));
+    t.OnDragLeave(&h.wnd);
+    EXPECT_EQ((std::vector<std::string>{"enter", "over", "drop", "leave"}), page.calls);
+
+    // A canvas owner gets the drop; callbacks answer before the framework.
+    CFOOleDropTargetEx tc;
+    tc.SetRegWnd(&h.c);
+    static int nCallbacks = 0;
+    nCallbacks = 0;
+    tc.SetOnDragEnter([](CWnd*, COleDataObject*, DWORD, CPoint) -> DROPEFFECT {
+        ++nCallbacks;
+        return DROPEFFECT_MOVE;
+    });
+    tc.SetOnDrop([](CWnd*, COleDataObject*, DROPEFFECT, CPoint) -> BOOL {
+        ++nCallbacks;
+        return TRUE;
+    });
+    EXPECT_EQ(DROPEFFECT_MOVE, tc.OnDragEnter(&h.wnd, &data, 0, CPoint(50, 50)));
+    EXPECT_EQ(0, h.c.ActionState);
+    h.c.OnFOPDragEnter(&data, 0, CPoint(50, 50));
+    h.c.OnFOPDragOver(&data, 0, CPoint(70, 60));
+    EXPECT_TRUE(tc.OnDrop(&h.wnd, &data, DROPEFFECT_MOVE, CPoint(70, 60)));
+    EXPECT_EQ(2, nCallbacks);
+    EXPECT_EQ(1, h.Count());
+    // Scroll mode "default only" answers the scroll effect alone.
+    tc.SetScrollMode(0x10001);
+    EXPECT_EQ(DROPEFFECT_SCROLL, tc.OnDragScroll(&h.wnd, 0, CPoint(1, 1)));
+    tc.SetScrollMode(0x10000);
+    EXPECT_EQ(DROPEFFECT_NONE, tc.OnDragScroll(&h.wnd, 0, CPoint(1, 1)));
 }
