@@ -63,14 +63,11 @@ int CFOPCanvasCore::LoadDropShapes(CFile* pFile, CDocument* pDoc, CFOCanvasShape
         int nCount = 0;
         ar >> nCount;
         for (int i = 0; i < nCount; ++i) {
-            CObject* pObj = nullptr;
-            ar >> pObj;
-            CFODrawShape* pShape = dynamic_cast<CFODrawShape*>(pObj);
-            if (!pShape) {
-                // Anything but a shape is a damaged record.
-                delete pObj;
-                AfxThrowArchiveException(CArchiveException::badClass);
-            }
+            // Only shapes: a record naming anything else, nothing, or a
+            // shape read before (which its first reader owns) is damaged.
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
+            if (!pShape || read.Find(pShape))
+                AfxThrowArchiveException(CArchiveException::badIndex);
             pShape->AddRef();
             pShape->ResetRotateCenter();
             read.AddTail(pShape);
@@ -84,7 +81,6 @@ int CFOPCanvasCore::LoadDropShapes(CFile* pFile, CDocument* pDoc, CFOCanvasShape
         read.RemoveAll();
         nResult = -1;
     }
-    gfxCache.ClearAll();
     gfxCache.ClearAndClean();
     list.AddTail(&read);
     return nResult;

@@ -768,6 +768,17 @@ TEST(CanvasDragDrop, RefusalsAndTheUnmovedDrop)
     bdata.Attach(static_cast<LPDATAOBJECT>(broken.GetInterface(&IID_IDataObject)), FALSE);
     EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&bdata, 0, CPoint(50, 50)));
     EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
+    // One shape listed twice would be added twice: the record is refused.
+    CFORectShape* r = new CFORectShape;
+    r->AddRef();
+    r->Create(FOPRect(0, 0, 10, 10));
+    COleDataSource twice;
+    OfferShapes(twice, h.c.GetVxClipboardFormat(), {r, r});
+    r->Release();
+    COleDataObject tdata;
+    tdata.Attach(static_cast<LPDATAOBJECT>(twice.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, h.c.OnFOPDragEnter(&tdata, 0, CPoint(50, 50)));
+    EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
 }
 
 TEST(CanvasDragDrop, LeaveTakesEverythingDown)
