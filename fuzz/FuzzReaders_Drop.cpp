@@ -11,6 +11,7 @@
 #include "framework/CSharedFile.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 
 #include <cstring>
 
@@ -56,6 +57,9 @@ FuzzOutcome ShapesRun(const FuzzBytes& input)
     const int n = CFOPCanvasCore::LoadDropShapes(&file, nullptr, list);
     for (POSITION pos = list.GetHeadPosition(); pos;)
         list.GetNext(pos)->Release();
+    // As a closing model would: property records loaded for shapes that are
+    // gone again leave the shared table, so no input sees an earlier one's.
+    gfxExtCache.ClearLoad();
     return Took(n >= 0);
 }
 
