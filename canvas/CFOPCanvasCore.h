@@ -2249,11 +2249,10 @@ public:
     // no start rectangle); a test overrides it, as the loop blocks.
     virtual DROPEFFECT RunDragLoop(COleDataSource& source, COleDropSource* pDropSource);
     // Library-wide: a split composite also hands out its ports; a dropped
-    // composite goes to the model's UpdaterSaveLoad; a shape drawn with a
-    // tool is spliced into the link it lands on.
+    // composite goes to the model's UpdaterSaveLoad. (Links at the sides of
+    // a drawn shape are gfxData.m_bSideLink.)
     static int PortLinkIndexOption;
     static int CompositeDropUpdateOption;
-    static int LinkAtSidesOption;
     // 1 while an OLE drag is over the canvas; 1 while m_listDropShapes was
     // built and not dropped; the dragged toolbox item asks to be split.
     int OleDragInside = 0;

@@ -25,7 +25,6 @@
 
 int CFOPCanvasCore::PortLinkIndexOption = 1;
 int CFOPCanvasCore::CompositeDropUpdateOption = 0;
-int CFOPCanvasCore::LinkAtSidesOption = 0;
 
 namespace {
 
