@@ -865,8 +865,18 @@ BOOL CFOOleDataSourceEx::RenderFromBuffer(LPCVOID lpData, size_t nSize, LPCVOID 
         lpStgMedium->pUnkForRelease = nullptr;
         return TRUE;
     }
-    // A new file only where the medium names one already: the caller's
-    // name was given with the empty medium.
+    // A new file only where the empty medium names one already; the name
+    // is the caller's to fill, so a failure frees and clears it.
+    if ((lpFormatEtc->tymed & TYMED_FILE) && lpStgMedium->lpszFileName) {
+        if (!writeFile(lpStgMedium->lpszFileName, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY)) {
+            ::CoTaskMemFree(lpStgMedium->lpszFileName);
+            lpStgMedium->lpszFileName = nullptr;
+            return FALSE;
+        }
+        lpStgMedium->tymed = TYMED_FILE;
+        lpStgMedium->pUnkForRelease = nullptr;
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -364,6 +364,81 @@ TEST(OleDataSourceEx, CachingAndRendering)
     ::ReleaseStgMedium(&mu);
 }
 
+namespace {
+
+std::string FileText(const char* path)
+{
+    std::string s;
+    FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return "<none>";
+    char buf[64];
+    for (size_t n; (n = std::fread(buf, 1, sizeof(buf), f)) > 0;)
+        s.append(buf, n);
+    std::fclose(f);
+    return s;
+}
+
+LPOLESTR OleName(const char* path)
+{
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+    LPOLESTR p = static_cast<LPOLESTR>(::CoTaskMemAlloc(size_t(n) * sizeof(WCHAR)));
+    ::MultiByteToWideChar(CP_ACP, 0, path, -1, p, n);
+    return p;
+}
+
+} // namespace
+
+TEST(OleDataSourceEx, RenderingIntoFiles)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    ::CreateDirectoryA("artifacts", nullptr);
+    ::CreateDirectoryA("artifacts\\drop_render", nullptr);
+    const char* kOld = "artifacts\\drop_render\\old.txt";
+    const char* kNew = "artifacts\\drop_render\\new.txt";
+    const char* kMissing = "artifacts\\drop_render\\missing.txt";
+    ::DeleteFileA(kNew);
+    ::DeleteFileA(kMissing);
+    FILE* f = std::fopen(kOld, "wb");
+    ASSERT_NE(nullptr, f);
+    std::fputs("a much longer old text", f);
+    std::fclose(f);
+
+    // A caller's file medium: an existing file only, truncated and written.
+    FORMATETC ff = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_FILE};
+    STGMEDIUM m = {};
+    m.tymed = TYMED_FILE;
+    m.lpszFileName = OleName(kOld);
+    EXPECT_TRUE(src.RenderFromBuffer("ab", 2, "pp", 2, &ff, &m));
+    EXPECT_EQ(TYMED_FILE, m.tymed);
+    EXPECT_EQ("ppab", FileText(kOld));
+    ::CoTaskMemFree(m.lpszFileName);
+    m.lpszFileName = OleName(kMissing);
+    EXPECT_FALSE(src.RenderFromBuffer("ab", 2, nullptr, 0, &ff, &m));
+    EXPECT_EQ("<none>", FileText(kMissing));
+    ::CoTaskMemFree(m.lpszFileName);
+
+    // An empty medium naming a file: made new; one that exists already is
+    // left alone and the name is freed and cleared.
+    STGMEDIUM e = {};
+    e.lpszFileName = OleName(kNew);
+    ASSERT_TRUE(src.RenderFromBuffer("xyz", 3, nullptr, 0, &ff, &e));
+    EXPECT_EQ(TYMED_FILE, e.tymed);
+    EXPECT_EQ(nullptr, e.pUnkForRelease);
+    EXPECT_EQ("xyz", FileText(kNew));
+    ::ReleaseStgMedium(&e);   // a file medium without release object deletes its file
+    STGMEDIUM e2 = {};
+    e2.lpszFileName = OleName(kOld);
+    EXPECT_FALSE(src.RenderFromBuffer("xyz", 3, nullptr, 0, &ff, &e2));
+    EXPECT_EQ(nullptr, e2.lpszFileName);
+    EXPECT_EQ("ppab", FileText(kOld));
+    // Without a name and without another medium type nothing is made.
+    STGMEDIUM e3 = {};
+    EXPECT_FALSE(src.RenderFromBuffer("xyz", 3, nullptr, 0, &ff, &e3));
+    EXPECT_EQ(DWORD(TYMED_NULL), e3.tymed);
+}
+
 TEST(OleDataSourceEx, SingleFileAsDropList)
 {
     OleOn ole;
