@@ -606,6 +606,122 @@ TEST(OleDropTargetEx, FileNamesAndDamagedLists)
     EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetFileListAsText(&badData));
 }
 
+namespace {
+
+// The text converted the way the platform does it, for the expectations.
+std::string Converted(const std::string& text, UINT nFrom, UINT nTo)
+{
+    std::wstring w(text.size() + 1, L'\0');
+    w.resize(size_t(::MultiByteToWideChar(nFrom, 0, text.data(), int(text.size()), &w[0], int(w.size()))));
+    std::string out(w.size() * 4 + 1, '\0');
+    out.resize(size_t(::WideCharToMultiByte(nTo, 0, w.data(), int(w.size()), &out[0], int(out.size()), nullptr,
+                                            nullptr)));
+    return out;
+}
+
+UINT LocaleCodePage(LCID lcid, BOOL bOEM)
+{
+    char sz[8] = {};
+    ::GetLocaleInfoA(lcid, bOEM ? LOCALE_IDEFAULTCODEPAGE : LOCALE_IDEFAULTANSICODEPAGE, sz, sizeof(sz));
+    return UINT(atoi(sz));
+}
+
+} // namespace
+
+TEST(OleDropTargetEx, TextAndRawDataFromOtherPrograms)
+{
+    OleOn ole;
+    const UINT nAcp = ::GetACP();
+    const LCID kRussian = MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT);
+    struct Case
+    {
+        const char* what;
+        WORD cf;
+        std::string bytes;  // as the other program put them, terminator or not
+        LCID locale;        // 0: no locale format
+        std::string expected;
+        size_t nChars;
+        unsigned nLines;
+    } cases[] = {
+        {"plain", CF_TEXT, std::string("two\nlines", 10), 0, "two\nlines", 9, 2},
+        {"no terminator", CF_TEXT, "abc", 0, "abc", 3, 1},
+        {"stops at the terminator", CF_TEXT, std::string("ab\0cd", 5), 0, "ab", 2, 1},
+        {"empty", CF_TEXT, std::string("\0", 1), 0, "", 0, 0},
+        {"wide", CF_UNICODETEXT, std::string("w\0i\0\n\0\0\0", 8), 0, "wi\n", 3, 2},
+        {"wide, odd size", CF_UNICODETEXT, std::string("w\0i", 3), 0, "w", 1, 1},
+        {"text in the locale's page", CF_TEXT, "\xE0\xE1", kRussian,
+         Converted("\xE0\xE1", LocaleCodePage(kRussian, FALSE), nAcp), 2, 1},
+        {"OEM text in the default locale", CF_OEMTEXT, "\x82x", 0,
+         Converted("\x82x", LocaleCodePage(LOCALE_SYSTEM_DEFAULT, TRUE), nAcp), 2, 1},
+    };
+    for (const Case& k : cases) {
+        COleDataSource src;
+        src.CacheGlobalData(k.cf, Block(k.bytes.data(), k.bytes.size()));
+        if (k.locale)
+            src.CacheGlobalData(CF_LOCALE, Block(&k.locale, sizeof(k.locale)));
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+        EXPECT_EQ(k.cf, CFOOleDropTargetEx::GetBestTextFormat(&data)) << k.what;
+        LPSTR p = CFOOleDropTargetEx::GetText(&data);
+        ASSERT_NE(nullptr, p) << k.what;
+        EXPECT_EQ(k.expected, std::string(p)) << k.what;
+        delete[] p;
+        unsigned nLines = 99;
+        EXPECT_EQ(k.nChars, CFOOleDropTargetEx::GetCharCount(&data, &nLines)) << k.what;
+        EXPECT_EQ(k.nLines, nLines) << k.what;
+    }
+
+    // The locale decides the code page; Unicode text is always 1200.
+    COleDataSource ru;
+    ru.CacheGlobalData(CF_LOCALE, Block(&kRussian, sizeof(kRussian)));
+    COleDataObject ruData;
+    ruData.Attach(static_cast<LPDATAOBJECT>(ru.GetInterface(&IID_IDataObject)), FALSE);
+    EXPECT_EQ(1251u, CFOOleDropTargetEx::GetCodePage(&ruData, CF_TEXT));
+    EXPECT_EQ(866u, CFOOleDropTargetEx::GetCodePage(&ruData, CF_OEMTEXT));
+    EXPECT_EQ(1200u, CFOOleDropTargetEx::GetCodePage(&ruData, CF_UNICODETEXT));
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetText(&ruData));
+    EXPECT_EQ(0u, CFOOleDropTargetEx::GetCharCount(&ruData));
+
+    // Text in a page of several bytes a character counts characters.
+    COleDataSource u8;
+    u8.CacheGlobalData(CF_TEXT, Block("\xC3\xA9x", 4));
+    COleDataObject u8Data;
+    u8Data.Attach(static_cast<LPDATAOBJECT>(u8.GetInterface(&IID_IDataObject)), FALSE);
+    unsigned nLines = 0;
+    EXPECT_EQ(2u, CFOOleDropTargetEx::GetCharCount(CF_TEXT, &u8Data, &nLines, CP_UTF8));
+    EXPECT_EQ(1u, nLines);
+    EXPECT_EQ(3u, CFOOleDropTargetEx::GetCharCount(CF_TEXT, &u8Data, &nLines, 1252));
+
+    // Raw bytes, as a buffer and as a block; absent formats give nothing.
+    const WORD cfHtml = CFODragDropHelper::RegisterFormat("HTML Format");
+    COleDataSource raw;
+    raw.CacheGlobalData(cfHtml, Block("<b>x</b>", 8));
+    COleDataObject rawData;
+    rawData.Attach(static_cast<LPDATAOBJECT>(raw.GetInterface(&IID_IDataObject)), FALSE);
+    size_t n = 0;
+    LPBYTE pb = CFOOleDropTargetEx::GetData(&rawData, cfHtml, n);
+    ASSERT_NE(nullptr, pb);
+    EXPECT_EQ(std::string("<b>x</b>"), std::string(reinterpret_cast<const char*>(pb), n));
+    delete[] pb;
+    pb = CFOOleDropTargetEx::GetHtmlData(&rawData, &n);
+    ASSERT_NE(nullptr, pb);
+    EXPECT_EQ(8u, n);
+    delete[] pb;
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetHtmlString(&rawData));
+    HGLOBAL hg = CFOOleDropTargetEx::GetDataAsGlobal(&rawData, cfHtml, n);
+    ASSERT_NE(nullptr, hg);
+    ASSERT_GE(n, 8u);
+    EXPECT_EQ(0, memcmp(::GlobalLock(hg), "<b>x</b>", 8));
+    ::GlobalUnlock(hg);
+    ::GlobalFree(hg);
+    FORMATETC gdiOnly = {cfHtml, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetDataAsGlobal(&rawData, cfHtml, n, &gdiOnly));
+    EXPECT_EQ(0u, n);
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetData(&rawData, CF_TEXT, n));
+    EXPECT_EQ(0u, n);
+    EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetDataAsGlobal(&rawData, CF_TEXT, n));
+}
+
 TEST(OleDropTargetEx, PicturesFromOtherPrograms)
 {
     // A 2 x 2 24-bit DIB; then the same header claiming more rows than sent.
