@@ -6,6 +6,7 @@
 #include "framework/CDC.h"
 #include "framework/CGdiObject.h"
 #include "framework/CWnd.h"
+#include "ui/windows/CFOToolBoxItem.h"
 
 #include <cstring>
 #include <new>
@@ -217,8 +218,14 @@ BOOL CFOOleDataSourceEx::InitDragImage(HBITMAP hBitmap, int nScale, const CPoint
 
 BOOL CFOOleDataSourceEx::InitDrawImageExt(CWnd* pWnd, CFOToolBoxItem* pItem, const CPoint* pPoint, COLORREF clr)
 {
-    // The toolbox item's picture comes with the toolbox windows; without
-    // it nothing is done, which the caller takes as done.
+    // A drag without an image still goes on: the answer is always TRUE.
+    if (!m_pDragSourceHelper || !pItem)
+        return TRUE;
+    CBitmap bmp;
+    pItem->GetBitmap(bmp);
+    if (HBITMAP h = static_cast<HBITMAP>(bmp.GetSafeHandle()))
+        InitDragImage(h, 100, pPoint, clr);
+    bmp.DeleteObject();
     return TRUE;
 }
 

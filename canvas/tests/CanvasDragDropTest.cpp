@@ -32,6 +32,7 @@
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "ui/windows/CFOToolBoxItem.h"
 #include "ui/windows/CFOToolBoxPageWnd.h"
 
 namespace {
@@ -492,6 +493,40 @@ TEST(OleDataSourceEx, ShellHelperIsOptional)
     EXPECT_TRUE(src.InitDrawImageExt(nullptr, nullptr));
     EXPECT_EQ(0u, src.GetDragResult());
     EXPECT_FALSE(src.WasDragStarted());
+}
+
+namespace {
+
+struct PictureItem : CFOToolBoxItem
+{
+    int nAsked = 0;
+    HBITMAP hGiven = nullptr;
+    void GetBitmap(CBitmap& Bitmap) override
+    {
+        ++nAsked;
+        hGiven = ::CreateBitmap(6, 4, 1, 32, nullptr);
+        Bitmap.Attach(hGiven);
+    }
+};
+
+} // namespace
+
+TEST(OleDataSourceEx, ToolBoxItemPictureAsDragImage)
+{
+    OleOn ole;
+    CFOOleDataSourceEx src;
+    // Always done as far as the caller is concerned.
+    EXPECT_TRUE(src.InitDrawImageExt(nullptr, nullptr));
+    PictureItem item;
+    EXPECT_TRUE(src.InitDrawImageExt(nullptr, &item, nullptr, RGB(255, 255, 255)));
+    if (src.GetDragSourceHelper()) {
+        // The item's picture is copied for the helper; the item's own
+        // bitmap is gone afterwards, whatever the helper made of the copy.
+        EXPECT_EQ(1, item.nAsked);
+        EXPECT_EQ(0, ::GetObjectType(item.hGiven));
+    } else {
+        EXPECT_EQ(0, item.nAsked);
+    }
 }
 
 // ---- drop sources
