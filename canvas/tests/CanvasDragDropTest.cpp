@@ -757,6 +757,66 @@ TEST(OleDropTargetEx, TextAndRawDataFromOtherPrograms)
     EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetDataAsGlobal(&rawData, CF_TEXT, n));
 }
 
+// The file list the shell itself puts into the data object of a file drag.
+TEST(OleDropTargetEx, FileListMadeByTheShell)
+{
+    OleOn ole;
+    ::CreateDirectoryA("artifacts", nullptr);
+    ::CreateDirectoryA("artifacts\\drop_shell", nullptr);
+    char szDir[MAX_PATH] = {};
+    ASSERT_TRUE(::GetFullPathNameA("artifacts\\drop_shell", MAX_PATH, szDir, nullptr));
+    const std::string dir(szDir);
+    const std::string names[] = {dir + "\\one.txt", dir + "\\second file.vxg"};
+    for (const std::string& n : names) {
+        FILE* f = std::fopen(n.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        std::fclose(f);
+    }
+    std::vector<WCHAR> wDir(dir.size() + 1);
+    ::MultiByteToWideChar(CP_ACP, 0, dir.c_str(), -1, wDir.data(), int(wDir.size()));
+    IShellFolder* pDesktop = nullptr;
+    ASSERT_EQ(S_OK, ::SHGetDesktopFolder(&pDesktop));
+    LPITEMIDLIST pidlDir = nullptr;
+    IShellFolder* pFolder = nullptr;
+    ASSERT_EQ(S_OK, pDesktop->ParseDisplayName(nullptr, nullptr, wDir.data(), nullptr, &pidlDir, nullptr));
+    ASSERT_EQ(S_OK, pDesktop->BindToObject(pidlDir, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&pFolder)));
+    LPITEMIDLIST children[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const std::string leaf = names[i].substr(dir.size() + 1);
+        std::vector<WCHAR> w(leaf.size() + 1);
+        ::MultiByteToWideChar(CP_ACP, 0, leaf.c_str(), -1, w.data(), int(w.size()));
+        ASSERT_EQ(S_OK, pFolder->ParseDisplayName(nullptr, nullptr, w.data(), nullptr, &children[i], nullptr));
+    }
+    IDataObject* pShellData = nullptr;
+    ASSERT_EQ(S_OK, pFolder->GetUIObjectOf(nullptr, 2, const_cast<LPCITEMIDLIST*>(children), IID_IDataObject,
+                                           nullptr, reinterpret_cast<void**>(&pShellData)));
+    {
+        COleDataObject data;
+        data.Attach(pShellData, FALSE);
+        ASSERT_TRUE(data.IsDataAvailable(CF_HDROP));
+        EXPECT_EQ(2u, CFOOleDropTargetEx::GetFileNameCount(&data));
+        // The shell may give the names in its own order.
+        LPSTR p = CFOOleDropTargetEx::GetFileListAsText(&data);
+        ASSERT_NE(nullptr, p);
+        const std::string all(p);
+        delete[] p;
+        const std::string a = names[0] + "\r\n" + names[1], b = names[1] + "\r\n" + names[0];
+        EXPECT_TRUE(_stricmp(all.c_str(), a.c_str()) == 0 || _stricmp(all.c_str(), b.c_str()) == 0) << all;
+        unsigned n = 0;
+        EXPECT_EQ(a.size(), CFOOleDropTargetEx::GetFileListAsTextLength(&data, &n));
+        EXPECT_EQ(2u, n);
+        const CString first = CFOOleDropTargetEx::GetSingleFileName(&data);
+        EXPECT_TRUE(first.CompareNoCase(names[0].c_str()) == 0 || first.CompareNoCase(names[1].c_str()) == 0)
+            << static_cast<LPCSTR>(first);
+    }
+    pShellData->Release();
+    for (LPITEMIDLIST c : children)
+        ::CoTaskMemFree(c);
+    ::CoTaskMemFree(pidlDir);
+    pFolder->Release();
+    pDesktop->Release();
+}
+
 TEST(OleDropTargetEx, PicturesFromOtherPrograms)
 {
     // A 2 x 2 24-bit DIB; then the same header claiming more rows than sent.
