@@ -310,7 +310,10 @@ void CFOPCanvasCore::DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, co
         if (!p1 || !p2)
             continue;
         if (!bInsert && (p1->GetLinkCount() > 0 || p2->GetLinkCount() > 0)) {
-            pModel->InsertShape(pShape);
+            // A shape drawn with a tool may be in the model already: never
+            // a second time.
+            if (!pModel->FindShape(pShape))
+                pModel->InsertShape(pShape);
             DoAfterDrop(point, pShape);
             return;
         }

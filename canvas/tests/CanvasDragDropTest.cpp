@@ -1147,6 +1147,74 @@ TEST(CanvasDragDrop, SingleShapeIsSplicedIntoAVerticalLink)
     EXPECT_EQ(pf, link->GetFromPort());
 }
 
+namespace {
+
+CFOLinkShape* LinkPorts(DropHost& h, CFOPortShape* pFrom, CFOPortShape* pTo)
+{
+    CFOLinkShape* link = h.c.DoGenHoleLinkShape();
+    link->AddRef();
+    link->SetModel(&h.model);
+    CArray<CPoint, CPoint> pts;
+    pts.Add(pFrom->GetPointAt(0));
+    pts.Add(pTo->GetPointAt(0));
+    link->Create(&pts, pFrom, pTo);
+    link->UpdatePosition();
+    h.model.AddShape(link);
+    link->Release();
+    return link;
+}
+
+long TimesInModel(DropHost& h, CFODrawShape* p)
+{
+    long n = 0;
+    for (long i = 0; i < h.model.GetShapes()->GetCount(); i++)
+        n += h.model.GetShapes()->GetAt(i) == p;
+    return n;
+}
+
+} // namespace
+
+// A shape drawn with a tool is in the model already when it is offered to
+// the splice (insert flag clear): it is spliced or left, never added again.
+TEST(CanvasDragDrop, DrawnShapeOnALinkIsNeverAddedTwice)
+{
+    for (BOOL bSidePortLinked : {FALSE, TRUE}) {
+        SCOPED_TRACE(bSidePortLinked ? "side port already linked" : "free side ports");
+        DropHost h;
+        CFORectShape* top = AddCanvasRect(h.model, 100, 0, 160, 40);
+        CFORectShape* bottom = AddCanvasRect(h.model, 100, 400, 160, 440);
+        CFOLinkShape* link = LinkPorts(h, top->CreateDefaultPort(0.5, 1.0), bottom->CreateDefaultPort(0.5, 0.0));
+        CFORectShape* s = AddCanvasRect(h.model, 110, 180, 150, 240);
+        CFOPortShape* sTop = s->CreateDefaultPort(0.5, 0.0);
+        for (auto xy : {std::make_pair(0.5, 1.0), {0.0, 0.5}, {1.0, 0.5}})
+            s->CreateDefaultPort(xy.first, xy.second);
+        if (bSidePortLinked) {
+            CFORectShape* pFar = AddCanvasRect(h.model, 400, 100, 440, 140);
+            LinkPorts(h, pFar->CreateDefaultPort(0.0, 0.5), sTop);
+            ASSERT_GT(sTop->GetLinkCount(), 0);
+        }
+        const long nBefore = h.model.GetShapes()->GetCount();
+        h.model.ClearUndoBuffer();
+        h.c.DoAddSingleDropShape(CPoint(130, 210), s, 0);
+        EXPECT_EQ(1, TimesInModel(h, s));
+        if (bSidePortLinked) {
+            // Left as it was: the link stays, nothing to undo.
+            EXPECT_EQ(nBefore, h.model.GetShapes()->GetCount());
+            EXPECT_EQ(1, TimesInModel(h, link));
+            EXPECT_EQ(0, h.model.GetUndoActionCount());
+        } else {
+            // Spliced in one step that does not add the shape itself.
+            EXPECT_EQ(0, TimesInModel(h, link));
+            EXPECT_EQ(nBefore + 1, h.model.GetShapes()->GetCount());
+            ASSERT_EQ(1, h.model.GetUndoActionCount());
+            h.model.Undo();
+            EXPECT_EQ(1, TimesInModel(h, link));
+            EXPECT_EQ(1, TimesInModel(h, s));
+            EXPECT_EQ(nBefore, h.model.GetShapes()->GetCount());
+        }
+    }
+}
+
 TEST(CanvasDragDrop, ShapeWithoutSidePortsIsDroppedPlainly)
 {
     DropHost h;
