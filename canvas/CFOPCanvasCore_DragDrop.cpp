@@ -388,3 +388,25 @@ CRect CFOPCanvasCore::GetShapesSaveRect(CFOCanvasShapeList* pList)
     }
     return rcAll;
 }
+
+CRect CFOPCanvasCore::GetCompsMaxRect(CFOCanvasShapeList* pList)
+{
+    CRect rcAll(0, 0, 0, 0);
+    BOOL bFirst = TRUE;
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
+        CFODrawShape* pShape = pList->GetNext(pos);
+        if (!pShape)
+            continue;
+        CRect rc = pShape->GetBoundRect();
+        rc.NormalizeRect();
+        const int nBorder = pShape->CalcExtraBorder();
+        rc.InflateRect(nBorder, nBorder);
+        if (bFirst) {
+            rcAll = rc;
+            bFirst = FALSE;
+            continue;
+        }
+        rcAll.UnionRect(&rcAll, &rc);
+    }
+    return rcAll;
+}

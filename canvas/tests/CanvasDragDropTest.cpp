@@ -1306,6 +1306,34 @@ TEST(CanvasDragDrop, InsertShapesNamesAndUndoesInOneStep)
 
     CFOCanvasShapeList list;
     EXPECT_TRUE(h.c.GetShapesSaveRect(&list).IsRectEmpty());
+    EXPECT_TRUE(h.c.GetCompsMaxRect(&list).IsRectEmpty());
+    EXPECT_TRUE(h.c.GetCompsMaxRect(nullptr).IsRectEmpty());
+}
+
+TEST(CanvasDragDrop, CompsMaxRectTakesEachShapesExtraBorder)
+{
+    DropHost h;
+    CFORectShape* a = AddCanvasRect(h.model, 0, 0, 10, 10);
+    CFORectShape* b = AddCanvasRect(h.model, 100, 50, 130, 60);
+    a->SetShadowOffsetX(0);
+    a->SetShadowOffsetY(0);
+    b->SetShadowOffsetX(0);
+    b->SetShadowOffsetY(0);
+    a->SetLineWidth(7);
+    b->SetLineWidth(20);
+    ASSERT_EQ(7, a->CalcExtraBorder());
+    ASSERT_EQ(20, b->CalcExtraBorder());
+    CRect ra(a->GetBoundRect()), rb(b->GetBoundRect());
+    ra.InflateRect(7, 7);
+    rb.InflateRect(20, 20);
+    CFOCanvasShapeList list;
+    list.AddTail(a);
+    list.AddTail(static_cast<CFODrawShape*>(nullptr));   // skipped
+    list.AddTail(b);
+    EXPECT_EQ(CRect(ra.left, ra.top, rb.right, rb.bottom), h.c.GetCompsMaxRect(&list));
+    CFOCanvasShapeList one;
+    one.AddTail(b);
+    EXPECT_EQ(rb, h.c.GetCompsMaxRect(&one));
 }
 
 TEST(CanvasDropTarget, EdgeBandRunsTheDragAutoScroll)
