@@ -984,6 +984,62 @@ TEST(CanvasDragDrop, ForeignShapesAreCentredAndDroppedAsOneStep)
     EXPECT_EQ(1, h.Count());
 }
 
+// Text, a metafile and a bitmap from another program: each becomes one
+// named shape centred on the mouse and is added as one step.
+TEST(CanvasDragDrop, TextAndPicturesBecomeCentredShapes)
+{
+    enum Kind { kText, kMeta, kBitmap };
+    for (Kind k : {kText, kMeta, kBitmap}) {
+        SCOPED_TRACE(k == kText ? "text" : k == kMeta ? "metafile" : "bitmap");
+        DropHost h;
+        COleDataSource src;
+        if (k == kText) {
+            OfferText(src, "dropped words");
+        } else if (k == kMeta) {
+            HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+            ::Rectangle(hMeta, 0, 0, 30, 20);
+            STGMEDIUM m = {};
+            m.tymed = TYMED_ENHMF;
+            m.hEnhMetaFile = ::CloseEnhMetaFile(hMeta);
+            FORMATETC f = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
+            src.CacheData(CF_ENHMETAFILE, &m, &f);
+        } else {
+            STGMEDIUM m = {};
+            m.tymed = TYMED_GDI;
+            m.hBitmap = ::CreateBitmap(8, 8, 1, 32, nullptr);
+            FORMATETC f = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+            src.CacheData(CF_BITMAP, &m, &f);
+        }
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+        h.c.OnFOPDragEnter(&data, MK_LBUTTON, h.Device(CPoint(200, 100)));
+        ASSERT_EQ(1, int(h.c.m_listDropShapes.GetCount()));
+        CFODrawShape* p = h.c.m_listDropShapes.GetHead();
+        if (k == kText)
+            EXPECT_NE(nullptr, dynamic_cast<CFOStaticShape*>(p));
+        else if (k == kMeta)
+            EXPECT_NE(nullptr, dynamic_cast<CFOEMFShape*>(p));
+        else
+            EXPECT_NE(nullptr, dynamic_cast<CFOImageShape*>(p));
+        EXPECT_FALSE(p->GetObjectName().IsEmpty());
+        const CPoint c = CRect(p->GetSnapRect()).CenterPoint();
+        EXPECT_LE(abs(c.x - 200), 1);
+        EXPECT_LE(abs(c.y - 100), 1);
+        const CRect rcBuilt(p->GetSnapRect());
+        EXPECT_EQ(DROPEFFECT_MOVE, h.c.OnFOPDragOver(&data, MK_LBUTTON, h.Device(CPoint(230, 140))));
+        ASSERT_TRUE(h.c.OnFOPDrop(&data, DROPEFFECT_MOVE, h.Device(CPoint(230, 140))));
+        ASSERT_EQ(1, h.Count());
+        CFODrawShape* pAdded = static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(0));
+        EXPECT_EQ(p, pAdded);
+        CRect rcExpected(rcBuilt);
+        rcExpected.OffsetRect(30, 40);
+        EXPECT_EQ(rcExpected, CRect(pAdded->GetSnapRect()));
+        EXPECT_EQ(1, h.model.GetUndoActionCount());
+        h.model.Undo();
+        EXPECT_EQ(0, h.Count());
+    }
+}
+
 TEST(CanvasDragDrop, OwnDragMovesTheSelection)
 {
     DropHost h;
