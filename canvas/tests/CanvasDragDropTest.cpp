@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CanvasHostSupport.h"
+#include "DragHost.h"
 #include "canvas/CFODragDropHelper.h"
 #include "canvas/CFODropTarget.h"
 #include "canvas/CFOOleDataSourceEx.h"
@@ -1130,11 +1131,17 @@ TEST(CanvasDragDrop, LeaveTakesEverythingDown)
     OfferText(src, "t");
     COleDataObject data;
     data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+    // The outlines are drawn on the window while they follow the mouse and
+    // are gone again when the drag leaves.
+    const std::vector<DWORD> before = WindowPixels(h.hChild, 400, 300);
     h.c.OnFOPDragEnter(&data, 0, CPoint(50, 50));
     h.c.OnFOPDragOver(&data, 0, CPoint(80, 50));
     EXPECT_EQ(7, h.c.ActionState);
     EXPECT_EQ(1, h.c.OleDragInside);
+    h.c.OnFOPDragOver(&data, 0, CPoint(120, 90));
+    EXPECT_NE(before, WindowPixels(h.hChild, 400, 300));
     h.c.OnFOPDragLeave();
+    EXPECT_EQ(before, WindowPixels(h.hChild, 400, 300));
     EXPECT_EQ(0, h.c.OleDragInside);
     EXPECT_EQ(0, h.c.ActionState);
     EXPECT_TRUE(h.c.m_listDropShapes.IsEmpty());
