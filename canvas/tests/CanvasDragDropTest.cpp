@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -455,6 +456,17 @@ TEST(OleDataSourceEx, SingleFileAsDropList)
     EXPECT_EQ(20u, *reinterpret_cast<const DWORD*>(p));
     EXPECT_STREQ("C:\\a.txt", reinterpret_cast<const char*>(p + 20));
     ::GlobalUnlock(h);
+    // The shell's own reader of drop lists sees one file, dropped at (0, 0)
+    // in the client area.
+    HDROP hDrop = static_cast<HDROP>(h);
+    EXPECT_EQ(1u, ::DragQueryFileA(hDrop, 0xFFFFFFFF, nullptr, 0));
+    char szName[MAX_PATH] = {};
+    EXPECT_EQ(8u, ::DragQueryFileA(hDrop, 0, szName, MAX_PATH));
+    EXPECT_STREQ("C:\\a.txt", szName);
+    POINT pt = {5, 5};
+    EXPECT_TRUE(::DragQueryPoint(hDrop, &pt));   // a client-area drop
+    EXPECT_EQ(0, pt.x);
+    EXPECT_EQ(0, pt.y);
     ::GlobalFree(h);
     EXPECT_EQ(1u, CFOOleDropTargetEx::GetFileNameCount(&data));
     EXPECT_EQ(CString("C:\\a.txt"), CFOOleDropTargetEx::GetSingleFileName(&data));
