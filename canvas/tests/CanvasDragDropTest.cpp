@@ -768,6 +768,31 @@ TEST(OleDropTargetEx, TextAndRawDataFromOtherPrograms)
     EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetData(&rawData, CF_TEXT, n));
     EXPECT_EQ(0u, n);
     EXPECT_EQ(nullptr, CFOOleDropTargetEx::GetDataAsGlobal(&rawData, CF_TEXT, n));
+
+    // Data offered as a stream only is read whole into a block.
+    const WORD cfCsv = CFODragDropHelper::RegisterFormat("CSV");
+    COleDataSource streamed;
+    IStream* pstm = nullptr;
+    ASSERT_EQ(S_OK, ::CreateStreamOnHGlobal(nullptr, TRUE, &pstm));
+    ULONG nWritten = 0;
+    pstm->Write("a;b;c\r\n1;2;3", 12, &nWritten);
+    STGMEDIUM ms = {};
+    ms.tymed = TYMED_ISTREAM;
+    ms.pstm = pstm;
+    FORMATETC fs = {cfCsv, nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
+    streamed.CacheData(cfCsv, &ms, &fs);
+    COleDataObject streamData;
+    streamData.Attach(static_cast<LPDATAOBJECT>(streamed.GetInterface(&IID_IDataObject)), FALSE);
+    HGLOBAL hs = CFOOleDropTargetEx::GetDataAsGlobal(&streamData, cfCsv, n);
+    ASSERT_NE(nullptr, hs);
+    EXPECT_EQ(12u, n);
+    EXPECT_EQ(0, memcmp(::GlobalLock(hs), "a;b;c\r\n1;2;3", 12));
+    ::GlobalUnlock(hs);
+    ::GlobalFree(hs);
+    pb = CFOOleDropTargetEx::GetData(&streamData, cfCsv, n);
+    ASSERT_NE(nullptr, pb);
+    EXPECT_EQ(std::string("a;b;c\r\n1;2;3"), std::string(reinterpret_cast<const char*>(pb), n));
+    delete[] pb;
 }
 
 // The file list the shell itself puts into the data object of a file drag.
