@@ -30,6 +30,7 @@
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOImageShape.h"
@@ -127,6 +128,13 @@ public:
         return TRUE;
     }
     int nLoops = 0, nStartTimer = 0, nStopTimer = 0, nEventDrop = 0;
+    // The picture the last drag offered.
+    HENHMETAFILE hPicture = nullptr;
+    ~DropCanvas() override
+    {
+        if (hPicture)
+            ::DeleteEnhMetaFile(hPicture);
+    }
     BOOL bOwnDuringLoop = FALSE;
     std::vector<CLIPFORMAT> offered;
     BOOL bTimer = FALSE;
@@ -139,6 +147,15 @@ public:
         for (CLIPFORMAT cf : {CLIPFORMAT(GetVxClipboardFormat()), CLIPFORMAT(CF_ENHMETAFILE)})
             if (data.IsDataAvailable(cf))
                 offered.push_back(cf);
+        if (hPicture)
+            ::DeleteEnhMetaFile(hPicture);
+        hPicture = nullptr;
+        FORMATETC f = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
+        STGMEDIUM m;
+        if (data.GetData(CF_ENHMETAFILE, &m, &f)) {
+            hPicture = ::CopyEnhMetaFileA(m.hEnhMetaFile, nullptr);
+            ::ReleaseStgMedium(&m);
+        }
         return DROPEFFECT_NONE;
     }
     BOOL StartDragAutoTimer() override
@@ -1381,6 +1398,36 @@ TEST(CanvasDragDrop, DragSourceOffersShapesAndPicture)
     EXPECT_EQ(CF_ENHMETAFILE, h.c.offered[1]);
     // A move does not take the shapes away.
     EXPECT_EQ(1, h.Count());
+}
+
+TEST(CanvasDragDrop, DragPictureShowsTheVisibleSelection)
+{
+    DropHost h;
+    CFORectShape* red = AddCanvasRect(h.model, 10, 10, 60, 40);
+    CFORectShape* blue = AddCanvasRect(h.model, 100, 10, 150, 40);
+    for (auto [p, cr] : {std::make_pair(red, RGB(255, 0, 0)), std::make_pair(blue, RGB(0, 0, 255))}) {
+        p->SetBrushType(1);
+        p->SetBkColor(cr);
+        p->SetLineColor(cr);
+    }
+    blue->SetVisible(FALSE);
+    h.c.AddToSelection(red);
+    h.c.AddToSelection(blue);
+    CFODrawShapeSet set;
+    set.AddTail(red);
+    set.AddTail(blue);
+    h.c.DoDragDrop(&set);
+    EXPECT_EQ(1, gfxShapeData.m_nShowSelection);
+    ASSERT_NE(nullptr, h.c.hPicture);
+    ENHMETAHEADER hdr = {};
+    ASSERT_TRUE(::GetEnhMetaFileHeader(h.c.hPicture, sizeof(hdr), &hdr));
+    // Played where it was recorded: the visible shape's fill, nothing of
+    // the hidden one.
+    PaintSurface surface(200, 100);
+    const RECT rc = {hdr.rclBounds.left, hdr.rclBounds.top, hdr.rclBounds.right + 1, hdr.rclBounds.bottom + 1};
+    ASSERT_TRUE(::PlayEnhMetaFile(surface.dc.GetSafeHdc(), h.c.hPicture, &rc));
+    EXPECT_GT(surface.Count(RGB(255, 0, 0), CRect(0, 0, 200, 100)), 400);
+    EXPECT_EQ(0, surface.Count(RGB(0, 0, 255), CRect(0, 0, 200, 100)));
 }
 
 TEST(CanvasDragDrop, InsertShapesNamesAndUndoesInOneStep)
