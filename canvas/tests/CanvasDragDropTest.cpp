@@ -603,6 +603,82 @@ TEST(OleDropSource, ResultBitsAndViewCursors)
     EXPECT_NE(nullptr, tool.m_hCursors[0]);
 }
 
+namespace {
+
+std::vector<WPARAM>* g_cursorCodes = nullptr;
+
+LRESULT CALLBACK DragWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_USER + 2 && g_cursorCodes)
+        g_cursorCodes->push_back(wp);
+    return ::DefWindowProcA(h, msg, wp, lp);
+}
+
+} // namespace
+
+// While the shell's layered drag window shows the image, the drop source
+// tells that window the effect's cursor instead of setting cursors itself.
+TEST(OleDropSource, LayeredDragWindowGetsTheCursorCodes)
+{
+    OleOn ole;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DragWindowProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "MvxShellDragWnd";
+    ::RegisterClassA(&wc);
+    HWND hDragWnd = ::CreateWindowA("MvxShellDragWnd", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    std::vector<WPARAM> codes;
+    g_cursorCodes = &codes;
+
+    CFOOleDataSourceEx src;
+    LPDATAOBJECT pData = static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject));
+    CFOOleDropSourceEx ex;
+    ex.m_pIDataObj = pData;
+    ex.m_bDragStarted = TRUE;
+    // Nothing layered yet: the framework's cursors.
+    EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, ex.GiveFeedback(DROPEFFECT_COPY));
+    EXPECT_TRUE(codes.empty());
+
+    ASSERT_TRUE(CFODragDropHelper::SetGlobalDataDWord(pData, "IsShowingLayered", 1));
+    // Layered but no drag window known: nothing is sent, still handled.
+    EXPECT_EQ(S_OK, ex.GiveFeedback(DROPEFFECT_COPY));
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(ex.m_bSetCursor);
+    ASSERT_TRUE(CFODragDropHelper::SetGlobalDataDWord(pData, "DragWindow",
+                                                       DWORD(reinterpret_cast<ULONG_PTR>(hDragWnd))));
+    struct Case
+    {
+        DROPEFFECT e;
+        WPARAM code;
+    } cases[] = {{DROPEFFECT_NONE, 1},
+                 {DROPEFFECT_COPY, 3},
+                 {DROPEFFECT_MOVE, 2},
+                 {DROPEFFECT_LINK, 4},
+                 {DROPEFFECT_MOVE | DROPEFFECT_SCROLL, 2},
+                 {DROPEFFECT_COPY | DROPEFFECT_MOVE, 0}};
+    for (const Case& k : cases) {
+        codes.clear();
+        EXPECT_EQ(S_OK, ex.GiveFeedback(k.e)) << k.e;
+        ASSERT_EQ(1u, codes.size()) << k.e;
+        EXPECT_EQ(k.code, codes[0]) << k.e;
+    }
+    // The image gone again: the cursor is to be set afresh next time.
+    EXPECT_TRUE(CFODragDropHelper::SetGlobalDataDWord(pData, "IsShowingLayered", 0));
+    codes.clear();
+    EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, ex.GiveFeedback(DROPEFFECT_MOVE));
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(ex.m_bSetCursor);
+    // Before the drag started nothing of this is looked at.
+    CFOOleDropSourceEx early;
+    early.m_pIDataObj = pData;
+    early.m_bDragStarted = FALSE;
+    CFODragDropHelper::SetGlobalDataDWord(pData, "IsShowingLayered", 1);
+    EXPECT_EQ(DRAGDROP_S_USEDEFAULTCURSORS, early.GiveFeedback(DROPEFFECT_COPY));
+    EXPECT_TRUE(codes.empty());
+    g_cursorCodes = nullptr;
+    ::DestroyWindow(hDragWnd);
+}
+
 // ---- the general drop target
 
 TEST(OleDropTargetEx, FilterAndKeyEffects)
