@@ -559,6 +559,56 @@ TEST(OleDataSourceEx, ToolBoxItemPictureAsDragImage)
     }
 }
 
+TEST(OleDataSourceEx, PicturesOfTextAndWindows)
+{
+    HWND hWnd = ::CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 10, 10, 160, 80, nullptr, nullptr, nullptr,
+                                nullptr);
+    CWnd wnd;
+    wnd.Attach(hWnd);
+    auto sizeOf = [](CBitmap& b) {
+        BITMAP bm = {};
+        ::GetObjectA(static_cast<HBITMAP>(b.GetSafeHandle()), sizeof(bm), &bm);
+        return CSize(bm.bmWidth, bm.bmHeight);
+    };
+    // A text's picture has the text's measured size; no window, no picture.
+    CBitmap text;
+    ASSERT_TRUE(CFOOleDataSourceEx::BitmapFromText(text, &wnd, "drag me"));
+    const CSize szText = sizeOf(text);
+    EXPECT_GT(szText.cx, 10);
+    EXPECT_GT(szText.cy, 5);
+    CBitmap none;
+    EXPECT_FALSE(CFOOleDataSourceEx::BitmapFromText(none, nullptr, "x"));
+    EXPECT_EQ(nullptr, none.GetSafeHandle());
+
+    // The client area captured at its size, at half, and fitted into 40.
+    struct Case
+    {
+        int nScale;
+        CSize size;
+    } cases[] = {{100, CSize(160, 80)}, {0, CSize(160, 80)}, {50, CSize(80, 40)}, {-40, CSize(40, 20)}};
+    for (const Case& k : cases) {
+        CBitmap shot;
+        COLORREF clrBk = 0x12345678;
+        ASSERT_TRUE(CFOOleDataSourceEx::BitmapFromWnd(&wnd, shot, nullptr, nullptr, &clrBk, k.nScale)) << k.nScale;
+        EXPECT_EQ(k.size, sizeOf(shot)) << k.nScale;
+        EXPECT_NE(COLORREF(0x12345678), clrBk);
+    }
+    // A screen rectangle inside the window.
+    CRect rcScreen(20, 20, 60, 50);
+    CBitmap part;
+    ASSERT_TRUE(CFOOleDataSourceEx::BitmapFromWnd(&wnd, part, nullptr, &rcScreen, nullptr, 100));
+    EXPECT_EQ(CSize(40, 30), sizeOf(part));
+    CBitmap printed, client;
+    ASSERT_TRUE(CFOOleDataSourceEx::BitmapFromWnd(&wnd, printed));
+    EXPECT_EQ(CSize(160, 80), sizeOf(printed));
+    ASSERT_TRUE(CFOOleDataSourceEx::PrintWndToBitmap(&wnd, client, TRUE));
+    EXPECT_EQ(CSize(160, 80), sizeOf(client));
+    CBitmap nowhere;
+    EXPECT_FALSE(CFOOleDataSourceEx::BitmapFromWnd(nullptr, nowhere, nullptr, nullptr, nullptr, 100));
+    wnd.Detach();
+    ::DestroyWindow(hWnd);
+}
+
 // ---- drop sources
 
 TEST(OleDropSource, ResultBitsAndViewCursors)
