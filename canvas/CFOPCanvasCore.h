@@ -70,6 +70,9 @@ struct FO_FIELD;
 class CBitmap;
 class CPalette;
 class CFODrawShapeSet;
+class COleDataObject;
+class COleDataSource;
+class COleDropSource;
 class CDocument;
 class CFOPNewPathShape;
 class CFOPTableShape;
@@ -2583,6 +2586,57 @@ public:
     virtual void DoCloneRotateShapesList(const int& nAngle);
     // Links a dropped shape to the shape under the point.
     virtual void DoAddSingleDropShape(CPoint point, CFODrawShape* pShape, const int& bInsert);
+
+    // ---- OLE drag and drop of the canvas (CFOPCanvasCore_DragDrop.cpp,
+    // _Drop.cpp). A drag over the canvas keeps its start in PressPoint
+    // (device) and PressLogPoint (logical), the offset of its outlines in
+    // DragOffset and their shapes in m_listTrackShapes; the temporary shapes
+    // built from the data are m_listDropShapes, each held. Device points.
+    virtual DROPEFFECT OnFOPDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnFOPDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnFOPDragLeave();
+    virtual int OnFOPDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // The set's shapes added at the offset as one undoable step.
+    virtual void InsertShapes(CPoint ptOffset, CFODrawShapeSet* pSet);
+    CRect GetShapesSaveRect(CFOCanvasShapeList* pList);
+    // Moves a composite's children (and its ports, with PortLinkIndexOption)
+    // out into the lists, each held once.
+    virtual void DoSplitCompositeShape(CFOCanvasShapeList* pShapes, CFOCanvasShapeList* pPorts,
+                                       CFOCompositeShape* pComposite);
+    // Hooks of the drag and the drop; empty or agreeing here.
+    virtual void DoEventDrag(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) {}
+    virtual void DoCreateCustomDragShape(COleDataObject* pDataObject, CPoint point) {}
+    virtual int IsCustomDragFormat() { return FALSE; }
+    virtual int OnBeforeDrag(CFODrawShape* pShape) { return TRUE; }
+    virtual CFODrawShape* DoBeforeDrop(const CPoint& point, CFODrawShape* pShape) { return pShape; }
+    virtual void DoAfterDrop(const CPoint& point, CFODrawShape* pShape);
+    virtual void DoShapeDrop(const CFOCanvasShapeList& list, COleDataObject* pDataObject) {}
+    virtual void DoShapeDropExtend(CFOCanvasShapeList& list, COleDataObject* pDataObject, CPoint point) {}
+    virtual void DoEventDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) {}
+    // Reads the canvas format (shared caches, a count, the shapes) into the
+    // list, each shape held; -1 for a damaged record, which adds nothing.
+    static int LoadDropShapes(CFile* pFile, CDocument* pDoc, CFOCanvasShapeList& list);
+    // Runs the platform's drag loop for DoDragDrop (copy, move and scroll,
+    // no start rectangle); a test overrides it, as the loop blocks.
+    virtual DROPEFFECT RunDragLoop(COleDataSource& source, COleDropSource* pDropSource);
+    // Library-wide: a split composite also hands out its ports; a dropped
+    // composite goes to the model's UpdaterSaveLoad. (Links at the sides of
+    // a drawn shape are gfxData.m_bSideLink.)
+    static int PortLinkIndexOption;
+    static int CompositeDropUpdateOption;
+    // 1 while an OLE drag is over the canvas; 1 while m_listDropShapes was
+    // built and not dropped; the dragged toolbox item asks to be split.
+    int OleDragInside = 0;
+    int DropShapesPending = 0;
+    int CompositeSplitDrop = 0;
+    // Services of the moving, auto-scroll and paste commands the drag and
+    // drop use (least bodies in CFOPCanvasCore_DragDrop_Least.cpp).
+    virtual void DoShapeDropMoving(CPoint point);
+    virtual BOOL StartDragAutoTimer();
+    int DragScrolled = 0;
+    virtual CFODrawShape* GetOleDataObject(COleDataObject* pDataObject);
+    virtual CFODrawShape* DoCreateFromText(CString strText);
+    CString GetOleDataString(COleDataObject& data);
 
     // ---- The return to select mode, the end of the free transform modes
     // (CFOPCanvasCore_States.cpp) and the end of the text edit box

@@ -556,7 +556,3 @@ void CFOPCanvasCore::OnDrawDragRectangle(CDC* pDC, CRect rc, int nIgnored, CSize
         }
 }
 
-void CFOPCanvasCore::ClearDropShapesList()
-{
-    m_listDropShapes.RemoveAll();
-}

@@ -1,7 +1,6 @@
 #pragma once
-// The OLE drop source of a canvas window's drags. Least form: the
-// framework's drag decisions and cursors until the drag and drop commands
-// build it (CFOViewDropSource_Least.cpp).
+// The drop source of a canvas's shape drags: its own cursors for copy and
+// move, the system's for everything else.
 
 #include "framework/COleDropSource.h"
 
@@ -11,4 +10,15 @@ class MVX_API CFOViewDropSource : public COleDropSource
 public:
     CFOViewDropSource();
     ~CFOViewDropSource() override;
+
+    SCODE QueryContinueDrag(BOOL bEscapePressed, DWORD dwKeyState) override;
+    SCODE GiveFeedback(DROPEFFECT dropEffect) override;
+    BOOL OnBeginDrag(CWnd* pWnd) override;
+
+    BOOL m_bEscapePressed = FALSE;
+    BOOL m_bDragBegun = FALSE;
+    HCURSOR m_hCursors[3] = {nullptr, nullptr, nullptr};
+
+protected:
+    void DestroyCursors();
 };

@@ -429,6 +429,7 @@ int main(int argc, char** argv)
                             {"mask", MaskFuzzReaders()},
                             {"canvas_files", CanvasFileFuzzReaders()},
                             {"clipboard", ClipboardFuzzReaders()},
+                            {"drop", DropFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

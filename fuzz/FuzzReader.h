@@ -51,3 +51,4 @@ FuzzReaderTable TemplateFuzzReaders();
 FuzzReaderTable MaskFuzzReaders();
 FuzzReaderTable CanvasFileFuzzReaders();
 FuzzReaderTable ClipboardFuzzReaders();
+FuzzReaderTable DropFuzzReaders();

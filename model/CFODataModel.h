@@ -1170,6 +1170,9 @@ public:
                                            CPoint& ptSnap, CPoint& ptGuideX, CPoint& ptGuideY, int& bGuideX,
                                            int& bGuideY, int bFlag);
     virtual int MakeLinkAtSides(CFODrawPortsShape* pHolder, CFOTypedShapeObList<CFODrawShape*>& listLinks);
+    // A composite dropped on a canvas, for applications that refresh it from
+    // its stored form; nothing here.
+    virtual void UpdaterSaveLoad(CFODrawShape* pShape, UINT nType) {}
     int DFOXCompare(CFODrawPortsShape* pHolder, CFOPortShape* pPort, int nSide,
                     CFOTypedShapeObList<CFODrawShape*>& listLinks);
 

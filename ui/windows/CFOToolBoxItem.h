@@ -8,6 +8,7 @@
 #include "framework/CString.h"
 
 class CFOCompositeShape;
+class CBitmap;
 
 class MVX_API CFOToolBoxItem : public CObject
 {
@@ -25,6 +26,9 @@ public:
     // The item's shapes are taken apart after the drop.
     BOOL IsCompositeSplit() const { return m_bCompositeSplit; }
     void SetCompositeSplit(const BOOL& bSplit) { m_bCompositeSplit = bSplit; }
+    // Fills the bitmap with the item's picture (none yet); the caller
+    // deletes it.
+    virtual void GetBitmap(CBitmap& Bitmap);
 
 private:
     CFOToolBoxItem(const CFOToolBoxItem&) = delete;

@@ -23,3 +23,8 @@ void CFOToolBoxItem::SetShape(CFOCompositeShape* pShape)
         m_pShape->Release();
     m_pShape = pShape;
 }
+
+void CFOToolBoxItem::GetBitmap(CBitmap&)
+{
+    // The toolbox windows draw the item's picture.
+}
