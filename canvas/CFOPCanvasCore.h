@@ -2081,13 +2081,6 @@ public:
     virtual void DoSpaceVerAction();
     virtual void DoInViewHorizAction(CRect& rcArea);
     virtual void DoInViewVertAction(CRect& rcArea);
-    // The drawing order of the listed shapes, one undo step each call: to
-    // the top or bottom, or one step towards them.
-    virtual void PutShapesToTop(CFOCanvasShapeList* pList);
-    virtual void PutShapesToBottom(CFOCanvasShapeList* pList);
-    virtual void MoveShapesToTop(CFOCanvasShapeList* pList);
-    virtual void MoveShapesToBottom(CFOCanvasShapeList* pList);
-    void OnFOPUpdateFoCmdNudgetop(CCmdUI* pCmdUI);
     void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
     // The shape's custom-property dialog.
     virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
@@ -2629,10 +2622,8 @@ public:
     int OleDragInside = 0;
     int DropShapesPending = 0;
     int CompositeSplitDrop = 0;
-    // Services of the moving, auto-scroll and paste commands the drag and
-    // drop use (least bodies in CFOPCanvasCore_DragDrop_Least.cpp).
-    virtual void DoShapeDropMoving(CPoint point);
-    virtual BOOL StartDragAutoTimer();
+    // 1 once the drag has scrolled the view. Services of the paste command
+    // the drop uses (least bodies in CFOPCanvasCore_DragDrop_Least.cpp).
     int DragScrolled = 0;
     virtual CFODrawShape* GetOleDataObject(COleDataObject* pDataObject);
     virtual CFODrawShape* DoCreateFromText(CString strText);
@@ -2674,8 +2665,6 @@ public:
     void OnFOPPaletteChanged(CWnd* pFocusWnd);
     // Set by paste just before text goes into the open edit box.
     int PastingIntoTextBox = 0;
-    // The open in-place control of FocusShape, or null.
-    CFOControlBase* GetFocusControl() const;
     // The common end of the edit box: the shape fits its text box and is
     // released, the select tool returns, the area before and after is
     // redrawn.

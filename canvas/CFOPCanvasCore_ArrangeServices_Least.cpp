@@ -115,58 +115,6 @@ void CentreIn(CFOPCanvasCore& c, const CRect& rcArea, BOOL bHorz)
         delete pAction;
 }
 
-// kTop: to the top (or one step up with bStep); else to the bottom (or one
-// step down). One position change per shape that moves, the old positions
-// counted after the changes before them, all of it one step.
-void Reorder(CFODataModel* pModel, CFOCanvasShapeList* pList, BOOL bTop, BOOL bStep, const char* pszText,
-             UINT nType)
-{
-    if (!pModel || !pList || pList->IsEmpty())
-        return;
-    std::vector<CFODrawShape*> order;
-    CFODrawShapeSet* pSet = pModel->GetFormObjects();
-    for (long i = 0; pSet && i < pSet->GetCount(); i++)
-        order.push_back(dynamic_cast<CFODrawShape*>(pSet->GetAt(i)));
-    auto indexOf = [&order](CFODrawShape* p) {
-        return long(std::find(order.begin(), order.end(), p) - order.begin());
-    };
-    std::vector<CFODrawShape*> moving;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
-        CFODrawShape* p = pList->GetNext(pos);
-        if (p && indexOf(p) < long(order.size()) && std::find(moving.begin(), moving.end(), p) == moving.end())
-            moving.push_back(p);
-    }
-    std::sort(moving.begin(), moving.end(),
-              [&indexOf](CFODrawShape* a, CFODrawShape* b) { return indexOf(a) < indexOf(b); });
-    if (bTop)
-        std::reverse(moving.begin(), moving.end());
-    const long n = long(order.size());
-    CFODirectActionMacro* pMacro = new CFODirectActionMacro(pModel);
-    pMacro->EnablePrepare();
-    pMacro->SetActionDescription(pszText);
-    pMacro->SetActionType(nType);
-    long nFree = bTop ? n - 1 : 0;
-    for (CFODrawShape* p : moving) {
-        const long nOld = indexOf(p);
-        long nNew;
-        if (bTop)
-            nNew = bStep ? std::min(nOld + 1, nFree) : nFree;
-        else
-            nNew = bStep ? std::max(nOld > 0 ? nOld - 1 : 0, nFree) : nFree;
-        nFree = bTop ? nNew - 1 : nNew + 1;
-        if (nNew == nOld)
-            continue;
-        order.erase(order.begin() + nOld);
-        order.insert(order.begin() + nNew, p);
-        CFOChangeOrdNum* pChange = new CFOChangeOrdNum(pModel, p);
-        pChange->SetOldOrderType(nOld);
-        pChange->SetNewOrderType(nNew);
-        pMacro->AddAction(pChange);
-    }
-    if (pMacro->GetActionCount() == 0 || !pModel->Do(pMacro, TRUE))
-        delete pMacro;
-}
-
 // Vertex flag of a path point and the smoothness the canvas reports.
 fopPathSmoothType SmoothOfFlag(int nFlag)
 {
@@ -243,32 +191,6 @@ void CFOPCanvasCore::DoInViewHorizAction(CRect& rcArea)
 void CFOPCanvasCore::DoInViewVertAction(CRect& rcArea)
 {
     CentreIn(*this, rcArea, FALSE);
-}
-
-void CFOPCanvasCore::PutShapesToTop(CFOCanvasShapeList* pList)
-{
-    Reorder(m_pCurrentModel, pList, TRUE, FALSE, "Moving shapes to top", 4015);
-}
-
-void CFOPCanvasCore::PutShapesToBottom(CFOCanvasShapeList* pList)
-{
-    Reorder(m_pCurrentModel, pList, FALSE, FALSE, "Move shapes to bottom of shape", 4013);
-}
-
-void CFOPCanvasCore::MoveShapesToTop(CFOCanvasShapeList* pList)
-{
-    Reorder(m_pCurrentModel, pList, TRUE, TRUE, "Moving shapes to top of shape", 4016);
-}
-
-void CFOPCanvasCore::MoveShapesToBottom(CFOCanvasShapeList* pList)
-{
-    Reorder(m_pCurrentModel, pList, FALSE, TRUE, "Moving shapes to bottom", 4014);
-}
-
-void CFOPCanvasCore::OnFOPUpdateFoCmdNudgetop(CCmdUI* pCmdUI)
-{
-    if (pCmdUI)
-        pCmdUI->Enable(m_pCurrentModel && m_pCurrentModel->IsDesignMode() && m_listSelectShapes.GetAllMoved() >= 1);
 }
 
 void CFOPCanvasCore::OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI)

@@ -1,7 +1,6 @@
-// Least bodies of the services of other commands that the canvas's drag
-// and drop call (declared with it in canvas/CFOPCanvasCore.h): the drop
-// outlines' move, the drag auto-scroll timer and the paste-side readers
-// of dragged data. Their own commands complete them in place.
+// Least bodies of the paste-side readers of dragged data that the canvas's
+// drag and drop call (declared with it in canvas/CFOPCanvasCore.h); the
+// paste command completes them in place.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CDC.h"
@@ -13,45 +12,6 @@
 #include "shapes/special/CFOStaticShape.h"
 
 #include <cstring>
-
-void CFOPCanvasCore::DoShapeDropMoving(CPoint point)
-{
-    // The outlines follow the mouse, the model keeping them on the page
-    // and the grid catching them; no port or glue snapping yet.
-    CFODataModel* pModel = m_pCurrentModel;
-    if (!pModel)
-        return;
-    CPoint lp = point;
-    FODPtoLP(&lp, 1);
-    int dx = lp.x - PressLogPoint.x, dy = lp.y - PressLogPoint.y;
-    if (!pModel->ValidMoveShape(&m_listTrackShapes, dx, dy))
-        return;
-    const CFOFormProperties* pForm = pModel->GetDefaultProperty();
-    if (pForm && pForm->IsGrid()) {
-        const CPoint q = m_ShapeActorManager.GetMainPoint() + CSize(dx, dy);
-        const CPoint g = FindCloseGridPoint(q);
-        dx += g.x - q.x;
-        dy += g.y - q.y;
-    }
-    const CSize off(dx, dy);
-    if (off != DragOffset && CanvasWnd() && ::IsWindow(CanvasWnd()->GetSafeHwnd())) {
-        CFOWndDC dc(this, 1);
-        DoClearDropMovingTracking(&dc);
-        CPoint o(0, 0);
-        FODPtoLP(&o, 1);
-        m_ShapeActorManager.When_DropMoveShapes(&dc, dx, dy, o);
-    }
-    DragOffset = off;
-}
-
-BOOL CFOPCanvasCore::StartDragAutoTimer()
-{
-    HWND h = CanvasWnd() ? CanvasWnd()->GetSafeHwnd() : nullptr;
-    if (!h || !::IsWindow(h) || !::SetTimer(h, 9092, 80, nullptr))
-        return FALSE;
-    m_nAutoScrollTimer = 1;
-    return TRUE;
-}
 
 CFODrawShape* CFOPCanvasCore::GetOleDataObject(COleDataObject* pDataObject)
 {

@@ -69,15 +69,6 @@ CFOPTableShape* OldTableOf(CFODrawShape* pShape)
 
 } // namespace
 
-CFOControlBase* CFOPCanvasCore::GetFocusControl() const
-{
-    if (CFOPEFormBaseShape* pForm = dynamic_cast<CFOPEFormBaseShape*>(m_pFocusShape))
-        return pForm->GetCurControl();
-    if (CFOEditBoxShape* pBox = dynamic_cast<CFOEditBoxShape*>(m_pFocusShape))
-        return pBox->GetCurControl();
-    return nullptr;
-}
-
 void CFOPCanvasCore::CloseTextEditBox(const CRect& rcBefore)
 {
     CFODrawShape* pShape = m_pEditShape;
