@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CanvasTestSupport.h"
+#include "ViewUpdateListener.h"
 #include "canvas/CFOPDrawWnd.h"
 #include "framework/CCmdUI.h"
 #include "model/CFOFormProperties.h"
@@ -91,41 +92,6 @@ struct Fixture
         c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
         for (CFODrawShape* p : shapes)
             c.AddToSelection(p);
-    }
-};
-
-// A top-level window of this thread that counts the view-update broadcasts.
-struct ViewUpdateListener
-{
-    static std::vector<std::pair<WPARAM, LPARAM>>& Heard()
-    {
-        static std::vector<std::pair<WPARAM, LPARAM>> v;
-        return v;
-    }
-    HWND hWnd = nullptr;
-    ViewUpdateListener()
-    {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = &Proc;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = "MvxViewUpdateListener";
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        Heard().clear();
-        hWnd = ::CreateWindowA("MvxViewUpdateListener", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               ::GetModuleHandleA(nullptr), nullptr);
-    }
-    ~ViewUpdateListener() { ::DestroyWindow(hWnd); }
-    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
-    {
-        if (msg == FOPGetViewUpdateMessage()) {
-            Heard().push_back({wp, lp});
-            return 0;
-        }
-        return ::DefWindowProcA(h, msg, wp, lp);
     }
 };
 

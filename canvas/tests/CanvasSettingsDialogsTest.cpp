@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "ViewUpdateListener.h"
 #include "framework/CCmdUI.h"
 #include "model/CFOFormProperties.h"
 #include "model/FOPropActions.h"
@@ -75,48 +76,6 @@ struct Fixture
     }
     CFOFormProperties& Form() { return *model.GetDefaultProperty(); }
 };
-
-// A top-level window of the test thread that hears the view update.
-class ViewUpdateListener
-{
-public:
-    ViewUpdateListener()
-    {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA wc = {};
-            wc.lpfnWndProc = &ViewUpdateListener::Proc;
-            wc.hInstance = ::GetModuleHandleA(nullptr);
-            wc.lpszClassName = "MvxViewUpdateListener";
-            ::RegisterClassA(&wc);
-            registered = true;
-        }
-        Heard().clear();
-        m_h = ::CreateWindowA("MvxViewUpdateListener", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              ::GetModuleHandleA(nullptr), nullptr);
-    }
-    ~ViewUpdateListener() { ::DestroyWindow(m_h); }
-    static std::vector<std::pair<WPARAM, LPARAM>>& Heard()
-    {
-        static std::vector<std::pair<WPARAM, LPARAM>> v;
-        return v;
-    }
-
-private:
-    HWND m_h;
-    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
-    {
-        if (msg == FOPGetViewUpdateMessage()) {
-            Heard().emplace_back(wp, lp);
-            return 0;
-        }
-        return ::DefWindowProcA(h, msg, wp, lp);
-    }
-};
-
-} // namespace
-
-namespace {
 
 class StateCmdUI : public CCmdUI
 {
