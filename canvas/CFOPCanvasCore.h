@@ -1066,8 +1066,7 @@ public:
     // of a press sequence calls it, a cancelled drag included.
     void ReleasePressShapes();
 
-    // ---- Services of other canvas parts the press uses; least bodies in
-    // CFOPCanvasCore_Press_Least.cpp until their own parts complete them.
+    // ---- Services of other canvas parts the press uses.
     virtual int IsMultiSelectionMode() { return m_bMultiSelectionMode; }
     // Nonzero when the capture is held.
     virtual int PrepareMouseCapture();
@@ -2462,9 +2461,7 @@ public:
     void DispatchUpStep(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical);
     // ---- Handle, spot and shape drags, and the double click
     // (CFOPCanvasCore_HandleDrags.cpp, _HandleActions.cpp, _ShapeDrag.cpp,
-    // _DblClk.cpp; the services of the editing commands and the link tools
-    // from DoShapeSizing to DoShapeMoving in their least forms in
-    // _Drags_Least.cpp). The drag works on EditSpotShape and its SpotDragIndex,
+    // _DblClk.cpp). The drag works on EditSpotShape and its SpotDragIndex,
     // keeps its offset in DragOffset and the old port of a link end in
     // TrackLinkPeerPort. Device points unless named logical.
     virtual void DoShapeSizing(const CPoint& point, UINT nFlags);
@@ -2571,8 +2568,7 @@ public:
     void DropTemplateShape(UINT nFlags, const CPoint& ptDevice);
     // Draws the rotation mark of the drag once more; a second call erases it.
     void DrawRotationGuide(CDC* pDC);
-    // Services of other parts these drags call; least bodies in
-    // CFOPCanvasCore_RotateControl_Least.cpp until their parts complete them.
+    // Services of other parts these drags call.
     // The selected shapes that are neither rotate protected nor locked.
     virtual void GetRotatingShapes(CFOCanvasShapeList* pList);
     // Rotated copies of the selection as one undoable step.
