@@ -4,79 +4,10 @@ a screen file and a shape-set file, each without shapes) with a reader of
 its own written from the archive layouts, and checks every field against
 the values the tests stored and that nothing follows the last field."""
 import os
-import struct
 import sys
 
-
-class Reader:
-    def __init__(self, data, name):
-        self.data, self.pos, self.name = data, 0, name
-        self.classes, self.index = {}, 1
-
-    def fail(self, what):
-        raise ValueError("%s at %d: %s" % (self.name, self.pos, what))
-
-    def take(self, n):
-        if self.pos + n > len(self.data):
-            self.fail("ends inside a field")
-        b = self.data[self.pos:self.pos + n]
-        self.pos += n
-        return b
-
-    def u16(self):
-        return struct.unpack("<H", self.take(2))[0]
-
-    def i32(self):
-        return struct.unpack("<i", self.take(4))[0]
-
-    def u32(self):
-        return struct.unpack("<I", self.take(4))[0]
-
-    def f32(self):
-        return struct.unpack("<f", self.take(4))[0]
-
-    def f64(self):
-        return struct.unpack("<d", self.take(8))[0]
-
-    def rect(self):
-        return tuple(self.i32() for _ in range(4))
-
-    def text(self):
-        n = self.take(1)[0]
-        if n == 0xFF:
-            n = self.u16()
-            if n == 0xFFFF:
-                n = self.u32()
-        return self.take(n).decode("latin-1")
-
-    # Object records: a null tag, a new class (schema, name) or a known
-    # class index; the body is read by the caller for the class named.
-    def object_class(self):
-        tag = self.u16()
-        if tag == 0:
-            return None
-        if tag == 0xFFFF:
-            self.u16()  # schema
-            name = self.take(self.u16()).decode("latin-1")
-            self.classes[self.index] = name
-            self.index += 1
-        elif tag & 0x8000:
-            name = self.classes.get(tag & 0x7FFF)
-            if name is None:
-                self.fail("unknown class index %d" % (tag & 0x7FFF))
-        else:
-            self.fail("a reference back to object %d where a new one belongs" % tag)
-        self.index += 1
-        return name
-
-    def end(self):
-        if self.pos != len(self.data):
-            self.fail("%d bytes after the last field" % (len(self.data) - self.pos))
-
-
-def expect(got, want, what, errors):
-    if got != want:
-        errors.append("%s: %r, expected %r" % (what, got, want))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from archive_reader import Reader, expect  # noqa: E402
 
 
 def read_objects(r, known, errors):

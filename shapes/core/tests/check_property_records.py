@@ -3,53 +3,10 @@
 that the shape-base tests wrote, with a reader of its own written from the
 record layouts, and checks the values the tests stored."""
 import os
-import struct
 import sys
 
-
-class Reader:
-    def __init__(self, data, name):
-        self.data, self.pos, self.name = data, 0, name
-
-    def take(self, n):
-        if self.pos + n > len(self.data):
-            raise ValueError("%s: ends inside a field at %d" % (self.name, self.pos))
-        b = self.data[self.pos:self.pos + n]
-        self.pos += n
-        return b
-
-    def u8(self):
-        return self.take(1)[0]
-
-    def u16(self):
-        return struct.unpack("<H", self.take(2))[0]
-
-    def i32(self):
-        return struct.unpack("<i", self.take(4))[0]
-
-    def u32(self):
-        return struct.unpack("<I", self.take(4))[0]
-
-    def f32(self):
-        return struct.unpack("<f", self.take(4))[0]
-
-    def f64(self):
-        return struct.unpack("<d", self.take(8))[0]
-
-    def text(self):
-        n = self.u8()
-        if n == 0xFF:
-            n = self.u16()
-            if n == 0xFFFF:
-                n = self.u32()
-        return self.take(n).decode("latin-1")
-
-    def date(self):
-        return (self.i32(), self.f64())
-
-    def done(self):
-        if self.pos != len(self.data):
-            raise ValueError("%s: %d bytes left" % (self.name, len(self.data) - self.pos))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+from archive_reader import Reader  # noqa: E402
 
 
 def base(r):

@@ -3,68 +3,10 @@
 reader of its own written from the record layout, and checks the values the
 tests stored."""
 import os
-import struct
 import sys
 
-
-class Reader:
-    def __init__(self, data, name):
-        self.data, self.pos, self.name = data, 0, name
-        self.classes, self.index = {}, 1
-
-    def take(self, n):
-        if self.pos + n > len(self.data):
-            raise ValueError("%s: ends inside a field at %d" % (self.name, self.pos))
-        b = self.data[self.pos:self.pos + n]
-        self.pos += n
-        return b
-
-    def u16(self):
-        return struct.unpack("<H", self.take(2))[0]
-
-    def i32(self):
-        return struct.unpack("<i", self.take(4))[0]
-
-    def u32(self):
-        return struct.unpack("<I", self.take(4))[0]
-
-    def f64(self):
-        return struct.unpack("<d", self.take(8))[0]
-
-    def text(self):
-        n = self.take(1)[0]
-        if n == 0xFF:
-            n = self.u16()
-            if n == 0xFFFF:
-                n = self.u32()
-        return self.take(n).decode("latin-1")
-
-    def point(self):
-        return (self.f64(), self.f64())
-
-    def object_class(self):
-        """The class of the object ahead, None for a null object."""
-        tag = self.u16()
-        if tag == 0:
-            return None
-        if tag == 0xFFFF:
-            schema, length = self.u16(), self.u16()
-            cls = self.take(length).decode("latin-1")
-            self.classes[self.index] = cls
-            self.index += 1
-        elif tag & 0x8000:
-            cls = self.classes.get(tag & 0x7FFF)
-            if cls is None:
-                raise ValueError("%s: unknown class index %d" % (self.name, tag & 0x7FFF))
-        else:
-            raise ValueError("%s: object tag %#x where a new object is due" % (self.name, tag))
-        self.index += 1
-        return cls
-
-    def done(self):
-        if self.pos != len(self.data):
-            raise ValueError("%s: %d bytes left" % (self.name, len(self.data) - self.pos))
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+from archive_reader import Reader  # noqa: E402
 
 # Property records the tests put into shapes: the base (kind id, version 7,
 # name) and the fields of each class.
