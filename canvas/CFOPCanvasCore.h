@@ -1226,6 +1226,13 @@ public:
     // The shape set record and a metafile of the selection; nothing for an
     // empty set.
     virtual void DoSerializeData(CFODrawShapeSet* pSet);
+    // What Copy and a drag of the selection both hand over: the shape set
+    // record of the set (shared caches, a count, the shapes) in a new
+    // movable memory block, and the selection drawn unselected on white
+    // over its total rectangle as an enhanced metafile (null when none can
+    // be made). The caller owns both.
+    HGLOBAL SaveShapeSetRecord(CFODrawShapeSet& set);
+    HENHMETAFILE MakeSelectionPicture();
     // A bitmap of the shapes with a margin of cx, cy logical units.
     virtual void DoClipBoardBitmap(CFOCanvasShapeList& list, int cx, int cy);
     // ---- Clipboard records of table cells, of shapes with data models

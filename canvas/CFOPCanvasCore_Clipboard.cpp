@@ -24,6 +24,7 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -103,6 +104,54 @@ void CFOPCanvasCore::FOX_ZOrderSort2(CFODrawShapeSet* pSet, int nFirst, int nLas
     }
 }
 
+HGLOBAL CFOPCanvasCore::SaveShapeSetRecord(CFODrawShapeSet& set)
+{
+    CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        if (CDocument* pDoc = GetDocumentPt())
+            ar.m_pDocument = pDoc;
+        gfxCache.Serialize(ar);
+        gfxCache.ClearAll();
+        ar << int(set.GetCount());
+        for (long i = 0; i < set.GetCount(); i++)
+            ar << static_cast<CObject*>(dynamic_cast<CFODrawShape*>(set.GetAt(i)));
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+HENHMETAFILE CFOPCanvasCore::MakeSelectionPicture()
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel)
+        return nullptr;
+    HWND hWnd = CanvasWnd() ? CanvasWnd()->GetSafeHwnd() : nullptr;
+    HDC hClient = ::GetDC(hWnd);
+    HENHMETAFILE hEmf = nullptr;
+    if (HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr)) {
+        CDC dc;
+        dc.Attach(hMeta);
+        dc.SetAttribDC(hClient);
+        CRect rc = pModel->GetTotalSnapRect(m_listSelectShapes);
+        rc.right += 3;
+        rc.bottom += 3;
+        HGDIOBJ hOldPen = ::SelectObject(hMeta, ::GetStockObject(NULL_PEN));
+        VxDraw()->GDIRect(&dc, &rc);
+        ::SelectObject(hMeta, hOldPen);
+        // Selected shapes would draw with the tracking pen.
+        const int nShowSelection = gfxShapeData.m_nShowSelection;
+        gfxShapeData.m_nShowSelection = 0;
+        CbDrawShapes(&dc, m_listSelectShapes);
+        gfxShapeData.m_nShowSelection = nShowSelection;
+        dc.SetAttribDC(nullptr);
+        dc.Detach();
+        hEmf = ::CloseEnhMetaFile(hMeta);
+    }
+    ::ReleaseDC(hWnd, hClient);
+    return hEmf;
+}
+
 void CFOPCanvasCore::DoSerializeData(CFODrawShapeSet* pSet)
 {
     CFODataModel* pModel = m_pCurrentModel;
@@ -119,46 +168,12 @@ void CFOPCanvasCore::DoSerializeData(CFODrawShapeSet* pSet)
     pModel->ResetLinkNames(set, TRUE);
 
     const BOOL bOpen = CbOpen(*this);
-    {
-        CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
-        {
-            CArchive ar(&file, CArchive::store, 4096);
-            if (CDocument* pDoc = GetDocumentPt())
-                ar.m_pDocument = pDoc;
-            gfxCache.Serialize(ar);
-            gfxCache.ClearAll();
-            ar << int(set.GetCount());
-            for (long i = 0; i < set.GetCount(); i++)
-                ar << static_cast<CObject*>(dynamic_cast<CFODrawShape*>(set.GetAt(i)));
-            ar.Close();
-        }
-        HGLOBAL hData = file.Detach();
-        if (!bOpen || !::SetClipboardData(GetVxClipboardFormat(), hData))
-            ::GlobalFree(hData);
-    }
-
-    // The picture shows the whole selection, unselected, on white.
-    HWND hWnd = CanvasWnd() ? CanvasWnd()->GetSafeHwnd() : nullptr;
-    HDC hClient = ::GetDC(hWnd);
-    HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-    if (hMeta) {
-        CDC dc;
-        dc.Attach(hMeta);
-        dc.SetAttribDC(hClient);
-        CRect rc = pModel->GetTotalSnapRect(m_listSelectShapes);
-        rc.right += 3;
-        rc.bottom += 3;
-        HGDIOBJ hOldPen = ::SelectObject(hMeta, ::GetStockObject(NULL_PEN));
-        VxDraw()->GDIRect(&dc, &rc);
-        ::SelectObject(hMeta, hOldPen);
-        CbDrawShapes(&dc, m_listSelectShapes);
-        dc.SetAttribDC(nullptr);
-        dc.Detach();
-        HENHMETAFILE hEmf = ::CloseEnhMetaFile(hMeta);
-        if (hEmf && (!bOpen || !::SetClipboardData(CF_ENHMETAFILE, hEmf)))
-            ::DeleteEnhMetaFile(hEmf);
-    }
-    ::ReleaseDC(hWnd, hClient);
+    HGLOBAL hData = SaveShapeSetRecord(set);
+    if (hData && (!bOpen || !::SetClipboardData(GetVxClipboardFormat(), hData)))
+        ::GlobalFree(hData);
+    HENHMETAFILE hEmf = MakeSelectionPicture();
+    if (hEmf && (!bOpen || !::SetClipboardData(CF_ENHMETAFILE, hEmf)))
+        ::DeleteEnhMetaFile(hEmf);
     if (bOpen)
         ::CloseClipboard();
     gfxCompData.m_bShareMode = bShare;

@@ -98,55 +98,15 @@ int CFOPCanvasCore::DoDragDrop(CFODrawShapeSet* pSet)
     pModel->ResetLinkNames(set, TRUE);
 
     CFOOleDataSourceEx source(nullptr, nullptr);
-    {
-        CSharedFile file(GMEM_MOVEABLE | GMEM_DDESHARE, 4096);
-        {
-            CArchive ar(&file, CArchive::store, 4096);
-            ar.m_pDocument = GetDocumentPt();
-            gfxCache.Serialize(ar);
-            gfxCache.ClearAll();
-            ar << int(set.GetCount());
-            for (long i = 0; i < set.GetCount(); i++)
-                ar << static_cast<CObject*>(dynamic_cast<CFODrawShape*>(set.GetAt(i)));
-            ar.Close();
-        }
-        source.CacheGlobalData(GetVxClipboardFormat(), file.Detach());
+    if (HGLOBAL hData = SaveShapeSetRecord(set))
+        source.CacheGlobalData(GetVxClipboardFormat(), hData);
+    if (HENHMETAFILE hEmf = MakeSelectionPicture()) {
+        STGMEDIUM m = {};
+        m.tymed = TYMED_ENHMF;
+        m.hEnhMetaFile = hEmf;
+        FORMATETC f = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
+        source.CacheData(CF_ENHMETAFILE, &m, &f);
     }
-
-    // The picture: the selection unselected on the total rectangle.
-    HWND hWnd = CanvasWnd() ? CanvasWnd()->GetSafeHwnd() : nullptr;
-    HDC hClient = ::GetDC(hWnd);
-    HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
-    if (hMeta) {
-        CDC dc;
-        dc.Attach(hMeta);
-        dc.SetAttribDC(hClient);
-        CRect rc = pModel->GetTotalSnapRect(m_listSelectShapes);
-        rc.right += 3;
-        rc.bottom += 3;
-        HGDIOBJ hOldPen = ::SelectObject(hMeta, ::GetStockObject(NULL_PEN));
-        VxDraw()->GDIRect(&dc, &rc);
-        ::SelectObject(hMeta, hOldPen);
-        const int nShowSelection = gfxShapeData.m_nShowSelection;
-        gfxShapeData.m_nShowSelection = 0;
-        for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;) {
-            CFODrawShape* p = m_listSelectShapes.GetNext(pos);
-            if (!p || dynamic_cast<CFOWndControlShape*>(p) || !p->IsVisible())
-                continue;
-            p->OnDraw(&dc);
-        }
-        gfxShapeData.m_nShowSelection = nShowSelection;
-        dc.SetAttribDC(nullptr);
-        dc.Detach();
-        if (HENHMETAFILE hEmf = ::CloseEnhMetaFile(hMeta)) {
-            STGMEDIUM m = {};
-            m.tymed = TYMED_ENHMF;
-            m.hEnhMetaFile = hEmf;
-            FORMATETC f = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
-            source.CacheData(CF_ENHMETAFILE, &m, &f);
-        }
-    }
-    ::ReleaseDC(hWnd, hClient);
 
     pModel->SetOwnDrag(TRUE);
     if (CFOViewDropSource* pDropSource = CreateDropSource()) {

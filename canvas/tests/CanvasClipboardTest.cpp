@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "CanvasHostSupport.h"
 #include "DragHost.h"
 #include "framework/CArchive.h"
 #include "framework/CMemFile.h"
 #include "shapes/basic/CFORectShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
@@ -129,6 +131,35 @@ TEST(CanvasClipboard, CopyPutsTheShapeRecordsAndAPictureOnTheClipboard)
     ::CloseClipboard();
     ASSERT_NE(nullptr, hCopy);
     ::DeleteEnhMetaFile(hCopy);
+}
+
+TEST(CanvasClipboard, ThePictureShowsTheSelectionUnselected)
+{
+    Scene s;
+    s.c.RemoveFromSelection(s.b);
+    s.a->SetBrushType(1);
+    s.a->SetBkColor(RGB(0, 0, 255));
+    s.a->SetLineColor(RGB(0, 0, 255));
+    ASSERT_TRUE(s.a->IsShapeSelected());
+    // A selected shape draws with the tracking pen in the select colour.
+    const COLORREF crSelect = gfxData.m_crSelectColor;
+    gfxData.m_crSelectColor = RGB(0, 255, 0);
+    s.c.OnFOPEditCopy();
+    gfxData.m_crSelectColor = crSelect;
+    EXPECT_EQ(1, gfxShapeData.m_nShowSelection);
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    HENHMETAFILE hEmf = ::CopyEnhMetaFileA(static_cast<HENHMETAFILE>(::GetClipboardData(CF_ENHMETAFILE)), nullptr);
+    ::CloseClipboard();
+    ASSERT_NE(nullptr, hEmf);
+    ENHMETAHEADER hdr = {};
+    ASSERT_TRUE(::GetEnhMetaFileHeader(hEmf, sizeof(hdr), &hdr));
+    PaintSurface surface(320, 240);
+    const RECT rc = {hdr.rclBounds.left, hdr.rclBounds.top, hdr.rclBounds.right + 1, hdr.rclBounds.bottom + 1};
+    ASSERT_TRUE(::PlayEnhMetaFile(surface.dc.GetSafeHdc(), hEmf, &rc));
+    ::DeleteEnhMetaFile(hEmf);
+    const CRect all(0, 0, 320, 240);
+    EXPECT_GT(surface.Count(RGB(0, 0, 255), all), 1000);
+    EXPECT_EQ(0, surface.Count(RGB(0, 255, 0), all));
 }
 
 TEST(CanvasClipboard, TheBitmapCoversTheShapesAndItsMargin)
