@@ -427,6 +427,7 @@ int main(int argc, char** argv)
                             {"model_links", LinkFuzzReaders()},
                             {"model_template", TemplateFuzzReaders()},
                             {"mask", MaskFuzzReaders()},
+                            {"paste", PasteFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

@@ -49,3 +49,4 @@ FuzzReaderTable PageFuzzReaders();
 FuzzReaderTable LinkFuzzReaders();
 FuzzReaderTable TemplateFuzzReaders();
 FuzzReaderTable MaskFuzzReaders();
+FuzzReaderTable PasteFuzzReaders();
