@@ -36,7 +36,7 @@ CFOPCanvasCore& PasteCanvas()
 
 HGLOBAL PasteBlock(const FuzzBytes& input)
 {
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE, input.empty() ? 1 : input.size());
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, input.empty() ? 1 : input.size());
     if (h && !input.empty()) {
         memcpy(::GlobalLock(h), input.data(), input.size());
         ::GlobalUnlock(h);
