@@ -200,6 +200,9 @@ class CFOPPropSettingDlg;
 class CFOToolBoxItem;
 class CException;
 class COleDataObject;
+class CFOPTableCell;
+class CFOPNewTableCell;
+class CArchive;
 // How MergeShapesTo combines the outlines.
 enum FOP_MERGE_MODE : int
 {
@@ -1213,6 +1216,8 @@ public:
     // A new shape from toolbox-item data (one reference for the caller),
     // or null.
     virtual CFODrawShape* GetOleDataObject(COleDataObject* pData);
+    // Its second half: the shape of a toolbox item read from the data.
+    CFODrawShape* ShapeFromToolBoxItem(CFOToolBoxItem* pItem);
     // A text shape from dropped text, added to the drop shapes; null when
     // OnBeforeDrag refuses it.
     virtual CFODrawShape* DoCreateFromText(CString strText);
@@ -1224,6 +1229,18 @@ public:
     int CompositeSplitDrop = 0;
     // The bounds of pasted pictures and of text shapes made from drops.
     static CRect DefaultPasteRect;
+    // Cells pasted into a lone selected table with selected cells
+    // (CFOPCanvasCore_PasteCells.cpp), one undo step each. The older table
+    // records a step even when the clipboard holds no cells; FALSE from
+    // the newer one when no cell was read, so that shapes are pasted.
+    void PasteTableCells(CFOPTableShape* pTable);
+    BOOL PasteNewTableCells(FOXNewTableShape* pTable);
+    // The two cell records as paste reads them: a count and the cells as
+    // objects; the copied range (first row, first column, last row, last
+    // column), a count and the cells in place. The cells read are the
+    // caller's, also when a damaged record raises.
+    static void LoadTableCellRecord(CArchive& ar, std::vector<CFOPTableCell*>& cells);
+    static void LoadNewTableCellRecord(CArchive& ar, int nRange[4], std::vector<CFOPNewTableCell*>& cells);
     virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.

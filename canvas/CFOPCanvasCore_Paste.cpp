@@ -26,11 +26,14 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/core/FOArchiveCount.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOEMFShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "shapes/table/FOTableKinds.h"
 #include "ui/windows/CFOToolBoxItem.h"
 #include "ui/windows/CFOToolBoxPageWnd.h"
 
@@ -280,15 +283,17 @@ void CFOPCanvasCore::DoSerializeLoadData(COleDataObject& data, CFOCanvasShapeLis
         ar.m_pDocument = pDoc;
     try {
         gfxCache.Serialize(ar);
-        int n = 0;
-        ar >> n;
-        if (n < 0)
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        for (int i = 0; i < n; i++) {
+        // Every shape record takes at least its 2-byte tag.
+        const DWORD n = FOReadRecordCount(ar, 2);
+        for (DWORD i = 0; i < n; i++) {
             CFODrawShape* pShape = static_cast<CFODrawShape*>(ar.ReadObject(RUNTIME_CLASS(CFODrawShape)));
             // The record holds shapes only, never a null reference.
             if (!pShape)
                 AfxThrowArchiveException(CArchiveException::badClass);
+            // A shape named twice, or a part of a composite named again,
+            // would be pasted twice.
+            if (list.Find(pShape) || pShape->GetMainShape())
+                FOThrowRepeatedObject(ar);
             list.AddTail(pShape);
             pShape->ResetRotateCenter();
         }
@@ -339,6 +344,24 @@ void CFOPCanvasCore::OnFOPEditPaste()
     }
     if (PasteIntoWindow(hControl))
         return;
+    if (CFOPTableShape* pTable = GetSelectTableShape()) {
+        FOTablePtrList<CFOPTableCell> cells;
+        pTable->GetSelectCells(cells);
+        if (!cells.IsEmpty()) {
+            PasteTableCells(pTable);
+            return;
+        }
+    }
+    if (FOXNewTableShape* pTable = GetSelectNewTableShape()) {
+        FOTablePtrList<CFOPNewTableCell> cells;
+        pTable->GetSelectCells(cells);
+        COleDataObject data;
+        if (!cells.IsEmpty() && data.AttachClipboard() && data.IsDataAvailable(GetVxClipboardSdrTable())) {
+            data.Release();
+            if (PasteNewTableCells(pTable))
+                return;
+        }
+    }
     PasteShapesFromClipboard();
 }
 
@@ -431,9 +454,11 @@ void CFOPCanvasCore::OnFOPUpdateEditPaste(CCmdUI* pCmdUI)
                 }
         }
     }
-    // An open editor's window can paste while it is there.
+    // An open editor can paste while the clipboard holds text, as the
+    // in-place controls answer.
     const HWND hEditor = m_pFocusShape && m_hComboWnd ? m_hComboWnd : m_hEditWnd;
-    pCmdUI->Enable(PasteIsOpenWindow(hEditor));
+    pCmdUI->Enable(PasteIsOpenWindow(hEditor) &&
+                   (::IsClipboardFormatAvailable(CF_TEXT) || ::IsClipboardFormatAvailable(CF_OEMTEXT)));
 }
 
 CFODrawShape* CFOPCanvasCore::DoCreateFromText(CString strText)
@@ -466,13 +491,21 @@ CFODrawShape* CFOPCanvasCore::GetOleDataObject(COleDataObject* pData)
     std::unique_ptr<CFOToolBoxItem> pItem(new CFOToolBoxItem);
     if (!CFOToolBoxPageWnd::CreateFromOleData(pItem.get(), pData))
         return nullptr;
+    return ShapeFromToolBoxItem(pItem.get());
+}
+
+CFODrawShape* CFOPCanvasCore::ShapeFromToolBoxItem(CFOToolBoxItem* pItem)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel || !pItem)
+        return nullptr;
     CompositeSplitDrop = pItem->IsCompositeSplit();
     CRect rc(0, 0, 0, 0);
     CFODrawShape* pShape = nullptr;
     CFOCompositeShape* pTemplate = pItem->GetShape();
     if (pTemplate && pTemplate->GetCompCount() > 0) {
         rc.NormalizeRect();
-        CFOCompositeShape* pComp = pModel->DoCreateOleCompositeShape(rc, pItem.get());
+        CFOCompositeShape* pComp = pModel->DoCreateOleCompositeShape(rc, pItem);
         if (!pComp)
             return nullptr;
         pComp->UpdateDataManager();
@@ -491,12 +524,27 @@ CFODrawShape* CFOPCanvasCore::GetOleDataObject(COleDataObject* pData)
         }
         pShape = pComp;
     } else {
-        pShape = pModel->DoCreateShapeByType(pItem->GetType(), rc, NewShapeText, pItem.get());
+        pShape = pModel->DoCreateShapeByType(pItem->GetType(), rc, NewShapeText, pItem);
         if (!pShape)
-            pShape = pModel->DoCreatePathShapeByType(pItem->GetType(), rc, NewShapeText, pItem.get());
+            pShape = pModel->DoCreatePathShapeByType(pItem->GetType(), rc, NewShapeText, pItem);
         if (pShape)
             if (CFOMatrix* pMatrix = pShape->GetMatrixData())
                 pMatrix->m_bChanged = TRUE;
+        // The item's own ports replace the shape's.
+        CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape);
+        if (pPorts && gfxData.m_bWithLinkIndex && !pItem->GetPortRecords().empty()) {
+            pPorts->RemoveAllPorts();
+            for (const CFOToolBoxItem::PortRecord& r : pItem->GetPortRecords()) {
+                CFOPortShape* pPort = pPorts->GenDefaultPort(r.dRelX, r.dRelY);
+                if (!pPort)
+                    continue;
+                pPort->SetPortType(gfxData.m_nDefPortType);
+                pPort->SetPortHeight(gfxData.m_nDefPortHeight);
+                pPort->SetPortConnectType(gfxData.m_nDefPortConnectType);
+                pPort->SetPortWidth(gfxData.m_nDefPortWidth);
+                pPort->SetPortSide(gfxData.m_nDefPortSide);
+            }
+        }
     }
     return pShape;
 }

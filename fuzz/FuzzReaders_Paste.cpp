@@ -1,6 +1,6 @@
 // Readers of what paste takes from the clipboard: the shape set the copy
-// writes (the property table, a count, then the shapes) and clipboard
-// text, each offered through a data source as the clipboard offers it.
+// writes (the property table, a count, then the shapes), clipboard text,
+// the cell records of the two table kinds and an enhanced metafile.
 
 #include "fuzz/FuzzSupport.h"
 
@@ -15,6 +15,9 @@
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFOPPropertyCache.h"
+#include "shapes/special/CFOEMFShape.h"
+#include "shapes/special/CFOImageShape.h"
+#include "shapes/table/FOTableKinds.h"
 
 #include <cstring>
 #include <memory>
@@ -87,7 +90,23 @@ void PasteSetSeeds(std::vector<FuzzBytes>& out)
     g->AddShapes(&parts);
     out.push_back(PasteRecord({g, a}));
 
-    for (CFODrawShape* p : std::vector<CFODrawShape*>{g, r2, r1, b, a})
+    // The picture shapes paste makes, with their pictures.
+    CFOEMFShape* e = PasteNew<CFOEMFShape>(FOPRect(0, 0, 40, 20), "");
+    HDC hMeta = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ::Rectangle(hMeta, 0, 0, 40, 20);
+    HENHMETAFILE hEmf = ::CloseEnhMetaFile(hMeta);
+    e->FromHandle(hEmf);
+    ::DeleteEnhMetaFile(hEmf);
+    CFOImageShape* im = new CFOImageShape;
+    im->AddRef();
+    HDC hScreen = ::GetDC(nullptr);
+    CBitmap bmp;
+    bmp.Attach(::CreateCompatibleBitmap(hScreen, 6, 4));
+    ::ReleaseDC(nullptr, hScreen);
+    im->Create(&bmp, CRect(0, 0, 6, 4), CString());
+    out.push_back(PasteRecord({e, im}));
+
+    for (CFODrawShape* p : std::vector<CFODrawShape*>{im, e, g, r2, r1, b, a})
         p->Release();
 }
 
@@ -136,9 +155,126 @@ FuzzOutcome PasteTextRun(const FuzzBytes& input)
     return str.IsEmpty() ? FuzzRefused : FuzzAccepted;
 }
 
+// The cell records: the older table's cells as objects, the newer
+// table's range and cells in place; what is read is used as paste uses it.
+template <class Cell> void PasteCellsTouch(const std::vector<Cell*>& cells)
+{
+    Cell target;
+    for (Cell* p : cells) {
+        p->GetCellRect();
+        target.SetObjectCaption(p->GetObjectCaption());
+        target.SetFaceName(p->GetFaceName());
+        target.SetPointSize(p->GetPointSize());
+        target.SetWeight(p->GetWeight());
+        target.SetBrushHatch(p->GetBrushHatch());
+    }
+}
+
+template <class Cell> struct PasteCellsOwned
+{
+    std::vector<Cell*> v;
+    ~PasteCellsOwned()
+    {
+        for (Cell* p : v)
+            delete p;
+    }
+};
+
+void PasteTableCellSeeds(std::vector<FuzzBytes>& out)
+{
+    for (int n : {0, 1, 3}) {
+        // All alive while they are written: a new cell at a freed one's
+        // address would be stored as a reference to it.
+        PasteCellsOwned<CFOPTableCell> keep;
+        out.push_back(ArchiveBytes([&](CArchive& ar) {
+            ar << n;
+            for (int i = 0; i < n; i++) {
+                CFOPTableCell* p = new CFOPTableCell;
+                keep.v.push_back(p);
+                p->SetObjectCaption(i ? "cell" : "");
+                p->SetGridPos(i / 2, i % 2);
+                p->SetFaceName("Arial");
+                p->SetPointSize(9 + i);
+                ar << static_cast<const CObject*>(p);
+            }
+        }));
+    }
+}
+
+FuzzOutcome PasteTableCellRun(const FuzzBytes& input)
+{
+    PasteCellsOwned<CFOPTableCell> cells;
+    const FuzzOutcome outcome =
+        LoadArchive(input, [&](CArchive& ar) { CFOPCanvasCore::LoadTableCellRecord(ar, cells.v); });
+    PasteCellsTouch(cells.v);
+    return cells.v.empty() ? FuzzRefused : outcome;
+}
+
+void PasteNewTableCellSeeds(std::vector<FuzzBytes>& out)
+{
+    for (int n : {0, 1, 4}) {
+        out.push_back(ArchiveBytes([&](CArchive& ar) {
+            ar << 0 << 0 << (n > 1 ? 1 : 0) << (n > 1 ? 1 : 0) << n;
+            for (int i = 0; i < n; i++) {
+                CFOPNewTableCell cell;
+                cell.SetObjectCaption(i ? "cell" : "");
+                cell.SetSlantLine(i == 1);
+                cell.SetFaceName("Arial");
+                cell.Serialize(ar);
+            }
+        }));
+    }
+}
+
+FuzzOutcome PasteNewTableCellRun(const FuzzBytes& input)
+{
+    PasteCellsOwned<CFOPNewTableCell> cells;
+    int nRange[4] = {};
+    const FuzzOutcome outcome =
+        LoadArchive(input, [&](CArchive& ar) { CFOPCanvasCore::LoadNewTableCellRecord(ar, nRange, cells.v); });
+    PasteCellsTouch(cells.v);
+    return cells.v.empty() ? FuzzRefused : outcome;
+}
+
+// An enhanced metafile from the clipboard becomes a metafile shape, which
+// is drawn.
+void PasteMetafileSeeds(std::vector<FuzzBytes>& out)
+{
+    HDC h = ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+    ::Rectangle(h, 0, 0, 40, 20);
+    ::Ellipse(h, 5, 5, 30, 15);
+    ::TextOutA(h, 2, 2, "Mv", 2);
+    HENHMETAFILE hEmf = ::CloseEnhMetaFile(h);
+    FuzzBytes bits(::GetEnhMetaFileBits(hEmf, 0, nullptr));
+    ::GetEnhMetaFileBits(hEmf, UINT(bits.size()), bits.data());
+    ::DeleteEnhMetaFile(hEmf);
+    out.push_back(bits);
+}
+
+FuzzOutcome PasteMetafileRun(const FuzzBytes& input)
+{
+    HENHMETAFILE hEmf = input.empty() ? nullptr : ::SetEnhMetaFileBits(UINT(input.size()), input.data());
+    if (!hEmf)
+        return FuzzRefused;
+    CFOEMFShape* p = new CFOEMFShape;
+    p->AddRef();
+    p->Create(FOPRect(CFOPCanvasCore::DefaultPasteRect), CString());
+    const BOOL bTaken = p->FromHandle(hEmf);
+    ::DeleteEnhMetaFile(hEmf);
+    if (bTaken) {
+        FuzzCanvas canvas;
+        p->OnDrawFlat(canvas.DC());
+    }
+    p->Release();
+    return Took(bTaken);
+}
+
 const FuzzReader kReaders[] = {
     {"paste_shape_set", PasteSetSeeds, PasteSetRun, nullptr},
     {"paste_text", PasteTextSeeds, PasteTextRun, "\r\n|\t|\n|\x80|\xff"},
+    {"paste_table_cells", PasteTableCellSeeds, PasteTableCellRun, nullptr},
+    {"paste_new_table_cells", PasteNewTableCellSeeds, PasteNewTableCellRun, nullptr},
+    {"paste_metafile", PasteMetafileSeeds, PasteMetafileRun, nullptr},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // the editor's paste and the update handler.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,12 +17,16 @@
 #include "framework/CSharedFile.h"
 #include "model/FOAddRemoveActions.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
 #include "shapes/special/CFOEMFShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "shapes/special/CFOStaticShape.h"
+#include "shapes/table/FOTableKinds.h"
+#include "ui/windows/CFOToolBoxItem.h"
+#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -299,11 +304,24 @@ std::vector<BYTE> RecordOf(std::initializer_list<CFODrawShape*> shapes, int nCou
 
 TEST(CanvasPaste, ADamagedShapeRecordChangesNothing)
 {
-    std::vector<BYTE> good, one;
+    std::vector<BYTE> good, one, twice, partAgain;
     {
         PasteScene s;
         good = RecordOf({s.a, s.b}, 2);
         one = RecordOf({s.a}, 1);
+        twice = RecordOf({s.a, s.a}, 2);
+        CFORectShape* part = new CFORectShape;
+        part->AddRef();
+        part->Create(FOPRect(0, 0, 20, 20));
+        CFOShapeList parts;
+        parts.AddTail(part);
+        CFOGroupShape* g = new CFOGroupShape;
+        g->AddRef();
+        g->Create(FOPRect(0, 0, 20, 20), CString());
+        g->AddShapes(&parts);
+        partAgain = RecordOf({g, part}, 2);
+        g->Release();
+        part->Release();
     }
     ASSERT_GT(good.size(), one.size());
     std::vector<BYTE> negative(8, 0);
@@ -327,6 +345,8 @@ TEST(CanvasPaste, ADamagedShapeRecordChangesNothing)
         {"negative count", negative},
         {"huge count", huge},
         {"not an archive", std::vector<BYTE>(64, 0xEE)},
+        {"one shape twice", twice},
+        {"a part named again", partAgain},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -431,4 +451,311 @@ TEST(CanvasPaste, DroppedTextBecomesADropShape)
     // Nothing can be read from toolbox data yet: no shape.
     COleDataObject data;
     EXPECT_EQ(nullptr, s.c.GetOleDataObject(&data));
+}
+
+namespace {
+
+// A 3 x 4 table selected alone, cells 50 by 30 from (100, 100).
+template <class Table> struct CellScene : DragHost
+{
+    Table* table = nullptr;
+    CellScene()
+    {
+        table = new Table;
+        table->AddRef();
+        CRect rc(100, 100, 300, 190);
+        table->Create(rc, 3, 4, "t");
+        model.AddShape(table);
+        table->Release();
+        Select(table);
+    }
+    template <class Cell> Cell* At(int nRow, int nCol)
+    {
+        return dynamic_cast<Cell*>(table->HitTestGrid(CPoint(100 + nCol * 50 + 25, 100 + nRow * 30 + 15)));
+    }
+    std::string Text(int nRow, int nCol)
+    {
+        CObject* p = table->HitTestGrid(CPoint(100 + nCol * 50 + 25, 100 + nRow * 30 + 15));
+        if (CFOPNewTableCell* n = dynamic_cast<CFOPNewTableCell*>(p))
+            return LPCSTR(n->GetObjectCaption());
+        return LPCSTR(dynamic_cast<CFOPTableCell*>(p)->GetObjectCaption());
+    }
+};
+
+template <class Store> std::vector<BYTE> Record(Store store)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        store(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+struct SourceCell
+{
+    int nRow, nCol;
+    const char* text;
+};
+
+// The older table's record: a count and the cells as objects.
+std::vector<BYTE> OldCellRecord(const std::vector<SourceCell>& cells)
+{
+    // All alive while they are written: a new cell at a freed one's
+    // address would be stored as a reference to it.
+    std::vector<std::unique_ptr<CFOPTableCell>> keep;
+    return Record([&](CArchive& ar) {
+        ar << int(cells.size());
+        for (const SourceCell& k : cells) {
+            keep.emplace_back(new CFOPTableCell);
+            CFOPTableCell* p = keep.back().get();
+            p->SetObjectCaption(k.text);
+            p->SetGridPos(k.nRow, k.nCol);
+            p->SetBkColor(RGB(200, 10, 10));
+            p->SetFaceName("Courier New");
+            p->SetWeight(700);
+            ar << static_cast<const CObject*>(p);
+        }
+    });
+}
+
+// The newer table's record: the copied range, a count and the cells.
+std::vector<BYTE> NewCellRecord(int fr, int fc, int lr, int lc, const std::vector<const char*>& texts)
+{
+    return Record([&](CArchive& ar) {
+        ar << fr << fc << lr << lc << int(texts.size());
+        for (const char* t : texts) {
+            CFOPNewTableCell cell;
+            cell.SetObjectCaption(t);
+            cell.SetMultiLine(FALSE);
+            cell.Serialize(ar);
+        }
+    });
+}
+
+} // namespace
+
+TEST(CanvasPasteCells, OldTableCellsLandAtTheSameOffsetsAsOneStep)
+{
+    CellScene<CFOPTableShape> s;
+    s.At<CFOPTableCell>(1, 1)->SetSelected(TRUE);
+    s.At<CFOPTableCell>(1, 2)->SetSelected(TRUE);
+    s.At<CFOPTableCell>(2, 1)->SetSelected(TRUE);
+    s.At<CFOPTableCell>(2, 2)->SetObjectCaption("keep");
+    s.At<CFOPTableCell>(2, 2)->SetSelected(TRUE);
+    s.At<CFOPTableCell>(0, 0)->SetObjectCaption("outside");
+    // Copied from (0, 0), (0, 1) and (1, 0); nothing was copied at (1, 1).
+    const std::vector<BYTE> rec = OldCellRecord({{0, 0, "a"}, {0, 1, "b"}, {1, 0, "c"}});
+    PutOnClipboard({{s.c.GetVxClipboardTable(), Block(rec.data(), rec.size())}, {CF_TEXT, TextBlock("t")}});
+    s.c.OnFOPEditPaste();
+    EXPECT_EQ(1, s.model.GetCompsCount());
+    ASSERT_EQ(1, s.model.GetUndoActionCount());
+    EXPECT_EQ("a", s.Text(1, 1));
+    EXPECT_EQ("b", s.Text(1, 2));
+    EXPECT_EQ("c", s.Text(2, 1));
+    EXPECT_EQ("keep", s.Text(2, 2));
+    EXPECT_EQ("outside", s.Text(0, 0));
+    CFOPTableCell* p = s.At<CFOPTableCell>(1, 1);
+    EXPECT_EQ(RGB(200, 10, 10), p->GetBkColor());
+    EXPECT_STREQ("Courier New", LPCSTR(p->GetFaceName()));
+    EXPECT_EQ(700, p->GetWeight());
+    s.model.Undo();
+    EXPECT_EQ("", s.Text(1, 1));
+    EXPECT_EQ("", s.Text(2, 1));
+    EXPECT_EQ(RGB(255, 255, 255), s.At<CFOPTableCell>(1, 1)->GetBkColor());
+    s.model.Redo();
+    EXPECT_EQ("b", s.Text(1, 2));
+}
+
+TEST(CanvasPasteCells, AnOldTableWithSelectedCellsNeverTakesShapes)
+{
+    CellScene<CFOPTableShape> s;
+    s.At<CFOPTableCell>(0, 0)->SetObjectCaption("x");
+    s.At<CFOPTableCell>(0, 0)->SetSelected(TRUE);
+    PutOnClipboard({{CF_TEXT, TextBlock("text")}});
+    s.c.OnFOPEditPaste();
+    // A step that changes nothing, and no text shape.
+    EXPECT_EQ(1, s.model.GetCompsCount());
+    EXPECT_EQ(1, s.model.GetUndoActionCount());
+    EXPECT_EQ("x", s.Text(0, 0));
+    // Without selected cells the text is pasted as a shape.
+    s.At<CFOPTableCell>(0, 0)->SetSelected(FALSE);
+    s.c.OnFOPEditPaste();
+    EXPECT_EQ(2, s.model.GetCompsCount());
+}
+
+TEST(CanvasPasteCells, NewTableCellsFillTheBlockClippedToTheTable)
+{
+    struct Case
+    {
+        const char* name;
+        int nRow, nCol;  // the first selected cell
+        int lr, lc;      // the copied range's last row and column (from 0, 0)
+        int nCells;      // cells in the record
+        BOOL bMergeSecond;
+        // Target cell texts expected, row by row over the whole table.
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {"inside", 1, 1, 1, 1, 4, FALSE, {"", "", "", "", "", "p", "q", "", "", "r", "s", ""}},
+        {"clipped at the right and the bottom", 2, 3, 1, 1, 4, FALSE,
+         {"", "", "", "", "", "", "", "", "", "", "", "p"}},
+        {"a merged cell keeps its content but uses its source", 1, 1, 1, 1, 4, TRUE,
+         {"", "", "", "", "", "p", "m", "", "", "r", "s", ""}},
+        {"a range larger than the cells read", 0, 0, 9, 9, 2, FALSE,
+         {"p", "q", "", "", "", "", "", "", "", "", "", ""}},
+        {"an upside-down range", 0, 0, -5, 1, 4, FALSE, std::vector<std::string>(12, "")},
+    };
+    const std::vector<const char*> texts = {"p", "q", "r", "s"};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CellScene<FOXNewTableShape> s;
+        for (int r = 0; r < 3; r++)
+            for (int c = 0; c < 4; c++)
+                s.At<CFOPNewTableCell>(r, c);
+        s.At<CFOPNewTableCell>(k.nRow, k.nCol)->SetSelected(TRUE);
+        if (k.bMergeSecond) {
+            FOPCell* m = s.table->cell(k.nRow, k.nCol + 1);
+            ASSERT_NE(nullptr, m);
+            m->SetObjectCaption("m");
+            m->setMerged(TRUE);
+        }
+        const std::vector<BYTE> rec =
+            NewCellRecord(0, 0, k.lr, k.lc, std::vector<const char*>(texts.begin(), texts.begin() + k.nCells));
+        PutOnClipboard({{s.c.GetVxClipboardSdrTable(), Block(rec.data(), rec.size())}});
+        s.c.OnFOPEditPaste();
+        EXPECT_EQ(1, s.model.GetCompsCount());
+        EXPECT_EQ(1, s.model.GetUndoActionCount());
+        for (int i = 0; i < 12; i++)
+            EXPECT_EQ(k.want[size_t(i)], s.Text(i / 4, i % 4)) << "cell " << i;
+        if (k.nRow == 1 && k.nCol == 1 && !k.bMergeSecond) {
+            EXPECT_FALSE(s.table->cell(1, 1)->IsMultiLine());
+            s.model.Undo();
+            EXPECT_EQ("", s.Text(1, 1));
+            EXPECT_TRUE(s.table->cell(1, 1)->IsMultiLine());
+        }
+    }
+}
+
+TEST(CanvasPasteCells, ANewTableWithoutCellsOnTheClipboardTakesShapes)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bEmptyRecord;
+    };
+    for (const Case& k : {Case{"no cell record", FALSE}, Case{"a record of no cells", TRUE}}) {
+        SCOPED_TRACE(k.name);
+        CellScene<FOXNewTableShape> s;
+        s.At<CFOPNewTableCell>(0, 0)->SetSelected(TRUE);
+        std::vector<std::pair<UINT, HANDLE>> items = {{CF_TEXT, TextBlock("beside")}};
+        const std::vector<BYTE> rec = NewCellRecord(0, 0, 0, 0, {});
+        if (k.bEmptyRecord)
+            items.push_back({s.c.GetVxClipboardSdrTable(), Block(rec.data(), rec.size())});
+        PutOnClipboard(items);
+        s.c.OnFOPEditPaste();
+        ASSERT_EQ(2, s.model.GetCompsCount());
+        EXPECT_STREQ("beside", LPCSTR(s.model.GetShapeAt(1)->GetObjectCaption()));
+    }
+}
+
+TEST(CanvasPasteCells, DamagedCellRecordsChangeNoCell)
+{
+    const std::vector<BYTE> oldGood = OldCellRecord({{0, 0, "a"}, {0, 1, "b"}});
+    const std::vector<BYTE> newGood = NewCellRecord(0, 0, 0, 1, {"p", "q"});
+    std::vector<BYTE> huge(4, 0xFF);
+    struct Case
+    {
+        const char* name;
+        BOOL bNew;
+        std::vector<BYTE> bytes;
+    };
+    const Case cases[] = {
+        {"old: cut in the second cell", FALSE, std::vector<BYTE>(oldGood.begin(), oldGood.end() - 3)},
+        {"old: huge count", FALSE, huge},
+        {"old: no count", FALSE, {}},
+        {"new: cut in the header", TRUE, std::vector<BYTE>(newGood.begin(), newGood.begin() + 10)},
+        {"new: cut in the second cell", TRUE, std::vector<BYTE>(newGood.begin(), newGood.end() - 2)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto run = [&](auto& s, auto* pCell, UINT nFormat) {
+            pCell->SetObjectCaption("x");
+            pCell->SetSelected(TRUE);
+            PutOnClipboard({{nFormat, Block(k.bytes.data(), k.bytes.size())}});
+            BOOL bThrown = FALSE;
+            try {
+                s.c.OnFOPEditPaste();
+            } catch (CArchiveException* e) {
+                bThrown = TRUE;
+                e->Delete();
+            }
+            EXPECT_TRUE(bThrown);
+            EXPECT_EQ(0, s.model.GetUndoActionCount());
+            EXPECT_EQ(1, s.model.GetCompsCount());
+            EXPECT_STREQ("x", LPCSTR(pCell->GetObjectCaption()));
+        };
+        if (k.bNew) {
+            CellScene<FOXNewTableShape> s;
+            run(s, s.At<CFOPNewTableCell>(0, 0), s.c.GetVxClipboardSdrTable());
+        } else {
+            CellScene<CFOPTableShape> s;
+            run(s, s.At<CFOPTableCell>(0, 0), s.c.GetVxClipboardTable());
+        }
+    }
+}
+
+TEST(CanvasPaste, AToolBoxItemsPortsReplaceTheShapesOwn)
+{
+    PasteScene s;
+    CFOToolBoxItem item;
+    item.SetType(s.a->GetType());
+    item.SetCompositeSplit(TRUE);
+    const double at[][2] = {{0.0, 0.5}, {1.0, 0.5}, {0.5, 1.0}};
+    for (const auto& p : at) {
+        CFOToolBoxItem::PortRecord r;
+        r.dRelX = p[0];
+        r.dRelY = p[1];
+        item.GetPortRecords().push_back(r);
+    }
+    struct Restore
+    {
+        int w = gfxData.m_nDefPortWidth, t = gfxData.m_nDefPortType, h = gfxData.m_nDefPortHeight;
+        ~Restore()
+        {
+            gfxData.m_nDefPortWidth = w;
+            gfxData.m_nDefPortType = t;
+            gfxData.m_nDefPortHeight = h;
+        }
+    } restore;
+    gfxData.m_nDefPortWidth = 7;
+    gfxData.m_nDefPortType = 2;
+    gfxData.m_nDefPortHeight = 5;
+    for (BOOL bIndex : {TRUE, FALSE}) {
+        SCOPED_TRACE(bIndex);
+        gfxData.m_bWithLinkIndex = bIndex;
+        CFODrawShape* pShape = s.c.ShapeFromToolBoxItem(&item);
+        gfxData.m_bWithLinkIndex = TRUE;
+        ASSERT_NE(nullptr, pShape);
+        EXPECT_EQ(1, s.c.CompositeSplitDrop);
+        CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape);
+        ASSERT_NE(nullptr, pPorts);
+        if (bIndex) {
+            ASSERT_EQ(3, pPorts->GetPortsList()->GetCount());
+            for (POSITION pos = pPorts->GetPortsList()->GetHeadPosition(); pos;) {
+                CFOPortShape* pPort = pPorts->GetPortsList()->GetNext(pos);
+                EXPECT_EQ(7, pPort->GetPortWidth());
+                EXPECT_EQ(2, pPort->GetPortType());
+                EXPECT_EQ(5, pPort->GetPortHeight());
+            }
+        } else {
+            // The shape keeps the ports it was made with.
+            EXPECT_NE(3, pPorts->GetPortsList()->GetCount());
+        }
+        pShape->Release();
+    }
 }

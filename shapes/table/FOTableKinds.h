@@ -77,10 +77,14 @@ private:
 // form beside the format.
 class MVX_API CFOPTableCell : public CObject, public FOTableCellFormat
 {
-    DECLARE_DYNAMIC(CFOPTableCell)
+    DECLARE_SERIAL(CFOPTableCell)
 
 public:
     CFOPTableCell() : FOTableCellFormat(0) {}
+    // The cell's record on the clipboard (least form in
+    // FOTableKinds_Clipboard_Least.cpp): its text, rectangle, grid
+    // position, edit flag and the main attributes of its format.
+    void Serialize(CArchive& ar) override;
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     // The cell's rectangle in logical units (least form: the one it was
@@ -115,10 +119,12 @@ protected:
 // A cell of the newer table family. Least form beside the format.
 class MVX_API CFOPNewTableCell : public CObject, public FOTableCellFormat
 {
-    DECLARE_DYNAMIC(CFOPNewTableCell)
+    DECLARE_SERIAL(CFOPNewTableCell)
 
 public:
     CFOPNewTableCell() : FOTableCellFormat(1) {}
+    // As the older cell's, with the diagonal line (least form).
+    void Serialize(CArchive& ar) override;
     CString GetObjectCaption() const { return m_strObjectCaption; }
     void SetObjectCaption(const CString& strCaption) { m_strObjectCaption = strCaption; }
     CRect GetCellRect() const;
@@ -147,6 +153,13 @@ class MVX_API FOPCell : public CFOPNewTableCell
 
 public:
     FOPCell() {}
+    // The cell is covered by a merged neighbour (least form: set by the
+    // table's merge once it has one).
+    BOOL isMerged() const { return m_bMerged; }
+    void setMerged(const BOOL& b) { m_bMerged = b; }
+
+protected:
+    BOOL m_bMerged = FALSE;
 };
 
 // A list of cells of one of the tables, in table order.
@@ -278,6 +291,13 @@ protected:
 
 class FOXNewTableShape;
 
+// A cell position of the newer table.
+struct FOPCellPos
+{
+    int mnCol = 0;
+    int mnRow = 0;
+};
+
 // The content of a newer table shape. Least form: the row and column
 // counts and a copy of each cell.
 class MVX_API FOXTableModel : public CObject
@@ -314,6 +334,11 @@ public:
     // The cell the in-place text editor edits, or null.
     CFOPNewTableCell* GetEditCell() const { return m_pEditCell; }
     BOOL IsLabelEditing() const { return m_bLabelEditing; }
+    // The grid's size and the cell at a row and column, null outside it
+    // (least form in FOTableKinds_Paste_Least.cpp).
+    int GetRows() const { return m_nRows; }
+    int GetColumns() const { return m_nCols; }
+    virtual FOPCell* cell(int nRow, int nCol);
 
     // Least members the press on a table uses (FOTableKinds_Least.cpp):
     // the newer table's selection of a column or row, the selection's
@@ -341,6 +366,9 @@ public:
     // FOTableKinds_Commands_Least.cpp, as the older table's).
     using CFOPTableShape::GetSelectCells;
     virtual void GetSelectCells(FOTablePtrList<CFOPNewTableCell>& list);
+    // The first and the last marked cell (both (0, 0) when none is
+    // marked); least form in FOTableKinds_Clipboard_Least.cpp.
+    virtual void getSelectedFOPCells(FOPCellPos& aFirst, FOPCellPos& aLast, int bExtra);
     // nKind 2007 rows, 2008 columns; before (0) or after (1) the marked
     // range; nCount 0 takes the range's size.
     virtual void onInsert(int nKind, int bAfter, int nCount);

@@ -79,8 +79,8 @@ FOXNewTableShape::FOXNewTableShape()
 // ---- Cells and snapshots of the undo actions
 
 IMPLEMENT_DYNAMIC(CFOGridCellObject, CFODrawShape)
-IMPLEMENT_DYNAMIC(CFOPTableCell, CObject)
-IMPLEMENT_DYNAMIC(CFOPNewTableCell, CObject)
+IMPLEMENT_SERIAL(CFOPTableCell, CObject, 1)
+IMPLEMENT_SERIAL(CFOPNewTableCell, CObject, 1)
 IMPLEMENT_DYNAMIC(FOPCell, CFOPNewTableCell)
 
 CRect CFOPTableCell::GetCellRect() const
