@@ -759,3 +759,33 @@ TEST(CanvasPaste, AToolBoxItemsPortsReplaceTheShapesOwn)
         pShape->Release();
     }
 }
+
+TEST(CanvasPaste, InRunModeTheOpenControlTakesThePaste)
+{
+    PasteScene s;
+    HWND hEdit = ::CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, s.hChild, nullptr,
+                                 ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, hEdit);
+    s.c.SetFocusShape(s.a);
+    s.c.m_hComboWnd = hEdit;
+    s.model.GetDefaultProperty()->SetDesignMode(FALSE);
+    PasteCmdUI ui;
+    ClearClipboard();
+    s.c.OnFOPUpdateEditPaste(&ui);
+    EXPECT_EQ(0, ui.nEnable);
+    PutOnClipboard({{CF_TEXT, TextBlock("typed")}});
+    s.c.OnFOPUpdateEditPaste(&ui);
+    EXPECT_EQ(1, ui.nEnable);
+    s.c.OnFOPEditPaste();
+    char text[64] = {};
+    ::GetWindowTextA(hEdit, text, sizeof(text));
+    // The empty box got its space first.
+    EXPECT_NE(nullptr, strstr(text, "typed"));
+    EXPECT_NE(nullptr, strchr(text, ' '));
+    EXPECT_EQ(2, s.model.GetCompsCount());
+    EXPECT_EQ(0, s.model.GetUndoActionCount());
+    s.model.GetDefaultProperty()->SetDesignMode(TRUE);
+    s.c.m_hComboWnd = nullptr;
+    s.c.SetFocusShape(nullptr);
+    ::DestroyWindow(hEdit);
+}
