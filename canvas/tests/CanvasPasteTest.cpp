@@ -13,6 +13,7 @@
 #include "framework/CArchive.h"
 #include "framework/CCmdUI.h"
 #include "framework/COleDataObject.h"
+#include "framework/COleDataSource.h"
 #include "framework/CMemFile.h"
 #include "framework/CSharedFile.h"
 #include "model/FOAddRemoveActions.h"
@@ -788,4 +789,35 @@ TEST(CanvasPaste, InRunModeTheOpenControlTakesThePaste)
     s.c.m_hComboWnd = nullptr;
     s.c.SetFocusShape(nullptr);
     ::DestroyWindow(hEdit);
+}
+
+TEST(CanvasPaste, TheTextOfADataObjectPrefersCfTextAndStaysInItsBlock)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<CLIPFORMAT, std::string>> blocks;  // bytes as stored, no terminator added
+        const char* want;
+        BOOL bEnable;
+    };
+    const Case cases[] = {
+        {"text", {{CF_TEXT, std::string("abc\0", 4)}}, "abc", TRUE},
+        {"OEM text only", {{CF_OEMTEXT, std::string("oem\0", 4)}}, "oem", TRUE},
+        {"text wins over OEM text", {{CF_OEMTEXT, std::string("oem\0", 4)}, {CF_TEXT, std::string("ansi\0", 5)}},
+         "ansi", TRUE},
+        {"no terminator", {{CF_TEXT, std::string("xyz")}}, "xyz", TRUE},
+        {"up to the first zero", {{CF_TEXT, std::string("ab\0cd\0", 6)}}, "ab", TRUE},
+        {"nothing", {}, "", FALSE},
+    };
+    PasteScene s;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        COleDataSource src;
+        for (const auto& b : k.blocks)
+            src.CacheGlobalData(b.first, Block(b.second.data(), b.second.size()));
+        COleDataObject data;
+        data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
+        EXPECT_STREQ(k.want, LPCSTR(s.c.GetOleDataString(data)));
+        EXPECT_EQ(k.bEnable, s.c.EnableOleDataPaste(data));
+    }
 }
