@@ -244,6 +244,50 @@ TEST(CanvasGroup, MultiUngroupTakesGroupsAndSkipsTheRest)
     EXPECT_EQ(nullptr, h.c.DoMultiUnGroupAction(nullptr));
 }
 
+TEST(CanvasGroup, SubGraphsAndGroupsEachHaveTheirOwnUngroup)
+{
+    DragHost h;
+    CFORectShape *r1 = nullptr, *r2 = nullptr;
+    CFOGroupShape* g = AddGroup(h.model, r1, r2);
+    // A sub-graph of two rectangles beside the group.
+    CFORectShape* s1 = AddCanvasRect(h.model, 200, 10, 230, 40);
+    CFORectShape* s2 = AddCanvasRect(h.model, 260, 10, 290, 40);
+    CFOCanvasShapeList parts;
+    parts.AddTail(s1);
+    parts.AddTail(s2);
+    h.model.RemoveShape(s1);
+    h.model.RemoveShape(s2);
+    CFOPSubGraphShape* sg = new CFOPSubGraphShape;
+    sg->AddRef();
+    sg->Create(FOPRect(200, 10, 290, 40), CString());
+    sg->AddShapes(&parts);
+    h.model.AddShape(sg);
+    sg->Release();
+    ASSERT_EQ(2, h.model.GetCompsCount());
+
+    CFOCanvasShapeList both;
+    both.AddTail(sg);
+    both.AddTail(g);
+    // The plain ungroup takes the group only.
+    ASSERT_NE(nullptr, h.c.DoMultiUnGroupAction(&both));
+    EXPECT_TRUE(h.model.FindShape(sg));
+    EXPECT_FALSE(h.model.FindShape(g));
+    EXPECT_TRUE(h.model.FindShape(r1));
+    h.model.Undo();
+    // The sub-graph ungroup takes the sub-graph only.
+    ASSERT_NE(nullptr, h.c.MultiSubGraphUnGroupAction(&both));
+    EXPECT_TRUE(h.model.FindShape(g));
+    EXPECT_FALSE(h.model.FindShape(sg));
+    EXPECT_TRUE(h.model.FindShape(s1));
+    EXPECT_TRUE(h.model.FindShape(s2));
+    h.model.Undo();
+    ASSERT_TRUE(h.model.FindShape(sg));
+    const int nUndo = h.model.GetUndoActionCount();
+    EXPECT_EQ(1, h.c.UngroupSubGraph(sg));
+    EXPECT_EQ(nUndo + 1, h.model.GetUndoActionCount());
+    EXPECT_TRUE(h.model.FindShape(s1));
+}
+
 // ---- Drawing order
 
 TEST(CanvasOrder, EachOrderMovesTheListedShape)
