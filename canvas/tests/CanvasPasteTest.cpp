@@ -18,6 +18,7 @@
 #include "framework/CSharedFile.h"
 #include "model/FOAddRemoveActions.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/composite/CFOGroupShape.h"
 #include "shapes/composite/FOCompositeGlobals.h"
 #include "shapes/core/CFODrawShapeSet.h"
@@ -819,5 +820,52 @@ TEST(CanvasPaste, TheTextOfADataObjectPrefersCfTextAndStaysInItsBlock)
         data.Attach(static_cast<LPDATAOBJECT>(src.GetInterface(&IID_IDataObject)), FALSE);
         EXPECT_STREQ(k.want, LPCSTR(s.c.GetOleDataString(data)));
         EXPECT_EQ(k.bEnable, s.c.EnableOleDataPaste(data));
+    }
+}
+
+TEST(CanvasPaste, ACompositeToolBoxItemBecomesANamedComposite)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bSplit;
+        BOOL bUnique;
+    };
+    const Case cases[] = {
+        {"whole, unique names", FALSE, TRUE},
+        {"whole, stored names", FALSE, FALSE},
+        {"split", TRUE, TRUE},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PasteScene s;
+        s.model.EnableUniqueName(k.bUnique);
+        CFOToolBoxItem item;
+        CFOCompositeShape* pTemplate = item.GetShape();
+        pTemplate->Create(FOPRect(0, 0, 40, 20), CString());
+        CFORectShape* part = new CFORectShape;
+        part->AddRef();
+        part->Create(FOPRect(0, 0, 40, 20));
+        CFOShapeList parts;
+        parts.AddTail(part);
+        pTemplate->AddShapes(&parts);
+        part->Release();
+        pTemplate->SetObjectCaption("Pump");
+        item.SetType(pTemplate->GetType());
+        item.SetCompositeSplit(k.bSplit);
+        CFODrawShape* pShape = s.c.ShapeFromToolBoxItem(&item);
+        ASSERT_NE(nullptr, pShape);
+        CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape);
+        ASSERT_NE(nullptr, pComp);
+        EXPECT_EQ(1, pComp->GetCompCount());
+        EXPECT_EQ(k.bSplit, s.c.CompositeSplitDrop);
+        EXPECT_STREQ("Pump", LPCSTR(pComp->GetObjectCaption()));
+        if (!k.bSplit) {
+            if (k.bUnique)
+                EXPECT_STRNE("Pump", LPCSTR(pComp->GetObjectName()));
+            else
+                EXPECT_STREQ("Pump", LPCSTR(pComp->GetObjectName()));
+        }
+        pShape->Release();
     }
 }
