@@ -27,6 +27,7 @@
 #include "geometry/FOPContainer.h"
 #include "geometry/FOPRect.h"
 #include "model/FOModelHints.h"
+#include "model/FOOrderActions.h"
 #include "model/FOPortValue.h"
 #include "render/FieldUnit.h"
 #include "shapes/core/CFOObserver.h"
@@ -121,12 +122,16 @@ class CFOAddCompAction;
 class FOPSimplePolygon;
 class CFOActionMacro;
 class CFOGroupAction;
+class CFOUnGroupAction;
 class CFOMultiUnGroupAction;
+class CFOOrderAction;
 
 // The point of the line through a and b nearest to p (it may lie outside
 // the segment); a itself when a and b coincide.
 MVX_API CPoint FOPProjectPointOnLine(const CPoint& a, const CPoint& b, const CPoint& p);
 enum FO_CONTROL_HANDLE : int;
+enum FOPHorzAlign : int;
+enum FOPVertAlign : int;
 class CFOBitmap;
 class CFile;
 struct CPrintPreviewState;
@@ -218,6 +223,10 @@ class CFOAdvLinkDlg;
 class CFOPPropSettingDlg;
 class CFOToolBoxItem;
 class CException;
+class COleDataObject;
+class CFOPTableCell;
+class CFOPNewTableCell;
+class CArchive;
 // How MergeShapesTo combines the outlines.
 enum FOP_MERGE_MODE : int
 {
@@ -1275,10 +1284,12 @@ public:
     static void FOX_ZOrderSort2(CFODrawShapeSet* pSet, int nFirst, int nLast);
     // The document objects are stored for; null for a plain canvas.
     virtual CDocument* GetDocumentPt() { return nullptr; }
-    // The offset of the next paste (least form until paste is built).
+    // One paste step (the library's paste offset, in points) in logical
+    // units.
     virtual CSize GenPasteOffsetPoint();
-    // Where the next paste goes; (-1, -1) for none.
-    CPoint PasteAnchor = CPoint(-1, -1);
+    // Where the next paste goes; (-1, -1) for none. The picking code keeps
+    // it under its own name.
+    CPoint& PasteAnchor = PastePoint;
     // The copying part of Copy and Cut, and Cut's removal of a lone port
     // (TRUE when the selection was one).
     void CopySelectionToClipboard();
@@ -1298,6 +1309,54 @@ public:
     // Run mode: whether the open form control, else the open text editor,
     // can copy (or cut); FALSE when neither is open.
     BOOL EditorCanCopy(BOOL bCut) const;
+    // ---- Paste (CFOPCanvasCore_Paste.cpp): clipboard data of every kind
+    // is outside input; a damaged record changes nothing. The open editor
+    // first, then the cells of a single table, then shapes (design mode).
+    void OnFOPEditPaste();
+    void OnFOPUpdateEditPaste(CCmdUI* pCmdUI);
+    // The shape part of Paste: the shape set record, else text, else a
+    // metafile, else a bitmap; one undo step.
+    void PasteShapesFromClipboard();
+    // Appends the shapes of the shape set record, one reference each; the
+    // base fills no model. A damaged record throws after the list took
+    // what was read and the property cache was emptied.
+    virtual void DoSerializeLoadData(COleDataObject& data, CFOCanvasShapeList& list, CObList& listModels);
+    virtual void DoWithModels(CObList& listModels) {}
+    virtual void DoBeforePaste(CFOCanvasShapeList& list) {}
+    // One undoable addition of the list; the models are not used here.
+    virtual void AddPasteToModel(CFOCanvasShapeList& list, CObList& listModels);
+    // CF_TEXT, else CF_OEMTEXT, up to its first zero inside the block;
+    // empty when neither can be read.
+    CString GetOleDataString(COleDataObject& data);
+    BOOL EnableOleDataPaste(COleDataObject& data);
+    // A new shape from toolbox-item data (one reference for the caller),
+    // or null.
+    virtual CFODrawShape* GetOleDataObject(COleDataObject* pData);
+    // Its second half: the shape of a toolbox item read from the data.
+    CFODrawShape* ShapeFromToolBoxItem(CFOToolBoxItem* pItem);
+    // A text shape from dropped text, added to the drop shapes; null when
+    // OnBeforeDrag refuses it.
+    virtual CFODrawShape* DoCreateFromText(CString strText);
+    virtual BOOL OnBeforeDrag(CFODrawShape* pShape) { return TRUE; }
+    virtual void DoInitCompositeShape(CFOCompositeShape* pShape, UINT nType) {}
+    // Set just before the editor receives pasted text.
+    int PastingIntoTextBox = 0;
+    // The split flag of the toolbox item turned into a shape last.
+    int CompositeSplitDrop = 0;
+    // The bounds of pasted pictures and of text shapes made from drops.
+    static CRect DefaultPasteRect;
+    // Cells pasted into a lone selected table with selected cells
+    // (CFOPCanvasCore_PasteCells.cpp), one undo step each. The older table
+    // records a step even when the clipboard holds no cells; FALSE from
+    // the newer one when no cell was read, so that shapes are pasted.
+    void PasteTableCells(CFOPTableShape* pTable);
+    BOOL PasteNewTableCells(FOXNewTableShape* pTable);
+    // The two cell records as paste reads them: a count and the cells as
+    // objects; the copied range (first row, first column, last row, last
+    // column), a count and the cells in place. The cells read are the
+    // caller's, also when a damaged record raises.
+    static void LoadTableCellRecord(CArchive& ar, std::vector<CFOPTableCell*>& cells);
+    static void LoadNewTableCellRecord(CArchive& ar, int nRange[4], std::vector<CFOPNewTableCell*>& cells);
     virtual void DoCADPathMoving(const CPoint& ptDevice, UINT nFlags);
     // The insert-table dialog: rows, columns, row and column header and
     // start flag; FALSE when cancelled.
@@ -1990,6 +2049,43 @@ public:
     // Normalises a page rectangle: left and top at least 0, right and
     // bottom at least 40.
     static void FOPLimitFormRect(CRect& rc);
+    // ---- Grouping, ungrouping and drawing order
+    // (CFOPCanvasCore_Group.cpp): each call is one undo step. The group
+    // builders always answer null; the others the executed action or null.
+    virtual CFOGroupAction* DoGroupAction(CFOCanvasShapeList* pList);
+    virtual CFOGroupAction* DoCompositeAction(CFOCanvasShapeList* pList);
+    virtual CFOUnGroupAction* DoUnGroupAction(CFOCompositeShape* pShape);
+    // 1 when the shape was a sub-graph and was ungrouped.
+    virtual int UngroupSubGraph(CFOCompositeShape* pShape);
+    // Sorts the list by drawing order first.
+    virtual CFOMultiUnGroupAction* DoMultiUnGroupAction(CFOCanvasShapeList* pList);
+    virtual CFOMultiUnGroupAction* MultiSubGraphUnGroupAction(CFOCanvasShapeList* pList);
+    virtual CFOOrderAction* DoOrderAction(CFOCanvasShapeList* pList, CFOOrderSingleAction::OrderFlag nFlag);
+    // ---- Align, same size, spacing, centring in the form and the zoom
+    // history (CFOPCanvasCore_Align.cpp). Align and same size act only in
+    // design mode; too few shapes or no reference shape do nothing.
+    BOOL IsEnableAnchor() const { return m_bEnableMainAnchor; }
+    void EnableMainAnchor(const int& bEnable) { m_bEnableMainAnchor = bEnable; }
+    virtual void DoAlignLeftAction();
+    virtual void DoAlignRightAction();
+    virtual void DoAlignTopAction();
+    virtual void DoAlignBottomAction();
+    virtual void DoAlignVertcenterAction();
+    virtual void DoAlignHorcenterAction();
+    virtual void DoSizeHorAction();
+    virtual void DoSizeVerAction();
+    virtual void DoSizeAllAction();
+    virtual void DoSpaceHorAction();
+    virtual void DoSpaceVerAction();
+    virtual void DoInViewHorizAction(CRect& rcArea);
+    virtual void DoInViewVertAction(CRect& rcArea);
+    // Steps the history on (clamped) and shows the given zoom about the
+    // logical point.
+    void ZoomTo(const double& dZoomX, const double& dZoomY, const FOPPoint& ptCenter);
+    // Without a main object: the selection aligned to the union of its snap
+    // rectangles (to the page for one shape), one undo bracket; least body
+    // in CFOPCanvasCore_Align_Least.cpp.
+    virtual void AlignMarkedObjectsWithoutMain(FOPHorzAlign nHorz, FOPVertAlign nVert, int bUseOtherRect);
 
     // ---- Edit, view and arrange commands with their update handlers
     // (CFOPCanvasCore_EditViewCmds.cpp, _ArrangeCmds.cpp). Most update

@@ -24,6 +24,7 @@
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/core/CFOPPropertyCache.h"
 #include "shapes/core/FOShapeGlobals.h"
+#include "shapes/special/CFOEMFShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "ui/windows/CFOToolBoxPageWnd.h"
 
@@ -177,36 +178,43 @@ DROPEFFECT CFOPCanvasCore::OnFOPDragEnter(COleDataObject* pDataObject, DWORD dwK
         FORMATETC f = {CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
         STGMEDIUM m;
         if (pDataObject->GetData(CF_ENHMETAFILE, &m, &f)) {
-            HENHMETAFILE hMeta =
-                m.tymed == TYMED_ENHMF ? ::CopyEnhMetaFileA(m.hEnhMetaFile, nullptr) : nullptr;
-            ::ReleaseStgMedium(&m);
-            if (hMeta) {
+            if (m.tymed == TYMED_ENHMF && m.hEnhMetaFile) {
+                // The shape keeps a copy of a sound metafile.
                 CFOEMFShape* pShape = new CFOEMFShape;
                 pShape->AddRef();
                 pShape->Create(kDropPictureRect, CString());
-                pShape->SetObjectCaption(pModel->GetUniqueCaption(pShape->GetType()));
-                pShape->SetObjectName(pModel->GetUniqueName(pShape->GetType()));
-                pShape->FromHandle(hMeta);
-                accept(pShape, TRUE);
+                if (pShape->FromHandle(m.hEnhMetaFile)) {
+                    pShape->SetObjectCaption(pModel->GetUniqueCaption(pShape->GetType()));
+                    pShape->SetObjectName(pModel->GetUniqueName(pShape->GetType()));
+                    accept(pShape, TRUE);
+                } else {
+                    pShape->Release();
+                }
             }
+            ::ReleaseStgMedium(&m);
         }
     } else if (pDataObject->IsDataAvailable(CF_BITMAP)) {
         ClearDropShapesList();
         FORMATETC f = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
         STGMEDIUM m;
         if (pDataObject->GetData(CF_BITMAP, &m, &f)) {
-            HBITMAP hBmp = m.tymed == TYMED_GDI
-                               ? static_cast<HBITMAP>(::CopyImage(m.hBitmap, IMAGE_BITMAP, 0, 0, 0))
-                               : nullptr;
-            ::ReleaseStgMedium(&m);
-            if (hBmp) {
+            if (m.tymed == TYMED_GDI && m.hBitmap) {
+                // The shape reads the picture out of the bitmap.
+                CBitmap bmp;
+                bmp.Attach(m.hBitmap);
                 CFOImageShape* pShape = new CFOImageShape;
                 pShape->AddRef();
-                pShape->Create(hBmp, kDropPictureRect, CString());
-                pShape->SetObjectCaption(pModel->GetUniqueCaption(pShape->GetType()));
-                pShape->SetObjectName(pModel->GetUniqueName(pShape->GetType()));
-                accept(pShape, TRUE);
+                const BOOL bTaken = pShape->Create(&bmp, CRect(kDropPictureRect), CString());
+                bmp.Detach();
+                if (bTaken) {
+                    pShape->SetObjectCaption(pModel->GetUniqueCaption(pShape->GetType()));
+                    pShape->SetObjectName(pModel->GetUniqueName(pShape->GetType()));
+                    accept(pShape, TRUE);
+                } else {
+                    pShape->Release();
+                }
             }
+            ::ReleaseStgMedium(&m);
         }
     } else {
         DoCreateCustomDragShape(pDataObject, point);

@@ -20,6 +20,7 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOEMFShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "ui/windows/CFOToolBoxPageWnd.h"
 

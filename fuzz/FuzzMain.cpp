@@ -430,6 +430,7 @@ int main(int argc, char** argv)
                             {"canvas_files", CanvasFileFuzzReaders()},
                             {"clipboard", ClipboardFuzzReaders()},
                             {"drop", DropFuzzReaders()},
+                            {"paste", PasteFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

@@ -52,3 +52,4 @@ FuzzReaderTable MaskFuzzReaders();
 FuzzReaderTable CanvasFileFuzzReaders();
 FuzzReaderTable ClipboardFuzzReaders();
 FuzzReaderTable DropFuzzReaders();
+FuzzReaderTable PasteFuzzReaders();

@@ -183,6 +183,11 @@ public:
     // Readies a new shape before it is inserted: model, a random id, fonts,
     // no ports while the model or the library keeps none, port defaults.
     virtual void DoInitCreateShape(CFODrawShape* pShape);
+    // A positive shape id that no shape of the model carries (children and
+    // ports included) and that is above every id handed out before; for
+    // shapes coming from outside, such as pasted ones
+    // (CFODataModel_ShapeIds.cpp).
+    virtual long GenUniqueShapeID();
     // FALSE for picture, rich-text and composite shapes, which take no
     // shape effects.
     virtual int IsShapeEffect(CFODrawShape* pShape);
@@ -239,6 +244,8 @@ public:
     BOOL m_bNeedRebuild = TRUE;
 
     int m_nPickDistance;
+    // The last id GenUniqueShapeID handed out.
+    long m_nLastShapeID = 0;
     int m_nHandleSize;
     // The model's own default style for new shapes.
     CFOPShapeDefaultStyle m_DefaultStyle;

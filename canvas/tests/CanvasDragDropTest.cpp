@@ -33,6 +33,7 @@
 #include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
+#include "shapes/special/CFOEMFShape.h"
 #include "shapes/special/CFOImageShape.h"
 #include "shapes/special/CFOStaticShape.h"
 #include "ui/windows/CFOToolBoxItem.h"

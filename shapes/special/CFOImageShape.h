@@ -1,14 +1,15 @@
 #pragma once
-// The picture shapes: an image shape showing a bitmap and a metafile shape
-// showing an enhanced metafile. Least form for the canvas's drag and drop
-// (CFOImageShape_Least.cpp): each keeps its picture; drawing and storing
-// it come with the image shapes.
+// The bitmap picture shape (22): a frame that shows its picture stretched
+// over it. Least form for the pasted and dropped pictures; the picture
+// shapes complete it.
 
+#include "render/CFOBitmap.h"
 #include "shapes/core/CFODrawShape.h"
 
+class CBitmap;
+
+// Shape type id of the image shape.
 constexpr UINT FO_COMP_IMAGE = 22;
-constexpr UINT FO_COMP_WMF = 33;
-constexpr UINT FO_COMP_EMF = 35;
 
 class MVX_API CFOImageShape : public CFODrawShape
 {
@@ -17,38 +18,22 @@ class MVX_API CFOImageShape : public CFODrawShape
 public:
     CFOImageShape();
     CFOImageShape(const CFOImageShape& source);
-    ~CFOImageShape() override;
+    virtual ~CFOImageShape();
     CFOImageShape& operator=(const CFOImageShape& source);
 
     CFODrawShape* Copy() const override;
+    // The shape's record, then the picture's.
+    void Serialize(CArchive& ar) override;
     using CFODrawShape::Create;
     void Create(const FOPRect& rcPos, const CString& strCaption = CString()) override;
-    // The shape takes the bitmap.
-    void Create(HBITMAP hBitmap, const FOPRect& rcPos, const CString& strCaption = CString());
-    // The image the shape holds, null when none.
-    void* GetPtr() const { return m_hBitmap; }
+    // The picture from the bitmap over the rectangle; FALSE, with no
+    // picture, when the bitmap cannot be read or is over the library's
+    // image size.
+    virtual BOOL Create(CBitmap* pBitmap, const CRect& rcPos, const CString& strCaption);
+    void OnDrawFlat(CDC* pDC) override;
+    // The picture, or null when the shape has none.
+    CFOBitmap* GetPtr() { return m_bitmap.IsValidate() ? &m_bitmap : nullptr; }
 
 protected:
-    HBITMAP m_hBitmap = nullptr;
-};
-
-class MVX_API CFOEMFShape : public CFODrawShape
-{
-    DECLARE_SERIAL(CFOEMFShape)
-
-public:
-    CFOEMFShape();
-    CFOEMFShape(const CFOEMFShape& source);
-    ~CFOEMFShape() override;
-    CFOEMFShape& operator=(const CFOEMFShape& source);
-
-    CFODrawShape* Copy() const override;
-    using CFODrawShape::Create;
-    void Create(const FOPRect& rcPos, const CString& strCaption = CString()) override;
-    // The shape takes the metafile.
-    void FromHandle(HENHMETAFILE hMeta);
-    HENHMETAFILE GetMetaFile() const { return m_hMeta; }
-
-protected:
-    HENHMETAFILE m_hMeta = nullptr;
+    CFOBitmap m_bitmap;
 };

@@ -68,6 +68,28 @@ public:
     CString GetImageFile() const { return m_strImageFile; }
     void SetImageFile(const CString& strFile) { m_strImageFile = strFile; }
 
+    // ---- Cell content that pasting cells carries over
+    // The text of the cell's choice list.
+    CString GetChoiceText() const { return m_strChoiceText; }
+    void SetChoiceText(const CString& str) { m_strChoiceText = str; }
+    // The kind of control the cell shows (0 plain text).
+    int GetControlType() const { return m_nControlType; }
+    void SetControlType(const int& nType) { m_nControlType = nType; }
+    // The 32-bit word kept beside the cell's edit flag.
+    DWORD GetCellData() const { return m_dwCellData; }
+    void SetCellData(const DWORD& dw) { m_dwCellData = dw; }
+    // The cell's second text, its number and its formula.
+    CString GetExtraText() const { return m_strExtraText; }
+    void SetExtraText(const CString& str) { m_strExtraText = str; }
+    double GetValue() const { return m_dValue; }
+    void SetValue(const double& d) { m_dValue = d; }
+    CString GetFormula() const { return m_strFormula; }
+    void SetFormula(const CString& str) { m_strFormula = str; }
+    // The cached brush and fonts of the cell go (least form: the cell
+    // caches none yet).
+    void ReleaseBrushObject() {}
+    void ReleaseFontObject() {}
+
     // The border frame; every index answers with it.
     CFOPCellRect* GetFrame(UINT nIndex = 0) { return &m_frame; }
     const CFOPCellRect* GetFrame(UINT nIndex = 0) const { return &m_frame; }
@@ -91,4 +113,10 @@ protected:
     BOOL m_bWithLabelEditing = TRUE;
     int m_nTextEffect = 0;
     CString m_strImageFile;
+    CString m_strChoiceText;
+    int m_nControlType = 0;
+    DWORD m_dwCellData = 0;
+    CString m_strExtraText;
+    double m_dValue = 0.0;
+    CString m_strFormula;
 };

@@ -159,6 +159,13 @@ class MVX_API FOPCell : public CFOPNewTableCell
 
 public:
     FOPCell() {}
+    // The cell is covered by a merged neighbour (least form: set by the
+    // table's merge once it has one).
+    BOOL isMerged() const { return m_bMerged; }
+    void setMerged(const BOOL& b) { m_bMerged = b; }
+
+protected:
+    BOOL m_bMerged = FALSE;
 };
 
 // A list of cells of one of the tables, in table order.
@@ -338,6 +345,11 @@ public:
     // The cell the in-place text editor edits, or null.
     CFOPNewTableCell* GetEditCell() const { return m_pEditCell; }
     BOOL IsLabelEditing() const { return m_bLabelEditing; }
+    // The grid's size and the cell at a row and column, null outside it
+    // (least form in FOTableKinds_Paste_Least.cpp).
+    int GetRows() const { return m_nRows; }
+    int GetColumns() const { return m_nCols; }
+    virtual FOPCell* cell(int nRow, int nCol);
 
     // Least members the press on a table uses (FOTableKinds_Least.cpp):
     // the newer table's selection of a column or row, the selection's

@@ -4,6 +4,8 @@
 //
 // Least form for the data model's creation from toolbox items.
 
+#include <vector>
+
 #include "framework/CObject.h"
 #include "framework/CString.h"
 
@@ -30,6 +32,17 @@ public:
     // deletes it.
     virtual void GetBitmap(CBitmap& Bitmap);
 
+    // A port the item gives its shape: a 24-byte record whose first two
+    // fields are the port's position relative to the shape's box.
+    struct PortRecord
+    {
+        double dRelX = 0.0, dRelY = 0.0;
+        BYTE reserved[8] = {};
+    };
+    // The item's own ports, in order; empty when the shape keeps its own.
+    std::vector<PortRecord>& GetPortRecords() { return m_arPorts; }
+    const std::vector<PortRecord>& GetPortRecords() const { return m_arPorts; }
+
 private:
     CFOToolBoxItem(const CFOToolBoxItem&) = delete;
     CFOToolBoxItem& operator=(const CFOToolBoxItem&) = delete;
@@ -38,4 +51,5 @@ private:
     UINT m_nType = 0;
     CFOCompositeShape* m_pShape = nullptr;
     BOOL m_bCompositeSplit = FALSE;
+    std::vector<PortRecord> m_arPorts;
 };

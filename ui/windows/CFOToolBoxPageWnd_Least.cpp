@@ -11,6 +11,11 @@ CLIPFORMAT CFOToolBoxPageWnd::GetDragClipFormat()
     return cf;
 }
 
+int CFOToolBoxPageWnd::CreateFromOleData(CFOToolBoxItem*, COleDataObject*)
+{
+    return 0;
+}
+
 DROPEFFECT CFOToolBoxPageWnd::OnDragEnter(COleDataObject*, DWORD, CPoint)
 {
     return DROPEFFECT_NONE;
