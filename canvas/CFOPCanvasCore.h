@@ -1337,12 +1337,7 @@ public:
     // A text shape from dropped text, added to the drop shapes; null when
     // OnBeforeDrag refuses it.
     virtual CFODrawShape* DoCreateFromText(CString strText);
-    virtual BOOL OnBeforeDrag(CFODrawShape* pShape) { return TRUE; }
     virtual void DoInitCompositeShape(CFOCompositeShape* pShape, UINT nType) {}
-    // Set just before the editor receives pasted text.
-    int PastingIntoTextBox = 0;
-    // The split flag of the toolbox item turned into a shape last.
-    int CompositeSplitDrop = 0;
     // The bounds of pasted pictures and of text shapes made from drops.
     static CRect DefaultPasteRect;
     // Cells pasted into a lone selected table with selected cells
@@ -2168,21 +2163,7 @@ public:
 
     // ---- Services the edit, view and arrange commands call; least bodies
     // in CFOPCanvasCore_ArrangeServices_Least.cpp until their own parts
-    // build them. Align, same size, spacing and centring act on the
-    // selection; each makes at most one undoable action.
-    virtual void DoAlignLeftAction();
-    virtual void DoAlignRightAction();
-    virtual void DoAlignTopAction();
-    virtual void DoAlignBottomAction();
-    virtual void DoAlignVertcenterAction();
-    virtual void DoAlignHorcenterAction();
-    virtual void DoSizeHorAction();
-    virtual void DoSizeVerAction();
-    virtual void DoSizeAllAction();
-    virtual void DoSpaceHorAction();
-    virtual void DoSpaceVerAction();
-    virtual void DoInViewHorizAction(CRect& rcArea);
-    virtual void DoInViewVertAction(CRect& rcArea);
+    // build them.
     void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
     // The shape's custom-property dialog.
     virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
@@ -2721,12 +2702,8 @@ public:
     int OleDragInside = 0;
     int DropShapesPending = 0;
     int CompositeSplitDrop = 0;
-    // 1 once the drag has scrolled the view. Services of the paste command
-    // the drop uses (least bodies in CFOPCanvasCore_DragDrop_Least.cpp).
+    // 1 once the drag has scrolled the view.
     int DragScrolled = 0;
-    virtual CFODrawShape* GetOleDataObject(COleDataObject* pDataObject);
-    virtual CFODrawShape* DoCreateFromText(CString strText);
-    CString GetOleDataString(COleDataObject& data);
 
     // ---- The return to select mode, the end of the free transform modes
     // (CFOPCanvasCore_States.cpp) and the end of the text edit box
@@ -2875,11 +2852,6 @@ public:
     // Selected top-level shapes that are not delete protected, and every
     // selected part of a composite.
     virtual void GetDeletingShapes(CFOCanvasShapeList* pList);
-    // Grouping and ungrouping as undoable steps (the group is bracketed,
-    // so it returns null).
-    virtual CFOGroupAction* DoCompositeAction(CFOCanvasShapeList* pList);
-    virtual CFOMultiUnGroupAction* DoMultiUnGroupAction(CFOCanvasShapeList* pList);
-    virtual CFOMultiUnGroupAction* MultiSubGraphUnGroupAction(CFOCanvasShapeList* pList);
     // out gets the shapes of in that have an outline to combine (mode 0).
     virtual void DoConvertShapesTo(int nMode, CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
 
