@@ -2672,7 +2672,7 @@ public:
     // The set's shapes added at the offset as one undoable step.
     virtual void InsertShapes(CPoint ptOffset, CFODrawShapeSet* pSet);
     CRect GetShapesSaveRect(CFOCanvasShapeList* pList);
-    // Moves a composite's children (and its ports, with PortLinkIndexOption)
+    // Moves a composite's children (and its ports, with m_bWithLinkIndex)
     // out into the lists, each held once.
     virtual void DoSplitCompositeShape(CFOCanvasShapeList* pShapes, CFOCanvasShapeList* pPorts,
                                        CFOCompositeShape* pComposite);
@@ -2692,10 +2692,10 @@ public:
     // Runs the platform's drag loop for DoDragDrop (copy, move and scroll,
     // no start rectangle); a test overrides it, as the loop blocks.
     virtual DROPEFFECT RunDragLoop(COleDataSource& source, COleDropSource* pDropSource);
-    // Library-wide: a split composite also hands out its ports; a dropped
-    // composite goes to the model's UpdaterSaveLoad. (Links at the sides of
-    // a drawn shape are gfxData.m_bSideLink.)
-    static int PortLinkIndexOption;
+    // Library-wide: a dropped composite goes to the model's UpdaterSaveLoad.
+    // (A split composite hands out its ports too while gfxData's
+    // m_bWithLinkIndex is on; links at the sides of a drawn shape are
+    // gfxData.m_bSideLink.)
     static int CompositeDropUpdateOption;
     // 1 while an OLE drag is over the canvas; 1 while m_listDropShapes was
     // built and not dropped; the dragged toolbox item asks to be split.

@@ -24,7 +24,6 @@
 #include "shapes/special/CFOImageShape.h"
 #include "ui/windows/CFOToolBoxPageWnd.h"
 
-int CFOPCanvasCore::PortLinkIndexOption = 1;
 int CFOPCanvasCore::CompositeDropUpdateOption = 0;
 
 namespace {
@@ -236,7 +235,7 @@ void CFOPCanvasCore::DoSplitCompositeShape(CFOCanvasShapeList* pShapes, CFOCanva
 {
     if (!pComposite || !pShapes || !pPorts)
         return;
-    if (PortLinkIndexOption) {
+    if (gfxData.m_bWithLinkIndex) {
         CFOPortList* pList = pComposite->GetPortsList();
         for (POSITION pos = pList->GetHeadPosition(); pos;) {
             CFOPortShape* pPort = pList->GetNext(pos);

@@ -478,8 +478,8 @@ CFODrawShape* CFOPCanvasCore::DoCreateFromText(CString strText)
         return nullptr;
     }
     pModel->DoInitCreateShape(pShape);
+    // The drop list holds the shape's one reference.
     m_listDropShapes.AddTail(pShape);
-    pShape->Release();
     return pShape;
 }
 

@@ -74,10 +74,13 @@ TEST(CanvasGroup, TopLevelShapesBecomeOneGroupInOneStep)
     const int nUndo = h.model.GetUndoActionCount();
     EXPECT_EQ(nullptr, h.c.DoGroupAction(&list));
     EXPECT_EQ(nUndo + 1, h.model.GetUndoActionCount());
-    EXPECT_TRUE(h.c.GetSelectShapes()->IsEmpty());
     ASSERT_EQ(2, h.model.GetCompsCount());
     CFOGroupShape* g = dynamic_cast<CFOGroupShape*>(h.model.GetShapeAt(1));
     ASSERT_NE(nullptr, g);
+    // The members left the selection; the refresh after the step selects
+    // what it added, the group.
+    ASSERT_EQ(1, h.c.GetSelectShapes()->GetCount());
+    EXPECT_EQ(g, h.c.GetSelectShapes()->GetHead());
     ASSERT_EQ(2, g->GetCompList()->GetCount());
     // Back to front, whatever the selection order.
     EXPECT_EQ(a, g->GetShapeAt(0));
