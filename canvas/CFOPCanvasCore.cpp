@@ -378,7 +378,7 @@ void CFOPCanvasCore::OnFOPActivateView(BOOL bActivate, CView* pActivateView, CVi
     }
     if (m_bActive != bActivate) {
         m_bActive = bActivate;
-        if (bActivate && !IsLockUpdate() && m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
+        if (bActivate && !IsLockUpdate() && HasCanvasWindow())
             ::SendMessageA(m_pCanvasWnd->GetSafeHwnd(), WM_CANCELMODE, 0, 0);
     }
     if (bActivate && !IsLockUpdate()) {
@@ -409,7 +409,7 @@ int CFOPCanvasCore::StopMouseCapture()
 void CFOPCanvasCore::GetTrueClientRectangle(CRect& rc)
 {
     rc.SetRect(0, 0, 0, 0);
-    if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
+    if (HasCanvasWindow())
         ::GetClientRect(m_pCanvasWnd->GetSafeHwnd(), &rc);
     rc.right += 1;
     rc.bottom += 1;

@@ -460,6 +460,8 @@ public:
     // Every conversion goes through a DC prepared by PrepareDrawDC.
     CWnd* CanvasWnd() const { return m_pCanvasWnd; }
     void SetCanvasWnd(CWnd* pWnd) { m_pCanvasWnd = pWnd; }
+    // TRUE while the canvas has a live window to draw into.
+    BOOL HasCanvasWindow() const { return m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd()); }
     int GetCurMapMode() const { return m_nMapMode; }
     virtual int SetCurMapMode(int nMode);
     // TRUE for a fixed-scale map mode (neither isotropic nor anisotropic).

@@ -19,11 +19,6 @@ constexpr UINT kCursorAnchorStart = 29000;
 constexpr UINT kCursorCentreAnchor = 28505;
 constexpr UINT kCursorSnapped = 29002;
 
-BOOL HasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 // The anchor kinds of states 122-135, in state order.
 enum AnchorKind
 {
@@ -87,7 +82,7 @@ void AnchorFeedback(CFOPCanvasCore& c, AnchorKind k, UINT nFlags, const CPoint& 
     const BOOL bCentre = k == KIND_CENTRE;
     c.SnapDraggedPoint(lp, nFlags, c.PressLogPoint, bCentre, bCentre ? kCursorCentreAnchor : kCursorSnapped, TRUE);
     const CPoint ptOffset(lp.x - c.PressLogPoint.x, lp.y - c.PressLogPoint.y);
-    if (HasWindow(c)) {
+    if (c.HasCanvasWindow()) {
         CFOWndDC dc(&c, 1);
         ErasePointOutline(c, &dc);
         TrackAnchor(*c.GetShapeActorManager(), &dc, k, ptOffset);
@@ -111,7 +106,7 @@ void CFOPCanvasCore::StartAnchorDrag(int nArmed, UINT nFlags, const CPoint& ptDe
     DoTrackingShapes(m_listTrackShapes);
     LastMousePoint = ptDevice;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         TrackAnchor(m_ShapeActorManager, &dc, k, CPoint(0, 0));
     }
@@ -188,7 +183,7 @@ void CFOPCanvasCore::DoShapeUserAnchorMoving(UINT nFlags, CPoint point)
     FODPtoLP(&lp, 1);
     SnapDraggedPoint(lp, nFlags, PressLogPoint, FALSE, kCursorSnapped, TRUE);
     const CPoint ptOffset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         ErasePointOutline(*this, &dc);
         m_ShapeActorManager.When_TrackUserAnchorPoint(&dc, SpotDragIndex, CPoint(0, 0), ptOffset, CPoint(0, 0));
@@ -203,7 +198,7 @@ void CFOPCanvasCore::DoShapeVisioHandleMoving(UINT nFlags, CPoint point)
     // The handle keeps the cursor of its direction.
     SnapDraggedPoint(lp, nFlags, PressLogPoint, FALSE, 0, FALSE);
     const CPoint ptOffset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearVisioTracking(&dc);
         m_ShapeActorManager.When_TrackVisioHandlePoint(&dc, ptOffset, SpotDragIndex);
@@ -269,7 +264,7 @@ void CFOPCanvasCore::UpStepAnchorDrag(UINT nFlags, const CPoint& ptDevice, const
 void CFOPCanvasCore::CommitAnchorDrag(int nDragging)
 {
     StopMouseCapture();
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         ErasePointOutline(*this, &dc);
     }

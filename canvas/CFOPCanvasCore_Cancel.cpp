@@ -11,12 +11,6 @@
 
 namespace {
 
-BOOL HostWindowOk(const CFOPCanvasCore& c)
-{
-    CWnd* pWnd = c.CanvasWnd();
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
 // The states of a drag of shapes, handles, spots or anchors.
 BOOL IsShapeDragState(int s)
 {
@@ -117,7 +111,7 @@ void CFOPCanvasCore::ClearMouseTracking()
 {
     const int s = ActionState;
     auto withDC = [this](auto fn) {
-        if (HostWindowOk(*this)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             fn(&dc);
         }

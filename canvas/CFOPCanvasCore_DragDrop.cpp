@@ -39,11 +39,6 @@ BOOL DdDesignMode(CFODataModel* pModel)
     return pForm && pForm->IsDesignMode();
 }
 
-BOOL DdHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 BOOL DdHasText(COleDataObject* p)
 {
     return p->IsDataAvailable(CF_TEXT) || p->IsDataAvailable(CF_OEMTEXT);
@@ -239,7 +234,7 @@ DROPEFFECT CFOPCanvasCore::OnFOPDragEnter(COleDataObject* pDataObject, DWORD dwK
     m_listTrackShapes.RemoveAll();
     m_listTrackShapes.AddTail(&m_listDropShapes);
     DoTrackingShapes(m_listTrackShapes);
-    if (DdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearDropMovingTracking(&dc);
     }
@@ -266,7 +261,7 @@ DROPEFFECT CFOPCanvasCore::OnFOPDragOver(COleDataObject* pDataObject, DWORD dwKe
         m_listTrackShapes.AddTail(&m_listDropShapes);
         DoTrackingShapes(m_listTrackShapes);
         DragOffset = CSize(0, 0);
-        if (DdHasWindow(*this)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             m_ShapeActorManager.UpdateShapes();
             m_ShapeActorManager.ResetTrackPoints();
@@ -294,7 +289,7 @@ void CFOPCanvasCore::OnFOPDragLeave()
     pModel->SetActiveObserver(this);
     DoShapeDropMoving(CPoint(-1000, -1000));
     OleDragInside = 0;
-    if (DdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
     }

@@ -32,11 +32,6 @@ namespace {
 const CSize kDropOffset(-10, -10);
 constexpr UINT kSpliceActionType = 4024;
 
-BOOL DpHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 void DpReleaseAll(CFOCanvasShapeList& list)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;)
@@ -117,7 +112,7 @@ int CFOPCanvasCore::OnFOPDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
         return FALSE;
     }
 
-    if (DpHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearDropMovingTracking(&dc);
     }

@@ -17,11 +17,6 @@ namespace {
 
 constexpr UINT kFtCursorDrag = 28251;
 
-BOOL FtHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 void FtFeedback(CFOPCanvasCore& c, int nState, const CPoint& pt, UINT nFlags)
 {
     switch (nState) {
@@ -102,7 +97,7 @@ void CFOPCanvasCore::MoveStepFreeTransform(UINT nFlags, const CPoint& ptDevice, 
     DoStartSizeEvent(&m_listTrackShapes);
     DoTrackingShapes(m_listTrackShapes);
 
-    const BOOL bWindow = FtHasWindow(*this);
+    const BOOL bWindow = HasCanvasWindow();
     switch (s) {
     case 10: {
         DragStartSize = rcBounds.Size();
@@ -184,7 +179,7 @@ void CFOPCanvasCore::UpStepFreeTransform(UINT nFlags, const CPoint& ptDevice, co
         return;
     }
 
-    if (FtHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         switch (s) {
         case 11:

@@ -24,14 +24,9 @@ CPoint OnLogicalUnit(CFOPCanvasCore& c, CPoint p)
     return p;
 }
 
-BOOL HasCanvasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 void DrawSegments(CFOPCanvasCore& c, const CPoint* pts, int nSegments)
 {
-    if (!HasCanvasWindow(c))
+    if (!c.HasCanvasWindow())
         return;
     CFOWndDC dc(&c, 0);
     c.PrepareTrackLineDC(&dc);
@@ -132,7 +127,7 @@ void MoveMirror(CFOPCanvasCore& c, const CPoint& point, MirrorPart part)
     c.FODPtoLP(&q, 1);
     const CSize d(q.x - c.PressLogPoint.x, q.y - c.PressLogPoint.y);
     c.FOSetCursor(28354);
-    if (!HasCanvasWindow(c))
+    if (!c.HasCanvasWindow())
         return;
     CFOWndDC dc(&c, 1);
     c.PrepareTrackLineDC(&dc);

@@ -23,11 +23,6 @@ namespace {
 constexpr UINT kHdCursorDrag = 28251;
 constexpr UINT kHdCursorSnapped = 29002;
 
-BOOL HdHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 BOOL HdIsLink(CFODrawShape* p)
 {
     return dynamic_cast<CFOLinkShape*>(p) != nullptr;
@@ -256,7 +251,7 @@ void CFOPCanvasCore::DoCADSizing(const CPoint& point, UINT nFlags)
     SizeScaleX = SizeScaleY = 1.0;
     SizeHandle = FO_CONTROL_HANDLE(8);
 
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         const CPoint o = CFODrawHelper::GetControlPoint(rcStart, int(SizeHandle));
         m_ShapeActorManager.UpdateShapes();
@@ -278,7 +273,7 @@ void CFOPCanvasCore::DoCADSpotMoving(const CPoint& point, UINT nFlags)
     if (!EditSpotShape)
         return;
     HdStartPointDrag(*this, point, TRUE);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         if (HdIsLink(EditSpotShape))
             m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0), CPoint(0, 0));
@@ -301,7 +296,7 @@ void CFOPCanvasCore::DoCADPathMoving(const CPoint& point, UINT nFlags)
     if (!EditSpotShape)
         return;
     HdStartPointDrag(*this, point, FALSE);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackPath(&dc, m_listPathMarks, CPoint(0, 0), CPoint(0, 0));
     }
@@ -316,7 +311,7 @@ void CFOPCanvasCore::DoCADMoveCenterPoint(const CPoint& point, UINT nFlags)
         return;
     HdStartPointDrag(*this, point, FALSE);
     const BOOL bTurn = dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape) != nullptr;
-    if (bTurn && HdHasWindow(*this)) {
+    if (bTurn && HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackLinkCenterPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0),
                                                       CPoint(0, 0));
@@ -353,7 +348,7 @@ void CFOPCanvasCore::DoCADMoveLinkPortEnd(const CPoint& point, UINT nFlags)
     DragStartSize = HdNormalized(pLink->GetSnapRect()).Size();
     DragStartPoint = point;
     DragOffset = CSize(0, 0);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(0, 0), CPoint(0, 0));
     }
@@ -412,7 +407,7 @@ void CFOPCanvasCore::DoShapeHandleMoving(UINT nFlags, CPoint point)
     }
 
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         const CPoint off(DragOffset.cx, DragOffset.cy);
@@ -433,7 +428,7 @@ void CFOPCanvasCore::DoShapePathMoving(UINT nFlags, CPoint point)
     FOSetCursor(kHdCursorDrag);
     HdSnapToGrid(*this, lp);
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         m_ShapeActorManager.When_TrackPath(&dc, m_listPathMarks, CPoint(DragOffset.cx, DragOffset.cy), CPoint(0, 0));
@@ -451,7 +446,7 @@ void CFOPCanvasCore::DoShapeCenterHandleMoving(UINT nFlags, CPoint point)
     if (nFlags & MK_SHIFT)
         CFODrawHelper::MakeLargeUpRight(PressLogPoint, lp, 0);
     DragOffset = CSize(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HdHasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         if (dynamic_cast<CFOTurnCornerLinkShape*>(EditSpotShape))

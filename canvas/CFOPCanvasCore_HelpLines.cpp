@@ -28,11 +28,6 @@ CSize HlLogicalSize(CFOPCanvasCore& c, int cx, int cy)
     return sz;
 }
 
-BOOL HlHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 // The feedback of a help-line state at a device point; drawn twice it
 // vanishes.
 void HlDrawFeedback(CFOPCanvasCore& c, int nState, const CPoint& pt)
@@ -68,7 +63,7 @@ void HlDrawFeedback(CFOPCanvasCore& c, int nState, const CPoint& pt)
 void HlDrawMirrorOutline(CFOPCanvasCore& c, const CSize& offset, BOOL bWhole)
 {
     CFOPLineHandle* pLine = c.m_pMirrorLine;
-    if (!pLine || !HlHasWindow(c))
+    if (!pLine || !c.HasCanvasWindow())
         return;
     CFOWndDC dc(&c, 1);
     c.PrepareTrackLineDC(&dc);

@@ -102,7 +102,7 @@ void CFOPCanvasCore::SetRulerMargins(const CRect& m)
 CRect CFOPCanvasCore::CalcAddiMargins()
 {
     CRect rc(0, 0, 0, 0);
-    if (!IsRulerVisible() || !m_pCanvasWnd || !::IsWindow(m_pCanvasWnd->GetSafeHwnd()))
+    if (!IsRulerVisible() || !HasCanvasWindow())
         return rc;
     if (IsShownRuler(m_pHorzRuler))
         rc.top = GetFixRulerSize();

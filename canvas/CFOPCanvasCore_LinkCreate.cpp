@@ -84,11 +84,6 @@ void PutArrow(CFOLinkShape* pLink, int nPropId, int nArrow, BOOL bEnd)
         pLink->BuildLineStartObject(nArrow);
 }
 
-BOOL HasLinkWindow(CWnd* pWnd)
-{
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
 } // namespace
 
 CFOLinkShape* CFOPCanvasCore::DoGenHoleLinkShape()
@@ -148,7 +143,7 @@ void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
     };
     if (ClickPoints.GetSize() < 2 || !pModel) {
         // Giving up erases the preview itself.
-        if (HasLinkWindow(m_pCanvasWnd)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }
@@ -161,7 +156,7 @@ void CFOPCanvasCore::DoLinkShape(UINT nFlags, CPoint point)
     OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
     HighlitPort(nullptr);
     EraseGlueSpot();
-    if (HasLinkWindow(m_pCanvasWnd)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
     }
@@ -433,7 +428,7 @@ void CFOPCanvasCore::DoMoveShapePort(UINT nFlags, CPoint point)
     if (nFlags & MK_SHIFT)
         CFODrawHelper::MakeLargeUpRight(PressLogPoint, lp, FALSE);
     const CSize offset(lp.x - PressLogPoint.x, lp.y - PressLogPoint.y);
-    if (HasLinkWindow(m_pCanvasWnd)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
         m_ShapeActorManager.When_TrackLinkPoint(&dc, CPoint(0, 0), SpotDragIndex, CPoint(offset.cx, offset.cy),

@@ -44,18 +44,12 @@ const char* const kBorderShapes[] = {"CFOPBorderShape", nullptr};
 const char* const kListShapes[] = {"CFOListBoxShape",    "CFOCheckListBoxShape", "CFOComboBoxShape",
                                    "CFOCheckComboShape", "CFOTabbedComboShape",  nullptr};
 
-BOOL HostWindowOk(const CFOPCanvasCore& c)
-{
-    CWnd* pWnd = c.CanvasWnd();
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
 // Erases the selection extent marked on the rulers.
 void EraseRulerShapeMark(CFOPCanvasCore& c)
 {
     if (!c.RulerMarkShown || !c.RulerMarkEnabled)
         return;
-    if (HostWindowOk(c)) {
+    if (c.HasCanvasWindow()) {
         CFOWndDC dc(&c, 0);
         c.DrawRulerShapeRect(&dc, c.RulerShapeRect);
     }
@@ -206,7 +200,7 @@ int CFOPCanvasCore::RunTimeMouseMove(UINT nFlags, CPoint point)
             DoTrackingShapes(m_listTrackShapes);
             LastMousePoint = point;
             DragOffset = CSize(0, 0);
-            if (HostWindowOk(*this)) {
+            if (HasCanvasWindow()) {
                 CFOWndDC dc(this, 1);
                 m_ShapeActorManager.When_TrackExtAnchorPoint(&dc, CPoint(0, 0), CPoint(0, 0), CPoint(0, 0));
             }
@@ -400,7 +394,7 @@ void CFOPCanvasCore::RunTimeButtonUp(UINT nFlags, CPoint point)
         break;
     case 125:
         StopMouseCapture();
-        if (HostWindowOk(*this)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }

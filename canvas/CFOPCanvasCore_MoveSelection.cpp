@@ -27,11 +27,6 @@ constexpr UINT kMsCursorMove = 28230;
 constexpr UINT kMsCursorPortTool = 29001;
 constexpr UINT kMsBracketType = 4018;
 
-BOOL MsHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 CPoint MsLogicalOrigin(CFOPCanvasCore& c)
 {
     CPoint o(0, 0);
@@ -210,7 +205,7 @@ void MsMovingStep(CFOPCanvasCore& c, UINT nFlags, CPoint point, BOOL bDrop)
     }
 
     const CSize off(dx, dy);
-    if (off != c.DragOffset && MsHasWindow(c)) {
+    if (off != c.DragOffset && c.HasCanvasWindow()) {
         {
             CFOWndDC dc(&c, 1);
             if (bDrop) {

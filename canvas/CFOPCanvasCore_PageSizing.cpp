@@ -68,7 +68,7 @@ void CFOPCanvasCore::UpStepPageSizing(UINT nFlags, const CPoint& ptDevice, const
     if (ActionState != 22)
         return;
     CFODataModel* pModel = m_pCurrentModel;
-    if (CanvasWnd() && ::IsWindow(CanvasWnd()->GetSafeHwnd())) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearSizeTracking(&dc);
     }

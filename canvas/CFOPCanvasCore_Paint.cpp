@@ -38,11 +38,6 @@ private:
     int m_nOldMode;
 };
 
-BOOL HasWindow(const CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 } // namespace
 
 // ---- Painting
@@ -65,7 +60,7 @@ void CFOPCanvasCore::Draw(CDC* pDC)
     B.right += m.right;
     B.bottom += m.bottom;
     CRect U(0, 0, 0, 0);
-    if (!HasWindow(*this) || !::GetUpdateRect(m_pCanvasWnd->GetSafeHwnd(), &U, FALSE))
+    if (!HasCanvasWindow() || !::GetUpdateRect(m_pCanvasWnd->GetSafeHwnd(), &U, FALSE))
         U = B;
     B.InflateRect(10, 10);
     U.NormalizeRect();
@@ -290,7 +285,7 @@ void CFOPCanvasCore::FOPInvalidateRect(const CRect& rcIn, BOOL bErase, BOOL bUpd
     } else {
         DoGenShape(L);
     }
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         ::InvalidateRect(m_pCanvasWnd->GetSafeHwnd(), &InvalidDeviceRect, bErase);
         if (bUpdateNow)
             ::UpdateWindow(m_pCanvasWnd->GetSafeHwnd());

@@ -176,7 +176,7 @@ void CFOPCanvasCore::EraseRulerMark(const CRect& rcMark)
 {
     if (!IsCadDispatch() || !RulerMarkEnabled || !RulerMarkShown)
         return;
-    if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd())) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 0);
         DrawRulerShapeRect(&dc, rcMark);
     }

@@ -12,15 +12,6 @@
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
-namespace {
-
-BOOL HasCanvasWindow(CWnd* pWnd)
-{
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
-} // namespace
-
 void CFOPCanvasCore::AppendLinkPoint(const CPoint& p)
 {
     const int nType = CurrentDrawType;
@@ -165,7 +156,7 @@ void CFOPCanvasCore::LinkEndDrop(UINT nFlags, CPoint point)
     StopMouseCapture();
     // The target port's mark goes with the drag.
     HighlitPort(nullptr);
-    if (HasCanvasWindow(m_pCanvasWnd)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearTracking(&dc);
     }
@@ -252,7 +243,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
 {
     const CPoint ptOffset(DragOffset.cx, DragOffset.cy);
     if (nState == 9) {
-        if (HasCanvasWindow(m_pCanvasWnd)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearSizeTracking(&dc);
         }
@@ -271,7 +262,7 @@ void CFOPCanvasCore::FinishCadHandleDrag(int nState)
         DoUpdateRuler();
     } else {
         StopMouseCapture();
-        if (HasCanvasWindow(m_pCanvasWnd)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearTracking(&dc);
         }

@@ -24,11 +24,6 @@ namespace {
 constexpr UINT kCursorRotating = 28303;
 constexpr UINT kCursorAnchorStart = 29000;
 
-BOOL HasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 void MarkTrackRectOnRulers(CFOPCanvasCore& c)
 {
     CRect rc = c.GetShapeActorManager()->GetMaxRect();
@@ -159,7 +154,7 @@ void CFOPCanvasCore::StartRotation(UINT nFlags, const CPoint& ptDevice)
     StartAngle = int(CFODrawHelper::AngleFromPoint(RotationCentre, lp));
     LastAngle = 0;
     RotationMark = CPoint(-1, -1);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.UpdateShapes();
         m_ShapeActorManager.ResetTrackPoints();
@@ -176,7 +171,7 @@ void CFOPCanvasCore::CommitRotation(UINT nFlags)
     // Ending the tracking empties the tracked list; the rotation needs it.
     CFOCanvasShapeList listTurned;
     listTurned.AddTail(&m_listTrackShapes);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearRotateTracking(&dc);
         DrawRotationGuide(&dc);
@@ -213,7 +208,7 @@ void CFOPCanvasCore::StartVisioHandleDrag(UINT nFlags, const CPoint& ptDevice)
     DoTrackingShapes(m_listTrackShapes);
     LastMousePoint = ptDevice;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackVisioHandlePoint(&dc, CPoint(0, 0), SpotDragIndex);
     }
@@ -232,7 +227,7 @@ void CFOPCanvasCore::CommitVisioHandleDrag()
     CRect rcTrack = m_ShapeActorManager.GetMaxRect();
     DocToClient(rcTrack);
     StopMouseCapture();
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         DoClearVisioTracking(&dc);
     }
@@ -272,7 +267,7 @@ void CFOPCanvasCore::StartUserAnchorDrag(UINT nFlags, const CPoint& ptDevice)
     DoTrackingShapes(m_listTrackShapes);
     LastMousePoint = ptDevice;
     DragOffset = CSize(0, 0);
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         CFOWndDC dc(this, 1);
         m_ShapeActorManager.When_TrackUserAnchorPoint(&dc, SpotDragIndex, ptDevice, CPoint(0, 0), CPoint(0, 0));
         MarkTrackRectOnRulers(*this);
@@ -286,7 +281,7 @@ void CFOPCanvasCore::StartUserAnchorDrag(UINT nFlags, const CPoint& ptDevice)
 void CFOPCanvasCore::CommitUserAnchorDrag()
 {
     StopMouseCapture();
-    if (HasWindow(*this)) {
+    if (HasCanvasWindow()) {
         // The point outline with its centre cross, as the moves drew it.
         CFOWndDC dc(this, 1);
         DoClearCenterRotateTracking(&dc);

@@ -279,7 +279,7 @@ void CFOPCanvasCore::CheckSelectionChange(const int& nFlag)
     if (!bChanged)
         return;
     CWnd* pTarget = nullptr;
-    if (m_pCanvasWnd && ::IsWindow(m_pCanvasWnd->GetSafeHwnd())) {
+    if (HasCanvasWindow()) {
         HWND hParent = ::GetParent(m_pCanvasWnd->GetSafeHwnd());
         if (hParent) {
             ::SendMessageA(hParent, FOPGetSelChangeMessage(), WPARAM(nFlag), LPARAM(this));

@@ -21,11 +21,6 @@ constexpr UINT kSdCursorMove = 28230;
 constexpr UINT kSdCursorPortTool = 29001;
 constexpr int kSdPortToolType = 90;
 
-BOOL SdHasWindow(CFOPCanvasCore& c)
-{
-    return c.CanvasWnd() && ::IsWindow(c.CanvasWnd()->GetSafeHwnd());
-}
-
 BOOL SdIsFixed(CFODrawShape* p)
 {
     return p->IsLock() || p->IsMoveProtect();
@@ -91,7 +86,7 @@ void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, cons
         DoStartMoveEvent(&m_listTrackShapes);
         DoTrackingShapes(m_listTrackShapes);
         DragOffset = CSize(0, 0);
-        if (SdHasWindow(*this)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             m_ShapeActorManager.UpdateShapes();
             m_ShapeActorManager.ResetTrackPoints();
@@ -117,7 +112,7 @@ void CFOPCanvasCore::MoveStepShapeDrag(UINT nFlags, const CPoint& ptDevice, cons
 void CFOPCanvasCore::UpStepShapeDrag(UINT nFlags, const CPoint& ptDevice, const CPoint& ptLogical)
 {
     if (ActionState == 115) {
-        if (SdHasWindow(*this)) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearMovingTracking(&dc);
         }

@@ -19,12 +19,6 @@ namespace {
 // The colour of the polygon band's own pen.
 const COLORREF kTrackLineColor = RGB(0, 0, 0);
 
-BOOL HasFeedbackWindow(CFOPCanvasCore& c)
-{
-    CWnd* pWnd = c.CanvasWnd();
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
 // The pointer kept inside the drawing limits, device units; the last fixed
 // point is clamped in place as well.
 CPoint ClampFeedbackPoints(CFOPCanvasCore& c, const CPoint& point)
@@ -117,7 +111,7 @@ void CFOPCanvasCore::OnDrawTrackPolygon(CPoint point)
     LastMousePoint = point;
     const CPoint p = ClampFeedbackPoints(*this, point);
     const int n = ClickPoints.GetSize();
-    if (n == 0 || !HasFeedbackWindow(*this))
+    if (n == 0 || !HasCanvasWindow())
         return;
     CFOWndDC dc(this, 0);
     const int nSaved = dc.SaveDC();
@@ -147,7 +141,7 @@ void CFOPCanvasCore::OnDrawTrackBezier(CPoint point)
     LastMousePoint = point;
     const CPoint p = ClampFeedbackPoints(*this, point);
     GrowBoundsByPoints(*this);
-    if (!HasFeedbackWindow(*this))
+    if (!HasCanvasWindow())
         return;
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
@@ -168,7 +162,7 @@ void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
     LastMousePoint = point;
     ClampFeedbackPoints(*this, point);
     GrowBoundsByPoints(*this);
-    if (!HasFeedbackWindow(*this))
+    if (!HasCanvasWindow())
         return;
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);
@@ -178,7 +172,7 @@ void CFOPCanvasCore::OnDrawTrackCloseBezier(CPoint point)
 
 void CFOPCanvasCore::OnDrawSimplePolygonTrackline(const FOPSimpleCompositePolygon& poly)
 {
-    if (!HasFeedbackWindow(*this))
+    if (!HasCanvasWindow())
         return;
     CFOWndDC dc(this, 0);
     PrepareTrackLineDC(&dc);

@@ -20,12 +20,6 @@ const COLORREF kTrackLineColour = RGB(0, 0, 0);
 const COLORREF kBezierBandColour = RGB(0, 0, 255);
 const COLORREF kHotspotColour = RGB(1, 127, 255);
 
-BOOL HasTrackWindow(CFOPCanvasCore& c)
-{
-    CWnd* pWnd = c.CanvasWnd();
-    return pWnd && ::IsWindow(pWnd->GetSafeHwnd());
-}
-
 // The window DC of a rubber band: its state saved, the pen and the null
 // brush selected, inverting; everything restored at the end.
 class TrackBandDC
@@ -75,7 +69,7 @@ CPoint ClampedTrackPoint(CFOPCanvasCore& c, const CPoint& pt)
 void DrawPointListBand(CFOPCanvasCore& c, const CPoint& pt, CPen& pen, BOOL bClose)
 {
     c.LastMousePoint = pt;
-    if (!HasTrackWindow(c))
+    if (!c.HasCanvasWindow())
         return;
     const CPoint p = ClampedTrackPoint(c, pt);
     const int n = c.ClickPoints.GetSize();
@@ -171,7 +165,7 @@ void CFOPCanvasCore::OnDrawTrackSplineLine(CPoint point)
 {
     LastMousePoint = point;
     const int n = PathPolygon ? PathPolygon->GetPointCount() : 0;
-    if (n < 1 || !HasTrackWindow(*this))
+    if (n < 1 || !HasCanvasWindow())
         return;
     const CPoint p = ClampedTrackPoint(*this, point);
     FOPSimplePolygon C = DevicePenPath(*this, *PathPolygon);
@@ -189,7 +183,7 @@ void CFOPCanvasCore::OnDrawTrackSplineLine2(CPoint point)
 {
     LastMousePoint = point;
     const int n = PathPolygon ? PathPolygon->GetPointCount() : 0;
-    if (n < 2 || !HasTrackWindow(*this))
+    if (n < 2 || !HasCanvasWindow())
         return;
     const CPoint p = ClampedTrackPoint(*this, point);
     FOPSimplePolygon C = DevicePenPath(*this, *PathPolygon);
@@ -222,7 +216,7 @@ void CFOPCanvasCore::OnDrawTrackSplineLine2(CPoint point)
 void CFOPCanvasCore::OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& pt, int nFlag)
 {
     m_nFeedbackDrawn++;
-    if (!HasTrackWindow(*this))
+    if (!HasCanvasWindow())
         return;
     CPoint d = pt;
     FOLPtoDP(&d, 1);
@@ -239,7 +233,7 @@ void CFOPCanvasCore::OnDrawTrackLinkHotspot(CFOPortShape* pPort, const CPoint& p
 void CFOPCanvasCore::OnDrawTrackHotspot(const CPoint& pt, int nFlag)
 {
     m_nFeedbackDrawn++;
-    if (pt == CPoint(0, 0) || !HasTrackWindow(*this))
+    if (pt == CPoint(0, 0) || !HasCanvasWindow())
         return;
     CPoint d = pt;
     FOLPtoDP(&d, 1);
@@ -258,7 +252,7 @@ void CFOPCanvasCore::OnDrawTrackHotspot(const CPoint& pt, int nFlag)
 void CFOPCanvasCore::OnDrawLinkHotspot(CFODrawShape* pLink, int nFlag)
 {
     m_nFeedbackDrawn++;
-    if (!pLink || !HasTrackWindow(*this))
+    if (!pLink || !HasCanvasWindow())
         return;
     CArray<CPoint, CPoint> pts;
     pLink->GetPoints(pts);

@@ -98,7 +98,7 @@ TaFactors TaSizeFactors(CFOPCanvasCore& c, const CPoint& pt, UINT nFlags)
 // clipped to the container; then the rulers and the status texts.
 void TaSizeFeedback(CFOPCanvasCore& c, const TaFactors& f, BOOL bForm)
 {
-    if (!c.CanvasWnd() || !::IsWindow(c.CanvasWnd()->GetSafeHwnd()))
+    if (!c.HasCanvasWindow())
         return;
     CRect rcBox;
     if (c.EditSpotShape) {
@@ -201,7 +201,7 @@ void CFOPCanvasCore::DoFormSizing(UINT nFlags, CPoint point)
     LastDragPoint = point;
     SizeScaleX = SizeScaleY = 1.0;
     SizeHandle = FO_CONTROL_HANDLE(8);
-    if (CanvasWnd() && ::IsWindow(CanvasWnd()->GetSafeHwnd())) {
+    if (HasCanvasWindow()) {
         {
             CFOWndDC dc(this, 1);
             m_ShapeActorManager.UpdateShapes();
@@ -228,7 +228,7 @@ void CFOPCanvasCore::DoShapeMirror(const CPoint& point, UINT nFlags)
     const BOOL bChanged = CheckMirrorSide(pt, a) != MirrorSide;
     if (bChanged != MirrorFlipped) {
         MirrorFlipped = bChanged;
-        if (CanvasWnd() && ::IsWindow(CanvasWnd()->GetSafeHwnd())) {
+        if (HasCanvasWindow()) {
             CFOWndDC dc(this, 1);
             DoClearMirrorTracking(&dc);
             m_ShapeActorManager.When_MirrorShape(&dc, a, b);
