@@ -6,6 +6,7 @@
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CException.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "model/CFODataModel.h"
 #include "resources/CanvasRes.h"
@@ -42,20 +43,6 @@ int FindShapeCount(CFODataModel* pModel)
 {
     return pModel ? int(pModel->GetShapes()->GetCount()) : 0;
 }
-
-struct FindWaitCursor
-{
-    FindWaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->DoWaitCursor(1);
-    }
-    ~FindWaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->DoWaitCursor(-1);
-    }
-};
 
 void FindShowMessage(UINT nId, const CString& strFind, UINT nType)
 {
@@ -451,7 +438,7 @@ int CFOPCanvasCore::FindReplaceEvent(CFOPFindReplaceDlg* pDlg)
             ::SetFocus(pHost->GetSafeHwnd());
         return 1;
     }
-    FindWaitCursor wait;
+    CWaitCursor wait;
     pData->SearchDown = pDlg->SearchDown();
     pData->MatchCase = pDlg->MatchCase();
     pData->MatchFull = pDlg->MatchFull();

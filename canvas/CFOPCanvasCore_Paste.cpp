@@ -13,6 +13,7 @@
 #include "framework/CFile.h"
 #include "framework/CGdiObject.h"
 #include "framework/COleDataObject.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "geometry/CFOMatrix.h"
 #include "model/CFODataModel.h"
@@ -40,23 +41,6 @@
 CRect CFOPCanvasCore::DefaultPasteRect(0, 0, 150, 23);
 
 namespace {
-
-// Shows the wait cursor for its lifetime, also when a reader raises.
-struct PasteWaitCursor
-{
-    PasteWaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->DoWaitCursor(1);
-    }
-    ~PasteWaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->DoWaitCursor(-1);
-    }
-    PasteWaitCursor(const PasteWaitCursor&) = delete;
-    PasteWaitCursor& operator=(const PasteWaitCursor&) = delete;
-};
 
 // The composites' share mode is off while shapes are read from the
 // clipboard and comes back on every way out.
@@ -370,7 +354,7 @@ void CFOPCanvasCore::PasteShapesFromClipboard()
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel)
         return;
-    PasteWaitCursor wait;
+    CWaitCursor wait;
     COleDataObject data;
     if (!data.AttachClipboard())
         return;

@@ -9,6 +9,7 @@
 #include "framework/CFile.h"
 #include "framework/CMemFile.h"
 #include "framework/CMirrorFile.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "model/CFODataModel.h"
 #include "model/CFOPTemplateObject.h"
@@ -24,26 +25,6 @@ namespace {
 
 const UINT kSaveFlags = CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
 const UINT kLoadFlags = CFile::modeRead | CFile::shareDenyWrite;
-
-class WaitCursor
-{
-public:
-    WaitCursor() : m_pApp(AfxGetApp())
-    {
-        if (m_pApp)
-            m_pApp->BeginWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (m_pApp)
-            m_pApp->EndWaitCursor();
-    }
-
-private:
-    CWinApp* m_pApp;
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Path-moving shapes, and from a resource scale references too, put their
 // moved shape back where their current value says.
@@ -100,7 +81,7 @@ int TransferFile(CFile* pFile, BOOL bLoading, Transfer transfer, Then then, Rele
 {
     if (!pFile)
         return 0;
-    WaitCursor wait;
+    CWaitCursor wait;
     try {
         CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
         if (!bLoading || pFile->GetLength() != 0)

@@ -5,6 +5,7 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/CMirrorFile.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "framework/CWinThread.h"
 #include "framework/CWnd.h"
@@ -14,26 +15,6 @@
 #include "render/FOGlobalData.h"
 
 IMPLEMENT_DYNCREATE(CFOPTemplateObject, CObject)
-
-namespace {
-
-// The wait cursor of the application, when there is one.
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->BeginWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (CWinApp* pApp = AfxGetApp())
-            pApp->EndWaitCursor();
-    }
-};
-
-} // namespace
 
 CFOPTemplateObject::CFOPTemplateObject() {}
 
@@ -179,7 +160,7 @@ BOOL CFOPTemplateObject::Transfer(LPCTSTR lpszPath, BOOL bLoading, BOOL bWithDat
     CFile* pFile = GetTempFile(lpszPath, nFlags, &fe);
     if (!pFile)
         return FALSE;
-    WaitCursor wait;
+    CWaitCursor wait;
     try {
         CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
         if (bLoading) {

@@ -7,6 +7,7 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/CMemFile.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 #include "framework/Framework.h"
 #include "model/CFODataModel.h"
@@ -25,26 +26,6 @@ namespace {
 
 // The smallest child record: a class tag and a shape record.
 const ULONGLONG kMinChildBytes = 2;
-
-class CompWaitCursor
-{
-public:
-    CompWaitCursor() : m_pApp(AfxGetApp())
-    {
-        if (m_pApp)
-            m_pApp->BeginWaitCursor();
-    }
-    ~CompWaitCursor()
-    {
-        if (m_pApp)
-            m_pApp->EndWaitCursor();
-    }
-
-private:
-    CWinApp* m_pApp;
-    CompWaitCursor(const CompWaitCursor&) = delete;
-    CompWaitCursor& operator=(const CompWaitCursor&) = delete;
-};
 
 // The index-suspend switch for the span of one record.
 class IndexSuspend
@@ -393,7 +374,7 @@ BOOL CFOCompositeShape::LoadFile(LPCSTR lpszPath, int bAppend, BOOL bTemplate)
     CFile* pFile = GetFile(lpszPath, CFile::modeRead | CFile::shareDenyWrite, &fe);
     if (!pFile)
         return FALSE;
-    const CompWaitCursor wait;
+    CWaitCursor wait;
     try {
         {
             CArchive ar(pFile, CArchive::load | CArchive::bNoFlushOnDelete, 4096);

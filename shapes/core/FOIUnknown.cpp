@@ -4,35 +4,10 @@
 #include "framework/CException.h"
 #include "framework/CFile.h"
 #include "framework/CMirrorFile.h"
+#include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
 
 IMPLEMENT_SERIAL(FOIUnknown, CObject, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-
-// The application's wait cursor for the span of a scope, when there is an
-// application.
-class WaitCursor
-{
-public:
-    WaitCursor() : m_pApp(AfxGetApp())
-    {
-        if (m_pApp)
-            m_pApp->BeginWaitCursor();
-    }
-    ~WaitCursor()
-    {
-        if (m_pApp)
-            m_pApp->EndWaitCursor();
-    }
-
-private:
-    CWinApp* m_pApp;
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 BOOL FOSerializeDocument(FOIUnknown& obj, LPCSTR lpszPathName, BOOL bLoading)
 {
@@ -46,7 +21,7 @@ BOOL FOSerializeDocument(FOIUnknown& obj, LPCSTR lpszPathName, BOOL bLoading)
         // The archive goes before the file is released.
         {
             CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
-            WaitCursor wait;
+            CWaitCursor wait;
             if (!bLoading || pFile->GetLength() != 0)
                 obj.Serialize(ar);
             ar.Close();
