@@ -28,6 +28,7 @@
 #include "framework/CException.h"
 #include "framework/CGdiObject.h"
 #include "framework/CWnd.h"
+#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/core/FOShapeAllocator.h"
 
 #include <windows.h>
@@ -542,6 +543,9 @@ int main(int argc, char** argv)
             g_running.active = 1;
             const FuzzOutcome outcome = Guarded(*r, input);
             g_running.active = 0;
+            // User properties read from shape records wait in the load list
+            // until a model goes; no shape of a run outlives it.
+            gfxExtCache.ClearLoad();
             (outcome == FuzzAccepted ? accepted : refused)++;
             if (k + 1 == warmup)
             {
