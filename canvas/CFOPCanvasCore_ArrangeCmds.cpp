@@ -147,49 +147,50 @@ void CFOPCanvasCore::OnFOPUpdateFoSizeAll(CCmdUI* pCmdUI)
 
 // ---- Drawing order
 
+namespace {
+
+// A lone selected shape already at the top (or bottom) of the drawing order
+// has nothing to record; so has a lone selection without a model.
+BOOL LoneShapeAtEnd(CFODataModel* pModel, CFOCanvasShapeList& selection, BOOL bTop)
+{
+    if (selection.GetCount() != 1)
+        return FALSE;
+    CFODrawShape* pShape = selection.GetHead();
+    if (!pShape || !pModel)
+        return TRUE;
+    return pModel->FindShapePosition(pShape) == (bTop ? pModel->GetCompsCount() - 1 : 0);
+}
+
+} // namespace
+
 void CFOPCanvasCore::OnFOPFoFront()
 {
-    if (m_listSelectShapes.GetCount() == 1) {
-        CFODrawShape* pShape = m_listSelectShapes.GetHead();
-        // Already topmost: nothing to record.
-        if (!pShape || !m_pCurrentModel ||
-            m_pCurrentModel->FindShapePosition(pShape) == m_pCurrentModel->GetCompsCount() - 1)
-            return;
-    }
+    if (LoneShapeAtEnd(m_pCurrentModel, m_listSelectShapes, TRUE))
+        return;
     RestoreActionState(FALSE);
     PutShapesToTop(&m_listSelectShapes);
 }
 
 void CFOPCanvasCore::OnFOPFoBack()
 {
-    if (m_listSelectShapes.GetCount() == 1) {
-        CFODrawShape* pShape = m_listSelectShapes.GetHead();
-        if (!pShape || !m_pCurrentModel || m_pCurrentModel->FindShapePosition(pShape) == 0)
-            return;
-    }
+    if (LoneShapeAtEnd(m_pCurrentModel, m_listSelectShapes, FALSE))
+        return;
     RestoreActionState(FALSE);
     PutShapesToBottom(&m_listSelectShapes);
 }
 
 void CFOPCanvasCore::OnFOPFoForward()
 {
-    if (m_listSelectShapes.GetCount() == 1) {
-        CFODrawShape* pShape = m_listSelectShapes.GetHead();
-        if (!pShape || !m_pCurrentModel ||
-            m_pCurrentModel->FindShapePosition(pShape) == m_pCurrentModel->GetCompsCount() - 1)
-            return;
-    }
+    if (LoneShapeAtEnd(m_pCurrentModel, m_listSelectShapes, TRUE))
+        return;
     RestoreActionState(FALSE);
     MoveShapesToTop(&m_listSelectShapes);
 }
 
 void CFOPCanvasCore::OnFOPFoBackward()
 {
-    if (m_listSelectShapes.GetCount() == 1) {
-        CFODrawShape* pShape = m_listSelectShapes.GetHead();
-        if (!pShape || !m_pCurrentModel || m_pCurrentModel->FindShapePosition(pShape) == 0)
-            return;
-    }
+    if (LoneShapeAtEnd(m_pCurrentModel, m_listSelectShapes, FALSE))
+        return;
     RestoreActionState(FALSE);
     MoveShapesToBottom(&m_listSelectShapes);
 }
