@@ -364,6 +364,36 @@ TEST(CanvasConvert, CombiningABlackFilledShapeGivesAWhiteFilledUnprotectedPath)
     EXPECT_TRUE(p1->IsRotateProtect()) << "the source keeps its own protection";
 }
 
+TEST(CanvasConvert, CombiningRefusesAnOutlineOfTooManyPoints)
+{
+    struct Case
+    {
+        int nFirst, nSecond;
+        int expected;
+    };
+    // At most 65520 points in all.
+    const Case cases[] = {{65000, 520, 1}, {65000, 521, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.nSecond);
+        Scene s;
+        std::vector<CFOPathShape*> sources;
+        for (int n : {k.nFirst, k.nSecond}) {
+            FOPSimplePolygon poly;
+            poly.SetPointCount(n);
+            for (int i = 0; i < n; ++i)
+                poly[i] = FOPPoint(i % 1000, i / 1000);
+            sources.push_back(s.AddPath(FOP_KIND_FLAT_OPEN, FOPSimpleCompositePolygon(poly)));
+        }
+        CFOCanvasShapeList list;
+        for (CFOPathShape* p : sources)
+            list.AddTail(p);
+        EXPECT_EQ(k.expected, s.c.CombineShapesTo(list, 0));
+        EXPECT_EQ(k.expected ? 1 : 2, s.Count());
+        EXPECT_EQ(k.expected != 0, s.model.PeekUndo() != nullptr) << "a refused combine leaves no step";
+        EXPECT_EQ(nullptr, s.c.GetOpenActionMacro()) << "and no open bracket";
+    }
+}
+
 TEST(CanvasConvert, DismantlingAndBreakingCutPathsIntoPieces)
 {
     struct Case
