@@ -378,29 +378,8 @@ int CFOPCanvasCore::BeShapeCanDismantle(const FOPSimpleCompositePolygon& poly, i
 
 int CFOPCanvasCore::BeShapeCanDismantle(const CFODrawShape* pShape, int bSplit)
 {
-    if (const CFOCompositeShape* pComp = dynamic_cast<const CFOCompositeShape*>(pShape)) {
-        CFOCompositeShape* pGroup = const_cast<CFOCompositeShape*>(pComp);
-        POSITION pos = nullptr;
-        BOOL bAny = FALSE;
-        int nChildren = 0;
-        for (CFODrawShape* pChild = pGroup->GetFirstChild(pos); pChild; pChild = pGroup->GetNextChild(pos)) {
-            ++nChildren;
-            const CFOPathShape* pPath = dynamic_cast<const CFOPathShape*>(pChild);
-            if (!pPath)
-                return 0;
-            FOPSimpleCompositePolygon poly;
-            pPath->GetPathSimplePolygon(poly);
-            if (!bAny && BeShapeCanDismantle(poly, bSplit))
-                bAny = TRUE;
-        }
-        return nChildren > 0 && bAny ? 1 : 0;
-    }
-    if (const CFOPathShape* pPath = dynamic_cast<const CFOPathShape*>(pShape)) {
-        FOPSimpleCompositePolygon poly;
-        pPath->GetPathSimplePolygon(poly);
-        return BeShapeCanDismantle(poly, bSplit);
-    }
-    return 0;
+    // The shape lists' own test: a path, or a composite of paths only.
+    return m_listSelectShapes.CFOCompList::BeShapeCanDismantle(const_cast<CFODrawShape*>(pShape), bSplit) ? 1 : 0;
 }
 
 void CFOPCanvasCore::DismantleOneShape(const CFODrawShape* pShape, CFOCanvasShapeList& out, int bSplit)

@@ -493,17 +493,20 @@ TEST(CanvasConvert, ACompositeOfPathsDismantlesIntoItsChildrensPieces)
     CFOCompositeShape* pComp = NewCompositeOf({p1, p2}, CRect(0, 0, 30, 10));
     PutShapes(s.model, {pComp});
     EXPECT_EQ(1, s.c.BeShapeCanDismantle(pComp, 0));
-    CFOCanvasShapeList list;
-    list.AddTail(pComp);
-    s.c.DismantleShapes(list, 0);
+    s.Select({pComp});
+    EXPECT_EQ(1, s.Update(&CFOPCanvasCore::OnFOPUpdateFoShapesDismantle).nEnabled);
+    s.c.OnFOPFoShapesDismantle();
     EXPECT_FALSE(s.Has(pComp));
     EXPECT_EQ(3u, s.Paths().size());
+    EXPECT_EQ(3, s.c.GetSelectShapes()->GetCount());
 
     CFORectShape* pRect = new CFORectShape;
     pRect->Create(FOPRect(0, 0, 5, 5));
     CFOCompositeShape* pMixed = NewCompositeOf({pRect}, CRect(0, 0, 5, 5));
     PutShapes(s.model, {pMixed});
     EXPECT_EQ(0, s.c.BeShapeCanDismantle(pMixed, 0)) << "every child must be a path";
+    s.Select({pMixed});
+    EXPECT_EQ(0, s.Update(&CFOPCanvasCore::OnFOPUpdateFoShapesDismantle).nEnabled);
 }
 
 TEST(CanvasConvert, ClosingAnOpenPolylineReplacesItByAClosedPath)
