@@ -284,6 +284,18 @@ TEST(CanvasConvert, ConvertingForConnectKeepsLinesStraightAndSelectsThePathsInOr
     EXPECT_EQ(3, OutlineOf(pFirst)[0].GetPointCount()) << "the line's points, no curve controls";
     EXPECT_EQ(FOP_KIND_PATH_CLOSED, pSecond->GetShapeKind());
     EXPECT_GT(OutlineOf(pSecond)[0].GetPointCount(), 5) << "the rectangle as curves";
+
+    // The drawing tools convert with updates locked and still find the
+    // converted shape selected.
+    Scene t;
+    CFOLineShape* pOther = t.AddLine({{0, 0}, {50, 0}});
+    CFOCanvasShapeList one;
+    one.AddTail(pOther);
+    const BOOL bOld = t.c.LockUpdate(TRUE);
+    t.c.ConvertShapesForConnect(one);
+    t.c.LockUpdate(bOld);
+    ASSERT_EQ(1, t.c.GetSelectShapes()->GetCount());
+    EXPECT_EQ(t.Paths()[0], t.c.GetCurrentSelectShape());
 }
 
 TEST(CanvasConvert, CombiningOneOpenOutlineClosesItWhenItsEndsAreNear)
