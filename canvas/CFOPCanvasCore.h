@@ -1191,11 +1191,12 @@ public:
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
     // ---- Point actions: free-form drawing (dragged line ends join other
     // lines and close outlines) and closing an open shape
-    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseShape_Least.cpp).
+    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseConnect.cpp).
     void EnableFreeFormDrawing(BOOL bEnable) { m_bFreeFormDrawing = bEnable; }
     BOOL IsFreeFormDrawing() const { return m_bFreeFormDrawing; }
-    // Closes an open shape as one undoable action.
-    virtual void CloseShape(CFODrawShape* pShape);
+    // Replaces an open shape by a closed path as one undo step; 0 when the
+    // shape is not open and nothing changed.
+    virtual int CloseShape(CFODrawShape* pShape);
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
     // The executed relink, or null.
@@ -2795,11 +2796,56 @@ public:
     // Replaces the shapes by one path shape with the union, difference or
     // intersection of their outlines, as one undo step ("Merge shapes").
     virtual void MergeShapesTo(const CFOCanvasShapeList& list, FOP_MERGE_MODE nMode);
-    // Commands 41201, 41208, 41207 (least bodies in
-    // CFOPCanvasCore_EditCmds_Least.cpp).
+    // Commands 41201, 41208, 41207 (CFOPCanvasCore_Convert.cpp).
     void OnFOPFoShapesMergeMerge();
     void OnFOPFoShapesMergeSubstract();
     void OnFOPFoShapesMergeIntersect();
+    // ---- Converting, combining and dismantling shapes, closing them and
+    // joining or breaking lines (CFOPCanvasCore_Convert.cpp,
+    // CFOPCanvasCore_CloseConnect.cpp). Each replaces its source shapes by
+    // new path shapes as one undo step; delete-protected sources stay.
+    // out gets one new path per shape of in that converts, fit for joining:
+    // lines keep their straight segments, other outlines become curves.
+    virtual void DoConvertShapesForConnect(CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
+    // Curve paths (kind 5 or 4), straight-segment paths (kind 2 or 3).
+    virtual void ConvertShapesToPathShape(const CFOCanvasShapeList& list);
+    virtual void ConvertShapesToPolyShape(const CFOCanvasShapeList& list);
+    // One path of all outlines, the last shape's first; bJoin chains them
+    // into one line. 0 when nothing converts or the outline is empty or
+    // too large.
+    virtual int CombineShapesTo(const CFOCanvasShapeList& list, int bJoin);
+    // A path, or a composite of paths, with several sub-paths, or (bSplit)
+    // with more than one segment.
+    virtual int BeShapeCanDismantle(const CFODrawShape* pShape, int bSplit);
+    virtual int BeShapeCanDismantle(const FOPSimpleCompositePolygon& poly, int bSplit);
+    // out gets one path per sub-path of a path shape, or (bSplit) one per
+    // segment.
+    virtual void DismantleOneShape(const CFODrawShape* pShape, CFOCanvasShapeList& out, int bSplit);
+    virtual void DismantleShapes(const CFOCanvasShapeList& list, int bSplit);
+    // Lines, arcs, bezier and free lines and open paths.
+    virtual int IsCurrentShapeCanBeConnect(CFODrawShape* pShape);
+    // Inside an open bracket: the unlocked links on the shapes let go and
+    // the shapes leave the page or their composite; bClearSelection first
+    // empties the selection.
+    void RemoveReplacedShapes(const CFOCanvasShapeList& list, BOOL bClearSelection);
+    // Commands 41205, 41206, 41200, 41204 and 41218, 41214, 41215, 41249;
+    // OnFOPUpdateFoConvertPath also serves 41206 and
+    // OnFOPUpdateFoShapesCombine the three merge commands.
+    void OnFOPFoConvertPath();
+    void OnFOPFoConvertPolygon();
+    void OnFOPFoShapesCombine();
+    void OnFOPFoShapesDismantle();
+    void OnFOPUpdateFoConvertPath(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoShapesCombine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoShapesDismantle(CCmdUI* pCmdUI);
+    void OnFOPFoCloseshape();
+    void OnFOPUpdateFoCloseshape(CCmdUI* pCmdUI);
+    void OnFOPFoConnectLines();
+    void OnFOPUpdateFoConnectLines(CCmdUI* pCmdUI);
+    void OnFOPFoBreakLines();
+    void OnFOPUpdateFoBreakLines(CCmdUI* pCmdUI);
+    void OnFOPFoLinkBreakCenter();
+    void OnFOPUpdateFoLinkBreakCenter(CCmdUI* pCmdUI);
     // The command macro: BegActionExt opens (or nests into) it with the
     // description string, AddAction adds to it (or runs the action at once
     // when none is open), the outermost EndAction runs it as one step
@@ -2854,7 +2900,8 @@ public:
     // Selected top-level shapes that are not delete protected, and every
     // selected part of a composite.
     virtual void GetDeletingShapes(CFOCanvasShapeList* pList);
-    // out gets the shapes of in that have an outline to combine (mode 0).
+    // out gets a new path shape for each shape of in that converts: nMode
+    // 1 curves, 0 straight segments flattened on the canvas window's DC.
     virtual void DoConvertShapesTo(int nMode, CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
 
     virtual int GetFocusIndex();

@@ -62,6 +62,12 @@ public:
     const FOPSimpleCompositePolygon& GetCompositePoly() const { return m_compPoly; }
 
     virtual BOOL IsShapeClosed() const;
+    // Least members the canvas's path commands use
+    // (CFOPathShape_Closed_Least.cpp): 0 unless the path is one sub-path of
+    // at least three points, then 2 for a closed kind and 1 for an open
+    // one; whether the kind is an open one (1, 3, 4, 6, 8, 11).
+    UINT GetClosedState() const override;
+    virtual int IsLine();
     // The path's own outline, left open where the path is open, so that a
     // drawn line can join either of its ends.
     void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const override;
