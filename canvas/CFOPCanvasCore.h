@@ -246,6 +246,9 @@ enum fopPathSmoothType : int
     fopPathSmoothAsymmetric = 2,
     fopPathSmoothSymmetric = 3
 };
+// The segment kind of a path conversion (shapes/lines/CFOPathShape.h).
+enum fopPathType : int;
+class CFileDialog;
 struct FOPColorChangeBlock
 {
     COLORREF crText;
@@ -749,7 +752,8 @@ public:
     // Back and forth through the zoom history.
     virtual void ZoomPrev();
     virtual void ZoomNext();
-    // Re-places an open in-place text editor after a mapping change.
+    // Re-places an open in-place text editor after a mapping change
+    // (CFOPCanvasCore_PointEdit.cpp).
     virtual void UpdateEditText();
     // The page setup dialog; non-zero when the user confirmed.
     virtual int OnFOPPageSetup();
@@ -985,10 +989,12 @@ public:
     // 0 forbids opening a table's cell editor.
     virtual int DoBeforeEditing(CFODrawShape* pShape) { return 1; }
     // The run-mode hit shape: the old one loses the focus, the new one
-    // takes it (CFOPCanvasCore_CtrlKeys.cpp). The point insertion's least
-    // body is in CFOPCanvasCore_RunPress_Least.cpp.
+    // takes it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual void DoChangeHitShape(CFODrawShape* pShape);
-    virtual void BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point);
+    // A point into a path shape as one geometry step: pt itself for an index
+    // of 0 or more, else a point after each marked point (the marks are then
+    // cleared); the point grips follow. Always 1 (CFOPCanvasCore_PointEdit.cpp).
+    virtual int BegInsObjPoint(CFODrawShape* pShape, int nIndex, const FOPPoint& point);
     // The table whose cell editor is open; holds a reference.
     CFODrawShape* InPlaceEditShape = nullptr;
     // TRUE and the mark's segment (its flat index) when pt (logical) lies
@@ -1093,8 +1099,11 @@ public:
     virtual void GetCopyingShapes(CFODrawShapeSet* pSet);
     virtual CFOAction* DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt);
     virtual CFOAction* DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex);
-    virtual void OnFOPPolyMakeline() {}
-    virtual void OnFOPPolyMakecurve() {}
+    // Commands 41242 and 41243: the marked segments switch kind, or the
+    // picked segment of a new path becomes a line or a curve
+    // (CFOPCanvasCore_PointEdit.cpp).
+    virtual void OnFOPPolyMakeline();
+    virtual void OnFOPPolyMakecurve();
     // Handle drags in CAD drawing mode.
     virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags);
@@ -1399,9 +1408,10 @@ public:
     virtual CFOAction* DoSizeUserAnchorAction(const int& nIndex, CPoint ptOffset);
     // Only for the frame handles 21 to 28 (SpotDragIndex).
     virtual CFOAction* DoSizeVisioHandleAction(CPoint ptOffset);
-    // Deletes a point of a path-edited shape as an undo step; least body
-    // in CFOPCanvasCore_PointActions_Least.cpp.
-    virtual void BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
+    // Deletes the point of a path shape at the index, or the marked points
+    // for -1, as one geometry step; 0 with a beep when the path refuses
+    // (CFOPCanvasCore_PointEdit.cpp).
+    virtual int BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
     // Zeroes the axes a centred page smaller than the window cannot scroll.
     virtual void AdjustScrollPoint(CPoint& ptScroll);
     void OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI);
@@ -1813,8 +1823,9 @@ public:
     // path in place of this one or runs the file, 4 runs the file; other
     // types and an empty text do nothing.
     void DoShapeEventAction(CFODrawShape* pShape, int nType, const CString& strEvent);
-    // Loads a screen file in place of the current drawing; non-zero when it
-    // was loaded.
+    // Loads a screen file in place of the current drawing, or on top of it
+    // with bFlag (CFOPCanvasCore_ScreenFiles.cpp); 0 when the file is not
+    // there, 1 otherwise.
     virtual int LoadVxgFromFile(const char* lpszFile, int bFlag);
     // Further hooks that do nothing unless a host overrides them.
     virtual void DoStartRotateEvent(CFOCanvasShapeList* pList) {}
@@ -2170,10 +2181,46 @@ public:
     void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
     // The shape's custom-property dialog.
     virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
-    // The smoothness of the first marked path point, and the marked points
-    // changed to a smoothness, undoably.
+
+    // ---- Point editing of path shapes (CFOPCanvasCore_PointEdit.cpp): the
+    // marked points of the point-edit mode, or the picked segment of a new
+    // path, changed as one geometry step run through the model's history.
+    // The smoothness of the first marked point; 0 without a valid mark.
     fopPathSmoothType GetSmoothFlag();
+    // The marked points of the single selected path take the smoothness;
+    // the marks stay.
     virtual void SetSmoothFlag(const fopPathSmoothType& nType);
+    // The points at the flat indexes take the flag, without an undo step.
+    virtual void ChangeMarkedPointsSmooth(CFODrawShape* pShape, CArray<int, int>& arIndexes,
+                                          FOPSimplePolyFlags nFlag);
+    // The marked segments of the single selected path become nType; the
+    // marks are cleared. The int is not used.
+    virtual void ChangeMarkedSegmentsKind(int nIndex, fopPathType nType);
+    // Opens the path of the one valid mark at the point, as one step that
+    // adds the part cut off, selected.
+    virtual void RipUpAtPoints(int nIndex);
+    // Commands 41240 Add point, 41241 Delete point, 41244 Rip up point and
+    // the updates of 41240 to 41244.
+    void OnFOPPolyInsertpoint();
+    void OnFOPUpdateFoPolyInsertpoint(CCmdUI* pCmdUI);
+    void OnFOPPolyDeletepoint();
+    void OnFOPUpdateFoPolyDeletepoint(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyMakeline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyMakecurve(CCmdUI* pCmdUI);
+    void OnFOPPolyRipuppoint();
+    void OnFOPUpdateFoPolyRipuppoint(CCmdUI* pCmdUI);
+    // The picked segment of the single selected new path; null otherwise.
+    FOPathSegment* GetPickedPathSegment();
+    // The one selected shape when it is a path shape; null otherwise.
+    CFOPathShape* GetSingleSelectedPath();
+    // The picked segment becomes a curve, or a line, as one sub-path step;
+    // nothing when it is of that kind already.
+    void ChangePickedSegment(BOOL bToCurve);
+    // Leaves the line (nFrom 2) or curve (nFrom 1) command enabled when a
+    // marked segment, or the picked one, is of kind nFrom.
+    void UpdateSegmentKind(CCmdUI* pCmdUI, int nFrom);
+    // The single selected path shape, kept as the edit path; null otherwise.
+    CFOPathShape* m_pEditPath = nullptr;
 
 protected:
     // Steps of the right-button release and of the menus.
@@ -2976,6 +3023,36 @@ public:
     // The page settings go into the model, the stored ruler flag into
     // nRuler.
     virtual int DoLoadVxgData(const CString& strPath, CFODrawShapeSet& shapes, int& nRuler);
+    // ---- Screen file commands (CFOPCanvasCore_ScreenFiles.cpp). The save
+    // dialog for the whole diagram as a screen file; nothing on cancel.
+    virtual void SaveVxgFile();
+    // Command 41152: the selected shapes as a composite shape file.
+    void OnFOPFoFileSaveSelected();
+    void OnFOPUpdateFoFileSaveSelected(CCmdUI* pCmdUI);
+    // Command 41154: the shapes of a composite shape file inserted centred
+    // in the visible part of the canvas, as one step.
+    void OnFOPFoFileOpenappend();
+    // The screen file's shapes in place of the model's (outside the undo
+    // history, which is cleared), or on top of them with bAppend. 0 when the
+    // resource is missing; the resource is looked for only among this
+    // module's own resources, by the low 16 bits of nID.
+    virtual int LoadVxgFromResource(UINT nID, const char* lpszType, int bAppend);
+    // Runs a save or open dialog of the screen file commands modally; hosts
+    // and tests answer it without a window.
+    virtual INT_PTR DoModalFileDialog(CFileDialog* pDlg);
+    // Called at the end of every screen file load; empty here.
+    virtual void DoAfterLoadVxg() {}
+    // On: a screen file load leaves the repaint to the caller.
+    BOOL NoRepaintOnLoad = FALSE;
+    // The steps both loaders share: from the file path, or with lpszType
+    // from the resource named lpszSource; 1 when the shapes were read.
+    int LoadVxgShapes(const char* lpszSource, const char* lpszType, int bAppend);
+    // Drops every shape the canvas's gestures and point editing refer to.
+    void ForgetInteractionShapes();
+    // The control windows of the model's shapes, and the move paths bound to
+    // the shapes they move (CFOPCanvasCore_Setup.cpp).
+    void CreateModelCtrlWnds();
+
     // Commands 41350 "Open Template..." and 41349 "&Save as Template...".
     virtual void DoOpenTemplateFile();
     virtual void DoSaveNewTemplateFile();
@@ -3312,8 +3389,8 @@ protected:
     BOOL ClipToModelBounds(CRect& rc);
     void NotifyMainWnd();
 
-    // ---- Shape files: the screen layout read from a module resource (name
-    // may be MAKEINTRESOURCE); 0 when the resource is missing, archive
+    // ---- Shape files: the screen layout read from a resource of this
+    // module (name may be MAKEINTRESOURCE); 0 when the resource is missing, archive
     // exceptions go on to the caller. The file pair all the file functions
     // use: an opened file or null (pError then holds the cause), and its
     // release, aborting or closing it.
