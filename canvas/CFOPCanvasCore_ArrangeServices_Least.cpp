@@ -1,7 +1,6 @@
 // The services the edit, view and arrange commands call, in their plainest
 // sound form until the parts of the canvas that own them complete them in
-// place: the layer update, the custom-property dialog, and the smoothness
-// of marked path points as one geometry step.
+// place: the smoothness of marked path points as one geometry step.
 #include "canvas/CFOPCanvasCore.h"
 
 #include <algorithm>
@@ -35,14 +34,6 @@ fopPathSmoothType SmoothOfFlag(int nFlag)
 }
 
 } // namespace
-
-void CFOPCanvasCore::OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI)
-{
-    if (pCmdUI)
-        pCmdUI->Enable(m_pCurrentModel && m_pCurrentModel->IsDesignMode() && !m_listSelectShapes.IsEmpty());
-}
-
-void CFOPCanvasCore::DoShowCustomPropDlg(CFODrawShape*) {}
 
 fopPathSmoothType CFOPCanvasCore::GetSmoothFlag()
 {
