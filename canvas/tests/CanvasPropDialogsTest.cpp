@@ -508,3 +508,35 @@ TEST(CanvasPropDialogs, AllPathShapeNeedsASelectionOfPathsOnly)
     f.Select({p1, r});
     EXPECT_FALSE(f.c.IsAllPathShape());
 }
+
+namespace {
+
+// A history that refuses every action; the canvas then deletes it.
+class RefusingModel : public PagedModel
+{
+public:
+    int nRefused = 0;
+    int Do(CFOBaseAction*, int) override
+    {
+        ++nRefused;
+        return FALSE;
+    }
+};
+
+} // namespace
+
+TEST(CanvasPropDialogs, ARefusedActionChangesNothingButTheModelIsStillMarkedModified)
+{
+    RefusingModel model;
+    PropDialogCanvas c;
+    c.SetCurrentModel(&model);
+    CFORectShape* r = AddCanvasRect(model, 0, 0, 40, 40);
+    c.AddToSelection(r);
+    model.SetModifiedFlag(FALSE);
+    c.Edit<CFOPropShadowDlg>([](CFOPropShadowDlg& d) { d.m_nOffsetX = 17; });
+    c.OnFOPFoShadowProperties();
+    EXPECT_EQ(1, model.nRefused);
+    EXPECT_NE(17, PropInt(r, 1707));
+    EXPECT_TRUE(model.IsModified());
+    c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+}
