@@ -22,6 +22,7 @@
 #include "ui/dialogs/CFOPropProtectDlg.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -359,4 +360,32 @@ TEST(CanvasShapeDialogs, TheChildScreenIsCentredOnTheScreen)
     f.c.DoShowChildScreenWindow("", "", CSize(cx + 201, cy + 101));
     EXPECT_EQ(-100, rcShown.left);
     EXPECT_EQ(-50, rcShown.top);
+}
+
+TEST(CanvasShapeDialogs, DialogsHangOnTheCanvasWindowButTheEventDialogHasNoParent)
+{
+    Fixture f;
+    HWND hWnd = ::CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, ::GetModuleHandleA(nullptr),
+                                nullptr);
+    CWnd wnd;
+    wnd.Attach(hWnd);
+    f.c.SetCanvasWnd(&wnd);
+    CFORectShape* r = AddCanvasRect(f.model, 0, 0, 40, 40);
+    f.Select({r});
+    std::vector<CWnd*> parents;
+    f.c.answer = [&](CDialog* p) {
+        parents.push_back(p->m_pParentWnd);
+        return INT_PTR(IDCANCEL);
+    };
+    f.c.OnFOProtProperties();
+    f.c.OnFOPFoKeyProperties();
+    f.c.OnFOPFoEventProperties();
+    ASSERT_EQ(3u, parents.size());
+    EXPECT_EQ(&wnd, parents[0]);
+    EXPECT_EQ(&wnd, parents[1]);
+    EXPECT_EQ(nullptr, parents[2]);
+    f.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+    f.c.SetCanvasWnd(nullptr);
+    wnd.Detach();
+    ::DestroyWindow(hWnd);
 }
