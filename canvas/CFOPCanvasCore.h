@@ -2175,13 +2175,6 @@ public:
     void OnFOPFoTableCellAddcolAfter();
     void OnUpdateFoTableCellAddcolAfter(CCmdUI* pCmdUI);
 
-    // ---- Services the edit, view and arrange commands call; least bodies
-    // in CFOPCanvasCore_ArrangeServices_Least.cpp until their own parts
-    // build them.
-    void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
-    // The shape's custom-property dialog.
-    virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
-
     // ---- Point editing of path shapes (CFOPCanvasCore_PointEdit.cpp): the
     // marked points of the point-edit mode, or the picked segment of a new
     // path, changed as one geometry step run through the model's history.
@@ -2287,8 +2280,7 @@ public:
     CFOToolTipsWnd m_wndToolTips;
 
     // ---- Services of the editing commands, the mouse-move handling and
-    // the track contexts used above; least bodies in
-    // CFOPCanvasCore_QuickActions_Least.cpp until their parts complete them.
+    // the track contexts used above.
     // Clones the selection moved by the offset as one undoable step.
     virtual void DoCloneMoveShapesList(const CPoint& ptOffset);
     // ---- Cloning the selection (CFOPCanvasCore_Clone.cpp, also the three
@@ -3081,6 +3073,58 @@ public:
     virtual INT_PTR DoModalHeaderFooterDialog(CFOPrintHeaderFooterDlg* pDlg);
     // 1 once the header/footer dialog's page setup changed the page layout.
     int PageLayoutChanged = 0;
+
+    // ---- Property dialogs of the selected shapes: line, text, fill, shadow
+    // and bullets (CFOPCanvasCore_PropDialogs.cpp); events, protection,
+    // custom properties, ports, key values and the child screen
+    // (CFOPCanvasCore_ShapeDialogs.cpp). With one shape selected a command
+    // runs the shape's launcher with the canvas locked and repaints the
+    // shape; with several, the dialog shows the representative shape and
+    // each changed value goes to every selected shape. The changed values
+    // are one "Change Properties" step; Cancel, or OK without a change,
+    // changes nothing. A null shape does nothing.
+    virtual void DoShowBulletPropDlg(CFODrawShape* pShape);
+    virtual void DoShowLinePropDlg(CFODrawShape* pShape);
+    virtual void DoShowTextPropDlg(CFODrawShape* pShape);
+    virtual void DoShowFillPropDlg(CFODrawShape* pShape);
+    virtual void DoShowEventPropDlg(CFODrawShape* pShape);
+    virtual void DoShowProtectPropDlg(CFODrawShape* pShape);
+    virtual void DoShowShadowPropDlg(CFODrawShape* pShape);
+    // By the shape's kind: image colours, fontwork text, chart style, dots
+    // and dashes, else the shape's own OnCustomProperties.
+    virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
+    // A modal window showing the screen file, centred on the screen.
+    virtual void DoShowChildScreenWindow(CString strPath, CString strCaption, CSize size);
+    virtual void OnFOPFoBullets();
+    virtual void OnFOPFoEventProperties();
+    virtual void OnFOPFoShadowProperties();
+    // Enabled in design mode with a selection; one body under two names.
+    void OnFOPUpdateFoTextProperties(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoBullets(CCmdUI* pCmdUI);
+    // FALSE for an empty selection; else whether every selected shape is
+    // a path shape.
+    BOOL IsAllPathShape();
+    // Runs a property dialog modally; its result. Hosts and tests answer
+    // it without a window.
+    virtual INT_PTR DoModalPropDialog(CDialog* pDlg);
+
+protected:
+    // The one-shape path of the property commands: the launcher with the
+    // canvas locked, then the shape repainted.
+    void LaunchPropDialog(CFODrawShape* pShape, void (CFOPCanvasCore::*pLaunch)(CFODrawShape*));
+    // The line-like test of the line dialog for one shape.
+    BOOL IsLineLikeShape(CFODrawShape* pShape);
+    // Each fills its dialog from the shape, runs it and writes the changed
+    // values to the shape, or to the whole selection when bSelection.
+    void RunLineDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunFillDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunShadowDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunBulletDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunEventDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunProtectDialog(CFODrawShape* pShape, BOOL bSelection);
+
+public:
 
     // ---- Middle button, wheel, pan image and grid point
     // (CFOPCanvasCore_MiddleWheel.cpp). Points are device points; each
