@@ -105,6 +105,8 @@ class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
+class CFOPropPositionDlg;
+class CFODefStyleDlg;
 class CFOAction;
 class CFOBaseAction;
 class CFOMoveCompsAction;
@@ -2459,6 +2461,28 @@ public:
     // Each shape placed in proportion, its box mapped from the union box
     // onto the rectangle, in one undo step.
     virtual void DoPositionShapes2(CFOCanvasShapeList* pList, CRect rcTarget);
+    // ---- Position and size, the shapes' own menu commands, rerouting and
+    // the port-properties state (CFOPCanvasCore_ShapeMenuCmds.cpp), and the
+    // colour theme (CFOPCanvasCore_Theme.cpp). Commands 41196, 30999 to
+    // 31100, 41291, 41287 and 41292.
+    virtual void OnFOPPosProperties();
+    // Design mode: the state item 31020 + i of the one selected shape, else
+    // the quick action of that id. Run mode: a menu command of the focus
+    // menu shape; when no shape takes it, the canvas window is redrawn.
+    virtual void OnFOPEditMenuCommand(UINT nID);
+    // The selected links re-laid out with the automatic layout, one step.
+    virtual void OnFOPFoAutoReroute();
+    virtual void OnFOPUpdateFoAutoReroute(CCmdUI* pCmdUI);
+    // The selected ports.
+    int GetPortsCount();
+    virtual void OnFOPUpdateFopPortProp(CCmdUI* pCmdUI);
+    // The theme dialog, then every shape, the page colour, the model's and
+    // the library's current theme take the chosen one.
+    virtual void OnFOPFoColortheme();
+    // Run the position and theme dialogs modally; their result. Hosts and
+    // tests answer them without a window.
+    virtual INT_PTR DoModalPositionDialog(CFOPropPositionDlg* pDlg);
+    virtual INT_PTR DoModalThemeDialog(CFODefStyleDlg* pDlg);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
