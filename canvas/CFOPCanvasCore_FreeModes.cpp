@@ -94,6 +94,9 @@ void FmShearOrBend(CFOPCanvasCore& c, BOOL bShear)
     if (c.SavedRotateFree == 0)
         c.SavedRotateFree = c.IsRotateFreeAllowed();
     if (!c.m_listSelectShapes.IsEmpty()) {
+        // The axis is drawn only in the mirror mode: its area goes too.
+        if (c.IsMirrorFreeMode())
+            c.UpdateMirrorLine();
         gfxData.m_bSizingHandles = 0;
         c.EnableShearFreeMode(bShear ? 1 : 0);
         c.EnableBendFreeMode(bShear ? 0 : 1);

@@ -24,7 +24,13 @@ class ModeCanvas : public RecordingCanvas
 {
 public:
     int nArrow = 0;
+    std::vector<CRect> clientInvalidated;
     void FOSetSystemCursor(LPCSTR) override { ++nArrow; }
+    void FOPInvalidateRect(const CRect& rc, BOOL bErase, BOOL bUpdateNow) override
+    {
+        clientInvalidated.push_back(rc);
+        RecordingCanvas::FOPInvalidateRect(rc, bErase, bUpdateNow);
+    }
 };
 
 class StateCmdUI : public CCmdUI
@@ -218,6 +224,29 @@ TEST(CanvasFreeModes, ShearAndBendOnPathsSwitchTheirModeWithoutAsking)
     EXPECT_EQ(0, h.model.GetUndoActionCount());
 }
 
+TEST(CanvasFreeModes, LeavingTheMirrorModeRepaintsTheAxis)
+{
+    for (BOOL bShear : {TRUE, FALSE}) {
+        SCOPED_TRACE(bShear ? "shear" : "bend");
+        ModeHost h;
+        h.c.OnFOPFoMirrorFree();
+        ASSERT_NE(nullptr, h.c.m_pMirrorLine);
+        // The axis's ends in client units.
+        CPoint a(h.c.m_pMirrorLine->GetRef1Pos().x, h.c.m_pMirrorLine->GetRef1Pos().y);
+        CPoint b(h.c.m_pMirrorLine->GetRef2Pos().x, h.c.m_pMirrorLine->GetRef2Pos().y);
+        h.c.DocToClient(a);
+        h.c.DocToClient(b);
+        h.c.clientInvalidated.clear();
+        if (bShear)
+            h.c.OnFOPFoShearFree();
+        else
+            h.c.OnFOPFoBendFree();
+        EXPECT_TRUE(std::any_of(h.c.clientInvalidated.begin(), h.c.clientInvalidated.end(), [&](const CRect& rc) {
+            return rc.top <= a.y && rc.bottom >= b.y;
+        })) << "the whole axis is repainted";
+    }
+}
+
 TEST(CanvasFreeModes, ShearAndBendOnOtherShapesAskAndNoLeavesEverythingAlone)
 {
     for (BOOL bShear : {TRUE, FALSE}) {
@@ -240,6 +269,31 @@ TEST(CanvasFreeModes, ShearAndBendOnOtherShapesAskAndNoLeavesEverythingAlone)
         EXPECT_TRUE(h.c.IsRotateFreeAllowed());
         EXPECT_EQ(2, h.Sel().GetCount());
         EXPECT_EQ(0, h.model.GetUndoActionCount());
+    }
+}
+
+TEST(CanvasFreeModes, AYesConvertsTheSelectionInOneStepAndThenSwitchesTheModeOn)
+{
+    for (BOOL bLocked : {FALSE, TRUE}) {
+        SCOPED_TRACE(bLocked ? "updates locked before" : "updates free before");
+        AnswerApp app;
+        app.nAnswer = IDYES;
+        ModeHost h;
+        h.c.RemoveAllFromSelection(FALSE, FALSE, FALSE);
+        CFORectShape* rect = AddCanvasRect(h.model, 300, 100, 350, 150);
+        h.c.AddToSelection(rect);
+        h.c.LockUpdate(bLocked);
+        h.c.OnFOPFoShearFree();
+        EXPECT_EQ(1u, app.prompts.size());
+        EXPECT_EQ(bLocked, h.c.IsLockUpdate()) << "the lock is put back";
+        EXPECT_EQ(1, h.model.GetUndoActionCount()) << "the conversion is one step";
+        EXPECT_EQ(4000u, h.LastStep() ? h.LastStep()->GetActionType() : 0u);
+        EXPECT_FALSE(h.model.FindShape(rect));
+        ASSERT_EQ(1, h.Sel().GetCount());
+        EXPECT_NE(nullptr, dynamic_cast<CFOPathShape*>(h.Sel().GetHead())) << "the new path is selected";
+        EXPECT_TRUE(h.c.IsShearFreeMode());
+        EXPECT_FALSE(h.c.IsRotateFreeAllowed());
+        h.c.LockUpdate(FALSE);
     }
 }
 
