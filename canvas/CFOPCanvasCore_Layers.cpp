@@ -4,7 +4,6 @@
 // layer's visible, lock and print state in its own properties.
 #include "canvas/CFOPCanvasCore.h"
 
-#include "framework/CWinApp.h"
 #include "geometry/FOPContainer.h"
 #include "model/CFODataModel.h"
 #include "model/CFOPLayer.h"
