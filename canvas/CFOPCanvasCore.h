@@ -99,6 +99,8 @@ class CFOFormPropDlg;
 class CFOPagePropDlg;
 class CFOGridPropDlg;
 class CFOPrintHeaderFooterDlg;
+class CFOLayerChooseDlg;
+class CFOPLayerDlg;
 class CFile;
 class CFileException;
 class CFOLinkShape;
@@ -1009,6 +1011,11 @@ public:
     BOOL IsShearFreeMode() const { return m_bShearFree; }
     BOOL IsBendFreeMode() const { return m_bBendFree; }
     BOOL IsRotateFreeAllowed() const { return m_bRotateFree; }
+    // Store the switch only; the commands keep the modes exclusive.
+    void EnableRotateFree(const int& bEnable) { m_bRotateFree = bEnable; }
+    void EnableMirrorFreeMode(const int& bEnable) { m_bMirrorFree = bEnable; }
+    void EnableShearFreeMode(const int& bEnable) { m_bShearFree = bEnable; }
+    void EnableBendFreeMode(const int& bEnable) { m_bBendFree = bEnable; }
     BOOL IsEditSpotMode() const { return m_bEditSpotMode; }
     BOOL IsCreate1stPointAsCenter() const { return m_bCreate1stPointAsCenter; }
     BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
@@ -2392,14 +2399,16 @@ public:
     virtual void DoShapeMirror(const CPoint& point, UINT nFlags);
     // Mirrored copies of the selection added as one undoable action.
     virtual void DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2);
-    // The undoable shear (angle in hundredths, nFlag 1 along x), distort
-    // and bend of the listed shapes; each returns the executed action or
-    // null.
-    virtual CFOBaseAction* ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
-    virtual CFOBaseAction* DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly,
-                                     int nFlag);
-    virtual CFOBaseAction* BendShapes(CFOCanvasShapeList* pList, const FOPPoint& pt1, const FOPPoint& pt2,
-                                  FOPBendMode nMode, int bVertical);
+    // The shear (angle in hundredths of a degree; nFlag 0 moves x, else
+    // y), bend (centre, x and y radii) and distort (rectangle onto the
+    // four-point polygon) of the path shapes of the list, one undo step
+    // each (CFOPCanvasCore_FreeModes.cpp). Other shapes are skipped. Shear
+    // and bend first apply the pending resize (ShearBendResize,
+    // ShearBendRatio about ShearBendCentre along DirectionFlag).
+    virtual void ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
+    virtual void BendShapes(CFOCanvasShapeList* pList, const FOPPoint& ptCenter, const FOPPoint& ptRadius,
+                            FOPBendMode nMode, int bVertical);
+    virtual void DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly, int nFlag);
     // The outlines of the tracked shapes, logical.
     virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
     // The two points of the mirror axis; FALSE, the points left alone,
@@ -2411,10 +2420,17 @@ public:
     BOOL MirrorSide = FALSE;
     // The free transform commands (41192, 41223, 41271): one mode on, the
     // others off; the mirror command shows a vertical axis through the
-    // selection. ShowMirrorLine works only in the free mirror mode.
+    // selection, shear and bend first offer to convert a selection that is
+    // not all paths. The update handlers enable them in design mode with
+    // an unlocked selection and check the mode that is on
+    // (CFOPCanvasCore_FreeModes.cpp). ShowMirrorLine works only in the
+    // free mirror mode.
     void OnFOPFoMirrorFree();
+    void OnFOPUpdateFoMirrorFree(CCmdUI* pCmdUI);
     void OnFOPFoShearFree();
+    void OnFOPUpdateFoShearFree(CCmdUI* pCmdUI);
     void OnFOPFoBendFree();
+    void OnFOPUpdateFoBendFree(CCmdUI* pCmdUI);
     virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
     // ---- Help-line commands and the mirror axis on screen
     // The cursor over a ruler strip, the corner or a help line while the
@@ -3149,6 +3165,37 @@ protected:
     void RunProtectDialog(CFODrawShape* pShape, BOOL bSelection);
 
 public:
+    // ---- Layers (CFOPCanvasCore_Layers.cpp). Every change is an undo step
+    // of the model's history; the macros of these members are handed to
+    // the history directly and ask the refresh for a new view rectangle
+    // and an empty selection.
+    // The name used: a duplicate or empty name becomes a generated one.
+    virtual CString DoAddNewLayer(const CString& strName);
+    virtual void DoRenameLayer(const UINT& nLayerId, const CString& strName);
+    // The layer and the shapes on it go, except delete-protected shapes;
+    // their links are broken first, each as a step of its own.
+    virtual void DoRemoveLayer(const CString& strName);
+    virtual void DoMoveLayer(const UINT& nLayerId, const UINT& nNewPos);
+    // Redraws the shapes of the layer; no undo step.
+    virtual void UpdateOneLayer(const UINT& nLayerId);
+    // The shapes take the named layer's id and its visible, lock and print
+    // state in one step; nothing when no layer has the name.
+    virtual void ChangeShapesLayer(CFOCanvasShapeList* pList, const CString& strName);
+    // Takes the ends of the links of a shape that leaves the diagram off
+    // its ports, one break action each through AddAction (so inside an
+    // open macro they join it): the links on its ports unless locked at an
+    // end, or both ends of the shape when it is a link itself. The layer
+    // removal and the replacement of converted shapes use it.
+    virtual void DoBreakLinksOfLeavingShape(CFODrawShape* pShape);
+    // Command 41198: the layer of the selected shapes; 41199: the layer
+    // table, whose changed visible, lock and print switches go to the
+    // layers' shapes in one step.
+    void OnFOPFoLayerProp();
+    void OnFOPFoLayerSetting();
+    // Run the layer dialogs modally; their result. Hosts and tests answer
+    // them without a window.
+    virtual INT_PTR DoModalLayerChooseDialog(CFOLayerChooseDlg* pDlg);
+    virtual INT_PTR DoModalLayerDialog(CFOPLayerDlg* pDlg);
 
     // ---- Middle button, wheel, pan image and grid point
     // (CFOPCanvasCore_MiddleWheel.cpp). Points are device points; each
