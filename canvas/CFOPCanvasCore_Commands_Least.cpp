@@ -1,15 +1,6 @@
-// The editing commands' selection-fit update, editor re-placing and page
-// setup, in their simplest sound form until the editing commands are
-// built.
+// The editing commands' editor re-placing and page setup, in their
+// simplest sound form until the editing commands are built.
 #include "canvas/CFOPCanvasCore.h"
-
-#include "framework/CCmdUI.h"
-
-void CFOPCanvasCore::OnFOPUpdateFoZoomFitselect(CCmdUI* pCmdUI)
-{
-    if (pCmdUI)
-        pCmdUI->Enable(!m_listSelectShapes.IsEmpty());
-}
 
 void CFOPCanvasCore::UpdateEditText()
 {

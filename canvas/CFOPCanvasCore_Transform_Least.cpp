@@ -1,6 +1,6 @@
 // Least forms of the editing-command services the free transform drags
 // use, until their own parts complete them in place: the mirror, shear,
-// distort and bend commands and the outlines.
+// distort and bend commands.
 // Shear, distort and bend change each shape's points and record the
 // geometry before and after, all in one undo step.
 #include "canvas/CFOPCanvasCore.h"
@@ -191,16 +191,4 @@ CFOBaseAction* CFOPCanvasCore::BendShapes(CFOCanvasShapeList* pList, const FOPPo
             break;
         }
     });
-}
-
-void CFOPCanvasCore::TakeDragPolygons(FOPSimpleCompositePolygon& polys)
-{
-    for (POSITION pos = m_listTrackShapes.GetHeadPosition(); pos;) {
-        CFODrawShape* p = m_listTrackShapes.GetNext(pos);
-        if (!p)
-            continue;
-        const FOPPolygon outline = p->ConvertToPolygon();
-        if (outline.GetSize() > 0)
-            polys.Insert(FOPSimplePolygon(outline), int(FOP_CONTAINER_APPEND));
-    }
 }
