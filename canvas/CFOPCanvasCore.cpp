@@ -119,6 +119,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     delete m_pArcSegment;
     m_pArcSegment = nullptr;
     DestroyMemory();
+    RebuildBufferPalette(nullptr);
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

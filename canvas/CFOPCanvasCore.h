@@ -625,7 +625,9 @@ public:
     void EnableDisappearHandle(BOOL b) { m_bDisappearHandle = b; }
     // Marks the selected shapes (or clears their marks).
     virtual void ResetAllShapeSelectMode(const BOOL& bSelect);
-    void EnableRotateLine(BOOL b) { m_bRotateLine = b; }
+    // On a change repaints the selection's bounds, unless no selected shape
+    // can rotate.
+    void EnableRotateLine(const BOOL& bOn);
 
     // ---- Zoom values: percentages p, factors 100 / p
     virtual void GetZoomValue(double& x, double& y) const;
@@ -952,6 +954,54 @@ public:
     virtual void OnFOPFoDrawSelectEllipse();
     virtual int OnFOPMButtonDown(UINT nFlags, CPoint point);
 
+    // ==== Editing switches, lock and unlock (CFOPCanvasCore_EditSwitches.cpp)
+    // and the update handlers of the caption, callout, dimension line,
+    // double line, rich-edit and ellipse-select tools
+    // (CFOPCanvasCore_ToolCommands.cpp). None of the switches is an undo
+    // step; their update handlers disable outside design mode.
+    void OnFOPFOGridSnap();
+    void OnFOPUpdateFOGridSnap(CCmdUI* pCmdUI);
+    void OnFOPFOGlueToShape();
+    void OnFOPUpdateFOGlueToShape(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToHelpline();
+    void OnFOPUpdateFoGlueToHelpline(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToIntersectPoint();
+    void OnFOPUpdateFoGlueToIntersectPoint(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToShapeSpot();
+    void OnFOPUpdateFoGlueToShapeSpot(CCmdUI* pCmdUI);
+    void OnFOPFoDrawFromcenter();
+    void OnFOPUpdateFoDrawFromcenter(CCmdUI* pCmdUI);
+    // Leaves any free-transform mode first; select mode turns it off again.
+    void OnFOPFoDragdropallow();
+    void OnFOPUpdateFoDragdropallow(CCmdUI* pCmdUI);
+    BOOL IsDragDropAllow() const { return m_bDragDropAllow; }
+    // Property 1310 of the selection set to 1 (0) in one undo step; a
+    // single shape already in that state changes nothing.
+    void OnFOPFOLockcomp();
+    void OnFOPUpdateFOLockcomp(CCmdUI* pCmdUI);
+    void OnFOPFOUnlockcomp();
+    void OnFOPUpdateFOUnlockcomp(CCmdUI* pCmdUI);
+    // Enabled while a shape is selected.
+    void OnFOPUpdateFoPosProperties(CCmdUI* pCmdUI);
+    // WM_USER + 1 of the hosts: closes the calendar of the focus date-time
+    // control in run mode; 0 when there is none.
+    LRESULT OnFOPDestroyCalendar(WPARAM wParam, LPARAM lParam);
+    // WM_NOTIFY of the hosts, handed to the focus date-time control; 1.
+    virtual int OnFOPNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The canvas window's range of the bar; 0 and 0 without a window.
+    virtual void GetScrollRangeExt(int nBar, LPINT lpMinPos, LPINT lpMaxPos);
+    void OnFOPUpdateFoDrawCaptionline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRectCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRoundCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawCloudCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawDimLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawHorzDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawVertDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRadiusDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawExtLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRichedit(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawSelectEllipse(CCmdUI* pCmdUI);
+
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
     // Restore the DC state the track drawing saved.
@@ -1018,6 +1068,7 @@ public:
     void EnableBendFreeMode(const int& bEnable) { m_bBendFree = bEnable; }
     BOOL IsEditSpotMode() const { return m_bEditSpotMode; }
     BOOL IsCreate1stPointAsCenter() const { return m_bCreate1stPointAsCenter; }
+    void EnableCreate1stPointAsCenter(const BOOL& bEnable) { m_bCreate1stPointAsCenter = bEnable; }
     BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
     CFODrawShape* GetHittedShape() const { return m_pHitShape; }
     POSITION GetFirstSelectedPos() const { return m_listSelectShapes.GetHeadPosition(); }
@@ -2409,7 +2460,7 @@ public:
     virtual void BendShapes(CFOCanvasShapeList* pList, const FOPPoint& ptCenter, const FOPPoint& ptRadius,
                             FOPBendMode nMode, int bVertical);
     virtual void DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly, int nFlag);
-    // The outlines of the tracked shapes, logical.
+    // Emptied, then the outlines of the selected path shapes, logical.
     virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
     // The two points of the mirror axis; FALSE, the points left alone,
     // while none is shown.
@@ -3513,6 +3564,10 @@ protected:
                                         int& nRuler);
     CFile* GetFilePtr(const char* lpszPath, UINT nOpenFlags, CFileException* pError);
     virtual void ReleaseFilePtr(CFile* pFile, BOOL bAbort);
+
+    // Drops the buffer palette (put out of the memory DC first), then keeps
+    // a copy of pPalette as the new one; null keeps none.
+    void RebuildBufferPalette(CPalette* pPalette);
 
 private:
     CFOPCanvasCore(const CFOPCanvasCore&) = delete;
