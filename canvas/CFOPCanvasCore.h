@@ -1040,8 +1040,9 @@ public:
     // ---- Page setup (CFOPCanvasCore_PageSetup.cpp). Shows the page setup
     // dialog modally; its result. The dialog is filled before and read after.
     virtual INT_PTR DoModalPageSetupDialog(class CFOPPageSetupMainDlg* pDlg);
-    // Sends the message to the windows of the live canvases on this thread,
-    // each once; the page setup's view messages go there only.
+    // Sends the message to the windows of the live canvases on this thread
+    // and to their pan windows, each once; the page setup's view messages
+    // go there only.
     static void SendToCanvasWindows(UINT nMsg, WPARAM wParam, LPARAM lParam);
     // Kept by the constructor and the destructor.
     static void TrackLiveCanvas(CFOPCanvasCore* pCanvas, BOOL bAlive);

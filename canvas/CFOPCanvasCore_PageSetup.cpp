@@ -12,6 +12,7 @@
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "ui/dialogs/CFOPPageSetupMainDlg.h"
+#include "ui/windows/CFOPanWnd.h"
 
 namespace {
 
@@ -80,12 +81,14 @@ void CFOPCanvasCore::SendToCanvasWindows(UINT nMsg, WPARAM wParam, LPARAM lParam
     CCriticalSection& lock = LiveCanvasLock();
     lock.Lock();
     for (CFOPCanvasCore* pCanvas : LiveCanvases()) {
-        if (!pCanvas->HasCanvasWindow())
-            continue;
-        const HWND hWnd = pCanvas->CanvasWnd()->GetSafeHwnd();
-        if (::GetWindowThreadProcessId(hWnd, nullptr) == nThread &&
-            std::find(targets.begin(), targets.end(), hWnd) == targets.end())
-            targets.push_back(hWnd);
+        // The canvas's window and its pan window, which follows the view.
+        const CWnd* pWnds[2] = {pCanvas->CanvasWnd(), pCanvas->GetPanWnd()};
+        for (const CWnd* pWnd : pWnds) {
+            const HWND hWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+            if (hWnd && ::IsWindow(hWnd) && ::GetWindowThreadProcessId(hWnd, nullptr) == nThread &&
+                std::find(targets.begin(), targets.end(), hWnd) == targets.end())
+                targets.push_back(hWnd);
+        }
     }
     lock.Unlock();
     for (HWND hWnd : targets)

@@ -10,9 +10,11 @@
 #include "framework/CWnd.h"
 #include "model/CFOFormProperties.h"
 #include "ui/dialogs/CFOPPageSetupMainDlg.h"
+#include "ui/windows/CFOPanWnd.h"
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,14 @@ public:
         orientations.push_back(nOrientation);
         return TRUE;
     }
-    void ReCalPrintPosition() override {}
+    void ReCalPrintPosition() override { printer.push_back("recalc"); }
+    int ValidatePrinter() override
+    {
+        printer.push_back("validate");
+        return 1;
+    }
+    void UpdatePrinter() override { printer.push_back("update"); }
+    std::vector<std::string> printer;
 };
 
 class SetupCanvas : public RecordingCanvas
@@ -327,6 +336,18 @@ TEST(CanvasPageSetup, OrientationAndGridPrinting)
     EXPECT_EQ(nullptr, f.model.PeekUndo());
 }
 
+TEST(CanvasPageSetup, AnotherPaperRenewsThePrinter)
+{
+    using Log = std::vector<std::string>;
+    SetupFixture f;
+    EXPECT_TRUE(f.Run([](CFOPPageSetupMainDlg&) {}));
+    // The paper kept: the printer settings are only applied.
+    EXPECT_EQ(Log{"update"}, f.model.printer);
+    f.model.printer.clear();
+    EXPECT_TRUE(f.Run([](CFOPPageSetupMainDlg& d) { d.m_page0.m_strChosenPaper = "Other paper"; }));
+    EXPECT_EQ((Log{"validate", "recalc", "update", "update"}), f.model.printer);
+}
+
 // A window of the library's canvas that logs the view messages it is sent.
 class CanvasWindowLog
 {
@@ -390,6 +411,36 @@ private:
     }
 };
 
+// Logs the view messages with lParam 100 that a window (a pan window) hears.
+class PanTap
+{
+public:
+    static std::vector<UINT>& Heard()
+    {
+        static std::vector<UINT> v;
+        return v;
+    }
+    static void Install(HWND h)
+    {
+        Heard().clear();
+        Old() = WNDPROC(::SetWindowLongPtrA(h, GWLP_WNDPROC, LONG_PTR(&PanTap::Proc)));
+    }
+    static void Remove(HWND h) { ::SetWindowLongPtrA(h, GWLP_WNDPROC, LONG_PTR(Old())); }
+
+private:
+    static WNDPROC& Old()
+    {
+        static WNDPROC p = nullptr;
+        return p;
+    }
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
+    {
+        if ((msg == FOPGetViewUpdateMessage() || msg == FOPGetViewValidMessage()) && lp == 100)
+            Heard().push_back(msg);
+        return ::CallWindowProcA(Old(), h, msg, wp, lp);
+    }
+};
+
 TEST(CanvasPageSetup, ViewMessagesReachTheCanvasWindowsOnly)
 {
     CanvasWindowLog::Log().clear();
@@ -425,6 +476,16 @@ TEST(CanvasPageSetup, ViewMessagesReachTheCanvasWindowsOnly)
     EXPECT_EQ(FUNIT_CM, f.model.GetUIUnit());
     EXPECT_TRUE(CanvasWindowLog::Log().empty());
     f.c.LockUpdate(FALSE);
+
+    // The canvas's pan window hears them too.
+    CanvasWindowLog::Log().clear();
+    ASSERT_TRUE(f.c.ShowPanWnd(0, 0, 60, 60));
+    const HWND hPan = f.c.GetPanWnd()->GetSafeHwnd();
+    PanTap::Install(hPan);
+    EXPECT_TRUE(f.Run([](CFOPPageSetupMainDlg&) {}));
+    PanTap::Remove(hPan);
+    f.c.HidePanWnd();
+    EXPECT_EQ((std::vector<UINT>{FOPGetViewValidMessage(), FOPGetViewUpdateMessage()}), PanTap::Heard());
 
     // A destroyed canvas leaves the list.
     CanvasWindowLog::Log().clear();
