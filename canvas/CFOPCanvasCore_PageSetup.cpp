@@ -46,17 +46,18 @@ BOOL PageSetupUnitRow(int nUnit, double& dGrid, FieldUnit& nRuler)
     }
 }
 
-// The canvases alive in the process, in creation order.
+// The canvases alive in the process, in creation order. Never destroyed:
+// canvases of static lifetime leave the list after them.
 CCriticalSection& LiveCanvasLock()
 {
-    static CCriticalSection lock;
-    return lock;
+    static CCriticalSection* pLock = new CCriticalSection;
+    return *pLock;
 }
 
 std::vector<CFOPCanvasCore*>& LiveCanvases()
 {
-    static std::vector<CFOPCanvasCore*> list;
-    return list;
+    static std::vector<CFOPCanvasCore*>* pList = new std::vector<CFOPCanvasCore*>;
+    return *pList;
 }
 
 } // namespace
