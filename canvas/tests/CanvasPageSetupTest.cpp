@@ -154,6 +154,8 @@ TEST(CanvasPageSetup, TheDialogOpensWithTheModelsValues)
     f.model.SetGridPrintable(TRUE);
     f.model.SetLockWithPages(TRUE);
     f.model.SetUIScale(FOPFraction(3, 7));
+    // Two printer pages across, one down.
+    f.model.SetPagePosition(2000.0, 1400.0);
     CFOPPageSetupMainDlg seen;
     f.c.answer = [&](CFOPPageSetupMainDlg& d) {
         seen.m_page0 = d.m_page0;
@@ -170,6 +172,14 @@ TEST(CanvasPageSetup, TheDialogOpensWithTheModelsValues)
     EXPECT_TRUE(seen.m_page0.m_bPrintGrid);
     EXPECT_TRUE(seen.m_page1.m_bFitToPages);
     EXPECT_EQ(FUNIT_MM, seen.m_page1.m_nUnitSel);
+    EXPECT_EQ(2, seen.m_page1.m_nPagesAcross);
+    EXPECT_EQ(1, seen.m_page1.m_nPagesDown);
+    double w = 2000.0, h = 1400.0;
+    f.model.ConvertMapLogTo(FUNIT_MM, w, FALSE);
+    f.model.ConvertMapLogTo(FUNIT_MM, h, TRUE);
+    EXPECT_DOUBLE_EQ(w, seen.m_page1.m_dWidth);
+    EXPECT_DOUBLE_EQ(h, seen.m_page1.m_dHeight);
+    EXPECT_EQ(0, seen.m_page0.m_nLandscape);
     EXPECT_EQ(3, seen.m_page2.m_nNumerator);
     EXPECT_EQ(7, seen.m_page2.m_nDenominator);
 }
