@@ -99,10 +99,12 @@ CFOPCanvasCore::CFOPCanvasCore()
     RotationMarkSize = gfxData.m_szHandleSize;
     SavedHandleLocationOption = gfxData.m_bSizingHandles;
     LoadCommandLabels();
+    TrackLiveCanvas(this, TRUE);
 }
 
 CFOPCanvasCore::~CFOPCanvasCore()
 {
+    TrackLiveCanvas(this, FALSE);
     StopFlashing(FALSE);
     delete DragFrame;
     DragFrame = nullptr;

@@ -1091,6 +1091,27 @@ public:
     // holds the logical point; the cell under it becomes the selection.
     BOOL TableCellsHoldPoint(const CPoint& q);
     void SelectTableCellAt(const CPoint& q);
+    // ---- The table cell commands 41323-41331 and 41335 on the selected
+    // table (CFOPCanvasCore_TableCells.cpp); each change is one undo step.
+    void OnFOPFoTableCellText();
+    void OnFOPFoTableCellFill();
+    void OnFOPFoTableCellLinedlg();
+    void OnFOPFoTableCellAddrowBefore();
+    void OnFOPFoTableCellAddcolBefore();
+    void OnFOPFoTableCellDelRow();
+    void OnFOPFoTableCellMerge();
+    void OnFOPFoTableCellSplit();
+    void OnUpdateFoTableCellText(CCmdUI* pCmdUI);
+    void OnUpdateFoTableCellAddrowBefore(CCmdUI* pCmdUI);
+    // ---- Page setup (CFOPCanvasCore_PageSetup.cpp). Shows the page setup
+    // dialog modally; its result. The dialog is filled before and read after.
+    virtual INT_PTR DoModalPageSetupDialog(class CFOPPageSetupMainDlg* pDlg);
+    // Sends the message to the windows of the live canvases on this thread
+    // and to their pan windows, each once; the page setup's view messages
+    // go there only.
+    static void SendToCanvasWindows(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Kept by the constructor and the destructor.
+    static void TrackLiveCanvas(CFOPCanvasCore* pCanvas, BOOL bAlive);
 
     // ==== The press in design mode: picking, hit testing of shape bodies
     // and of the selection's grips, link start at a port. Points are
