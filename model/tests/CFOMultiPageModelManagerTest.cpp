@@ -525,6 +525,17 @@ TEST(CFOMultiPageModelManager, FileRoundTripEmptyFileAndNoFile)
     EXPECT_EQ(0, damaged.GetModelCount());
 }
 
+TEST(CFOMultiPageModelManager, ResetContentEmptiesEveryPage)
+{
+    Pages p({"A", "B"});
+    AddRect(PageAt(p.m, 0), 0, "a");
+    AddRect(PageAt(p.m, 1), 0, "b");
+    ASSERT_EQ(2, p.m.GetShapesCount());
+    p.m.ResetContent();
+    EXPECT_EQ(0, p.m.GetShapesCount());
+    EXPECT_EQ(2, p.m.GetModelCount());
+}
+
 // ---- HTML index
 
 std::string ReadFile(const std::string& path)

@@ -483,6 +483,36 @@ TEST(CFOMultiPageModel, EntryOfASelectedPage)
     }
 }
 
+// The card behind an entry, in reach.
+class RingPage : public CFOMultiPageModel
+{
+public:
+    using CFOMultiPageModel::DrawGradientRing;
+};
+
+TEST(CFOMultiPageModel, GradientRingIsACardOnAShadow)
+{
+    MemoryDC mem;
+    RingPage page;
+    const CRect rc(20, 30, 120, 130);
+    EXPECT_TRUE(page.DrawGradientRing(&mem.dc, rc));
+    const COLORREF crShadow = gfxData.m_clrBtnDkShadow;
+    const DWORD shadow = (GetRValue(crShadow) << 16) | (GetGValue(crShadow) << 8) | GetBValue(crShadow);
+    // 0xF8FEFF as a DIB pixel.
+    const DWORD card = 0xFFFEF8;
+    EXPECT_EQ(card, mem.At(20, 30) & 0xFFFFFF);
+    EXPECT_EQ(card, mem.At(119, 129) & 0xFFFFFF);
+    EXPECT_EQ(shadow, mem.At(121, 131) & 0xFFFFFF);
+    EXPECT_EQ(shadow, mem.At(120, 40) & 0xFFFFFF);
+    EXPECT_EQ(0x00123456u, mem.At(21, 131) & 0xFFFFFF);
+    EXPECT_EQ(0x00123456u, mem.At(122, 132) & 0xFFFFFF);
+    // The rules six pixels inside the top and bottom edges.
+    EXPECT_NE(card, mem.At(60, 36) & 0xFFFFFF);
+    EXPECT_NE(card, mem.At(60, 124) & 0xFFFFFF);
+    EXPECT_EQ(card, mem.At(60, 37) & 0xFFFFFF);
+    EXPECT_EQ(card, mem.At(22, 36) & 0xFFFFFF);
+}
+
 // ---- Page set
 
 TEST(CFOMultiPageModelSet, OrderAndSetOperations)
