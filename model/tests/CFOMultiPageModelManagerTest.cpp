@@ -596,6 +596,9 @@ TEST(CFOMultiPageModelManager, IndexEscapesCaptions)
         p.m.AddNewModel(c.caption);
         links += std::string(c.line) + "\r\n";
     }
+    // An empty caption shows the link target.
+    p.m.AddNewModel("x")->SetPageItemCaption("");
+    links += "<li><a href=\".html\" target=\"_top\">.html</a></li>\r\n";
     // An ANSI letter goes out as UTF-8, percent-encoded in the link.
     const bool bLatin = ::GetACP() == 1252;
     if (bLatin) {
