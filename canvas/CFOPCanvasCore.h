@@ -1239,8 +1239,7 @@ public:
     BOOL DoFreeFormJoin(const CPoint& a, const CPoint& b, int nConnect, CArray<CPoint, CPoint>* pPoints,
                         long nBulge, const FOPSimplePolygon* pPoly);
 
-    // ---- Services the press calls whose own parts are not built yet;
-    // least bodies in CFOPCanvasCore_PressDispatch_Least.cpp.
+    // ---- Services the press calls.
     virtual int PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button);
     virtual int PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, const CPoint& ptEnd);
     virtual void MakeUpRight(POINT* pFirst, POINT* pSecond);
@@ -2119,9 +2118,8 @@ public:
         FOP_COMP_STATE_FIRST_ID = 31020,
         FOP_COMP_ROUTED_LAST_ID = 31100
     };
-    // ---- Services of the editing commands the keys call; least bodies
-    // in CFOPCanvasCore_KeyCommands_Least.cpp until their parts complete
-    // them. The move is one undoable action; null when nothing moved.
+    // ---- Services of the editing commands the keys call. The move is
+    // one undoable action; null when nothing moved.
     virtual CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy);
     // Appends the selected shapes that are neither locked nor move-protected.
     virtual void GetMovingShapes(CFOCanvasShapeList* pList);
@@ -2459,8 +2457,7 @@ public:
 
     // ---- Free transforms, page sizing and table lines
     // (CFOPCanvasCore_FreeTransform.cpp, _PageSizing.cpp, _TableLines.cpp;
-    // the services of the editing commands in their least forms in
-    // _Transform_Least.cpp). The transform drags work on EditSpotShape and
+    // the transforms themselves in _FreeModes.cpp). The transform drags work on EditSpotShape and
     // SpotDragIndex, and keep the distort frame in DragFrame, the outlines
     // in DragOutline, the shear origin or first bend point in
     // ShearBendCentre, the second bend point in BendRadius, the transform
