@@ -417,3 +417,23 @@ TEST(CanvasDistribute, NothingSelectedOrNoDirectionAlignsNothing)
     EXPECT_EQ(0, s.model.GetUndoActionCount());
     EXPECT_EQ(CRect(250, 120, 300, 200), Snap(v[1]));
 }
+
+TEST(CanvasDistribute, TheBoundingSwitchAlignsTheOuterEdges)
+{
+    for (int bBound : {0, 1}) {
+        SCOPED_TRACE(bBound ? "bounding rectangles" : "snap rectangles");
+        DistScene s;
+        auto v = s.Add({CRect(100, 100, 200, 150), CRect(250, 120, 300, 200)});
+        v[0]->SetLineWidth(1);
+        v[1]->SetLineWidth(30);
+        auto rectOf = [&](CFODrawShape* p) {
+            CRect r = bBound ? CRect(p->GetBoundRect()) : Snap(p);
+            r.NormalizeRect();
+            return r;
+        };
+        ASSERT_NE(Snap(v[1]), CRect(v[1]->GetBoundRect()));
+        s.Select(v);
+        s.c.AlignMarkedObjectsWithoutMain(FOPHorzAlignLeft, FOPVertAlignTop, bBound);
+        EXPECT_EQ(rectOf(v[0]).TopLeft(), rectOf(v[1]).TopLeft());
+    }
+}
