@@ -12,7 +12,7 @@ PKGS="cmake ninja-build ccache dpkg-dev googletest
  wine64 libwine libwine-dev fonts-wine fonts-liberation fonts-dejavu-core
  libxrender1 libxrandr2 libxi6 libxcursor1 libxcomposite1 libxinerama1 libxfixes3 libxxf86vm1 libgnutls30
  xvfb unixodbc odbcinst libsqliteodbc
- python3 python3-shapely python3-svgelements python3-pil python3-ezdxf python3-kaitaistruct librsvg2-bin libjpeg-turbo-progs libwmf-bin"
+ python3 python3-shapely python3-svgelements python3-pil python3-ezdxf python3-kaitaistruct librsvg2-bin libjpeg-turbo-progs libwmf-bin tidy ghostscript"
 
 missing=""
 for p in $PKGS; do

@@ -99,6 +99,8 @@ class CFOFormPropDlg;
 class CFOPagePropDlg;
 class CFOGridPropDlg;
 class CFOPrintHeaderFooterDlg;
+class CFOLayerChooseDlg;
+class CFOPLayerDlg;
 class CFile;
 class CFileException;
 class CFOLinkShape;
@@ -106,6 +108,8 @@ class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
 class CFODistributionDlg;
+class CFOPropPositionDlg;
+class CFODefStyleDlg;
 class CFOAction;
 class CFOBaseAction;
 class CFOMoveCompsAction;
@@ -265,6 +269,9 @@ enum fopPathSmoothType : int
     fopPathSmoothAsymmetric = 2,
     fopPathSmoothSymmetric = 3
 };
+// The segment kind of a path conversion (shapes/lines/CFOPathShape.h).
+enum fopPathType : int;
+class CFileDialog;
 struct FOPColorChangeBlock
 {
     COLORREF crText;
@@ -786,7 +793,8 @@ public:
     // Back and forth through the zoom history.
     virtual void ZoomPrev();
     virtual void ZoomNext();
-    // Re-places an open in-place text editor after a mapping change.
+    // Re-places an open in-place text editor after a mapping change
+    // (CFOPCanvasCore_PointEdit.cpp).
     virtual void UpdateEditText();
     // The page setup dialog; non-zero when the user confirmed.
     virtual int OnFOPPageSetup();
@@ -1022,10 +1030,12 @@ public:
     // 0 forbids opening a table's cell editor.
     virtual int DoBeforeEditing(CFODrawShape* pShape) { return 1; }
     // The run-mode hit shape: the old one loses the focus, the new one
-    // takes it (CFOPCanvasCore_CtrlKeys.cpp). The point insertion's least
-    // body is in CFOPCanvasCore_RunPress_Least.cpp.
+    // takes it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual void DoChangeHitShape(CFODrawShape* pShape);
-    virtual void BegInsObjPoint(CFODrawShape* pShape, int nIndex, const CPoint& point);
+    // A point into a path shape as one geometry step: pt itself for an index
+    // of 0 or more, else a point after each marked point (the marks are then
+    // cleared); the point grips follow. Always 1 (CFOPCanvasCore_PointEdit.cpp).
+    virtual int BegInsObjPoint(CFODrawShape* pShape, int nIndex, const FOPPoint& point);
     // The table whose cell editor is open; holds a reference.
     CFODrawShape* InPlaceEditShape = nullptr;
     // TRUE and the mark's segment (its flat index) when pt (logical) lies
@@ -1038,6 +1048,11 @@ public:
     BOOL IsShearFreeMode() const { return m_bShearFree; }
     BOOL IsBendFreeMode() const { return m_bBendFree; }
     BOOL IsRotateFreeAllowed() const { return m_bRotateFree; }
+    // Store the switch only; the commands keep the modes exclusive.
+    void EnableRotateFree(const int& bEnable) { m_bRotateFree = bEnable; }
+    void EnableMirrorFreeMode(const int& bEnable) { m_bMirrorFree = bEnable; }
+    void EnableShearFreeMode(const int& bEnable) { m_bShearFree = bEnable; }
+    void EnableBendFreeMode(const int& bEnable) { m_bBendFree = bEnable; }
     BOOL IsEditSpotMode() const { return m_bEditSpotMode; }
     BOOL IsCreate1stPointAsCenter() const { return m_bCreate1stPointAsCenter; }
     BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
@@ -1130,8 +1145,11 @@ public:
     virtual void GetCopyingShapes(CFODrawShapeSet* pSet);
     virtual CFOAction* DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt);
     virtual CFOAction* DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex);
-    virtual void OnFOPPolyMakeline() {}
-    virtual void OnFOPPolyMakecurve() {}
+    // Commands 41242 and 41243: the marked segments switch kind, or the
+    // picked segment of a new path becomes a line or a curve
+    // (CFOPCanvasCore_PointEdit.cpp).
+    virtual void OnFOPPolyMakeline();
+    virtual void OnFOPPolyMakecurve();
     // Handle drags in CAD drawing mode.
     virtual void DoCADSizing(const CPoint& ptDevice, UINT nFlags);
     virtual void DoCADSpotMoving(const CPoint& ptDevice, UINT nFlags);
@@ -1228,11 +1246,12 @@ public:
     virtual void DoSizeCenterSpotAction(int nIndex, CPoint ptOffset);
     // ---- Point actions: free-form drawing (dragged line ends join other
     // lines and close outlines) and closing an open shape
-    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseShape_Least.cpp).
+    // (CFOPCanvasCore_HandleActions.cpp, CFOPCanvasCore_CloseConnect.cpp).
     void EnableFreeFormDrawing(BOOL bEnable) { m_bFreeFormDrawing = bEnable; }
     BOOL IsFreeFormDrawing() const { return m_bFreeFormDrawing; }
-    // Closes an open shape as one undoable action.
-    virtual void CloseShape(CFODrawShape* pShape);
+    // Replaces an open shape by a closed path as one undo step; 0 when the
+    // shape is not open and nothing changed.
+    virtual int CloseShape(CFODrawShape* pShape);
     virtual CFOAction* DoSizeAnchorAction(CPoint ptOffset);
     virtual CFOAction* DoSizeExtAnchorAction(CPoint ptOffset);
     // The executed relink, or null.
@@ -1435,9 +1454,10 @@ public:
     virtual CFOAction* DoSizeUserAnchorAction(const int& nIndex, CPoint ptOffset);
     // Only for the frame handles 21 to 28 (SpotDragIndex).
     virtual CFOAction* DoSizeVisioHandleAction(CPoint ptOffset);
-    // Deletes a point of a path-edited shape as an undo step; least body
-    // in CFOPCanvasCore_PointActions_Least.cpp.
-    virtual void BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
+    // Deletes the point of a path shape at the index, or the marked points
+    // for -1, as one geometry step; 0 with a beep when the path refuses
+    // (CFOPCanvasCore_PointEdit.cpp).
+    virtual int BegDeleteObjPoint(CFODrawShape* pShape, int nIndex);
     // Zeroes the axes a centred page smaller than the window cannot scroll.
     virtual void AdjustScrollPoint(CPoint& ptScroll);
     void OnFOPUpdateFoCmdAutoPan(CCmdUI* pCmdUI);
@@ -1849,8 +1869,9 @@ public:
     // path in place of this one or runs the file, 4 runs the file; other
     // types and an empty text do nothing.
     void DoShapeEventAction(CFODrawShape* pShape, int nType, const CString& strEvent);
-    // Loads a screen file in place of the current drawing; non-zero when it
-    // was loaded.
+    // Loads a screen file in place of the current drawing, or on top of it
+    // with bFlag (CFOPCanvasCore_ScreenFiles.cpp); 0 when the file is not
+    // there, 1 otherwise.
     virtual int LoadVxgFromFile(const char* lpszFile, int bFlag);
     // Further hooks that do nothing unless a host overrides them.
     virtual void DoStartRotateEvent(CFOCanvasShapeList* pList) {}
@@ -2231,16 +2252,45 @@ public:
     void OnFOPFoTableCellAddcolAfter();
     void OnUpdateFoTableCellAddcolAfter(CCmdUI* pCmdUI);
 
-    // ---- Services the edit, view and arrange commands call; least bodies
-    // in CFOPCanvasCore_ArrangeServices_Least.cpp until their own parts
-    // build them.
-    void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
-    // The shape's custom-property dialog.
-    virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
-    // The smoothness of the first marked path point, and the marked points
-    // changed to a smoothness, undoably.
+    // ---- Point editing of path shapes (CFOPCanvasCore_PointEdit.cpp): the
+    // marked points of the point-edit mode, or the picked segment of a new
+    // path, changed as one geometry step run through the model's history.
+    // The smoothness of the first marked point; 0 without a valid mark.
     fopPathSmoothType GetSmoothFlag();
+    // The marked points of the single selected path take the smoothness;
+    // the marks stay.
     virtual void SetSmoothFlag(const fopPathSmoothType& nType);
+    // The points at the flat indexes take the flag, without an undo step.
+    virtual void ChangeMarkedPointsSmooth(CFODrawShape* pShape, CArray<int, int>& arIndexes,
+                                          FOPSimplePolyFlags nFlag);
+    // The marked segments of the single selected path become nType; the
+    // marks are cleared. The int is not used.
+    virtual void ChangeMarkedSegmentsKind(int nIndex, fopPathType nType);
+    // Opens the path of the one valid mark at the point, as one step that
+    // adds the part cut off, selected.
+    virtual void RipUpAtPoints(int nIndex);
+    // Commands 41240 Add point, 41241 Delete point, 41244 Rip up point and
+    // the updates of 41240 to 41244.
+    void OnFOPPolyInsertpoint();
+    void OnFOPUpdateFoPolyInsertpoint(CCmdUI* pCmdUI);
+    void OnFOPPolyDeletepoint();
+    void OnFOPUpdateFoPolyDeletepoint(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyMakeline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoPolyMakecurve(CCmdUI* pCmdUI);
+    void OnFOPPolyRipuppoint();
+    void OnFOPUpdateFoPolyRipuppoint(CCmdUI* pCmdUI);
+    // The picked segment of the single selected new path; null otherwise.
+    FOPathSegment* GetPickedPathSegment();
+    // The one selected shape when it is a path shape; null otherwise.
+    CFOPathShape* GetSingleSelectedPath();
+    // The picked segment becomes a curve, or a line, as one sub-path step;
+    // nothing when it is of that kind already.
+    void ChangePickedSegment(BOOL bToCurve);
+    // Leaves the line (nFrom 2) or curve (nFrom 1) command enabled when a
+    // marked segment, or the picked one, is of kind nFrom.
+    void UpdateSegmentKind(CCmdUI* pCmdUI, int nFrom);
+    // The single selected path shape, kept as the edit path; null otherwise.
+    CFOPathShape* m_pEditPath = nullptr;
 
 protected:
     // Steps of the right-button release and of the menus.
@@ -2307,8 +2357,7 @@ public:
     CFOToolTipsWnd m_wndToolTips;
 
     // ---- Services of the editing commands, the mouse-move handling and
-    // the track contexts used above; least bodies in
-    // CFOPCanvasCore_QuickActions_Least.cpp until their parts complete them.
+    // the track contexts used above.
     // Clones the selection moved by the offset as one undoable step.
     virtual void DoCloneMoveShapesList(const CPoint& ptOffset);
     // ---- Cloning the selection (CFOPCanvasCore_Clone.cpp, also the three
@@ -2418,14 +2467,16 @@ public:
     virtual void DoShapeMirror(const CPoint& point, UINT nFlags);
     // Mirrored copies of the selection added as one undoable action.
     virtual void DoCloneMirrorShapesList(const CPoint& pt1, const CPoint& pt2);
-    // The undoable shear (angle in hundredths, nFlag 1 along x), distort
-    // and bend of the listed shapes; each returns the executed action or
-    // null.
-    virtual CFOBaseAction* ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
-    virtual CFOBaseAction* DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly,
-                                     int nFlag);
-    virtual CFOBaseAction* BendShapes(CFOCanvasShapeList* pList, const FOPPoint& pt1, const FOPPoint& pt2,
-                                  FOPBendMode nMode, int bVertical);
+    // The shear (angle in hundredths of a degree; nFlag 0 moves x, else
+    // y), bend (centre, x and y radii) and distort (rectangle onto the
+    // four-point polygon) of the path shapes of the list, one undo step
+    // each (CFOPCanvasCore_FreeModes.cpp). Other shapes are skipped. Shear
+    // and bend first apply the pending resize (ShearBendResize,
+    // ShearBendRatio about ShearBendCentre along DirectionFlag).
+    virtual void ShearShapes(CFOCanvasShapeList* pList, const FOPPoint& ptOrigin, long nAngle, int nFlag);
+    virtual void BendShapes(CFOCanvasShapeList* pList, const FOPPoint& ptCenter, const FOPPoint& ptRadius,
+                            FOPBendMode nMode, int bVertical);
+    virtual void DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly, int nFlag);
     // The outlines of the tracked shapes, logical.
     virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
     // The two points of the mirror axis; FALSE, the points left alone,
@@ -2437,10 +2488,17 @@ public:
     BOOL MirrorSide = FALSE;
     // The free transform commands (41192, 41223, 41271): one mode on, the
     // others off; the mirror command shows a vertical axis through the
-    // selection. ShowMirrorLine works only in the free mirror mode.
+    // selection, shear and bend first offer to convert a selection that is
+    // not all paths. The update handlers enable them in design mode with
+    // an unlocked selection and check the mode that is on
+    // (CFOPCanvasCore_FreeModes.cpp). ShowMirrorLine works only in the
+    // free mirror mode.
     void OnFOPFoMirrorFree();
+    void OnFOPUpdateFoMirrorFree(CCmdUI* pCmdUI);
     void OnFOPFoShearFree();
+    void OnFOPUpdateFoShearFree(CCmdUI* pCmdUI);
     void OnFOPFoBendFree();
+    void OnFOPUpdateFoBendFree(CCmdUI* pCmdUI);
     virtual void ShowMirrorLine(const FOPPoint& pt1, const FOPPoint& pt2);
     // ---- Help-line commands and the mirror axis on screen
     // The cursor over a ruler strip, the corner or a help line while the
@@ -2487,6 +2545,28 @@ public:
     // Each shape placed in proportion, its box mapped from the union box
     // onto the rectangle, in one undo step.
     virtual void DoPositionShapes2(CFOCanvasShapeList* pList, CRect rcTarget);
+    // ---- Position and size, the shapes' own menu commands, rerouting and
+    // the port-properties state (CFOPCanvasCore_ShapeMenuCmds.cpp), and the
+    // colour theme (CFOPCanvasCore_Theme.cpp). Commands 41196, 30999 to
+    // 31100, 41291, 41287 and 41292.
+    virtual void OnFOPPosProperties();
+    // Design mode: the state item 31020 + i of the one selected shape, else
+    // the quick action of that id. Run mode: a menu command of the focus
+    // menu shape; when no shape takes it, the canvas window is redrawn.
+    virtual void OnFOPEditMenuCommand(UINT nID);
+    // The selected links re-laid out with the automatic layout, one step.
+    virtual void OnFOPFoAutoReroute();
+    virtual void OnFOPUpdateFoAutoReroute(CCmdUI* pCmdUI);
+    // The selected ports.
+    int GetPortsCount();
+    virtual void OnFOPUpdateFopPortProp(CCmdUI* pCmdUI);
+    // The theme dialog, then every shape, the page colour, the model's and
+    // the library's current theme take the chosen one.
+    virtual void OnFOPFoColortheme();
+    // Run the position and theme dialogs modally; their result. Hosts and
+    // tests answer them without a window.
+    virtual INT_PTR DoModalPositionDialog(CFOPropPositionDlg* pDlg);
+    virtual INT_PTR DoModalThemeDialog(CFODefStyleDlg* pDlg);
     virtual void DoEndFormSizeEvent(CFOCanvasShapeList* pList) {}
     // Double click in a multi-point tool or link drawing state (90-105,
     // 111, 157-163): ends the figure.
@@ -2863,11 +2943,56 @@ public:
     // Replaces the shapes by one path shape with the union, difference or
     // intersection of their outlines, as one undo step ("Merge shapes").
     virtual void MergeShapesTo(const CFOCanvasShapeList& list, FOP_MERGE_MODE nMode);
-    // Commands 41201, 41208, 41207 (least bodies in
-    // CFOPCanvasCore_EditCmds_Least.cpp).
+    // Commands 41201, 41208, 41207 (CFOPCanvasCore_Convert.cpp).
     void OnFOPFoShapesMergeMerge();
     void OnFOPFoShapesMergeSubstract();
     void OnFOPFoShapesMergeIntersect();
+    // ---- Converting, combining and dismantling shapes, closing them and
+    // joining or breaking lines (CFOPCanvasCore_Convert.cpp,
+    // CFOPCanvasCore_CloseConnect.cpp). Each replaces its source shapes by
+    // new path shapes as one undo step; delete-protected sources stay.
+    // out gets one new path per shape of in that converts, fit for joining:
+    // lines keep their straight segments, other outlines become curves.
+    virtual void DoConvertShapesForConnect(CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
+    // Curve paths (kind 5 or 4), straight-segment paths (kind 2 or 3).
+    virtual void ConvertShapesToPathShape(const CFOCanvasShapeList& list);
+    virtual void ConvertShapesToPolyShape(const CFOCanvasShapeList& list);
+    // One path of all outlines, the last shape's first; bJoin chains them
+    // into one line. 0 when nothing converts or the outline is empty or
+    // too large.
+    virtual int CombineShapesTo(const CFOCanvasShapeList& list, int bJoin);
+    // A path, or a composite of paths, with several sub-paths, or (bSplit)
+    // with more than one segment.
+    virtual int BeShapeCanDismantle(const CFODrawShape* pShape, int bSplit);
+    virtual int BeShapeCanDismantle(const FOPSimpleCompositePolygon& poly, int bSplit);
+    // out gets one path per sub-path of a path shape, or (bSplit) one per
+    // segment.
+    virtual void DismantleOneShape(const CFODrawShape* pShape, CFOCanvasShapeList& out, int bSplit);
+    virtual void DismantleShapes(const CFOCanvasShapeList& list, int bSplit);
+    // Lines, arcs, bezier and free lines and open paths.
+    virtual int IsCurrentShapeCanBeConnect(CFODrawShape* pShape);
+    // Inside an open bracket: the unlocked links on the shapes let go and
+    // the shapes leave the page or their composite; bClearSelection first
+    // empties the selection.
+    void RemoveReplacedShapes(const CFOCanvasShapeList& list, BOOL bClearSelection);
+    // Commands 41205, 41206, 41200, 41204 and 41218, 41214, 41215, 41249;
+    // OnFOPUpdateFoConvertPath also serves 41206 and
+    // OnFOPUpdateFoShapesCombine the three merge commands.
+    void OnFOPFoConvertPath();
+    void OnFOPFoConvertPolygon();
+    void OnFOPFoShapesCombine();
+    void OnFOPFoShapesDismantle();
+    void OnFOPUpdateFoConvertPath(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoShapesCombine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoShapesDismantle(CCmdUI* pCmdUI);
+    void OnFOPFoCloseshape();
+    void OnFOPUpdateFoCloseshape(CCmdUI* pCmdUI);
+    void OnFOPFoConnectLines();
+    void OnFOPUpdateFoConnectLines(CCmdUI* pCmdUI);
+    void OnFOPFoBreakLines();
+    void OnFOPUpdateFoBreakLines(CCmdUI* pCmdUI);
+    void OnFOPFoLinkBreakCenter();
+    void OnFOPUpdateFoLinkBreakCenter(CCmdUI* pCmdUI);
     // The command macro: BegActionExt opens (or nests into) it with the
     // description string, AddAction adds to it (or runs the action at once
     // when none is open), the outermost EndAction runs it as one step
@@ -2922,7 +3047,8 @@ public:
     // Selected top-level shapes that are not delete protected, and every
     // selected part of a composite.
     virtual void GetDeletingShapes(CFOCanvasShapeList* pList);
-    // out gets the shapes of in that have an outline to combine (mode 0).
+    // out gets a new path shape for each shape of in that converts: nMode
+    // 1 curves, 0 straight segments flattened on the canvas window's DC.
     virtual void DoConvertShapesTo(int nMode, CFOCanvasShapeList& out, const CFOCanvasShapeList& in);
 
     virtual int GetFocusIndex();
@@ -2997,6 +3123,36 @@ public:
     // The page settings go into the model, the stored ruler flag into
     // nRuler.
     virtual int DoLoadVxgData(const CString& strPath, CFODrawShapeSet& shapes, int& nRuler);
+    // ---- Screen file commands (CFOPCanvasCore_ScreenFiles.cpp). The save
+    // dialog for the whole diagram as a screen file; nothing on cancel.
+    virtual void SaveVxgFile();
+    // Command 41152: the selected shapes as a composite shape file.
+    void OnFOPFoFileSaveSelected();
+    void OnFOPUpdateFoFileSaveSelected(CCmdUI* pCmdUI);
+    // Command 41154: the shapes of a composite shape file inserted centred
+    // in the visible part of the canvas, as one step.
+    void OnFOPFoFileOpenappend();
+    // The screen file's shapes in place of the model's (outside the undo
+    // history, which is cleared), or on top of them with bAppend. 0 when the
+    // resource is missing; the resource is looked for only among this
+    // module's own resources, by the low 16 bits of nID.
+    virtual int LoadVxgFromResource(UINT nID, const char* lpszType, int bAppend);
+    // Runs a save or open dialog of the screen file commands modally; hosts
+    // and tests answer it without a window.
+    virtual INT_PTR DoModalFileDialog(CFileDialog* pDlg);
+    // Called at the end of every screen file load; empty here.
+    virtual void DoAfterLoadVxg() {}
+    // On: a screen file load leaves the repaint to the caller.
+    BOOL NoRepaintOnLoad = FALSE;
+    // The steps both loaders share: from the file path, or with lpszType
+    // from the resource named lpszSource; 1 when the shapes were read.
+    int LoadVxgShapes(const char* lpszSource, const char* lpszType, int bAppend);
+    // Drops every shape the canvas's gestures and point editing refer to.
+    void ForgetInteractionShapes();
+    // The control windows of the model's shapes, and the move paths bound to
+    // the shapes they move (CFOPCanvasCore_Setup.cpp).
+    void CreateModelCtrlWnds();
+
     // Commands 41350 "Open Template..." and 41349 "&Save as Template...".
     virtual void DoOpenTemplateFile();
     virtual void DoSaveNewTemplateFile();
@@ -3025,6 +3181,89 @@ public:
     virtual INT_PTR DoModalHeaderFooterDialog(CFOPrintHeaderFooterDlg* pDlg);
     // 1 once the header/footer dialog's page setup changed the page layout.
     int PageLayoutChanged = 0;
+
+    // ---- Property dialogs of the selected shapes: line, text, fill, shadow
+    // and bullets (CFOPCanvasCore_PropDialogs.cpp); events, protection,
+    // custom properties, ports, key values and the child screen
+    // (CFOPCanvasCore_ShapeDialogs.cpp). With one shape selected a command
+    // runs the shape's launcher with the canvas locked and repaints the
+    // shape; with several, the dialog shows the representative shape and
+    // each changed value goes to every selected shape. The changed values
+    // are one "Change Properties" step; Cancel, or OK without a change,
+    // changes nothing. A null shape does nothing.
+    virtual void DoShowBulletPropDlg(CFODrawShape* pShape);
+    virtual void DoShowLinePropDlg(CFODrawShape* pShape);
+    virtual void DoShowTextPropDlg(CFODrawShape* pShape);
+    virtual void DoShowFillPropDlg(CFODrawShape* pShape);
+    virtual void DoShowEventPropDlg(CFODrawShape* pShape);
+    virtual void DoShowProtectPropDlg(CFODrawShape* pShape);
+    virtual void DoShowShadowPropDlg(CFODrawShape* pShape);
+    // By the shape's kind: image colours, fontwork text, chart style, dots
+    // and dashes, else the shape's own OnCustomProperties.
+    virtual void DoShowCustomPropDlg(CFODrawShape* pShape);
+    // A modal window showing the screen file, centred on the screen.
+    virtual void DoShowChildScreenWindow(CString strPath, CString strCaption, CSize size);
+    virtual void OnFOPFoBullets();
+    virtual void OnFOPFoEventProperties();
+    virtual void OnFOPFoShadowProperties();
+    // Enabled in design mode with a selection; one body under two names.
+    void OnFOPUpdateFoTextProperties(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoLayerProp(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoBullets(CCmdUI* pCmdUI);
+    // FALSE for an empty selection; else whether every selected shape is
+    // a path shape.
+    BOOL IsAllPathShape();
+    // Runs a property dialog modally; its result. Hosts and tests answer
+    // it without a window.
+    virtual INT_PTR DoModalPropDialog(CDialog* pDlg);
+
+protected:
+    // The one-shape path of the property commands: the launcher with the
+    // canvas locked, then the shape repainted.
+    void LaunchPropDialog(CFODrawShape* pShape, void (CFOPCanvasCore::*pLaunch)(CFODrawShape*));
+    // The line-like test of the line dialog for one shape.
+    BOOL IsLineLikeShape(CFODrawShape* pShape);
+    // Each fills its dialog from the shape, runs it and writes the changed
+    // values to the shape, or to the whole selection when bSelection.
+    void RunLineDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunFillDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunShadowDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunBulletDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunEventDialog(CFODrawShape* pShape, BOOL bSelection);
+    void RunProtectDialog(CFODrawShape* pShape, BOOL bSelection);
+
+public:
+    // ---- Layers (CFOPCanvasCore_Layers.cpp). Every change is an undo step
+    // of the model's history; the macros of these members are handed to
+    // the history directly and ask the refresh for a new view rectangle
+    // and an empty selection.
+    // The name used: a duplicate or empty name becomes a generated one.
+    virtual CString DoAddNewLayer(const CString& strName);
+    virtual void DoRenameLayer(const UINT& nLayerId, const CString& strName);
+    // The layer and the shapes on it go, except delete-protected shapes;
+    // their links are broken first, each as a step of its own.
+    virtual void DoRemoveLayer(const CString& strName);
+    virtual void DoMoveLayer(const UINT& nLayerId, const UINT& nNewPos);
+    // Redraws the shapes of the layer; no undo step.
+    virtual void UpdateOneLayer(const UINT& nLayerId);
+    // The shapes take the named layer's id and its visible, lock and print
+    // state in one step; nothing when no layer has the name.
+    virtual void ChangeShapesLayer(CFOCanvasShapeList* pList, const CString& strName);
+    // Takes the ends of the links of a shape that leaves the diagram off
+    // its ports, one break action each through AddAction (so inside an
+    // open macro they join it): the links on its ports unless locked at an
+    // end, or both ends of the shape when it is a link itself. The layer
+    // removal and the replacement of converted shapes use it.
+    virtual void DoBreakLinksOfLeavingShape(CFODrawShape* pShape);
+    // Command 41198: the layer of the selected shapes; 41199: the layer
+    // table, whose changed visible, lock and print switches go to the
+    // layers' shapes in one step.
+    void OnFOPFoLayerProp();
+    void OnFOPFoLayerSetting();
+    // Run the layer dialogs modally; their result. Hosts and tests answer
+    // them without a window.
+    virtual INT_PTR DoModalLayerChooseDialog(CFOLayerChooseDlg* pDlg);
+    virtual INT_PTR DoModalLayerDialog(CFOPLayerDlg* pDlg);
 
     // ---- Middle button, wheel, pan image and grid point
     // (CFOPCanvasCore_MiddleWheel.cpp). Points are device points; each
@@ -3333,8 +3572,8 @@ protected:
     BOOL ClipToModelBounds(CRect& rc);
     void NotifyMainWnd();
 
-    // ---- Shape files: the screen layout read from a module resource (name
-    // may be MAKEINTRESOURCE); 0 when the resource is missing, archive
+    // ---- Shape files: the screen layout read from a resource of this
+    // module (name may be MAKEINTRESOURCE); 0 when the resource is missing, archive
     // exceptions go on to the caller. The file pair all the file functions
     // use: an opened file or null (pError then holds the cause), and its
     // release, aborting or closing it.

@@ -9,71 +9,17 @@
 #include "model/CFODataModel.h"
 #include "model/FOAddRemoveActions.h"
 #include "model/FOHitExpandActions.h"
-#include "model/FOSizeActions.h"
 #include "resources/CanvasLayoutRes.h"
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
-#include "shapes/links/CFOLinkShape.h"
-#include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOPSubGraphShape.h"
 
 namespace {
 
 const UINT kBackSubGraphActionType = 4018;
-
-// Cuts one end of the link loose from the port, into the canvas's bracket.
-void BackBreakEnd(CFOPCanvasCore& c, CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart)
-{
-    CFOBreakLinkAction* pBreak = new CFOBreakLinkAction(c.GetCurrentModel(), pLink, bStart);
-    pBreak->SetOldPort(pPort);
-    pBreak->SetNewPort(nullptr);
-    pBreak->m_pOldThirdPort = pLink->GetThirdPort();
-    pBreak->m_pNewThirdPort = nullptr;
-    pBreak->m_pOldLayOnLink = pLink->GetThirdLink();
-    pBreak->m_pNewLayOnLink = nullptr;
-    if (bStart) {
-        if (CFOPortShape* pFrom = pLink->GetFromPort())
-            pFrom->GetAllFromLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetToPort());
-    } else if (CFOPortShape* pTo = pLink->GetToPort())
-        pTo->GetAllToLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetFromPort());
-    c.AddAction(pBreak);
-}
-
-// The links of a shape that leaves the drawing come off it: those at its
-// ports unless locked at an end, or both ends of a link itself.
-void BackBreakLinks(CFOPCanvasCore& c, CFODrawShape* pShape)
-{
-    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape)) {
-        if (CFOPortShape* pFrom = pLink->GetFromPort())
-            BackBreakEnd(c, pLink, pFrom, TRUE);
-        if (CFOPortShape* pTo = pLink->GetToPort())
-            BackBreakEnd(c, pLink, pTo, FALSE);
-        return;
-    }
-    CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape);
-    if (!pPorts)
-        return;
-    CFOShapeList ports;
-    pPorts->GetAllPorts(ports);
-    for (POSITION pp = ports.GetHeadPosition(); pp;) {
-        CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(ports.GetNext(pp));
-        if (!pPort)
-            continue;
-        // A copy: the port's own list is the one the actions change.
-        CFOCanvasShapeList links;
-        for (POSITION pl = pPort->GetLinksList()->GetHeadPosition(); pl;)
-            links.AddTail(pPort->GetLinksList()->GetNext(pl));
-        for (POSITION pl = links.GetHeadPosition(); pl;) {
-            CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pl));
-            if (!pLink || pLink->IsStartLinkLocked() || pLink->IsEndLinkLocked())
-                continue;
-            BackBreakEnd(c, pLink, pPort, pLink->GetToPort() != pPort);
-        }
-    }
-}
 
 // The list in drawing order, back to front.
 void BackSortedSet(const CFOCanvasShapeList& list, CFODrawShapeSet& set)
@@ -120,7 +66,7 @@ int CFOPCanvasCore::PutShapesToBackground(const CFOCanvasShapeList& list)
             inner.AddTail(pShape);
         else
             continue;
-        BackBreakLinks(*this, pShape);
+        DoBreakLinksOfLeavingShape(pShape);
     }
     RemoveAllFromSelection(0, 1, 1);
     if (!inner.IsEmpty()) {

@@ -7,14 +7,10 @@
 #include "geometry/FOPVectorData.h"
 #include "model/CFODataModel.h"
 #include "model/FOAddRemoveActions.h"
-#include "model/FOSizeActions.h"
 #include "resources/CanvasRes.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/links/CFOLinkShape.h"
 #include "shapes/lines/CFOPathShape.h"
-#include "shapes/ports/CFODrawPortsShape.h"
-#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -118,67 +114,9 @@ void CFOPCanvasCore::MergeShapesTo(const CFOCanvasShapeList& listIn, FOP_MERGE_M
     }
     const FOPSimpleCompositePolygon result = a.GetSCompPolygon();
 
-    // Take the shapes off their links and out of the page.
-    CFOCanvasShapeList listTop, listInComp;
-    auto breakLink = [&](CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart) {
-        if (pLink->IsStartLinkLocked() || pLink->IsEndLinkLocked())
-            return;
-        CFOBreakLinkAction* pBreak = new CFOBreakLinkAction(pModel, pLink, bStart);
-        pBreak->SetOldPort(pPort);
-        pBreak->SetNewPort(nullptr);
-        // The link keeps the port it lies on.
-        pBreak->m_pOldThirdPort = pBreak->m_pNewThirdPort = pLink->GetThirdPort();
-        pBreak->m_pOldLayOnLink = pBreak->m_pNewLayOnLink = pLink->GetThirdLink();
-        if (bStart) {
-            if (CFOPortShape* pFrom = pLink->GetFromPort())
-                pFrom->GetAllFromLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetToPort());
-        } else if (CFOPortShape* pTo = pLink->GetToPort())
-            pTo->GetAllToLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetFromPort());
-        AddAction(pBreak);
-    };
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        CFODrawShape* pShape = list.GetNext(pos);
-        if (pShape->IsDeleteProtect())
-            continue;
-        if (pShape->GetMainShape())
-            listInComp.AddTail(pShape);
-        else
-            listTop.AddTail(pShape);
-        if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape)) {
-            if (CFOPortShape* pFrom = pLink->GetFromPort())
-                breakLink(pLink, pFrom, TRUE);
-            if (CFOPortShape* pTo = pLink->GetToPort())
-                breakLink(pLink, pTo, FALSE);
-        } else if (CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape)) {
-            CFOShapeList ports;
-            pPorts->GetAllPorts(ports);
-            for (POSITION pp = ports.GetHeadPosition(); pp;) {
-                CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(ports.GetNext(pp));
-                if (!pPort)
-                    continue;
-                // A copy: the list belongs to the port.
-                CFOCanvasShapeList links;
-                for (POSITION pl = pPort->GetLinksList()->GetHeadPosition(); pl;)
-                    links.AddTail(pPort->GetLinksList()->GetNext(pl));
-                for (POSITION pl = links.GetHeadPosition(); pl;)
-                    if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pl)))
-                        breakLink(pLink, pPort, pLink->GetToPort() != pPort);
-            }
-        }
-    }
-
-    RemoveAllFromSelection(FALSE, TRUE, TRUE);
-
-    for (POSITION pos = listInComp.GetHeadPosition(); pos;) {
-        CFODrawShape* pShape = listInComp.GetNext(pos);
-        if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape->GetMainShape())) {
-            CFORemoveCompAction* pRemove = new CFORemoveCompAction(pModel, pShape);
-            pRemove->SetCompShape(pComp);
-            AddAction(pRemove);
-        }
-    }
-    if (!listTop.IsEmpty())
-        AddAction(new CFORemoveCompsAction(pModel, listTop));
+    // The shapes leave their links and the page, as every replacing
+    // command's sources do.
+    RemoveReplacedShapes(list, TRUE);
 
     if (result.Count() > 0) {
         CFOPathShape* pPath = new CFOPathShape;

@@ -75,20 +75,7 @@ void CFOPCanvasCore::OnFOPInitialUpdate()
         pModel->SetLoadState(0);
     }
     UpdateScrollBarSize();
-    if (pModel) {
-        CFODrawShapeSet* pShapes = pModel->GetShapes();
-        for (long i = 0; i < pShapes->GetCount(); i++) {
-            CFODrawShape* pShape = static_cast<CFODrawShape*>(pShapes->GetAt(i));
-            if (!pShape)
-                continue;
-            if (CFOWndControlShape* pCtrl = dynamic_cast<CFOWndControlShape*>(pShape))
-                CreateCtrlWnd(pCtrl);
-            else if (dynamic_cast<CFOCompositeShape*>(pShape))
-                CreateCompositeCtrlWnd(pShape);
-            if (CFOPMovePathShape* pPath = dynamic_cast<CFOPMovePathShape*>(pShape))
-                LinkMovePath(*pModel, pPath);
-        }
-    }
+    CreateModelCtrlWnds();
     UpdateRulerMap();
 
     CSize o = GetCanvasOriginOffset();
@@ -106,6 +93,25 @@ void CFOPCanvasCore::OnFOPInitialUpdate()
     if (pMain && pMain->GetSafeHwnd() && !IsLockUpdate() && m_pCanvasWnd && m_pCanvasWnd->IsKindOf(RUNTIME_CLASS(CView)))
         ::SendMessageA(pMain->GetSafeHwnd(), FOPGetViewValidMessage(), WPARAM(m_pCanvasWnd), 0);
     MappingChanged = 1;
+}
+
+void CFOPCanvasCore::CreateModelCtrlWnds()
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel)
+        return;
+    CFODrawShapeSet* pShapes = pModel->GetShapes();
+    for (long i = 0; i < pShapes->GetCount(); i++) {
+        CFODrawShape* pShape = static_cast<CFODrawShape*>(pShapes->GetAt(i));
+        if (!pShape)
+            continue;
+        if (CFOWndControlShape* pCtrl = dynamic_cast<CFOWndControlShape*>(pShape))
+            CreateCtrlWnd(pCtrl);
+        else if (dynamic_cast<CFOCompositeShape*>(pShape))
+            CreateCompositeCtrlWnd(pShape);
+        if (CFOPMovePathShape* pPath = dynamic_cast<CFOPMovePathShape*>(pShape))
+            LinkMovePath(*pModel, pPath);
+    }
 }
 
 void CFOPCanvasCore::GrowPageToContent(BOOL bNotify)

@@ -1,7 +1,8 @@
 // The canvas's file layer for sets of shapes: composite-shape files (.sid),
-// screen files (.vxg), the screen layout held in a module resource, and the
-// two template commands. The byte layouts are the model's serializers'; the
-// functions here open, guard and release the files around them.
+// screen files (.vxg), the screen layout held in a resource of this module,
+// and the two template commands. The byte layouts are the model's
+// serializers'; the functions here open, guard and release the files around
+// them.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CArchive.h"
@@ -163,12 +164,10 @@ int CFOPCanvasCore::MakeVxgObjectByResource(const char* lpszName, const char* lp
     CFODataModel* pModel = GetCurrentModel();
     if (!pModel || !lpszName || !lpszType)
         return 0;
-    HINSTANCE hInst = AfxFindResourceHandle(lpszName, lpszType);
+    // This module's own resources only: a resource handle pointed at some
+    // other module does not make its data a screen file of ours.
+    HINSTANCE hInst = AfxGetInstanceHandle();
     HRSRC hRes = hInst ? ::FindResourceA(hInst, lpszName, lpszType) : nullptr;
-    if (!hRes) {
-        hInst = AfxGetInstanceHandle();
-        hRes = hInst ? ::FindResourceA(hInst, lpszName, lpszType) : nullptr;
-    }
     if (!hRes)
         return 0;
     HGLOBAL hData = ::LoadResource(hInst, hRes);

@@ -32,6 +32,8 @@ MVX_API void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Signed numbers; saving a text that is none fails.
 MVX_API void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 MVX_API void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// Decimal numbers: written with "%g"; saving a text that is none fails.
+MVX_API void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 // A check box: 0, 1 or 2 (indeterminate).
 MVX_API void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // The radio group starting at nIDC (to the next WS_GROUP): the index of the
@@ -41,3 +43,4 @@ MVX_API void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 MVX_API void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& value);
 // Checked when saving only.
 MVX_API void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+MVX_API void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);

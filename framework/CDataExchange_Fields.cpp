@@ -35,6 +35,24 @@ BOOL DDXParseInt(const CString& strText, int& value)
     return TRUE;
 }
 
+BOOL DDXParseDouble(const CString& strText, double& value)
+{
+    const char* p = strText;
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    if (!*p)
+        return FALSE;
+    char* pEnd = nullptr;
+    errno = 0;
+    const double d = std::strtod(p, &pEnd);
+    while (*pEnd == ' ' || *pEnd == '\t')
+        ++pEnd;
+    if (*pEnd || errno == ERANGE || d != d)
+        return FALSE;
+    value = d;
+    return TRUE;
+}
+
 } // namespace
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
@@ -76,6 +94,25 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
         value.ReleaseBuffer();
     } else
         ::SetWindowTextA(h, value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
+{
+    HWND h = pDX->PrepareEditCtrl(nIDC);
+    if (!h)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        char buf[64] = {};
+        ::GetWindowTextA(h, buf, sizeof buf);
+        if (!DDXParseDouble(buf, value)) {
+            AfxMessageBox("Please enter a number.", MB_OK | MB_ICONEXCLAMATION);
+            pDX->Fail();
+        }
+    } else {
+        CString str;
+        str.Format("%g", value);
+        ::SetWindowTextA(h, str);
+    }
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
@@ -127,6 +164,16 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
         return;
     CString str;
     str.Format("Please enter an integer between %d and %d.", minVal, maxVal);
+    AfxMessageBox(str, MB_OK | MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    CString str;
+    str.Format("Please enter a number between %g and %g.", minVal, maxVal);
     AfxMessageBox(str, MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
 }

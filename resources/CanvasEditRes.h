@@ -10,6 +10,12 @@
 #define IDS_FO_ORDER_TO_TOP 28470
 #define IDS_FO_ORDER_FORWARD 28471
 #define IDS_FO_ORDER_REVERSE 28472
+// Undo steps of turning shapes into paths and closing them.
+#define IDS_FO_CONVERT_PATH 28462
+#define IDS_FO_CONVERT_POLYGON 28463
+#define IDS_FO_COMBINE_SHAPES 28464
+#define IDS_FO_DISMANTLE_SHAPES 28466
+#define IDS_FO_CLOSE_SHAPE 28467
 
 // Commands.
 #define ID_FO_ACTION_GROUP 41028

@@ -490,7 +490,11 @@ TEST(CanvasPointActions, DraggingTheLastPointOntoTheFirstClosesALoneShape)
             h.c.AddToSelection(AddCanvasRect(h.model, 400, 400, 450, 450));
         h.c.EditSpotShape = p;
         EXPECT_EQ(nullptr, h.c.DoSizeSpotAction(2, CPoint(-100, -100))) << "a close answers null";
-        EXPECT_EQ(nSelected == 1, p->IsClosedKind() != 0);
+        // Closing replaces the open path by a closed one.
+        EXPECT_EQ(nSelected != 1, h.model.FindShape(p) != 0);
+        CFOPathShape* pNow = dynamic_cast<CFOPathShape*>(static_cast<CFODrawShape*>(h.model.GetShapes()->GetAt(0)));
+        ASSERT_NE(nullptr, pNow);
+        EXPECT_EQ(nSelected == 1, pNow->IsClosedKind() != 0);
         EXPECT_EQ(nSelected == 1 ? 2 : 1, h.model.GetUndoActionCount());
         h.c.EditSpotShape = nullptr;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CanvasTestSupport.h"
+#include "framework/AfxModuleState.h"
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "framework/Framework.h"
@@ -477,8 +478,20 @@ TEST(CanvasShapeFiles, ScreenLayoutFromAModuleResource)
     ASSERT_TRUE(::EndUpdateResourceA(hUpdate, FALSE));
     HMODULE hMod = ::LoadLibraryExA(dll.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(hMod, nullptr);
-    HINSTANCE hOld = AfxGetResourceHandle();
-    AfxSetResourceHandle(hMod);
+
+    // Only the resources of the module whose code runs count: another
+    // module named as the resource module is not searched.
+    {
+        HINSTANCE hOldRes = AfxGetResourceHandle();
+        AfxSetResourceHandle(hMod);
+        Fixture h;
+        CFODrawShapeSet none;
+        int nFlag = -1;
+        EXPECT_EQ(0, h.c.MakeVxgObjectByResource(MAKEINTRESOURCEA(7), "VXGDATA", none, nFlag));
+        EXPECT_EQ(0, none.GetCount());
+        AfxSetResourceHandle(hOldRes);
+    }
+    AFX_MODULE_STATE* pOldState = AfxSetModuleState(AfxGetModuleStateOf(hMod));
 
     Fixture g;
     CountingMovePath* pPath = AddCounting<CountingMovePath>(g.model);
@@ -506,7 +519,7 @@ TEST(CanvasShapeFiles, ScreenLayoutFromAModuleResource)
     EXPECT_EQ(CArchiveException::endOfFile, nCause);
     EXPECT_EQ(0, none.GetCount());
 
-    AfxSetResourceHandle(hOld);
+    AfxSetModuleState(pOldState);
     ::FreeLibrary(hMod);
 }
 

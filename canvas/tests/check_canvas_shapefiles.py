@@ -103,6 +103,15 @@ def check_composite(folder, errors):
     r.end()
     expect((marker, strings, recs), (0, ["", "", "", ""], []), "empty composite file", errors)
 
+    # The save-selected command: the selection in drawing order, whatever
+    # order it was selected in.
+    r = Reader(open(os.path.join(folder, "canvas_cmd_selected.sid"), "rb").read(), "canvas_cmd_selected.sid")
+    marker, strings, recs = shape_set(r, errors)
+    r.end()
+    expect((marker, strings), (0, ["", "", "", ""]), "save-selected frame", errors)
+    expect([(s["id"], s["caption"], s["snap"]) for s in recs],
+           [(11, "Pump", (10, 20, 110, 70)), (13, "Tank", (300, 20, 360, 80))], "save-selected shapes", errors)
+
     r = Reader(open(os.path.join(folder, "canvas_after_template.sid"), "rb").read(), "canvas_after_template.sid")
     marker, strings, recs = shape_set(r, errors)
     r.end()

@@ -45,6 +45,8 @@ public:
 
     CFOPChartData* GetChartData() const { return m_pData; }
     FOP_CHART_STYLE GetChartStyle() const { return m_nStyle; }
+    // Switches the style directly, outside the undo history.
+    virtual void SetChartStyle(const FOP_CHART_STYLE& style) { m_nStyle = style; }
     CString GetTitle(int i) const { return i >= 0 && i < 5 ? m_strTitles[i] : CString(); }
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/CArchive.h"
 #include "framework/CException.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
+#include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOIUnknown.h"
 #include "shapes/table/FOTableKinds.h"
@@ -495,9 +496,22 @@ BOOL CFOCompList::BeShapeCanDismantle(CObject* pObj, const BOOL& bBreak)
         pShape->GetPathSimplePolygon(poly);
         return BeShapeCanDismantle(poly, bBreak);
     }
-    // Composites answer through their children once the composite layer
-    // gives access to them.
-    return FALSE;
+    // A composite of paths only, one of which can be cut.
+    const CFOCompositeShape* pComp = dynamic_cast<const CFOCompositeShape*>(pShape);
+    if (!pComp)
+        return FALSE;
+    BOOL bAny = FALSE;
+    POSITION pos = nullptr;
+    for (CFODrawShape* pChild = pComp->GetFirstChild(pos); pChild; pChild = pComp->GetNextChild(pos)) {
+        if (!FOIsKindOfClassName(pChild, "CFOPathShape"))
+            return FALSE;
+        if (!bAny) {
+            FOPSimpleCompositePolygon poly;
+            pChild->GetPathSimplePolygon(poly);
+            bAny = BeShapeCanDismantle(poly, bBreak);
+        }
+    }
+    return bAny;
 }
 
 BOOL CFOCompList::BeShapeCanDismantle(const FOPSimpleCompositePolygon& poly, const BOOL& bBreak)

@@ -72,6 +72,13 @@ public:
     // TRUE for one open sub-path (least form: the open outline stands for
     // the sub-path's own flag).
     virtual int IsLine();
+    // Least members the canvas's close command uses
+    // (CFOPNewPathShape_Close_Least.cpp): 8 when the last point of the
+    // sub-path is marked closed, else 0 (also for no such sub-path); closing
+    // the open sub-path that holds the point at the index, the outline
+    // following.
+    int IsSubPathClosed(const int& nSubPath) const;
+    void ClostSubPath(const FOPathPointIndex& index);
 
 protected:
     // The sub-paths built from the outline they were last matched with; a

@@ -21,6 +21,14 @@ enum FOPShapeKind : int
     FOP_KIND_FREE_OPEN = 11
 };
 
+// Segment kind asked of a conversion: 0 the other kind, 1 straight, 2 curve.
+enum fopPathType : int
+{
+    fopPathTypeSwitch = 0,
+    fopPathTypeLine = 1,
+    fopPathTypeCurve = 2
+};
+
 class MVX_API CFOPathShape : public CFODrawShape
 {
     DECLARE_DYNCREATE(CFOPathShape)
@@ -45,6 +53,9 @@ public:
     virtual void RefreshAllSegs();
     // Stores the kind and the outline without updating the geometry.
     void CreateNoUpdate(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly);
+    // The outline becomes a copy of poly and the shape's points follow it;
+    // the kind stays (least form, CFOPathShape_Change_Least.cpp).
+    virtual void DoChangePathPolygon(const FOPSimpleCompositePolygon& poly);
     // 1 turns every curve segment into a straight one, 2 every straight
     // segment into a curve; others change nothing.
     void ConvertAllSegments(int nType);
@@ -62,6 +73,12 @@ public:
     const FOPSimpleCompositePolygon& GetCompositePoly() const { return m_compPoly; }
 
     virtual BOOL IsShapeClosed() const;
+    // Least members the canvas's path commands use
+    // (CFOPathShape_Closed_Least.cpp): 0 unless the path is one sub-path of
+    // at least three points, then 2 for a closed kind and 1 for an open
+    // one; whether the kind is an open one (1, 3, 4, 6, 8, 11).
+    UINT GetClosedState() const override;
+    virtual int IsLine();
     // The path's own outline, left open where the path is open, so that a
     // drawn line can join either of its ends.
     void GetPathSimplePolygon(FOPSimpleCompositePolygon& poly) const override;
@@ -119,6 +136,54 @@ public:
     virtual void ReSetSmooth(const int& nPoly, const int& nPoint, FOPSimplePolyFlags nFlag);
     // Property 1319 starts off.
     int DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const override;
+
+    // ---- Point editing (least form, CFOPathShape_PointEdit_Least.cpp). A
+    // point is named by its flat index over every stored point (control and
+    // closing points included), as the canvas's marks name it, or by its
+    // polygon and its position there. Every change ends with the shape's
+    // points following the outline.
+    // 1 and the polygon and position of the flat index; 0 when it names none.
+    int SearchPoint(const int& nIndex, int& nPoly, int& nPoint) const;
+    // The kind follows the outline: curve kinds with control points, line
+    // kinds without, kind 1 for a single open two-point polygon.
+    void ReSortKind();
+    // 2 when a curve starts at the point, 1 for a line (and the last point),
+    // 0 when the polygon has no such point.
+    int GetSegmentType(const int& nPoly, const int& nPoint) const;
+    // The segment starting at the point becomes straight (its control points
+    // go) or a curve (control points at a third and two thirds); a segment
+    // already of the asked kind stays. Unless bNoSmooth, smooth end points
+    // re-align their control points. The kind is left to ReSortKind.
+    void DoConvertSegmentNew(const int& nPoly, const int& nPoint, fopPathType nType, int bNoSmooth);
+    // Where a point goes after the point: the middle of its segment, or the
+    // point moved by (25, 10) after the last one. 0 for an index at or past
+    // the point count.
+    int GetValidInsertPoint(CPoint& ptResult, const int& nIndex, const int& nPoly, const int& nPoint) const;
+    int IsValidInsertPoint(const int& nIndex, const int& nPoly, const int& nPoint) const;
+    // Whether deleting leaves the point's polygon enough points: 1 for an
+    // index that names no point.
+    int IsDeletePointPossible(const int& nIndex) const;
+    int IsDeletePointPossible(const int& nPoly, const int& nPoint) const;
+    // A point into the segment nearest to pt (before the first or after the
+    // last point of an open polygon when pt lies beyond that end; a curve is
+    // split there); with bNewSubPath a polygon of three points at pt. The
+    // new point's index among the points that are not control points, or
+    // 65535 when nothing went in. bFlag: 1 after the segment's start.
+    virtual int DoInsertPointNew(const FOPPoint& pt, int bNewSubPath, int bUseExisting, int& bFlag);
+    // Deletes the point (a control point makes its curve straight); curves
+    // beside it join into one. A polygon left too short goes. 0 when no
+    // polygon is left.
+    virtual int DoDeletePointNew(int nIndex);
+    // Points that are not control points, closing points left out.
+    virtual int GetHandleCount() const;
+    // Opens the path at the point: a closed polygon starts there and the
+    // path becomes open (null result, nNewIndex the new index of the old
+    // first point); an open polygon keeps its points up to this one and a
+    // new path, the caller's, gets the rest.
+    virtual CFODrawShape* DoRipPointNew(int nIndex, int& nNewIndex);
+    // One polygon of three or more points, and a point that is not a control
+    // point and, on an open polygon, not an end.
+    virtual int IsRipPointPossible(const int& nIndex) const;
 
     // ---- Joining new lines into the path (least form,
     // CFOPathShape_Connect_Least.cpp): the last open outline that has an

@@ -4,6 +4,7 @@
 // shapes complete their drawing and records (FOLineKinds_Least.cpp).
 
 #include "shapes/lines/CFOLineShape.h"
+#include "shapes/core/FODashValues.h"
 
 #define FO_LEAST_LINE_KIND(Class, Base)                                                                         \
     class MVX_API Class : public Base                                                                            \
@@ -27,6 +28,8 @@ public:
     CFODrawShape* Copy() const override { return new CFOPExtLineShape(*this); }
     BOOL IsClosed() const { return m_bClosed; }
     void SetClosed(const BOOL& bClosed) { m_bClosed = bClosed; }
+    // Its dot and dash values (ids 1940 to 1944).
+    FO_DASH_VALUE_GETTERS(CFOLineShape)
 
 protected:
     BOOL m_bClosed = FALSE;

@@ -73,6 +73,8 @@ public:
     // link subsystem completes them (CFOLinkShape_Least.cpp).
     // The shape that owns the third port, or null.
     CFODrawShape* ThirdNode() const;
+    // A link is a line: FALSE.
+    BOOL IsShapeClosed() const override;
     // The old-layout-style switch: while on, moving an inner spot keeps the
     // link's old routing.
     int IsOldLayoutStyle() const { return m_bOldLayoutStyle; }

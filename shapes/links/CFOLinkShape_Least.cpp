@@ -13,6 +13,11 @@ CFODrawShape* CFOLinkShape::ThirdNode() const
     return m_pThirdPort ? m_pThirdPort->GetParentComp() : nullptr;
 }
 
+BOOL CFOLinkShape::IsShapeClosed() const
+{
+    return FALSE;
+}
+
 void CFOLinkShape::DoUpdateLayPercent(CFOLinkShape* pOther, const CPoint& pt)
 {
     if (!pOther)

@@ -5,6 +5,7 @@
 
 #include "framework/CArray.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
+#include "shapes/core/FODashValues.h"
 
 // A link kind of a fixed type id with nothing of its own yet.
 #define FO_LEAST_LINK_KIND(Class, Base)                                                                         \
@@ -60,8 +61,21 @@ FO_LEAST_LINK_KIND(CFOPNewSingleArrowLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewReverseSingleArrowLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewDoubleArrowLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPCommLinkShape, CFOLinkShape)
-FO_LEAST_LINK_KIND(CFOPExtLinkShape, CFOLinkShape)
-FO_LEAST_LINK_KIND(CFOPExtCornerLinkShape, CFOLinkShape)
+// The dotted and dashed links, with their dot and dash values (ids 1940
+// to 1944).
+#define FO_LEAST_DASHED_LINK_KIND(Class, Base)                                                                  \
+    class MVX_API Class : public Base                                                                            \
+    {                                                                                                            \
+        DECLARE_SERIAL(Class)                                                                                    \
+                                                                                                                 \
+    public:                                                                                                      \
+        Class();                                                                                                 \
+        Class(const Class& source) : Base(source) {}                                                            \
+        CFODrawShape* Copy() const override { return new Class(*this); }                                        \
+        FO_DASH_VALUE_GETTERS(Base)                                                                              \
+    };
+FO_LEAST_DASHED_LINK_KIND(CFOPExtLinkShape, CFOLinkShape)
+FO_LEAST_DASHED_LINK_KIND(CFOPExtCornerLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewCurveLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewLinearLinkShape, CFOLinkShape)
 FO_LEAST_LINK_KIND(CFOPNewSimpleLinkShape, CFOLinkShape)

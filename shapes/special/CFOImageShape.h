@@ -5,6 +5,7 @@
 
 #include "render/CFOBitmap.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/CFOImageExtProp.h"
 
 class CBitmap;
 
@@ -33,6 +34,14 @@ public:
     void OnDrawFlat(CDC* pDC) override;
     // The picture, or null when the shape has none.
     CFOBitmap* GetPtr() { return m_bitmap.IsValidate() ? &m_bitmap : nullptr; }
+    // The picture itself, valid or not.
+    CFOBitmap* GetImageData() { return &m_bitmap; }
+    // The colour adjustment: the values of ids 1600 to 1605 the shape
+    // holds, the adjustment's defaults for the others.
+    CFOImageExtProp GetImageProperty() const;
+    // The adjustment's defaults for ids 1600 to 1605, so that the bag takes
+    // their values.
+    int DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const override;
 
 protected:
     CFOBitmap m_bitmap;

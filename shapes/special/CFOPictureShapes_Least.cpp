@@ -167,3 +167,41 @@ void CFOImageShape::OnDrawFlat(CDC* pDC)
     if (m_bitmap.IsValidate())
         m_bitmap.DrawSimple(pDC, PictureSnap(*this), CRect(0, 0, m_bitmap.GetWidth(), m_bitmap.GetHeight()));
 }
+
+CFOImageExtProp CFOImageShape::GetImageProperty() const
+{
+    CFOImageExtProp prop;
+    int nBlue = prop.GetBlue(), nRed = prop.GetRed(), nGreen = prop.GetGreen();
+    int nBright = prop.GetBright(), nCont = prop.GetCont();
+    float fGamma = prop.GetGamma();
+    GetPropIntValue(nBlue, 1600);
+    GetPropIntValue(nRed, 1601);
+    GetPropIntValue(nGreen, 1602);
+    GetPropIntValue(nBright, 1603);
+    GetPropIntValue(nCont, 1604);
+    GetPropFloatValue(fGamma, 1605);
+    prop.SetBlue(nBlue);
+    prop.SetRed(nRed);
+    prop.SetGreen(nGreen);
+    prop.SetBright(nBright);
+    prop.SetCont(nCont);
+    prop.SetGamma(fGamma);
+    return prop;
+}
+
+int CFOImageShape::DoGetInitPropValue(FO_VALUE& value, const int& nPropId) const
+{
+    if (nPropId < 1600 || nPropId > 1605)
+        return CFODrawShape::DoGetInitPropValue(value, nPropId);
+    const CFOImageExtProp prop;
+    value.m_bDefaultFound = TRUE;
+    if (nPropId == 1605) {
+        value.m_nValueType = FO_VALUE::FO_TYPE_FLOAT;
+        value.m_fValue = prop.GetGamma();
+        return 1;
+    }
+    const int nValues[] = {prop.GetBlue(), prop.GetRed(), prop.GetGreen(), prop.GetBright(), prop.GetCont()};
+    value.m_nValueType = FO_VALUE::FO_TYPE_INT;
+    value.m_nValue = nValues[nPropId - 1600];
+    return 1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Ids of the "Position and Size" dialog.
+
+#define IDD_FO_POSITION 29174
+#define IDC_FO_POS_X 29015
+#define IDC_FO_POS_Y 29016
+#define IDC_FO_POS_WIDTH 29017
+#define IDC_FO_POS_HEIGHT 29018
+#define IDC_FO_POS_ANGLE 29019
+#define IDC_FO_POS_WHEEL 29020
+#define IDC_FO_POS_XUNIT 29208
+#define IDC_FO_POS_YUNIT 29209
+#define IDC_FO_POS_WIDTHUNIT 29210
+#define IDC_FO_POS_HEIGHTUNIT 29211
+#define IDC_FO_POS_RATIO 29297
