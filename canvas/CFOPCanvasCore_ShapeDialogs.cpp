@@ -260,13 +260,10 @@ void CFOPCanvasCore::DoShowCustomPropDlg(CFODrawShape* pShape)
         // Without glyphs the shape keeps its old outline.
         if (bOutline && outline.GetPointCountExt() > 0) {
             const FOPRect rcShape = pShape->GetBoundRect();
+            const FOPRect rcPoly = outline.GetBoundRect();
+            outline.Move((rcShape.left + rcShape.right) / 2 - (rcPoly.left + rcPoly.right) / 2,
+                         (rcShape.top + rcShape.bottom) / 2 - (rcPoly.top + rcPoly.bottom) / 2);
             CFOGeoAction* pGeo = new CFOGeoAction(pModel, pShape);
-            // Centred by the shape's own bounds of the new outline, which
-            // count the curves, not their control points.
-            pFontwork->DoUpdateFont(outline);
-            const FOPRect rcNew = pShape->GetBoundRect();
-            outline.Move((rcShape.left + rcShape.right) / 2 - (rcNew.left + rcNew.right) / 2,
-                         (rcShape.top + rcShape.bottom) / 2 - (rcNew.top + rcNew.bottom) / 2);
             pFontwork->DoUpdateFont(outline);
             pGeo->m_pNewGeoData = pShape->GetGeoData();
             AddAction(pGeo);
