@@ -320,7 +320,9 @@ TEST(CanvasShapeDialogs, ANewFontworkLabelRebuildsTheOutlineCentredAndOneUndoRes
     auto* pMacro = dynamic_cast<CFODirectActionMacro*>(f.model.PeekUndo());
     ASSERT_NE(nullptr, pMacro);
     EXPECT_EQ(4019u, pMacro->GetActionType());
-    const FOPRect rcAfter = p->GetBoundRect();
+    // The new outline is centred on the old bounds; the shape's own bounds
+    // also take in its rotation centre, so the outline's extent is compared.
+    const FOPRect rcAfter = p->GetSnapRect();
     EXPECT_NE(rcBefore.GetWidth(), rcAfter.GetWidth());
     EXPECT_NEAR((rcBefore.left + rcBefore.right) / 2, (rcAfter.left + rcAfter.right) / 2, 2);
     EXPECT_NEAR((rcBefore.top + rcBefore.bottom) / 2, (rcAfter.top + rcAfter.bottom) / 2, 2);
