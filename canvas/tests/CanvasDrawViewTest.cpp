@@ -32,6 +32,8 @@ public:
     std::vector<CPoint> menus;
     int nFitPage = 0;
     int nCoreMsgs = 0;
+    UINT nHelpId = 0;
+    UINT OnGetContextHelpID(BOOL) override { return nHelpId; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_VSCROLL || message == WM_HSCROLL)
@@ -82,6 +84,8 @@ class ViewApp : public CWinApp
 {
 public:
     ViewApp() : CWinApp("DrawViewTests") {}
+    std::vector<DWORD_PTR> help;
+    void WinHelp(DWORD_PTR dwData, UINT) override { help.push_back(dwData); }
 };
 
 class DrawViews : public ::testing::Test
@@ -454,4 +458,130 @@ TEST_F(DrawViews, ViewModesEnterAndLeaveBackgroundEditing)
     EXPECT_EQ(0, view->CurrentDrawType);
     view->OnFoViewNormal();
     EXPECT_FALSE(model.GetBackDrawComp()->IsEditing());
+}
+
+TEST_F(DrawViews, FreeFormSizeAddsThirtyToTheScrollSizes)
+{
+    view->UpdateScrollBarSize();
+    const CSize szFixed = view->GetDevSize();
+    model.SetFormMode(TRUE);
+    model.SetFormFreeSize(TRUE);
+    view->UpdateScrollBarSize();
+    const CSize szFree = view->GetDevSize();
+    // A total raised to the client size does not grow.
+    CRect rc;
+    view->GetClientRect(&rc);
+    if (szFixed.cx > rc.Width() + 2) {
+        EXPECT_EQ(szFixed.cx + 30, szFree.cx);
+    }
+    if (szFixed.cy > rc.Height() + 2) {
+        EXPECT_EQ(szFixed.cy + 30, szFree.cy);
+    }
+    EXPECT_GE(szFree.cx, szFixed.cx);
+    model.SetFormFreeSize(FALSE);
+    model.SetFormMode(FALSE);
+}
+
+TEST_F(DrawViews, ArrowKeysTheCanvasLeavesScrollOneLine)
+{
+    view->SetScrollSizes(MM_TEXT, CSize(3000, 3000), CSize(100, 100), CSize(10, 10));
+    struct Case
+    {
+        UINT nChar;
+        UINT msg;
+        UINT code;
+    } cases[] = {
+        {VK_DOWN, WM_VSCROLL, SB_LINEDOWN},
+        {VK_UP, WM_VSCROLL, SB_LINEUP},
+        {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT},
+        {VK_LEFT, WM_HSCROLL, SB_LINELEFT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nChar);
+        view->scrolls.clear();
+        view->SendMessage(WM_KEYDOWN, c.nChar, 1);
+        ASSERT_EQ(2u, view->scrolls.size());
+        EXPECT_EQ(c.msg, view->scrolls[0].msg);
+        EXPECT_EQ(c.code, view->scrolls[0].code);
+        EXPECT_EQ(UINT(SB_ENDSCROLL), view->scrolls[1].code);
+    }
+    // Tab is swallowed.
+    view->scrolls.clear();
+    view->SendMessage(WM_KEYDOWN, VK_TAB, 1);
+    EXPECT_TRUE(view->scrolls.empty());
+}
+
+TEST_F(DrawViews, ScrollWindowStaysWithinTheBarRanges)
+{
+    // The canvas's own sizes, painted once so that no later paint resizes.
+    view->UpdateScrollBarSize();
+    view->UpdateWindow();
+    view->SetScrollPos(SB_HORZ, 0);
+    const int nVert = view->GetScrollPos(SB_VERT);
+    SCROLLINFO si = {};
+    view->GetScrollInfo(SB_HORZ, &si, SIF_ALL);
+    const int nTop = si.nMax - int(si.nPage);
+    ASSERT_GT(nTop, 100);
+    struct Case
+    {
+        int dx;
+        int nPos;
+    } cases[] = {{-50, 50}, {0, 50}, {-5000, nTop}, {30, nTop - 30}, {5000, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx);
+        view->ScrollWindow(c.dx, 0);
+        EXPECT_EQ(c.nPos, view->GetScrollPos(SB_HORZ));
+        EXPECT_EQ(nVert, view->GetScrollPos(SB_VERT));
+    }
+}
+
+TEST_F(DrawViews, NewItemsGoInTheMiddleOfTheClientArea)
+{
+    CRect rcClient;
+    view->GetTrueClientRectangle(rcClient);
+    CPoint ptCentre = rcClient.CenterPoint();
+    view->FODPtoLP(&ptCentre, 1);
+    const CRect rc = view->GetInitialPosition();
+    EXPECT_EQ(CSize(280, 280), rc.Size());
+    EXPECT_EQ(ptCentre, rc.CenterPoint());
+}
+
+TEST_F(DrawViews, HelpGoesToTheApplicationOnlyForAWindowWithAnId)
+{
+    HELPINFO hi = {};
+    hi.cbSize = sizeof(hi);
+    hi.iContextType = HELPINFO_MENUITEM;
+    view->nHelpId = 77;
+    EXPECT_FALSE(view->OnHelpInfo(&hi));
+    hi.iContextType = HELPINFO_WINDOW;
+    EXPECT_TRUE(view->OnHelpInfo(&hi));
+    ASSERT_EQ(1u, app.help.size());
+    EXPECT_EQ(77u, app.help[0]);
+    EXPECT_EQ(77, view->SendMessage(0x0366, 0, 0));
+    view->nHelpId = 0;
+    EXPECT_FALSE(view->OnHelpInfo(&hi));
+    EXPECT_EQ(1u, app.help.size());
+}
+
+TEST_F(DrawViews, CursorsBecomeTheCanvasCursor)
+{
+    view->FOSetSystemCursor(IDC_CROSS);
+    EXPECT_EQ(::LoadCursorA(nullptr, IDC_CROSS), view->CurrentCursor);
+    const HCURSOR hBefore = view->CurrentCursor;
+    // An id that does not load leaves the cursor.
+    view->FOSetCursor(1);
+    EXPECT_EQ(hBefore, view->CurrentCursor);
+    view->FOSetCursor(28251);
+    if (HCURSOR h = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(28251))) {
+        EXPECT_EQ(h, view->CurrentCursor);
+    }
+}
+
+TEST_F(DrawViews, TheCoreMessageAnswersOneAndShowsTheNoSnapCursorWithoutAnEdit)
+{
+    view->EditSpotShape = nullptr;
+    EXPECT_EQ(1, view->SendMessage(FOPGetCoreMessage(), 0, 0));
+    if (HCURSOR h = ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(28251))) {
+        EXPECT_EQ(h, view->CurrentCursor);
+    }
 }
