@@ -11,18 +11,14 @@
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "model/CFODataModel.h"
 #include "model/FOAddRemoveActions.h"
-#include "model/FOSizeActions.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOWndDC.h"
 #include "resources/CanvasEditRes.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FO_VALUE.h"
-#include "shapes/links/CFOLinkShape.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/lines/CFOPathShape.h"
-#include "shapes/ports/CFODrawPortsShape.h"
-#include "shapes/ports/CFOPortShape.h"
 
 namespace {
 
@@ -201,51 +197,13 @@ void CFOPCanvasCore::RemoveReplacedShapes(const CFOCanvasShapeList& list, BOOL b
     CFODataModel* pModel = m_pCurrentModel;
     if (!pModel)
         return;
-    auto breakLink = [&](CFOLinkShape* pLink, CFOPortShape* pPort, BOOL bStart) {
-        CFOBreakLinkAction* pBreak = new CFOBreakLinkAction(pModel, pLink, bStart);
-        pBreak->SetOldPort(pPort);
-        pBreak->SetNewPort(nullptr);
-        pBreak->m_pOldThirdPort = pLink->GetThirdPort();
-        pBreak->m_pNewThirdPort = nullptr;
-        pBreak->m_pOldLayOnLink = pLink->GetThirdLink();
-        pBreak->m_pNewLayOnLink = nullptr;
-        if (bStart) {
-            if (CFOPortShape* pFrom = pLink->GetFromPort())
-                pFrom->GetAllFromLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetToPort());
-        } else if (CFOPortShape* pTo = pLink->GetToPort())
-            pTo->GetAllToLayOnLinks(pLink, &pBreak->m_listLinks, pLink->GetFromPort());
-        AddAction(pBreak);
-    };
-
     CFOCanvasShapeList listTop, listInComp;
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CFODrawShape* pShape = list.GetNext(pos);
         if (!pShape || pShape->IsDeleteProtect())
             continue;
         (pShape->GetMainShape() ? listInComp : listTop).AddTail(pShape);
-        if (CFODrawPortsShape* pPorts = dynamic_cast<CFODrawPortsShape*>(pShape)) {
-            CFOShapeList ports;
-            pPorts->GetAllPorts(ports);
-            for (POSITION pp = ports.GetHeadPosition(); pp;) {
-                CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(ports.GetNext(pp));
-                if (!pPort)
-                    continue;
-                // A copy: the port's own list changes as its links let go.
-                CFOCanvasShapeList links;
-                for (POSITION pl = pPort->GetLinksList()->GetHeadPosition(); pl;)
-                    links.AddTail(pPort->GetLinksList()->GetNext(pl));
-                for (POSITION pl = links.GetHeadPosition(); pl;) {
-                    CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(links.GetNext(pl));
-                    if (pLink && !pLink->IsStartLinkLocked() && !pLink->IsEndLinkLocked())
-                        breakLink(pLink, pPort, pLink->GetToPort() != pPort);
-                }
-            }
-        } else if (CFOLinkShape* pLink = dynamic_cast<CFOLinkShape*>(pShape)) {
-            if (CFOPortShape* pFrom = pLink->GetFromPort())
-                breakLink(pLink, pFrom, TRUE);
-            if (CFOPortShape* pTo = pLink->GetToPort())
-                breakLink(pLink, pTo, FALSE);
-        }
+        DoBreakLinksOfLeavingShape(pShape);
     }
 
     if (bClearSelection)

@@ -1,7 +1,8 @@
 // Mirror, shear, distort and bend drags of a selected rectangle's handles in
 // the free transform modes: the press arms the state, the moves run the
 // family's step, the release commits one undo step; undo restores the
-// rectangle.
+// rectangle. Shear, distort and bend change path shapes only, so those
+// drags work on a rectangular path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/lines/CFOPathShape.h"
 #include "tests/TestWindowPair.h"
 
 namespace {
@@ -30,13 +32,28 @@ public:
     void StopShearMode() override { CFOPCanvasCore::StopShearMode(); }
 };
 
+// A closed path on the rectangle's corners.
+CFODrawShape* AddRectPath(CFODataModel& model, long l, long t, long r, long b)
+{
+    CFOPathShape* p = new CFOPathShape;
+    p->AddRef();
+    CArray<CPoint, CPoint> ar;
+    for (const CPoint& q : {CPoint(l, t), CPoint(r, t), CPoint(r, b), CPoint(l, b)})
+        ar.Add(q);
+    p->Create(ar, TRUE, CString(), 0);
+    model.AddShape(p);
+    p->Release();
+    return p;
+}
+
 struct TransformHost : public TestWindowPair
 {
     PagedModel model;
     TransformCanvas c;
-    CFORectShape* shape = nullptr;
+    CFODrawShape* shape = nullptr;
+    BOOL bSavedSizing = gfxData.m_bSizingHandles;
 
-    TransformHost() : TestWindowPair({.cx = 500, .cy = 400})
+    explicit TransformHost(BOOL bPath = FALSE) : TestWindowPair({.cx = 500, .cy = 400})
     {
         model.SetPrintPage(4000, 4000);
         model.GetDefaultProperty()->SetSnapToGrid(FALSE);
@@ -46,7 +63,10 @@ struct TransformHost : public TestWindowPair
         c.SetLogOrigin(0, 0);
         c.SnapToShapePoints = FALSE;
         c.m_bAngleSnap = FALSE;
-        shape = AddCanvasRect(model, 100, 100, 200, 160);
+        if (bPath)
+            shape = AddRectPath(model, 100, 100, 200, 160);
+        else
+            shape = AddCanvasRect(model, 100, 100, 200, 160);
         c.AddToSelection(shape);
     }
     ~TransformHost()
@@ -55,6 +75,7 @@ struct TransformHost : public TestWindowPair
         delete c.m_pMirrorLine;
         c.m_pMirrorLine = nullptr;
         c.SetCanvasWnd(nullptr);
+        gfxData.m_bSizingHandles = bSavedSizing;
     }
     TransformHost(const TransformHost&) = delete;
     TransformHost& operator=(const TransformHost&) = delete;
@@ -112,7 +133,7 @@ TEST(CanvasFreeTransform, EachModeArmsItsStateAndCommitsOneUndoStep)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TransformHost h;
+        TransformHost h(!k.bMirror);
         h.c.m_bMirrorFree = k.bMirror;
         h.c.m_bShearFree = k.bShear;
         h.c.m_bBendFree = k.bBend;
@@ -185,7 +206,7 @@ TEST(CanvasFreeTransform, MirrorWithCtrlAddsAMirroredCopy)
 
 TEST(CanvasFreeTransform, ShearMovesOnlyTheFarSide)
 {
-    TransformHost h;
+    TransformHost h(TRUE);
     h.c.m_bShearFree = TRUE;
     h.c.ShearBendResize = FALSE;
     h.Press(kRight);
@@ -197,7 +218,10 @@ TEST(CanvasFreeTransform, ShearMovesOnlyTheFarSide)
     h.Up(CPoint(200, 230));
     // The left side is the origin of a shear from the right handle: it
     // keeps its x, the right side slides along y.
-    const std::vector<CPoint> pts = h.PointsOf(h.shape);
+    // The closed path repeats its first point at the end.
+    std::vector<CPoint> pts = h.PointsOf(h.shape);
+    if (pts.size() > 1 && pts.front() == pts.back())
+        pts.pop_back();
     int nLeft = 0;
     for (const CPoint& p : pts)
         if (p.x == 100)
@@ -212,7 +236,7 @@ TEST(CanvasFreeTransform, ShearMovesOnlyTheFarSide)
 
 TEST(CanvasFreeTransform, DistortMovesTheDraggedCorner)
 {
-    TransformHost h;
+    TransformHost h(TRUE);
     h.c.m_bShearFree = TRUE;
     h.Press(kBottomRight);
     ASSERT_EQ(14, h.c.ActionState);
@@ -220,8 +244,8 @@ TEST(CanvasFreeTransform, DistortMovesTheDraggedCorner)
     h.Move(CPoint(240, 200));
     h.Up(CPoint(240, 200));
     const std::vector<CPoint> pts = h.PointsOf(h.shape);
-    // The rectangle's last column and row of points lie one unit inside
-    // the snap rectangle, so the corner lands just inside the mouse point.
+    // The distortion maps the inclusive bounds, so the corner lands just
+    // inside the mouse point.
     const auto isNear = [&](CPoint q) {
         return std::any_of(pts.begin(), pts.end(),
                            [&](const CPoint& p) { return std::labs(p.x - q.x) <= 4 && std::labs(p.y - q.y) <= 4; });
@@ -233,7 +257,7 @@ TEST(CanvasFreeTransform, DistortMovesTheDraggedCorner)
 
 TEST(CanvasFreeTransform, WithoutAPointShapeNothingStarts)
 {
-    TransformHost h;
+    TransformHost h(TRUE);
     h.shape->LockComp(TRUE);
     h.c.m_bShearFree = TRUE;
     const std::vector<CPoint> before = h.PointsOf(h.shape);
@@ -250,7 +274,7 @@ TEST(CanvasFreeTransform, WithoutAPointShapeNothingStarts)
 
 TEST(CanvasFreeTransform, AReleaseWithoutADragFinishesTheClick)
 {
-    TransformHost h;
+    TransformHost h(TRUE);
     h.c.m_bBendFree = TRUE;
     const std::vector<CPoint> before = h.PointsOf(h.shape);
     h.Press(kBottom);
@@ -290,12 +314,14 @@ TEST(CanvasFreeTransform, TheMirrorCommandShowsAVerticalAxisThroughTheSelection)
 
 TEST(CanvasFreeTransform, TheModeCommandsExcludeEachOther)
 {
-    TransformHost h;
+    TransformHost h(TRUE);
     h.c.OnFOPFoMirrorFree();
     h.c.OnFOPFoShearFree();
     EXPECT_TRUE(h.c.IsShearFreeMode());
     EXPECT_FALSE(h.c.IsMirrorFreeMode());
-    EXPECT_EQ(nullptr, h.c.m_pMirrorLine);
+    // The axis object may stay, but outside the mirror mode it is neither
+    // drawn nor offered.
+    EXPECT_FALSE(h.c.PickMirrorLineCursor(0, h.Dev(CPoint(150, 130))));
     h.c.OnFOPFoBendFree();
     EXPECT_TRUE(h.c.IsBendFreeMode());
     EXPECT_FALSE(h.c.IsShearFreeMode());
@@ -334,7 +360,7 @@ TEST(CanvasFreeTransform, LockedShapesAndLinksStayOutOfTheTransform)
 {
     for (BOOL bMirror : {TRUE, FALSE}) {
         SCOPED_TRACE(bMirror ? "mirror" : "distort");
-        TransformHost h;
+        TransformHost h(!bMirror);
         CFORectShape* locked = AddCanvasRect(h.model, 120, 110, 140, 130);
         locked->LockComp(TRUE);
         h.c.AddToSelection(locked);

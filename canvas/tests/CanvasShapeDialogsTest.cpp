@@ -5,6 +5,7 @@
 
 #include "PropDialogCanvas.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
+#include "model/FOActionMacros.h"
 #include "render/CFODrawHelper.h"
 #include "shapes/area/CFOPFontworkShape.h"
 #include "shapes/chart/CFOPChartShape.h"
@@ -315,7 +316,10 @@ TEST(CanvasShapeDialogs, ANewFontworkLabelRebuildsTheOutlineCentredAndOneUndoRes
     EXPECT_EQ("New label", PropString(p, 1800));
     EXPECT_EQ(40, PropInt(p, 1802));
     ASSERT_EQ(nUndo + 1, f.model.GetUndoActionCount());
-    EXPECT_EQ("RipUp points", UndoText(f.model));
+    // One macro of the fontwork rebuild's action type.
+    auto* pMacro = dynamic_cast<CFODirectActionMacro*>(f.model.PeekUndo());
+    ASSERT_NE(nullptr, pMacro);
+    EXPECT_EQ(4019u, pMacro->GetActionType());
     const FOPRect rcAfter = p->GetBoundRect();
     EXPECT_NE(rcBefore.GetWidth(), rcAfter.GetWidth());
     EXPECT_NEAR((rcBefore.left + rcBefore.right) / 2, (rcAfter.left + rcAfter.right) / 2, 2);

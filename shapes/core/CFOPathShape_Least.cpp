@@ -86,6 +86,8 @@ CFOPathShape::CFOPathShape()
     : m_nShapeKind(FOP_KIND_PATH_OPEN), m_nBuiltStartArrow(-1), m_nBuiltEndArrow(-1)
 {
     m_nType = kPathTypeId;
+    // The outline is the point array: the free transforms take paths.
+    SetPolyObject(TRUE);
 }
 
 CFOPathShape::CFOPathShape(const CFOPathShape& source)
@@ -94,6 +96,7 @@ CFOPathShape::CFOPathShape(const CFOPathShape& source)
       m_nPresetIndex(source.m_nPresetIndex)
 {
     m_nType = kPathTypeId;
+    SetPolyObject(TRUE);
 }
 
 CFOPathShape::~CFOPathShape()

@@ -53,6 +53,9 @@ public:
     virtual void RefreshAllSegs();
     // Stores the kind and the outline without updating the geometry.
     void CreateNoUpdate(FOPShapeKind nKind, const FOPSimpleCompositePolygon& poly);
+    // The outline becomes a copy of poly and the shape's points follow it;
+    // the kind stays (least form, CFOPathShape_Change_Least.cpp).
+    virtual void DoChangePathPolygon(const FOPSimpleCompositePolygon& poly);
     // 1 turns every curve segment into a straight one, 2 every straight
     // segment into a curve; others change nothing.
     void ConvertAllSegments(int nType);

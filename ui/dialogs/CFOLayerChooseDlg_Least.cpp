@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOLayerChooseDlg.h"
+
+INT_PTR CFOLayerChooseDlg::DoModal()
+{
+    return IDOK;
+}

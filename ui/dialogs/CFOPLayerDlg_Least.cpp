@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFOPLayerDlg.h"
+
+INT_PTR CFOPLayerDlg::DoModal()
+{
+    return IDOK;
+}
