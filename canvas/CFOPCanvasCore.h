@@ -684,6 +684,29 @@ public:
     virtual void DoZoomScaleChanging();
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
+    // ---- Hooks and state of the scrolling hosts (the drawing view)
+    // Before the host scrolls, and on a mouse move without the capture;
+    // empty here.
+    virtual void DoBeforeScroll() {}
+    UINT GetScrollLine() const { return m_nScrollLine; }
+    // The OLE drop target registered on the host window.
+    virtual COleDropTarget* GetDropTargetPointer();
+    // The host creates its rulers with its window; set before creation.
+    BOOL m_bWithRulers = FALSE;
+    // Set while a scroll-bar thumb is dragged.
+    BOOL ThumbTracking = FALSE;
+    // Shapes are tracked inside the window; shapes are moved while the view
+    // scrolls under them.
+    BOOL ShapeTrackingInWnd = FALSE;
+    BOOL MovingUnderAutoScroll = FALSE;
+    // The paint buffer no longer matches the window.
+    BOOL PaintBufferStale = FALSE;
+    // The next mouse move refreshes the tracking state.
+    BOOL UpdateTrackOnNextMove = FALSE;
+    // Mouse-leave notice requested for the host window; the second flag is
+    // cleared with it when the mouse leaves.
+    BOOL MouseLeaveTracking = FALSE;
+    BOOL MouseLeaveHover = FALSE;
     // In-shape controls: a key that a control does not keep for itself;
     // nonzero when the canvas consumed it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -1,0 +1,62 @@
+// The drawing view's message map: window messages to the view's handlers,
+// which forward to the canvas.
+#include "canvas/CFODrawView.h"
+
+#include "resources/CanvasCmdsRes.h"
+
+namespace {
+
+const UINT nCoreMsg = FOPGetCoreMessage();
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CFODrawView, CScrollView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_WM_CANCELMODE()
+ON_WM_NCACTIVATE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_MESSAGE(WM_SETTINGCHANGE, &CFODrawView::OnSettingChange)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_RBUTTONDOWN()
+ON_WM_RBUTTONUP()
+ON_WM_RBUTTONDBLCLK()
+ON_WM_MBUTTONDOWN()
+ON_WM_MBUTTONUP()
+ON_WM_MBUTTONDBLCLK()
+ON_WM_KEYDOWN()
+ON_WM_KEYUP()
+ON_WM_CHAR()
+ON_WM_SYSKEYDOWN()
+ON_WM_SYSCHAR()
+ON_WM_SYSKEYUP()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_SETCURSOR()
+ON_WM_CONTEXTMENU()
+ON_MESSAGE(WM_MOUSELEAVE, &CFODrawView::OnMouseLeave)
+ON_WM_CTLCOLOR()
+ON_WM_SYSCOLORCHANGE()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_WM_TIMER()
+ON_MESSAGE(0x0366, &CFODrawView::OnHelpHitTest)
+ON_WM_HELPINFO()
+ON_NOTIFY(200, 2234, &CFODrawView::OnTextEditNotify)
+ON_NOTIFY(200, 2235, &CFODrawView::OnEditBoxTextNotify)
+ON_CONTROL(EN_CHANGE, 2234, &CFODrawView::OnTextEditChange)
+ON_MESSAGE(WM_USER + 1, &CFODrawView::OnDestroyCalendar)
+ON_MESSAGE(FOP_WM_RESET_SELECT, &CFODrawView::OnResetSelect)
+ON_MESSAGE(FOP_WM_COLOR_CHANGE, &CFODrawView::OnColorChange)
+ON_REGISTERED_MESSAGE(nCoreMsg, &CFODrawView::OnViewCoreMsg)
+ON_COMMAND_RANGE(30999, 31100, &CFODrawView::OnEditMenuCommand)
+ON_COMMAND(41268, &CFODrawView::OnFoViewNormal)
+ON_UPDATE_COMMAND_UI(41268, &CFODrawView::OnUpdateFoViewNormal)
+ON_COMMAND(41267, &CFODrawView::OnFoViewEditback)
+ON_UPDATE_COMMAND_UI(41267, &CFODrawView::OnUpdateFoViewEditback)
+END_MESSAGE_MAP()
