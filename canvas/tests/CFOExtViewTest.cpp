@@ -9,6 +9,7 @@
 
 #include "CanvasTestSupport.h"
 #include "canvas/CFOExtView.h"
+#include "canvas/CFOPRulerBar.h"
 #include "framework/CScrollBar.h"
 
 namespace {
@@ -443,4 +444,71 @@ TEST(ExtViewDocuments, OpeningSetsThePrinterMarginsAndAFailureLeavesTheModelEmpt
     EXPECT_EQ(0, h.model.GetShapes()->GetCount());
     EXPECT_FALSE(h.v->IsLockUpdate());
     EXPECT_TRUE(h.v->SaveDocument(path));
+}
+
+namespace {
+
+CRect BarRect(CScrollBar* pBar, HWND hParent)
+{
+    CRect rc;
+    ::GetWindowRect(pBar->GetSafeHwnd(), &rc);
+    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+} // namespace
+
+TEST(ExtViewLayout, ResizingLaysTheBarsAlongTheNewEdges)
+{
+    ExtViewHost h(300, 200, 3000, 3000);
+    ASSERT_TRUE(h.ok);
+    const HWND hView = h.v->GetSafeHwnd();
+    for (CSize sz : {CSize(400, 260), CSize(250, 180)}) {
+        ::MoveWindow(hView, 0, 0, sz.cx, sz.cy, TRUE);
+        CRect rcClient;
+        ::GetClientRect(hView, &rcClient);
+        const int sw = h.v->m_nVScrollWidth, sh = h.v->m_nHScrollHeight;
+        EXPECT_EQ(CRect(0, rcClient.bottom - sh, rcClient.right - sw, rcClient.bottom),
+                  BarRect(h.v->GetHScrollBar(), hView))
+            << sz.cx;
+        EXPECT_EQ(CRect(rcClient.right - sw, 0, rcClient.right, rcClient.bottom - sh),
+                  BarRect(h.v->GetVScrollBar(), hView))
+            << sz.cx;
+        EXPECT_EQ(CRect(rcClient.right - sw, rcClient.bottom - sh, rcClient.right, rcClient.bottom),
+                  BarRect(h.v->m_pSizeBox, hView))
+            << sz.cx;
+        // The page of each bar is the visible logical size.
+        EXPECT_EQ(UINT(h.v->GetLogSize().cx), h.Info(h.v->GetHScrollBar()).nPage);
+    }
+}
+
+TEST(ExtViewLayout, RulersTakeTheirThicknessAtTheLeftAndTop)
+{
+    ExtViewHost h(300, 200, 3000, 3000);
+    ASSERT_TRUE(h.ok);
+    h.v->m_pHorzRuler = h.v->CreateHorzRuler(FUNIT_CM);
+    h.v->m_pVertRuler = h.v->CreateVertRuler(FUNIT_CM);
+    h.v->m_pHorzRuler->SetVisible(FALSE);
+    h.v->m_pVertRuler->SetVisible(FALSE);
+    h.v->ShowRulers(TRUE);
+    ASSERT_TRUE(h.v->IsRulerVisible());
+    const int n = h.v->GetFixRulerSize();
+    h.v->DoUpdateScrollBars();
+    CRect m;
+    h.v->GetMargins(m);
+    EXPECT_EQ(n, m.left);
+    EXPECT_EQ(n, m.top);
+    EXPECT_EQ(h.v->m_nVScrollWidth, m.right);
+    EXPECT_EQ(h.v->m_nHScrollHeight, m.bottom);
+    EXPECT_FALSE(h.v->IsLockUpdate());
+    // The bars still end at the client's edges.
+    CRect rcClient;
+    ::GetClientRect(h.v->GetSafeHwnd(), &rcClient);
+    const CRect rcH = BarRect(h.v->GetHScrollBar(), h.v->GetSafeHwnd());
+    EXPECT_EQ(rcClient.bottom, rcH.bottom);
+    EXPECT_EQ(rcClient.right - h.v->m_nVScrollWidth, rcH.right);
+    h.v->ShowRulers(FALSE);
+    h.v->GetMargins(m);
+    EXPECT_EQ(0, m.left);
+    EXPECT_EQ(0, m.top);
 }
