@@ -10,6 +10,8 @@
 #include "CanvasTestSupport.h"
 #include "canvas/CFOExtView.h"
 #include "canvas/CFOPRulerBar.h"
+#include "canvas/CFOPreviewView.h"
+#include "framework/CPreviewView.h"
 #include "framework/CScrollBar.h"
 
 namespace {
@@ -511,4 +513,60 @@ TEST(ExtViewLayout, RulersTakeTheirThicknessAtTheLeftAndTop)
     h.v->GetMargins(m);
     EXPECT_EQ(0, m.left);
     EXPECT_EQ(0, m.top);
+}
+
+TEST(ExtViewPrint, PreviewNeedsAMainFrame)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    // The test program has no main frame: nothing starts and the state
+    // stays the caller's.
+    CPrintPreviewState state;
+    EXPECT_FALSE(h.v->DoPrintPreview(0, h.v, RUNTIME_CLASS(CFOPreviewView), &state));
+    EXPECT_FALSE(h.v->DoPrintPreview(0, h.v, nullptr, &state));
+}
+
+TEST(ExtViewWheel, CtrlZoomsOnlyWithoutAVisibleHorizontalBar)
+{
+    ExtViewHost h(300, 200, 3000, 3000);
+    ASSERT_TRUE(h.ok);
+    h.v->HideAllScrollBars();
+    // The canvas keeps the zoom as a logical factor: zooming in lowers it.
+    const int nBefore = h.v->GetZoomPercent();
+    EXPECT_TRUE(h.v->OnMouseWheel(MK_CONTROL, 120, 50, 50));
+    EXPECT_LT(h.v->GetZoomPercent(), nBefore);
+    const int nIn = h.v->GetZoomPercent();
+    EXPECT_TRUE(h.v->OnMouseWheel(MK_CONTROL, -120, 50, 50));
+    EXPECT_GT(h.v->GetZoomPercent(), nIn);
+    // Less than a notch zooms nothing.
+    const int nNow = h.v->GetZoomPercent();
+    EXPECT_TRUE(h.v->OnMouseWheel(MK_CONTROL, 100, 50, 50));
+    EXPECT_EQ(nNow, h.v->GetZoomPercent());
+}
+
+TEST(ExtViewSizes, LogOriginIsStoredAsGivenAndThePreviousReturned)
+{
+    ExtViewHost h(300, 200, 3000, 3000);
+    ASSERT_TRUE(h.ok);
+    const CPoint first = h.v->GetLogOrigin();
+    EXPECT_EQ(first, h.v->SetLogOrigin(300, 400));
+    EXPECT_EQ(CPoint(300, 400), h.v->GetLogOrigin());
+    EXPECT_EQ(CPoint(300, 400), h.v->SetLogOrigin(10, 20));
+}
+
+TEST(ExtViewSizes, AViewPastTheEndIsPulledBack)
+{
+    ExtViewHost h(300, 200, 1000, 800);
+    ASSERT_TRUE(h.ok);
+    h.v->MoveView(5000, 5000);
+    const CSize off = h.Offset();
+    const CPoint vo = h.v->GetVirtualOrigin();
+    EXPECT_EQ(vo.x + 1000 + off.cx, h.v->GetLogBounds().right);
+    // Growing the window would show past the end: the view moves back but
+    // never before the origin.
+    ::MoveWindow(h.v->GetSafeHwnd(), 0, 0, 600, 400, TRUE);
+    const CRect b = h.v->GetLogBounds();
+    EXPECT_GE(b.left, vo.x);
+    EXPECT_LE(b.right, vo.x + 1000 + off.cx);
+    EXPECT_LE(b.bottom, vo.y + 800 + off.cy);
 }
