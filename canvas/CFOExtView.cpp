@@ -375,7 +375,23 @@ BOOL CFOExtView::PreTranslateMessage(MSG* pMsg)
 
 BOOL CFOExtView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Then the canvas's tool commands and the quick-action items, after the
+    // map so that a derived view's entry wins.
+    const BOOL bQuick = nID >= 30999 && nID <= 31100 && nCode == CN_COMMAND;
+    if (pHandlerInfo) {
+        if (!bQuick && !RouteToolCommand(nID, nCode, pExtra, TRUE))
+            return FALSE;
+        pHandlerInfo->pTarget = this;
+        pHandlerInfo->pmf = nullptr;
+        return TRUE;
+    }
+    if (bQuick) {
+        OnEditMenuCommand(nID);
+        return TRUE;
+    }
+    return RouteToolCommand(nID, nCode, pExtra);
 }
 
 BOOL CFOExtView::OnCommand(WPARAM wParam, LPARAM lParam)

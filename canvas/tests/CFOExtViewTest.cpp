@@ -570,3 +570,22 @@ TEST(ExtViewSizes, AViewPastTheEndIsPulledBack)
     EXPECT_LE(b.right, vo.x + 1000 + off.cx);
     EXPECT_LE(b.bottom, vo.y + 800 + off.cy);
 }
+
+TEST(ExtViewCommands, ToolCommandsReachTheCanvasAfterTheMap)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    h.model.SetDesignMode(TRUE);
+    const HWND hWnd = h.v->GetSafeHwnd();
+    // The ellipse tool, then the select command.
+    ::SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(41070, 0), 0);
+    EXPECT_EQ(18, h.v->ActionState);
+    EXPECT_EQ(23, h.v->CurrentDrawType);
+    ::SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(41057, 0), 0);
+    EXPECT_EQ(0, h.v->ActionState);
+    AFX_CMDHANDLERINFO info = {};
+    EXPECT_TRUE(h.v->OnCmdMsg(41070, CN_COMMAND, nullptr, &info));
+    EXPECT_EQ(static_cast<CCmdTarget*>(h.v), info.pTarget);
+    EXPECT_TRUE(h.v->OnCmdMsg(31000, CN_COMMAND, nullptr, &info));
+    EXPECT_FALSE(h.v->OnCmdMsg(1, CN_COMMAND, nullptr, &info));
+}
