@@ -11,6 +11,7 @@
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "resources/CanvasRes.h"
+#include "ui/windows/CFOPanWnd.h"
 #include "uikit/CFOPMenuTheme.h"
 
 IMPLEMENT_DYNCREATE(CFOExtView, CView)
@@ -218,6 +219,14 @@ void CFOExtView::OnInitialUpdate()
         ReCalcScrollBars(CPoint(0, 0));
     }
     m_bInitialized = TRUE;
+}
+
+BOOL CFOExtView::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint)
+{
+    CFOPCanvasCore::UpdateObserver(pSender, lHint, pHint);
+    if (CFOPanWnd* pPan = GetPanWnd())
+        pPan->UpdateWnd(FALSE);
+    return TRUE;
 }
 
 void CFOExtView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)

@@ -116,6 +116,10 @@ public:
     virtual COleDropTarget* GetDropTargetPointer() { return &m_DropTarget; }
     virtual CFOPCanvasCore* GetCanvas() { return this; }
 
+    // The canvas's handling of the model's notices, then the pan window's
+    // refresh.
+    BOOL UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint) override;
+
     // ---- View
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;

@@ -13,6 +13,8 @@
 #include "canvas/CFOPreviewView.h"
 #include "framework/CPreviewView.h"
 #include "framework/CScrollBar.h"
+#include "model/FOModelHints.h"
+#include "ui/windows/CFOPanWnd.h"
 
 namespace {
 
@@ -588,4 +590,22 @@ TEST(ExtViewCommands, ToolCommandsReachTheCanvasAfterTheMap)
     EXPECT_EQ(static_cast<CCmdTarget*>(h.v), info.pTarget);
     EXPECT_TRUE(h.v->OnCmdMsg(31000, CN_COMMAND, nullptr, &info));
     EXPECT_FALSE(h.v->OnCmdMsg(1, CN_COMMAND, nullptr, &info));
+}
+
+TEST(ExtViewObserver, NoticesRefreshThePanWindowAndTheClosingModelIsLetGo)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    h.v->OnFOPFoViewPanwnd();
+    ASSERT_EQ(1, h.v->IsPanWndShown());
+    CFOPanWnd* pPan = h.v->GetPanWnd();
+    const int n = pPan->GetUpdateCount();
+    h.model.NotifyObserver(1000, nullptr);
+    EXPECT_GT(pPan->GetUpdateCount(), n);
+    h.v->HidePanWnd();
+    h.v->UpdateObserver(&h.model, FOP_HINT_MODEL_CLOSING, nullptr);
+    EXPECT_EQ(nullptr, h.v->GetCurrentModel());
+    // Without a model every notice is harmless.
+    h.v->UpdateObserver(&h.model, 1004, nullptr);
+    EXPECT_EQ(CSize(100, 100), h.v->GetDevSize());
 }
