@@ -609,3 +609,22 @@ TEST(ExtViewObserver, NoticesRefreshThePanWindowAndTheClosingModelIsLetGo)
     h.v->UpdateObserver(&h.model, 1004, nullptr);
     EXPECT_EQ(CSize(100, 100), h.v->GetDevSize());
 }
+
+TEST(ExtViewMessages, ScrollAndWheelMessagesMoveTheView)
+{
+    ExtViewHost h(300, 200, 3000, 3000);
+    ASSERT_TRUE(h.ok);
+    const HWND hWnd = h.v->GetSafeHwnd();
+    const CPoint o = h.v->GetLogOrigin();
+    ::SendMessageA(hWnd, WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), LPARAM(h.v->GetHScrollBar()->GetSafeHwnd()));
+    EXPECT_EQ(o + CPoint(10, 0), h.v->GetLogOrigin());
+    ::SendMessageA(hWnd, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), LPARAM(h.v->GetVScrollBar()->GetSafeHwnd()));
+    EXPECT_EQ(o + CPoint(10, 10), h.v->GetLogOrigin());
+    POINT pt = {20, 20};
+    ::ClientToScreen(hWnd, &pt);
+    ::SendMessageA(hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-360))), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(o + CPoint(10, 40), h.v->GetLogOrigin());
+    // The window's own standard bars are not the view's: nothing moves.
+    ::SendMessageA(hWnd, WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+    EXPECT_EQ(o + CPoint(10, 40), h.v->GetLogOrigin());
+}
