@@ -35,6 +35,12 @@ ON_WM_HELPINFO()
 ON_MESSAGE(WM_HELPHITTEST, &CFOExtView::OnHelpHitTest)
 ON_EN_CHANGE(2234, &CFOExtView::OnTextEditChange)
 ON_EN_CHANGE(2235, &CFOExtView::OnEditBoxChange)
+ON_COMMAND(41347, &CFOExtView::OnFoFind)
+ON_COMMAND(41348, &CFOExtView::OnFoFindReplace)
+ON_COMMAND(41268, &CFOExtView::OnFoNormalView)
+ON_UPDATE_COMMAND_UI(41268, &CFOExtView::OnUpdateFoNormalView)
+ON_COMMAND(41267, &CFOExtView::OnFoEditBackground)
+ON_UPDATE_COMMAND_UI(41267, &CFOExtView::OnUpdateFoEditBackground)
 END_MESSAGE_MAP()
 
 namespace {

@@ -185,6 +185,14 @@ protected:
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTextEditChange();
     afx_msg void OnEditBoxChange();
+    // Find (41347), find and replace (41348), normal view (41268) and
+    // background editing (41267) (CFOExtView_Commands.cpp).
+    afx_msg void OnFoFind();
+    afx_msg void OnFoFindReplace();
+    afx_msg void OnFoNormalView();
+    afx_msg void OnUpdateFoNormalView(CCmdUI* pCmdUI);
+    afx_msg void OnFoEditBackground();
+    afx_msg void OnUpdateFoEditBackground(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

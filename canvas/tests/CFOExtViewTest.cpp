@@ -12,6 +12,7 @@
 #include "canvas/CFOPRulerBar.h"
 #include "canvas/CFOPreviewView.h"
 #include "framework/CPreviewView.h"
+#include "framework/CCmdUI.h"
 #include "framework/CScrollBar.h"
 #include "model/FOModelHints.h"
 #include "ui/windows/CFOPanWnd.h"
@@ -627,4 +628,38 @@ TEST(ExtViewMessages, ScrollAndWheelMessagesMoveTheView)
     // The window's own standard bars are not the view's: nothing moves.
     ::SendMessageA(hWnd, WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
     EXPECT_EQ(o + CPoint(10, 40), h.v->GetLogOrigin());
+}
+
+namespace {
+
+class CheckUI : public CCmdUI
+{
+public:
+    int nCheck = -1;
+    explicit CheckUI(UINT nID) { m_nID = nID; }
+    void SetCheck(int n) override { nCheck = n; }
+};
+
+int ExtViewCheck(CFOExtView* v, UINT nID)
+{
+    CheckUI ui(nID);
+    ui.DoUpdate(v, FALSE);
+    return ui.nCheck;
+}
+
+} // namespace
+
+TEST(ExtViewCommands, BackgroundEditingSwitchesAndChecks)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    const HWND hWnd = h.v->GetSafeHwnd();
+    EXPECT_EQ(1, ExtViewCheck(h.v, 41268));
+    EXPECT_EQ(0, ExtViewCheck(h.v, 41267));
+    ::SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(41267, 0), 0);
+    EXPECT_EQ(0, ExtViewCheck(h.v, 41268));
+    EXPECT_EQ(1, ExtViewCheck(h.v, 41267));
+    ::SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(41268, 0), 0);
+    EXPECT_EQ(1, ExtViewCheck(h.v, 41268));
+    EXPECT_EQ(0, ExtViewCheck(h.v, 41267));
 }
