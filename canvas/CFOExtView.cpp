@@ -10,6 +10,7 @@
 #include "framework/CWinThread.h"
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
+#include "resources/CanvasCmdsRes.h"
 #include "resources/CanvasRes.h"
 #include "ui/windows/CFOPanWnd.h"
 #include "uikit/CFOPMenuTheme.h"
@@ -41,6 +42,12 @@ ON_COMMAND(41268, &CFOExtView::OnFoNormalView)
 ON_UPDATE_COMMAND_UI(41268, &CFOExtView::OnUpdateFoNormalView)
 ON_COMMAND(41267, &CFOExtView::OnFoEditBackground)
 ON_UPDATE_COMMAND_UI(41267, &CFOExtView::OnUpdateFoEditBackground)
+ON_COMMAND(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnFoPolySymmetric)
+ON_COMMAND(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnFoPolyAsymmetric)
+ON_COMMAND(ID_FO_POLY_ANGULAR, &CFOExtView::OnFoPolyAngular)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnUpdateFoPolySymmetric)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnUpdateFoPolyAsymmetric)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_ANGULAR, &CFOExtView::OnUpdateFoPolyAngular)
 END_MESSAGE_MAP()
 
 namespace {

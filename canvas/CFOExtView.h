@@ -193,6 +193,13 @@ protected:
     afx_msg void OnUpdateFoNormalView(CCmdUI* pCmdUI);
     afx_msg void OnFoEditBackground();
     afx_msg void OnUpdateFoEditBackground(CCmdUI* pCmdUI);
+    // The point kinds of the polygon edit commands 41352 to 41354.
+    afx_msg void OnFoPolySymmetric();
+    afx_msg void OnFoPolyAsymmetric();
+    afx_msg void OnFoPolyAngular();
+    afx_msg void OnUpdateFoPolySymmetric(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFoPolyAsymmetric(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFoPolyAngular(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,5 +1,5 @@
-// The extended view's find commands and the switch between the document
-// and its background.
+// The extended view's find commands, the switch between the document and
+// its background, and the polygon point kinds.
 #include "canvas/CFOExtView.h"
 
 #include "framework/CCmdUI.h"
@@ -46,4 +46,34 @@ void CFOExtView::OnFoEditBackground()
 void CFOExtView::OnUpdateFoEditBackground(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(ExtViewEditingBack(GetCurrentModel()));
+}
+
+void CFOExtView::OnFoPolySymmetric()
+{
+    OnFOPFoPolySymmetric();
+}
+
+void CFOExtView::OnFoPolyAsymmetric()
+{
+    OnFOPFoPolyAsymmetric();
+}
+
+void CFOExtView::OnFoPolyAngular()
+{
+    OnFOPFoPolyAngular();
+}
+
+void CFOExtView::OnUpdateFoPolySymmetric(CCmdUI* pCmdUI)
+{
+    OnFOPUpdateFoPolySymmetric(pCmdUI);
+}
+
+void CFOExtView::OnUpdateFoPolyAsymmetric(CCmdUI* pCmdUI)
+{
+    OnFOPUpdateFoPolyAsymmetric(pCmdUI);
+}
+
+void CFOExtView::OnUpdateFoPolyAngular(CCmdUI* pCmdUI)
+{
+    OnFOPUpdateFoPolyAngular(pCmdUI);
 }

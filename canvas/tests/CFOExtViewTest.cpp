@@ -663,3 +663,25 @@ TEST(ExtViewCommands, BackgroundEditingSwitchesAndChecks)
     EXPECT_EQ(1, ExtViewCheck(h.v, 41268));
     EXPECT_EQ(0, ExtViewCheck(h.v, 41267));
 }
+
+TEST(ExtViewCommands, PolygonPointKindsAreOffWithoutMarkedPoints)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    class EnableUI : public CCmdUI
+    {
+    public:
+        int nEnable = -1;
+        void Enable(BOOL bOn) override
+        {
+            CCmdUI::Enable(bOn);
+            nEnable = bOn ? 1 : 0;
+        }
+    };
+    for (UINT nID : {41352u, 41353u, 41354u}) {
+        EnableUI ui;
+        ui.m_nID = nID;
+        ui.DoUpdate(h.v, FALSE);
+        EXPECT_EQ(0, ui.nEnable) << nID;
+    }
+}
