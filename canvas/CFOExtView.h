@@ -193,6 +193,11 @@ protected:
     afx_msg void OnUpdateFoNormalView(CCmdUI* pCmdUI);
     afx_msg void OnFoEditBackground();
     afx_msg void OnUpdateFoEditBackground(CCmdUI* pCmdUI);
+    // The path line (41321) and path polygon (41322) tools.
+    afx_msg void OnFoPathLine();
+    afx_msg void OnFoPathPolygon();
+    afx_msg void OnUpdateFoPathLine(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFoPathPolygon(CCmdUI* pCmdUI);
     // The point kinds of the polygon edit commands 41352 to 41354.
     afx_msg void OnFoPolySymmetric();
     afx_msg void OnFoPolyAsymmetric();

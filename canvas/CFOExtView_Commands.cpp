@@ -1,5 +1,5 @@
 // The extended view's find commands, the switch between the document and
-// its background, and the polygon point kinds.
+// its background, the path tools and the polygon point kinds.
 #include "canvas/CFOExtView.h"
 
 #include "framework/CCmdUI.h"
@@ -14,7 +14,39 @@ BOOL ExtViewEditingBack(CFODataModel* pModel)
     return pBack && pBack->IsEditing();
 }
 
+// Both path tools draw type 360 in point-edit mode.
+const int kPathDrawType = 360;
+
+void ExtViewUpdatePathTool(CFOExtView& v, CCmdUI* pCmdUI, int nState)
+{
+    CFODataModel* pModel = v.GetCurrentModel();
+    pCmdUI->Enable(pModel && pModel->IsDesignMode());
+    pCmdUI->SetCheck(v.CurrentDrawType == kPathDrawType && v.ActionState == nState);
+}
+
 } // namespace
+
+void CFOExtView::OnFoPathLine()
+{
+    ArmDrawingTool(94, kPathDrawType, 28346);
+    m_bEditSpotMode = TRUE;
+}
+
+void CFOExtView::OnFoPathPolygon()
+{
+    ArmDrawingTool(97, kPathDrawType, 28342);
+    m_bEditSpotMode = TRUE;
+}
+
+void CFOExtView::OnUpdateFoPathLine(CCmdUI* pCmdUI)
+{
+    ExtViewUpdatePathTool(*this, pCmdUI, 94);
+}
+
+void CFOExtView::OnUpdateFoPathPolygon(CCmdUI* pCmdUI)
+{
+    ExtViewUpdatePathTool(*this, pCmdUI, 97);
+}
 
 void CFOExtView::OnFoFind()
 {

@@ -685,3 +685,24 @@ TEST(ExtViewCommands, PolygonPointKindsAreOffWithoutMarkedPoints)
         EXPECT_EQ(0, ui.nEnable) << nID;
     }
 }
+
+TEST(ExtViewCommands, PathToolsArmPointEditing)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    h.model.SetDesignMode(TRUE);
+    struct Case
+    {
+        UINT nID;
+        int nState;
+        UINT nOther;
+    } const cases[] = {{41321, 94, 41322}, {41322, 97, 41321}};
+    for (const Case& k : cases) {
+        ::SendMessageA(h.v->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(k.nID, 0), 0);
+        EXPECT_EQ(k.nState, h.v->ActionState) << k.nID;
+        EXPECT_EQ(360, h.v->CurrentDrawType) << k.nID;
+        EXPECT_TRUE(h.v->IsEditSpotMode()) << k.nID;
+        EXPECT_EQ(1, ExtViewCheck(h.v, k.nID)) << k.nID;
+        EXPECT_EQ(0, ExtViewCheck(h.v, k.nOther)) << k.nID;
+    }
+}
