@@ -114,7 +114,6 @@ public:
     void FOPInvalidate(const BOOL& bErase, const BOOL& bUpdateNow, const BOOL& bMark) override;
     CRect GetCurrentPrintPosition(const int& nPage) override;
     virtual COleDropTarget* GetDropTargetPointer() { return &m_DropTarget; }
-    virtual CFOPCanvasCore* GetCanvas() { return this; }
 
     // The canvas's handling of the model's notices, then the pan window's
     // refresh.
@@ -198,6 +197,9 @@ protected:
     afx_msg void OnFoPathPolygon();
     afx_msg void OnUpdateFoPathLine(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFoPathPolygon(CCmdUI* pCmdUI);
+    // Freeform drawing (41295) switches on and off.
+    afx_msg void OnFoFreeform();
+    afx_msg void OnUpdateFoFreeform(CCmdUI* pCmdUI);
     // The point kinds of the polygon edit commands 41352 to 41354.
     afx_msg void OnFoPolySymmetric();
     afx_msg void OnFoPolyAsymmetric();

@@ -80,6 +80,18 @@ void CFOExtView::OnUpdateFoEditBackground(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(ExtViewEditingBack(GetCurrentModel()));
 }
 
+void CFOExtView::OnFoFreeform()
+{
+    EnableFreeFormDrawing(!IsFreeFormDrawing());
+}
+
+void CFOExtView::OnUpdateFoFreeform(CCmdUI* pCmdUI)
+{
+    CFODataModel* pModel = GetCurrentModel();
+    pCmdUI->Enable(pModel && pModel->IsDesignMode());
+    pCmdUI->SetCheck(IsFreeFormDrawing() ? 1 : 0);
+}
+
 void CFOExtView::OnFoPolySymmetric()
 {
     OnFOPFoPolySymmetric();

@@ -706,3 +706,17 @@ TEST(ExtViewCommands, PathToolsArmPointEditing)
         EXPECT_EQ(0, ExtViewCheck(h.v, k.nOther)) << k.nID;
     }
 }
+
+TEST(ExtViewCommands, FreeformSwitchesAndChecks)
+{
+    ExtViewHost h(300, 200);
+    ASSERT_TRUE(h.ok);
+    h.model.SetDesignMode(TRUE);
+    const BOOL bStart = h.v->IsFreeFormDrawing();
+    for (int i = 1; i <= 2; i++) {
+        ::SendMessageA(h.v->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(41295, 0), 0);
+        const BOOL bNow = (i % 2) ? !bStart : bStart;
+        EXPECT_EQ(bNow, h.v->IsFreeFormDrawing()) << i;
+        EXPECT_EQ(bNow ? 1 : 0, ExtViewCheck(h.v, 41295)) << i;
+    }
+}
