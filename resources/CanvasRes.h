@@ -3,6 +3,8 @@
 
 #define IDS_FO_STATUS_CROSS 28485
 #define IDS_FO_STATUS_POS 29169
+// The default title of a top-most view window.
+#define IDS_FO_TOPMOST_TITLE 29168
 #define IDS_FO_STATUS_SIZE 29170
 #define IDS_FO_STATUS_ANGLE 29171
 

@@ -1,0 +1,576 @@
+// The extended view: construction, creation in a frame, over a dialog
+// control or as a top-most pop-up, the window-message and key hooks in
+// front of the message map, painting and documents.
+#include "canvas/CFOExtView.h"
+
+#include "framework/CCmdUI.h"
+#include "framework/CDC.h"
+#include "framework/CScrollBar.h"
+#include "framework/CWinApp.h"
+#include "framework/CWinThread.h"
+#include "model/CFODataModel.h"
+#include "render/FOGlobalData.h"
+#include "resources/CanvasCmdsRes.h"
+#include "resources/CanvasRes.h"
+#include "ui/windows/CFOPanWnd.h"
+#include "uikit/CFOPMenuTheme.h"
+
+IMPLEMENT_DYNCREATE(CFOExtView, CView)
+
+BEGIN_MESSAGE_MAP(CFOExtView, CView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_ERASEBKGND()
+ON_WM_GETDLGCODE()
+ON_WM_CONTEXTMENU()
+ON_WM_SYSKEYDOWN()
+ON_WM_SYSCHAR()
+ON_WM_SYSKEYUP()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_INITMENUPOPUP()
+ON_WM_HELPINFO()
+ON_MESSAGE(WM_HELPHITTEST, &CFOExtView::OnHelpHitTest)
+ON_EN_CHANGE(2234, &CFOExtView::OnTextEditChange)
+ON_EN_CHANGE(2235, &CFOExtView::OnEditBoxChange)
+ON_COMMAND(41347, &CFOExtView::OnFoFind)
+ON_COMMAND(41348, &CFOExtView::OnFoFindReplace)
+ON_COMMAND(41268, &CFOExtView::OnFoNormalView)
+ON_UPDATE_COMMAND_UI(41268, &CFOExtView::OnUpdateFoNormalView)
+ON_COMMAND(41267, &CFOExtView::OnFoEditBackground)
+ON_UPDATE_COMMAND_UI(41267, &CFOExtView::OnUpdateFoEditBackground)
+ON_COMMAND(41321, &CFOExtView::OnFoPathLine)
+ON_COMMAND(41322, &CFOExtView::OnFoPathPolygon)
+ON_UPDATE_COMMAND_UI(41321, &CFOExtView::OnUpdateFoPathLine)
+ON_UPDATE_COMMAND_UI(41322, &CFOExtView::OnUpdateFoPathPolygon)
+ON_COMMAND(41295, &CFOExtView::OnFoFreeform)
+ON_UPDATE_COMMAND_UI(41295, &CFOExtView::OnUpdateFoFreeform)
+ON_COMMAND(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnFoPolySymmetric)
+ON_COMMAND(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnFoPolyAsymmetric)
+ON_COMMAND(ID_FO_POLY_ANGULAR, &CFOExtView::OnFoPolyAngular)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnUpdateFoPolySymmetric)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnUpdateFoPolyAsymmetric)
+ON_UPDATE_COMMAND_UI(ID_FO_POLY_ANGULAR, &CFOExtView::OnUpdateFoPolyAngular)
+END_MESSAGE_MAP()
+
+namespace {
+
+UINT ExtViewCoreMessage()
+{
+    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_COREMSG");
+    return nMsg;
+}
+
+const char* const kTopMostClass = "foxMyAfxFrameOrView";
+
+LRESULT CALLBACK ExtViewTopMostProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) {
+        ::DestroyWindow(hWnd);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+} // namespace
+
+CFOExtView::CFOExtView()
+    : m_nHScrollHeight(::GetSystemMetrics(SM_CYHSCROLL)), m_nVScrollWidth(::GetSystemMetrics(SM_CXVSCROLL))
+{
+    SetCanvasWnd(this);
+}
+
+CFOExtView::~CFOExtView()
+{
+    delete GetHScrollBar();
+    delete GetVScrollBar();
+    delete m_pSizeBox;
+    m_pHScrollBar = m_pVScrollBar = m_pSizeBox = nullptr;
+    delete m_pMenuTheme;
+    m_pMenuTheme = nullptr;
+    SetCanvasWnd(nullptr);
+}
+
+// ---- Creation
+
+BOOL CFOExtView::Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, CCreateContext* pContext)
+{
+    return Create(dwStyle, 0, rect, pParent, nID, pContext);
+}
+
+BOOL CFOExtView::Create(DWORD dwStyle, DWORD dwExStyle, const RECT& rect, CWnd* pParent, UINT nID,
+                        CCreateContext* pContext)
+{
+    if (!CreateEx(dwExStyle, nullptr, nullptr, dwStyle, rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top, pParent ? pParent->GetSafeHwnd() : nullptr,
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext))
+        return FALSE;
+    UpdateWindow();
+    return TRUE;
+}
+
+BOOL CFOExtView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return Create(dwStyle, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CFOExtView::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+{
+    if (!CView::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
+                         nIDorHMenu, lpParam))
+        return FALSE;
+    if (!GetSafeHwnd())
+        return FALSE;
+    CRect rc;
+    GetTrueClientRectangle(rc);
+    SetContainerSize(rc.Width(), rc.Height());
+    OnInitialUpdate();
+    UpdateRulerMap();
+    SetZoomScale(100, 0, TRUE);
+    return TRUE;
+}
+
+BOOL CFOExtView::AttachWndCtrl(UINT nID, CWnd* pParent)
+{
+    if (!pParent || !pParent->GetSafeHwnd())
+        return FALSE;
+    const HWND hCtrl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
+    if (!hCtrl)
+        return FALSE;
+    const DWORD dwStyle = DWORD(::GetWindowLongA(hCtrl, GWL_STYLE)) | WS_BORDER;
+    const DWORD dwExStyle = DWORD(::GetWindowLongA(hCtrl, GWL_EXSTYLE));
+    CRect rc;
+    ::GetWindowRect(hCtrl, &rc);
+    ::MapWindowPoints(nullptr, pParent->GetSafeHwnd(), reinterpret_cast<POINT*>(&rc), 2);
+    ::DestroyWindow(hCtrl);
+    return Create(dwStyle, dwExStyle, rc, pParent, nID, nullptr);
+}
+
+BOOL CFOExtView::DoRegisterClass(CString className)
+{
+    const HINSTANCE hInst = AfxGetInstanceHandle();
+    WNDCLASSA wc = {};
+    if (::GetClassInfoA(hInst, className, &wc))
+        return TRUE;
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    wc.lpfnWndProc = &ExtViewTopMostProc;
+    wc.hInstance = hInst;
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = className;
+    if (!::RegisterClassA(&wc)) {
+        AfxMessageBox("Register is not OK\n");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFOExtView::CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTitle)
+{
+    CString strTitle;
+    strTitle.LoadString(IDS_FO_TOPMOST_TITLE);
+    if (!DoRegisterClass(kTopMostClass))
+        return FALSE;
+    const BOOL bOk = CreateEx(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kTopMostClass,
+                              lpszTitle ? lpszTitle : static_cast<LPCTSTR>(strTitle),
+                              WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU, rect.left,
+                              rect.top, rect.Width(), rect.Height(), nullptr, nullptr, nullptr);
+    if (pParent && pParent->GetSafeHwnd())
+        ::SendMessageA(pParent->GetSafeHwnd(), WM_NCACTIVATE, TRUE, 0);
+    return bOk;
+}
+
+void CFOExtView::MoveToCenter()
+{
+    CSize off = GetCanvasOriginOffset();
+    FODPtoLP(&off);
+    CSize d = GetVirtualSize() + off - GetLogSize();
+    if (d.cx == 0 && d.cy == 0)
+        return;
+    FOLPtoDP(&d);
+    DoMoveView(CPoint(int(0.5 * d.cx), int(0.5 * d.cy)));
+}
+
+BOOL CFOExtView::SetMenuImageRes(UINT nID)
+{
+    return m_pMenuTheme ? m_pMenuTheme->InsertToolBarRes(nID, TRUE) : FALSE;
+}
+
+// ---- Window life
+
+int CFOExtView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CView::OnCreate(lpcs) == -1)
+        return -1;
+    const int nResult = OnFOPCreate(lpcs);
+    m_pMenuTheme = new CFOPMenuTheme(FALSE);
+    m_pMenuTheme->InstallWnd(this);
+    for (UINT nID : {29342u, 29343u, 28458u, 29345u})
+        SetMenuImageRes(nID);
+    return nResult;
+}
+
+void CFOExtView::OnDestroy()
+{
+    OnFOPDestroy();
+    delete m_pMenuTheme;
+    m_pMenuTheme = nullptr;
+    CView::OnDestroy();
+}
+
+void CFOExtView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    if (m_bInitialized)
+        return;
+    OnFOPInitialUpdate();
+    if (m_bShowHScroll && m_bShowVScroll) {
+        if (!IsShareScroll())
+            CreateScrollBars();
+        SetScrollBarRanges();
+        HideScrollBarsWithFullPageSize();
+        SetScrollBarPageSizes();
+        ReCalcScrollBars(CPoint(0, 0));
+    }
+    m_bInitialized = TRUE;
+}
+
+BOOL CFOExtView::UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint)
+{
+    CFOPCanvasCore::UpdateObserver(pSender, lHint, pHint);
+    if (CFOPanWnd* pPan = GetPanWnd())
+        pPan->UpdateWnd(FALSE);
+    return TRUE;
+}
+
+void CFOExtView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    OnFOPUpdate(pSender, long(lHint), pHint);
+}
+
+void CFOExtView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    OnFOPActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+// ---- Painting
+
+void CFOExtView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnPrepareDC(&dc, nullptr);
+    OnDraw(&dc);
+}
+
+void CFOExtView::OnDraw(CDC* pDC)
+{
+    Draw(pDC);
+}
+
+BOOL CFOExtView::OnEraseBkgnd(CDC* pDC)
+{
+    return TRUE;
+}
+
+void CFOExtView::OnSize(UINT nType, int cx, int cy)
+{
+    OnFOPSize(nType, cx, cy);
+}
+
+// ---- Message hooks
+
+void CFOExtView::FinishBoxesLocked()
+{
+    const BOOL bLock = LockUpdate(TRUE);
+    FinishAllBox(0, CPoint(0, 0));
+    LockUpdate(bLock);
+}
+
+BOOL CFOExtView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto redraw = [](CScrollBar* pBar) {
+        if (pBar && pBar->GetSafeHwnd())
+            ::RedrawWindow(pBar->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    };
+    switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+        const BOOL bHorz = message == WM_HSCROLL;
+        HoverPort = nullptr;
+        FinishBoxesLocked();
+        const HWND hBar = reinterpret_cast<HWND>(lParam);
+        BOOL bDone;
+        if (bHorz)
+            bDone = OnHScroll(LOWORD(wParam), short(HIWORD(wParam)), hBar);
+        else
+            bDone = OnVScroll(LOWORD(wParam), short(HIWORD(wParam)), hBar);
+        if (!bDone)
+            break;
+        redraw(bHorz ? m_pVScrollBar : m_pHScrollBar);
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
+    case WM_SIZE: {
+        LockUpdate(TRUE);
+        FinishAllBox(0, CPoint(0, 0));
+        LockUpdate(FALSE);
+        const int cx = LOWORD(lParam), cy = HIWORD(lParam);
+        if (m_pHScrollBar && m_pVScrollBar) {
+            SetContainerSize(cx, cy);
+            if (GetCurrentModel()) {
+                const DWORD dwStyle = DWORD(::GetWindowLongA(GetSafeHwnd(), GWL_STYLE));
+                CPoint pt(0, 0);
+                if (dwStyle & (WS_HSCROLL | WS_VSCROLL)) {
+                    SCROLLINFO h = {}, v = {};
+                    h.cbSize = v.cbSize = sizeof(SCROLLINFO);
+                    h.fMask = v.fMask = SIF_ALL;
+                    ::GetScrollInfo(GetSafeHwnd(), SB_HORZ, &h);
+                    ::GetScrollInfo(GetSafeHwnd(), SB_VERT, &v);
+                    pt = CPoint(h.nPos, v.nPos);
+                }
+                DoMoveView(pt);
+                if (GetCurrentZoomMode() == 2) {
+                    ZoomToFitPage();
+                    UpdateScrollBarSize();
+                }
+            }
+            break;
+        }
+        SetContainerSize(cx, cy);
+        FOPInvalidate(FALSE, FALSE, TRUE);
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    }
+    case WM_MOUSEWHEEL:
+        HoverPort = nullptr;
+        SetFocus();
+        FinishBoxesLocked();
+        OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), short(LOWORD(lParam)),
+                     short(HIWORD(lParam)));
+        redraw(m_pHScrollBar);
+        redraw(m_pVScrollBar);
+        if (pResult)
+            *pResult = 0;
+        return TRUE;
+    case WM_MOUSELEAVE:
+        HoverPort = nullptr;
+        break;
+    default:
+        break;
+    }
+    return CView::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL CFOExtView::PreTranslateMessage(MSG* pMsg)
+{
+    if (gfxData.m_bToolTip && CurrentDrawType == 0 && ActionState == 0 && m_wndToolTips.GetSafeHwnd()) {
+        if (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_RBUTTONUP)
+            m_wndToolTips.HideTooltip();
+        else
+            m_wndToolTips.RelayEvent(pMsg);
+    }
+    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0) {
+        PostMessage(WM_COMMAND, bShift ? 57644 : 57643, 0);
+        return TRUE;
+    }
+    if (pMsg->wParam == VK_F11 && bCtrl && bShift) {
+        SendMessage(ExtViewCoreMessage(), 0, 0);
+        return TRUE;
+    }
+    if (pMsg->message == WM_KEYDOWN && bCtrl) {
+        static const struct
+        {
+            WPARAM nKey;
+            UINT nCmd;
+        } keys[] = {{'A', 57642}, {'C', 57634}, {'D', 41034}, {'F', 41347}, {'H', 41348},
+                    {'V', 57637}, {'X', 57635}, {'Y', 57644}, {'Z', 57643}};
+        for (const auto& k : keys)
+            if (pMsg->wParam == k.nKey) {
+                PostMessage(WM_COMMAND, k.nCmd, 0);
+                return TRUE;
+            }
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
+BOOL CFOExtView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // Then the canvas's tool commands and the quick-action items, after the
+    // map so that a derived view's entry wins.
+    const BOOL bQuick = nID >= 30999 && nID <= 31100 && nCode == CN_COMMAND;
+    if (pHandlerInfo) {
+        if (!bQuick && !RouteToolCommand(nID, nCode, pExtra, TRUE))
+            return FALSE;
+        pHandlerInfo->pTarget = this;
+        pHandlerInfo->pmf = nullptr;
+        return TRUE;
+    }
+    if (bQuick) {
+        OnEditMenuCommand(nID);
+        return TRUE;
+    }
+    return RouteToolCommand(nID, nCode, pExtra);
+}
+
+BOOL CFOExtView::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    OnFOPCommand(wParam, lParam);
+    return CView::OnCommand(wParam, lParam);
+}
+
+BOOL CFOExtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return CView::OnNotify(wParam, lParam, pResult);
+}
+
+UINT CFOExtView::OnGetDlgCode()
+{
+    return DoGetDlgCode(CView::OnGetDlgCode());
+}
+
+void CFOExtView::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!DoProcessCtrlKeys(this, WM_SYSKEYDOWN, nChar, nRepCnt, nFlags))
+        CView::OnSysKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CFOExtView::OnSysChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!DoProcessCtrlKeys(this, WM_SYSCHAR, nChar, nRepCnt, nFlags))
+        CView::OnSysChar(nChar, nRepCnt, nFlags);
+}
+
+void CFOExtView::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (!DoProcessCtrlKeys(this, WM_SYSKEYUP, nChar, nRepCnt, nFlags))
+        CView::OnSysKeyUp(nChar, nRepCnt, nFlags);
+}
+
+BOOL CFOExtView::OnQueryNewPalette()
+{
+    if (OnFOPQueryNewPalette())
+        return FALSE;
+    return CView::OnQueryNewPalette();
+}
+
+void CFOExtView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CView::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    if (!bSysMenu && pPopupMenu)
+        mvx::UpdateMenuCmdUI(this, pPopupMenu, FALSE);
+}
+
+BOOL CFOExtView::OnHelpInfo(HELPINFO* pHelpInfo)
+{
+    if (!pHelpInfo || pHelpInfo->iContextType != HELPINFO_WINDOW)
+        return FALSE;
+    const UINT nID = OnGetContextHelpID(TRUE);
+    if (!nID)
+        return FALSE;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(nID, HELP_CONTEXT);
+    return TRUE;
+}
+
+LRESULT CFOExtView::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
+{
+    return LRESULT(OnGetContextHelpID(TRUE));
+}
+
+void CFOExtView::OnTextEditChange()
+{
+    OnFOPTextEditChange();
+}
+
+void CFOExtView::OnEditBoxChange()
+{
+}
+
+// ---- The pointer leaving the window
+
+void CFOExtView::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!OnFOPMouseMove(nFlags, point))
+        CView::OnMouseMove(nFlags, point);
+    if (!m_bMouseTracking && GetSafeHwnd()) {
+        m_bMouseTracking = TRUE;
+        m_bMouseInside = TRUE;
+        TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
+        ::TrackMouseEvent(&tme);
+    }
+}
+
+void CFOExtView::OnMouseLeave()
+{
+    m_bMouseTracking = FALSE;
+    m_bMouseInside = FALSE;
+    if (ActionState != 114 && ActionState != 115)
+        return;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    ::ScreenToClient(GetSafeHwnd(), &pt);
+    CRect rcClient;
+    ::GetClientRect(GetSafeHwnd(), &rcClient);
+    const CRect rcMax = m_ShapeActorManager.GetMaxRect();
+    const int w = rcMax.Width(), h = rcMax.Height();
+    CPoint ptMove = LastMovePoint;
+    if (pt.x < rcClient.left)
+        ptMove.x -= 2 * w;
+    else if (pt.y < rcClient.top)
+        ptMove.y -= 2 * h;
+    else if (pt.x > rcClient.right)
+        ptMove.x += 2 * w;
+    else
+        ptMove.y += 2 * h;
+    DoShapeMoving(0, ptMove);
+}
+
+// ---- Documents
+
+BOOL CFOExtView::SaveDocument(LPCTSTR lpszPathName)
+{
+    CFODataModel* pModel = GetCurrentModel();
+    return pModel ? pModel->SaveDocument(lpszPathName) : FALSE;
+}
+
+BOOL CFOExtView::OpenDocument(LPCTSTR lpszPathName)
+{
+    CFODataModel* pModel = GetCurrentModel();
+    if (!pModel)
+        return FALSE;
+    const BOOL bLock = LockUpdate(TRUE);
+    pModel->ResetContent();
+    const BOOL bOk = pModel->OpenDocument(lpszPathName);
+    if (bOk) {
+        SetCurMapMode(MM_ANISOTROPIC);
+        const FOPRect b = pModel->GetPagePosition();
+        const int w = b.right - b.left, h = b.bottom - b.top;
+        SetContainerOrigin(b.left, b.top);
+        SetViewExtents(w, h);
+        SetLogExtents(w, h);
+        SetVirtualSize(w, h);
+        SetVirtualOrigin(b.left, b.top);
+        RemoveAllFromSelection(FALSE, TRUE, TRUE);
+        UpdatePrinterMeasure();
+        ResetToSelectMode();
+        CreateMemory();
+        CreateModelCtrlWnds();
+        UpdateRulerMap();
+        pModel->SetPrinterPageMargin(CRect(200, 200, 200, 200));
+        pModel->UpdatePrinter();
+    }
+    LockUpdate(bLock);
+    if (bOk)
+        DoUpdateScrollBars();
+    return bOk;
+}

@@ -1,0 +1,141 @@
+// The extended view's printing: the page grid over the virtual area, the
+// device context of a page, the printing steps, the preview, and the
+// context menu.
+#include "canvas/CFOExtView.h"
+
+#include "canvas/CFOPPreviewDialogBar.h"
+#include "canvas/CFOPreviewView.h"
+#include "framework/CCreateContext.h"
+#include "framework/CDC.h"
+#include "framework/CFrameWnd.h"
+#include "framework/CPreviewView.h"
+#include "framework/CWinThread.h"
+#include "framework/CPrintInfo.h"
+#include "model/CFODataModel.h"
+#include "resources/FrameworkRes.h"
+
+CRect CFOExtView::GetCurrentPrintPosition(const int& nPage)
+{
+    CFODataModel* pModel = GetCurrentModel();
+    if (!pModel || nPage < 1)
+        return CRect(0, 0, 0, 0);
+    const CRect rcPage = pModel->GetPrintPosition();
+    const long pw = rcPage.Width(), ph = rcPage.Height();
+    if (pw <= 0 || ph <= 0)
+        return CRect(0, 0, 0, 0);
+    const long cx = pModel->GetCanvasSize().cx;
+    const long nColumns = cx > 0 ? (cx + pw - 1) / pw : 0;
+    const long nRow = nColumns ? (nPage - 1) / nColumns : 0;
+    const long nCol = nColumns ? (nPage - 1) % nColumns : 0;
+    CPoint vo = GetVirtualOrigin();
+    const long d = GetCanvasAxisDirection();
+    if (d == -1)
+        vo.y += GetVirtualSize().cy;
+    return CRect(vo.x + nCol * pw, vo.y + d * nRow * ph, vo.x + (nCol + 1) * pw, vo.y + d * (nRow + 1) * ph);
+}
+
+void CFOExtView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (!pInfo) {
+        PrepareDrawDC(pDC, TRUE);
+        CView::OnPrepareDC(pDC, pInfo);
+        return;
+    }
+    const CPoint saved = GetLogOrigin();
+    const CRect r = GetCurrentPrintPosition(int(pInfo->m_nCurPage));
+    const CRect m = GetPrinterMargin();
+    m_ptLogOrigin = CPoint(r.left - m.left, r.top - GetCanvasAxisDirection() * m.top);
+    PrepareDrawDC(pDC, FALSE);
+    m_ptLogOrigin = saved;
+    CView::OnPrepareDC(pDC, pInfo);
+}
+
+BOOL CFOExtView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    OnFOPPreparePrinting(pInfo);
+    if (pInfo->GetMinPage() > pInfo->GetMaxPage())
+        pInfo->SetMaxPage(pInfo->GetMinPage());
+    return DoPreparePrinting(pInfo);
+}
+
+void CFOExtView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    OnFOPBeginPrinting(pDC, pInfo);
+}
+
+void CFOExtView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    OnFOPEndPrinting(pDC, pInfo);
+}
+
+void CFOExtView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_rcPrintDraw = pInfo->m_rectDraw;
+    OnFOPPrint(pDC, pInfo);
+}
+
+// The framework's preview sequence with the canvas's own preview bar.
+int CFOExtView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                               CPrintPreviewState* pState)
+{
+    CWinThread* pThread = AfxGetThread();
+    CWnd* pMain = pThread ? pThread->m_pMainWnd : nullptr;
+    if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !pPreviewViewClass || !pState || !pPrintView)
+        return FALSE;
+    CFrameWnd* pParent = static_cast<CFrameWnd*>(pMain);
+    CCreateContext context;
+    context.m_pCurrentFrame = pParent;
+    context.m_pCurrentDoc = GetDocument();
+    context.m_pLastView = this;
+
+    CObject* pObject = pPreviewViewClass->CreateObject();
+    CPreviewView* pView = dynamic_cast<CPreviewView*>(pObject);
+    if (!pView) {
+        delete pObject;
+        return FALSE;
+    }
+    pView->m_pOrigView = this;
+    pParent->OnSetPreviewMode(TRUE, pState);
+
+    CFOPPreviewDialogBar* pBar = new CFOPPreviewDialogBar;
+    pBar->m_pCanvas = this;
+    pBar->m_pPreviewView = dynamic_cast<CFOPreviewView*>(pView);
+    pView->m_pToolBar = pBar;
+    if (!pBar->Create(pParent, MAKEINTRESOURCEA(LOWORD(nIDResource)), CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+        pParent->OnSetPreviewMode(FALSE, pState);
+        delete pBar;
+        pView->m_pToolBar = nullptr;
+        delete pView;
+        return FALSE;
+    }
+    pBar->UpdateBar();
+    pBar->m_bAutoDelete = TRUE;
+
+    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), pParent,
+                       AFX_IDW_PANE_FIRST, &context)) {
+        // A view that failed has deleted itself.
+        pParent->OnSetPreviewMode(FALSE, pState);
+        pBar->DestroyWindow();
+        return FALSE;
+    }
+    pView->m_pPreviewState = pState;
+    pState->pViewActiveOld = pParent->GetActiveView();
+    pParent->RecalcLayout();
+    CFrameWnd* pActiveFrame = pParent->GetActiveFrame();
+    if (CView* pActive = pActiveFrame ? pActiveFrame->GetActiveView() : nullptr)
+        pActive->OnActivateView(FALSE, pActive, pActive);
+    if (!pView->SetPrintView(pPrintView)) {
+        pView->OnPreviewClose();
+        return TRUE;
+    }
+    pParent->SetActiveView(pView);
+    pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    pParent->RecalcLayout();
+    pParent->UpdateWindow();
+    return TRUE;
+}
+
+void CFOExtView::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    ShowCanvasContextMenu(pWnd ? pWnd : this, point);
+}
