@@ -17,8 +17,41 @@ public:
     CFOPDrawWnd();
     ~CFOPDrawWnd() override;
 
+    // Creation. The forms with a style create the window with the default
+    // window class and update it; the form with class and window names
+    // ignores both. CreateEx sizes the canvas to the client area, runs the
+    // initial update and sets the zoom to 100%.
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext = nullptr);
+    virtual BOOL Create(DWORD dwStyle, DWORD dwExStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                        CCreateContext* pContext = nullptr);
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, CCreateContext* pContext = nullptr) override;
+    using CWnd::CreateEx;
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr) override;
+    // A top-most pop-up of class "foxMyAfxFrameOrView" titled lpszTitle
+    // (string 29168 when null); pParent keeps its active caption.
+    virtual BOOL CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTitle = nullptr);
+    // Takes the place, style and id of control nID of pParent.
+    virtual BOOL AttachWndCtrl(UINT nID, CWnd* pParent);
+    // FALSE (after a message box) when the class cannot be registered.
+    BOOL DoRegisterClass(const CString& strClassName);
+    // Centres the drawing in the window.
+    void MoveToCenter();
+
+    // Documents of the current model. Opening resets the model first, binds
+    // each shape that names a move path (string property 1933) to it, and
+    // sets printer page margins of 200.
+    virtual BOOL OpenDocument(LPCTSTR lpszPathName);
+    virtual BOOL SaveDocument(LPCTSTR lpszPathName);
+
     // The first call makes the canvas ready for its model (once).
     virtual void OnInitialUpdate();
+    // Ctrl+A, C, D, F, H, V, X, Y, Z and Alt+Backspace post their commands.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Arrows, tab, characters and all keys.
+    virtual UINT DoGetDlgCode(UINT nCode);
 
     // The printing steps, through the canvas. OnPreparePrinting asks for the
     // printer (the print dialog, or the default printer for a preview or a
@@ -73,6 +106,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg UINT OnGetDlgCode();
     // Message 1234 (back to plain selection) and 1235 (the colour palette
     // bar's colours) go to the canvas.
     afx_msg LRESULT OnResetSelectMsg(WPARAM wParam, LPARAM lParam);

@@ -19,6 +19,8 @@
 #include "framework/PostScriptSpooler.h"
 #include "model/CFOFormProperties.h"
 #include "resources/FrameworkRes.h"
+#include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/lines/FOLineKinds.h"
 
 namespace {
 
@@ -358,4 +360,155 @@ TEST(DrawWnd, OwnControlIdsAndOriginOffset)
     CObject* p = RUNTIME_CLASS(CFOPDrawWnd)->CreateObject();
     EXPECT_NE(nullptr, dynamic_cast<CFOPDrawWnd*>(p));
     delete p;
+}
+
+namespace {
+
+class KeyWnd : public CFOPDrawWnd
+{
+public:
+    std::vector<UINT> commands;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+};
+
+void SetKeys(bool ctrl, bool shift, bool alt)
+{
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_MENU] = alt ? 0x80 : 0;
+    ::SetKeyboardState(keys);
+}
+
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
+} // namespace
+
+TEST(DrawWnd, ShortcutKeysPostTheirCommands)
+{
+    struct Case
+    {
+        UINT message;
+        WPARAM key;
+        bool ctrl, shift, alt;
+        UINT command;   // 0: not consumed
+    };
+    const Case cases[] = {
+        {WM_KEYDOWN, 'Z', true, false, false, 57643},  {WM_KEYDOWN, 'Z', true, true, false, 57643},
+        {WM_KEYDOWN, 'Y', true, false, false, 57644},  {WM_KEYDOWN, 'A', true, false, false, 57642},
+        {WM_KEYDOWN, 'C', true, false, false, 57634},  {WM_KEYDOWN, 'X', true, false, false, 57635},
+        {WM_KEYDOWN, 'V', true, false, false, 57637},  {WM_KEYDOWN, 'D', true, false, false, 41034},
+        {WM_KEYDOWN, 'F', true, false, false, 41347},  {WM_KEYDOWN, 'H', true, false, false, 41348},
+        {WM_KEYDOWN, 'F', false, false, false, 0},     {WM_KEYDOWN, 'Q', true, false, false, 0},
+        {WM_SYSKEYDOWN, VK_BACK, false, false, true, 57643}, {WM_SYSKEYDOWN, VK_BACK, false, true, true, 57644},
+    };
+    PrintApp app;
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
+    KeyWnd wnd;
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, 7));
+    for (const Case& k : cases) {
+        wnd.commands.clear();
+        SetKeys(k.ctrl, k.shift, k.alt);
+        MSG msg = {wnd.GetSafeHwnd(), k.message, k.key, 0, 0, {0, 0}};
+        const BOOL consumed = wnd.PreTranslateMessage(&msg);
+        SetKeys(false, false, false);
+        Pump();
+        EXPECT_EQ(k.command != 0, consumed != 0) << k.key;
+        if (k.command) {
+            ASSERT_EQ(1u, wnd.commands.size()) << k.key;
+            EXPECT_EQ(k.command, wnd.commands[0]) << k.key;
+        } else {
+            EXPECT_TRUE(wnd.commands.empty()) << k.key;
+        }
+    }
+    EXPECT_EQ(UINT(0x87), UINT(wnd.SendMessage(WM_GETDLGCODE)) & 0x87u);
+    wnd.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST(DrawWnd, CreationFormsAndTheTopMostWindow)
+{
+    PrintApp app;
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0);
+    // A control of the parent is replaced with its place, id and a border.
+    HWND hCtrl = ::CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 10, 20, 120, 80, parent.GetSafeHwnd(),
+                                 reinterpret_cast<HMENU>(INT_PTR(0x7221)), ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, hCtrl);
+    CFOPDrawWnd inPlace;
+    ASSERT_TRUE(inPlace.AttachWndCtrl(0x7221, &parent));
+    EXPECT_FALSE(::IsWindow(hCtrl));
+    EXPECT_EQ(inPlace.GetSafeHwnd(), ::GetDlgItem(parent.GetSafeHwnd(), 0x7221));
+    CRect rc;
+    inPlace.GetWindowRect(&rc);
+    parent.ScreenToClient(&rc);
+    EXPECT_EQ(CRect(10, 20, 130, 100), rc);
+    EXPECT_NE(0u, DWORD(inPlace.GetStyle()) & WS_BORDER);
+    EXPECT_TRUE(inPlace.m_bInitialized) << "creation runs the initial update";
+    EXPECT_FALSE(inPlace.AttachWndCtrl(0x7222, &parent)) << "no such control";
+
+    CFOPDrawWnd top;
+    ASSERT_TRUE(top.CreateTopMost(CRect(0, 0, 200, 150), &parent, nullptr));
+    CString title;
+    top.GetWindowText(title);
+    EXPECT_EQ(CString("ZadeVir"), title);
+    char cls[64] = {};
+    ::GetClassNameA(top.GetSafeHwnd(), cls, sizeof cls);
+    EXPECT_STREQ("foxMyAfxFrameOrView", cls);
+    EXPECT_NE(0u, DWORD(::GetWindowLongA(top.GetSafeHwnd(), GWL_EXSTYLE)) & WS_EX_TOPMOST);
+    CFOPDrawWnd titled;
+    ASSERT_TRUE(titled.CreateTopMost(CRect(0, 0, 200, 150), nullptr, "Panel"));
+    titled.GetWindowText(title);
+    EXPECT_EQ(CString("Panel"), title);
+    titled.DestroyWindow();
+    top.DestroyWindow();
+    inPlace.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST(DrawWnd, OpeningADocumentBindsMovePathsAndSetsPrinterMargins)
+{
+    const std::string path = Artifact("drawwnd_doc.vxg");
+    {
+        PrintScene s;
+        CFOPMovePathShape* pPath = new CFOPMovePathShape;
+        pPath->AddRef();
+        CPoint pts[2] = {CPoint(10, 10), CPoint(200, 10)};
+        pPath->Create(pts, 2);
+        pPath->SetKeyId1("track");
+        s.model.AddShape(pPath);
+        pPath->Release();
+        CFODrawShape* pMoved = static_cast<CFODrawShape*>(s.model.GetShapes()->GetAt(0));
+        pMoved->PutPropStringValue(1933, "track");
+        ASSERT_TRUE(s.wnd.SaveDocument(path.c_str()));
+    }
+    PrintScene s;
+    s.model.SetPrinterPageMargin(CRect(5, 5, 5, 5));
+    ASSERT_TRUE(s.wnd.OpenDocument(path.c_str()));
+    ASSERT_EQ(2, s.model.GetShapes()->GetCount());
+    CFODrawShape* pMoved = static_cast<CFODrawShape*>(s.model.GetShapes()->GetAt(0));
+    CFOPMovePathShape* pPath = dynamic_cast<CFOPMovePathShape*>(
+        static_cast<CFODrawShape*>(s.model.GetShapes()->GetAt(1)));
+    ASSERT_NE(nullptr, pPath);
+    EXPECT_EQ(static_cast<CFODrawShape*>(pPath), pMoved->GetLinkMovePathShape());
+    EXPECT_EQ(pMoved, pPath->GetMoveShape());
+    EXPECT_EQ(CRect(200, 200, 200, 200), CRect(s.model.GetPageSetDlg().rtMargin));
+    EXPECT_FALSE(s.wnd.IsLockUpdate());
+
+    EXPECT_FALSE(s.wnd.OpenDocument(Artifact("drawwnd_missing.vxg").c_str()));
+    EXPECT_EQ(0, s.model.GetShapes()->GetCount()) << "a failed open leaves the model reset";
+    EXPECT_FALSE(s.wnd.IsLockUpdate());
 }
