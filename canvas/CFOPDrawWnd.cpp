@@ -2,10 +2,13 @@
 
 #include "framework/CDC.h"
 #include "framework/CPrintInfo.h"
+#include "framework/CScrollBar.h"
 #include "model/CFODataModel.h"
 #include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
 #include "uikit/CFOPMenuTheme.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CFOPDrawWnd, CWnd)
 
@@ -163,4 +166,75 @@ void CFOPDrawWnd::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
     PrepareDrawDC(pDC, FALSE);
     m_ptLogOrigin = saved;
     pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
+
+void CFOPDrawWnd::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    OnFOPUpdate(pSender, long(lHint), pHint);
+}
+
+DROPEFFECT CFOPDrawWnd::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return OnFOPDragEnter(pDataObject, dwKeyState, point);
+}
+
+void CFOPDrawWnd::OnDragLeave()
+{
+    OnFOPDragLeave();
+}
+
+DROPEFFECT CFOPDrawWnd::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return OnFOPDragOver(pDataObject, dwKeyState, point);
+}
+
+BOOL CFOPDrawWnd::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point)
+{
+    return OnFOPDrop(pDataObject, dropEffect, point) != 0;
+}
+
+void CFOPDrawWnd::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    OnFOPActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CFOPDrawWnd::OnEditMenuCommand(UINT nID)
+{
+    OnFOPEditMenuCommand(nID);
+}
+
+CScrollBar* CFOPDrawWnd::GetScrollBarCtrl(int nBar) const
+{
+    if (!m_hWnd || (nBar != SB_HORZ && nBar != SB_VERT))
+        return nullptr;
+    HWND hBar = ::GetDlgItem(m_hWnd, nBar == SB_HORZ ? 0xEA00 : 0xEA10);
+    return hBar ? dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(hBar)) : nullptr;
+}
+
+BOOL CFOPDrawWnd::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
+{
+    if (!m_hWnd)
+        return FALSE;
+    const DWORD dwStyle = DWORD(::GetWindowLongA(m_hWnd, GWL_STYLE));
+    auto counts = [&](int nBar, DWORD dwFlag) {
+        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+            return ::IsWindowEnabled(pBar->GetSafeHwnd()) != FALSE;
+        return (dwStyle & dwFlag) != 0;
+    };
+    const bool bHorz = counts(SB_HORZ, WS_HSCROLL), bVert = counts(SB_VERT, WS_VSCROLL);
+    int x = GetScrollPos(SB_HORZ), y = GetScrollPos(SB_VERT);
+    const int xOrig = x, yOrig = y;
+    if (bHorz)
+        x = std::min(std::max(x + int(sizeScroll.cx), 0), GetScrollLimit(SB_HORZ));
+    if (bVert)
+        y = std::min(std::max(y + int(sizeScroll.cy), 0), GetScrollLimit(SB_VERT));
+    if (x == xOrig && y == yOrig)
+        return FALSE;
+    if (bDoScroll) {
+        if (x != xOrig)
+            SetScrollPos(SB_HORZ, x);
+        if (y != yOrig)
+            SetScrollPos(SB_VERT, y);
+    }
+    return TRUE;
 }

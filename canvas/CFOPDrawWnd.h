@@ -7,6 +7,8 @@
 #include "framework/CWnd.h"
 
 class CFOPMenuTheme;
+class COleDataObject;
+class CScrollBar;
 class CSingleDocTemplate;
 
 class MVX_API CFOPDrawWnd : public CWnd, public CFOPCanvasCore
@@ -52,6 +54,21 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Arrows, tab, characters and all keys.
     virtual UINT DoGetDlgCode(UINT nCode);
+
+    // The view notifications a plain window lacks, through the canvas.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Moves the thumbs of the window's standard scroll bars by sizeScroll,
+    // within their limits; FALSE when neither moves.
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // Pop-up and quick-action items 30999 to 31100.
+    virtual void OnEditMenuCommand(UINT nID);
+    // Child 0xEA00 (horizontal) or 0xEA10 (vertical), normally none.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
     // The printing steps, through the canvas. OnPreparePrinting asks for the
     // printer (the print dialog, or the default printer for a preview or a

@@ -512,3 +512,62 @@ TEST(DrawWnd, OpeningADocumentBindsMovePathsAndSetsPrinterMargins)
     EXPECT_EQ(0, s.model.GetShapes()->GetCount()) << "a failed open leaves the model reset";
     EXPECT_FALSE(s.wnd.IsLockUpdate());
 }
+
+namespace {
+
+class MenuWnd : public CFOPDrawWnd
+{
+public:
+    std::vector<UINT> items;
+    void OnFOPEditMenuCommand(UINT nID) override { items.push_back(nID); }
+};
+
+} // namespace
+
+TEST(DrawWnd, PopupItemsGoToTheCanvas)
+{
+    PrintApp app;
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 200, 200), nullptr, 0);
+    MenuWnd wnd;
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, 7));
+    const UINT ids[] = {30999, 31020, 31100, 31101};
+    for (UINT id : ids)
+        wnd.SendMessage(WM_COMMAND, id);
+    EXPECT_EQ((std::vector<UINT>{30999, 31020, 31100}), wnd.items);
+    wnd.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST(DrawWnd, ScrollByMovesTheStandardThumbsWithinTheirLimits)
+{
+    struct Case
+    {
+        CSize by;
+        BOOL bDo;
+        BOOL result;
+        int x, y;   // positions afterwards, from (20, 20)
+    };
+    const Case cases[] = {
+        {CSize(30, 0), TRUE, TRUE, 50, 20},   {CSize(-50, -5), TRUE, TRUE, 0, 15},
+        {CSize(0, 0), TRUE, FALSE, 20, 20},   {CSize(500, 0), TRUE, TRUE, 100, 20},
+        {CSize(10, 10), FALSE, TRUE, 20, 20}, {CSize(-20, 0), TRUE, TRUE, 0, 20},
+    };
+    PrintApp app;
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0);
+    CFOPDrawWnd wnd;
+    ASSERT_TRUE(wnd.Create(WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, CRect(0, 0, 200, 200), &parent, 7));
+    EXPECT_EQ(nullptr, wnd.GetScrollBarCtrl(SB_HORZ));
+    for (const Case& k : cases) {
+        wnd.SetScrollRange(SB_HORZ, 0, 100, FALSE);
+        wnd.SetScrollRange(SB_VERT, 0, 100, FALSE);
+        wnd.SetScrollPos(SB_HORZ, 20);
+        wnd.SetScrollPos(SB_VERT, 20);
+        EXPECT_EQ(k.result, wnd.OnScrollBy(k.by, k.bDo)) << k.by.cx << "," << k.by.cy;
+        EXPECT_EQ(k.x, wnd.GetScrollPos(SB_HORZ)) << k.by.cx << "," << k.by.cy;
+        EXPECT_EQ(k.y, wnd.GetScrollPos(SB_VERT)) << k.by.cx << "," << k.by.cy;
+    }
+    wnd.DestroyWindow();
+    parent.DestroyWindow();
+}
