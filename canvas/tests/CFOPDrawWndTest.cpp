@@ -12,6 +12,8 @@
 #include "CanvasTestSupport.h"
 #include "canvas/CFOPDrawWnd.h"
 #include "framework/CDC.h"
+#include "framework/CDocTemplate.h"
+#include "framework/CWinThread.h"
 #include "framework/CFileDialog.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CPrintInfo.h"
@@ -570,4 +572,35 @@ TEST(DrawWnd, ScrollByMovesTheStandardThumbsWithinTheirLimits)
     }
     wnd.DestroyWindow();
     parent.DestroyWindow();
+}
+
+TEST(DrawWnd, PrintPreviewOpensAFrameOfItsOwnAsTheMainWindow)
+{
+    PrintScene s;
+    CWinThread* pThread = AfxGetThread();
+    ASSERT_NE(nullptr, pThread);
+    CWnd* pOldMain = pThread->m_pMainWnd;
+    ASSERT_TRUE(s.wnd.PrintPreview());
+    EXPECT_TRUE(s.wnd.m_bPreviewShown);
+    ASSERT_NE(nullptr, s.wnd.m_pPreviewTemplate);
+    EXPECT_EQ(UINT(28046), s.wnd.m_pPreviewTemplate->m_nIDResource);
+    POSITION pos = s.app.GetFirstDocTemplatePosition();
+    EXPECT_NE(nullptr, pos) << "the template is the application's";
+    CWnd* pMain = pThread->m_pMainWnd;
+    ASSERT_NE(nullptr, pMain);
+    EXPECT_NE(pOldMain, pMain);
+    CString title;
+    pMain->GetWindowText(title);
+    EXPECT_EQ(CString("Print Preview"), title);
+    EXPECT_TRUE(pMain->IsWindowVisible());
+    EXPECT_TRUE(s.app.shown.empty()) << "the preview started";
+
+    // Again while it is shown: no second frame.
+    CSingleDocTemplate* pTemplate = s.wnd.m_pPreviewTemplate;
+    EXPECT_TRUE(s.wnd.PrintPreview());
+    EXPECT_EQ(pMain, pThread->m_pMainWnd);
+    EXPECT_EQ(pTemplate, s.wnd.m_pPreviewTemplate);
+
+    pMain->DestroyWindow();
+    pThread->m_pMainWnd = pOldMain;
 }
