@@ -71,6 +71,13 @@ BOOL CFOPDrawWnd::OnPreparePrinting(CPrintInfo* pInfo)
     OnFOPPreparePrinting(pInfo);
     if (pInfo->GetMinPage() > pInfo->GetMaxPage())
         pInfo->SetMaxPage(pInfo->GetMinPage());
+    // The print dialog returns a context of its own for the printer chosen
+    // there: the one made for the model's printer would be lost.
+    CPrintDialog* pPD = pInfo->m_pPD;
+    if (pPD && pPD->m_pd.hDC && !pInfo->m_bPreview && !pInfo->m_bDirect && (pPD->m_pd.Flags & PD_RETURNDC)) {
+        mvx::Spooler().DeleteDC(pPD->m_pd.hDC);
+        pPD->m_pd.hDC = nullptr;
+    }
     return AfxDoPreparePrinting(pInfo);
 }
 

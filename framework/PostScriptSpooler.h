@@ -42,6 +42,9 @@ public:
     BOOL PrintDlg(PRINTDLGA* pPD) override;
     DWORD CommDlgExtendedError() override { return 0; }
 
+    // The device's contexts not yet deleted.
+    int GetContextCount() const { return static_cast<int>(m_contexts.size()); }
+
     // Fresh DEVNAMES and DEVMODE handles for the device (the caller frees).
     static HGLOBAL MakeDevNames();
     static HGLOBAL MakeDevMode();

@@ -207,6 +207,7 @@ TEST(DrawWndPrint, PrintingToAFileWritesPostScriptUnderTheChosenName)
     EXPECT_NE(std::string::npos, ps.find("%%Pages: 1\n"));
     EXPECT_NE(std::string::npos, ps.find("%%EOF"));
     EXPECT_NE(std::string::npos, ps.find("ff0000")) << "the red rectangle is on the page";
+    EXPECT_EQ(0, s.printer.GetContextCount()) << "every printer context is given back";
 }
 
 TEST(DrawWndPrint, AnEarlierFileOfTheChosenNameIsReplaced)
@@ -283,6 +284,7 @@ TEST(DrawWndPrint, TheDocumentNameIsTheFrameTitleCutTo31)
         ASSERT_EQ(1u, s.printer.docNames.size()) << k.title;
         EXPECT_EQ(std::string(k.docName), s.printer.docNames[0]);
         EXPECT_EQ(std::string(), s.printer.outputs[0]) << "no file without print-to-file";
+        EXPECT_EQ(0, s.printer.GetContextCount());
     }
 }
 
