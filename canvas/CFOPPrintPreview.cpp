@@ -48,7 +48,7 @@ void CFOPPrintPreview::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT poin
             pThread->m_pMainWnd = m_pOldWnd;
     }
     if (m_pDrawWnd)
-        m_pDrawWnd->m_bPreviewing = FALSE;
+        m_pDrawWnd->m_bPreviewShown = FALSE;
     if (pFrame && pFrame->GetSafeHwnd())
         pFrame->DestroyWindow();
 }

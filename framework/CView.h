@@ -87,3 +87,6 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// DoPreparePrinting's steps for any window that prints (a view or not).
+MVX_API BOOL AfxDoPreparePrinting(CPrintInfo* pInfo);

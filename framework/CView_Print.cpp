@@ -103,6 +103,11 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
+    return AfxDoPreparePrinting(pInfo);
+}
+
+BOOL AfxDoPreparePrinting(CPrintInfo* pInfo)
+{
     CWinApp* app = AfxGetApp();
     CPrintDialog* pd = pInfo->m_pPD;
     if (pInfo->m_bPreview || pInfo->m_bDirect) {

@@ -17,6 +17,8 @@
 #include "canvas/FOPreviewMemDC.h"
 #include "framework/CException.h"
 #include "framework/CPrintInfo.h"
+#include "framework/CWinApp.h"
+#include "framework/PostScriptSpooler.h"
 #include "render/CFODrawHelper.h"
 #include "render/CFOPVisualProxy.h"
 
@@ -231,6 +233,9 @@ TEST(CanvasPreviewBar, TheBarTemplateAndItsImages)
 
 TEST(CanvasPreviewBar, ThePreviewViewForwardsPrintingToTheDrawingWindow)
 {
+    // Preparing asks for the printer: the module's own, as the default one.
+    CWinApp app("CanvasPreviewBar");
+    mvx::PostScriptSpooler printer;
     PagedModel model;
     model.SetCanvasSize(CSize(3000, 1500));
     model.SetPrintPage(1000, 1000);
@@ -240,6 +245,7 @@ TEST(CanvasPreviewBar, ThePreviewViewForwardsPrintingToTheDrawingWindow)
     EXPECT_EQ(static_cast<CWnd*>(&wnd), wnd.CanvasWnd());
     CFOPPrintPreview view;
     CPrintInfo info;
+    info.m_bPreview = TRUE;
     EXPECT_FALSE(view.OnPreparePrinting(&info));  // no drawing window
     view.m_pDrawWnd = &wnd;
     EXPECT_TRUE(view.OnPreparePrinting(&info));

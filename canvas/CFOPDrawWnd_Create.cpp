@@ -1,0 +1,218 @@
+// Creating the drawing window: as a child, in place of a dialog control,
+// or as a top-most pop-up; its keys and its documents.
+#include "canvas/CFOPDrawWnd.h"
+
+#include "framework/CWinApp.h"
+#include "resources/CanvasRes.h"
+#include "model/CFODataModel.h"
+#include "shapes/composite/CFOCompositeShape.h"
+#include "shapes/controls/CFOWndControlShape.h"
+#include "shapes/core/CFODrawShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/lines/FOLineKinds.h"
+
+namespace {
+
+// The registered top-most class ends a window on any command.
+LRESULT CALLBACK TopMostProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
+{
+    if (nMsg == WM_COMMAND) {
+        ::DestroyWindow(hWnd);
+        return 0;
+    }
+    return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
+}
+
+} // namespace
+
+BOOL CFOPDrawWnd::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+{
+    return Create(dwStyle, 0, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CFOPDrawWnd::Create(DWORD dwStyle, DWORD dwExStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                         CCreateContext* pContext)
+{
+    if (!CreateEx(dwExStyle, nullptr, nullptr, dwStyle, rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr,
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext))
+        return FALSE;
+    UpdateWindow();
+    return TRUE;
+}
+
+BOOL CFOPDrawWnd::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                         CCreateContext* pContext)
+{
+    return Create(dwStyle, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CFOPDrawWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
+                           int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
+{
+    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
+                        nIDorHMenu, lpParam))
+        return FALSE;
+    CRect rc;
+    GetTrueClientRectangle(rc);
+    SetContainerSize(rc.Width(), rc.Height());
+    OnInitialUpdate();
+    UpdateRulerMap();
+    SetZoomScale(100, 0, TRUE);
+    return TRUE;
+}
+
+BOOL CFOPDrawWnd::DoRegisterClass(const CString& strClassName)
+{
+    const HINSTANCE hInst = AfxGetInstanceHandle();
+    WNDCLASSA wc = {};
+    if (::GetClassInfoA(hInst, strClassName, &wc))
+        return TRUE;
+    wc = WNDCLASSA();
+    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    wc.lpfnWndProc = TopMostProc;
+    wc.hInstance = hInst;
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
+    wc.lpszClassName = strClassName;
+    if (!::RegisterClassA(&wc)) {
+        AfxMessageBox("Register is not OK\n");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CFOPDrawWnd::CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTitle)
+{
+    CString strTitle;
+    strTitle.LoadString(IDS_FO_TOPMOST_TITLE);
+    const CString strClass("foxMyAfxFrameOrView");
+    if (!DoRegisterClass(strClass))
+        return FALSE;
+    const LPCTSTR lpszName = lpszTitle ? lpszTitle : static_cast<LPCTSTR>(strTitle);
+    const BOOL bOk = CreateEx(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, strClass, lpszName,
+                              WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU, rect.left, rect.top,
+                              rect.Width(), rect.Height(), nullptr, nullptr);
+    if (pParent && pParent->GetSafeHwnd())
+        pParent->SendMessage(WM_NCACTIVATE, TRUE, 0);
+    return bOk;
+}
+
+BOOL CFOPDrawWnd::AttachWndCtrl(UINT nID, CWnd* pParent)
+{
+    if (!pParent || !pParent->GetSafeHwnd())
+        return FALSE;
+    HWND hCtrl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
+    if (!hCtrl)
+        return FALSE;
+    const DWORD dwStyle = DWORD(::GetWindowLongA(hCtrl, GWL_STYLE)) | WS_BORDER;
+    const DWORD dwExStyle = DWORD(::GetWindowLongA(hCtrl, GWL_EXSTYLE));
+    CRect rc;
+    ::GetWindowRect(hCtrl, &rc);
+    pParent->ScreenToClient(&rc);
+    ::DestroyWindow(hCtrl);
+    return Create(dwStyle, dwExStyle, rc, pParent, nID);
+}
+
+void CFOPDrawWnd::MoveToCenter()
+{
+    CSize off = GetCanvasOriginOffset();
+    FODPtoLP(&off);
+    const CSize vs = GetVirtualSize();
+    const CSize ls = GetLogSize();
+    CSize d(vs.cx + off.cx - ls.cx, vs.cy + off.cy - ls.cy);
+    if (d.cx == 0 && d.cy == 0)
+        return;
+    FOLPtoDP(&d);
+    DoMoveView(CPoint(int(0.5 * d.cx), int(0.5 * d.cy)));
+}
+
+BOOL CFOPDrawWnd::SaveDocument(LPCTSTR lpszPathName)
+{
+    return m_pCurrentModel ? m_pCurrentModel->SaveDocument(lpszPathName) : FALSE;
+}
+
+BOOL CFOPDrawWnd::OpenDocument(LPCTSTR lpszPathName)
+{
+    CFODataModel* pModel = m_pCurrentModel;
+    if (!pModel)
+        return FALSE;
+    const BOOL bLock = LockUpdate(TRUE);
+    pModel->ResetContent();
+    const BOOL bOk = pModel->OpenDocument(lpszPathName);
+    if (bOk) {
+        SetCurMapMode(MM_ANISOTROPIC);
+        const FOPRect b = pModel->GetPagePosition();
+        const int w = int(b.right - b.left), h = int(b.bottom - b.top);
+        SetContainerOrigin(int(b.left), int(b.top));
+        SetViewExtents(w, h);
+        SetLogExtents(w, h);
+        SetVirtualSize(w, h);
+        SetVirtualOrigin(int(b.left), int(b.top));
+        RemoveAllFromSelection(FALSE, TRUE, TRUE);
+        UpdatePrinterMeasure();
+        ResetToSelectMode();
+        CreateMemory();
+
+        CFODrawShapeSet* pShapes = pModel->GetShapes();
+        for (long i = 0; i < pShapes->GetCount(); i++) {
+            CFODrawShape* pShape = static_cast<CFODrawShape*>(pShapes->GetAt(i));
+            if (!pShape)
+                continue;
+            if (CFOWndControlShape* pCtrl = dynamic_cast<CFOWndControlShape*>(pShape))
+                CreateCtrlWnd(pCtrl);
+            else if (pShape->IsKindOf(RUNTIME_CLASS(CFOCompositeShape)))
+                CreateCompositeCtrlWnd(pShape);
+            // A shape that names a move path is moved along it.
+            CString strKey;
+            pShape->GetPropStringValue(strKey, 1933);
+            if (strKey.IsEmpty())
+                continue;
+            CFOPMovePathShape* pPath = dynamic_cast<CFOPMovePathShape*>(pModel->FindShapeWithKey1(strKey));
+            if (pPath && pPath != pShape) {
+                pShape->SetLinkMovePathShape(pPath);
+                pPath->SetMoveShape(pShape);
+            }
+        }
+        UpdateRulerMap();
+        pModel->SetPrinterPageMargin(CRect(200, 200, 200, 200));
+        pModel->UpdatePrinter();
+    }
+    LockUpdate(bLock);
+    return bOk;
+}
+
+BOOL CFOPDrawWnd::PreTranslateMessage(MSG* pMsg)
+{
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const bool bShift = ::GetKeyState(VK_SHIFT) < 0;
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0) {
+        PostMessage(WM_COMMAND, bShift ? 57644 : 57643);
+        return TRUE;
+    }
+    if (pMsg->message == WM_KEYDOWN && bCtrl) {
+        struct Key
+        {
+            WPARAM key;
+            UINT id;
+        };
+        static const Key kKeys[] = {{'A', 57642}, {'C', 57634}, {'D', 41034}, {'F', 41347}, {'H', 41348},
+                                    {'V', 57637}, {'X', 57635}, {'Y', 57644}, {'Z', 57643}};
+        for (const Key& k : kKeys)
+            if (pMsg->wParam == k.key) {
+                PostMessage(WM_COMMAND, k.id);
+                return TRUE;
+            }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+UINT CFOPDrawWnd::DoGetDlgCode(UINT nCode)
+{
+    return nCode | 0x87;
+}
+
+UINT CFOPDrawWnd::OnGetDlgCode()
+{
+    return DoGetDlgCode(CWnd::OnGetDlgCode());
+}
