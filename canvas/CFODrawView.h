@@ -10,6 +10,10 @@
 
 class CFOPCanvasShell;
 class COleDataObject;
+class CFOPFontworkDlg;
+class CFOTableSetDlg;
+class CFOPNewTableCell;
+class FOXNewTableShape;
 
 class MVX_API CFODrawView : public CScrollView, public CFOPCanvasCore
 {
@@ -166,6 +170,101 @@ public:
     afx_msg void OnFoViewEditback();
     afx_msg void OnUpdateFoViewEditback(CCmdUI* pCmdUI);
 
+    // ---- Text format (CFODrawView_TextFormat.cpp). A change goes to the
+    // selected cells of the one selected newer table when it has some,
+    // directly and without undo; otherwise to the text selection of the
+    // selected rich-edit shapes and, as one undo step, to the properties of
+    // every selected shape. An empty face name or a point size below 1
+    // changes nothing. The getters read the primary shape, or the library
+    // defaults while nothing is selected.
+    void SetFOPFontFaceName(const CString& strFaceName);
+    CString GetFOPFontFaceName();
+    void SetFOPFontPointSize(const int& nPointSize);
+    int GetFOPFontPointSize();
+    void SetFOPFontTextColor(const COLORREF& crColor);
+    COLORREF GetFOPFontTextColor();
+    afx_msg void OnFoFontStyleBold();
+    afx_msg void OnUpdateFoFontStyleBold(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleItalic();
+    afx_msg void OnUpdateFoFontStyleItalic(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleUnderline();
+    afx_msg void OnUpdateFoFontStyleUnderline(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleLeft();
+    afx_msg void OnUpdateFoFontStyleLeft(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleMiddle();
+    afx_msg void OnUpdateFoFontStyleMiddle(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleRight();
+    afx_msg void OnUpdateFoFontStyleRight(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleTop();
+    afx_msg void OnUpdateFoFontStyleTop(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleCenter();
+    afx_msg void OnUpdateFoFontStyleCenter(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleBottom();
+    afx_msg void OnUpdateFoFontStyleBottom(CCmdUI* pCmdUI);
+    // The next bigger or smaller of the sizes 8 to 624 of the font bars.
+    afx_msg void OnFoFontStyleBiger();
+    afx_msg void OnUpdateFoFontStyleBiger(CCmdUI* pCmdUI);
+    afx_msg void OnFoFontStyleSmall();
+    afx_msg void OnUpdateFoFontStyleSmall(CCmdUI* pCmdUI);
+    afx_msg void OnFoDrawtableArrow();
+    afx_msg void OnUpdateFoDrawtableArrow(CCmdUI* pCmdUI);
+    // Snap to aid lines, the dynamic snap grid and free-form drawing flip
+    // in any mode.
+    afx_msg void OnFoGlueToAidLine();
+    afx_msg void OnUpdateFoGlueToAidLine(CCmdUI* pCmdUI);
+    afx_msg void OnFoGlueToNewsnapLine();
+    afx_msg void OnUpdateFoGlueToNewsnapLine(CCmdUI* pCmdUI);
+    afx_msg void OnFoFreeformDrawing();
+    afx_msg void OnUpdateFoFreeformDrawing(CCmdUI* pCmdUI);
+    // The search starts at the focused shape when there is one.
+    afx_msg void OnFoEditFind();
+    afx_msg void OnUpdateFoEditFind(CCmdUI* pCmdUI);
+    afx_msg void OnFoEditFindReplace();
+    afx_msg void OnUpdateFoEditFindReplace(CCmdUI* pCmdUI);
+    afx_msg void OnFoSaveasTemplate();
+    afx_msg void OnUpdateFoSaveasTemplate(CCmdUI* pCmdUI);
+    afx_msg void OnFoOpenTemplate();
+    afx_msg void OnUpdateFoOpenTemplate(CCmdUI* pCmdUI);
+    afx_msg void OnFoDrawSymbol();
+    afx_msg void OnUpdateFoDrawSymbol(CCmdUI* pCmdUI);
+    // ---- Creation tools (CFODrawView_CreateTools.cpp): fontwork text at the
+    // window's centre, a table from the insert-table dialog or from the
+    // table picker (columns in wParam, rows in lParam; returns 0), and the
+    // path line and path polygon tools (drawing type 360).
+    afx_msg void OnFoDrawFontwork();
+    afx_msg void OnUpdateFoDrawFontwork(CCmdUI* pCmdUI);
+    afx_msg void OnFoDrawTableShape();
+    afx_msg void OnUpdateFoDrawTableShape(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnTableSelectOK(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnFoDrawPathline();
+    afx_msg void OnUpdateFoDrawPathline(CCmdUI* pCmdUI);
+    afx_msg void OnFoDrawPathPolygon();
+    afx_msg void OnUpdateFoDrawPathPolygon(CCmdUI* pCmdUI);
+    // Show the fontwork and insert-table dialogs modally; their result.
+    virtual INT_PTR DoModalFontworkDialog(CFOPFontworkDlg* pDlg);
+    virtual INT_PTR DoModalTableSetDialog(CFOTableSetDlg* pDlg);
+
+private:
+    // nKind 0 bold, 1 italic, 2 underline, 3 left, 4 middle, 5 right.
+    void FOPChangeFontProp(int nKind);
+    void UpdateFOPChangeFontProp(int nKind, CCmdUI* pCmdUI);
+    void FOPChangeVertAlignment(UINT nAlign);
+    void UpdateFOPVertAlignment(UINT nAlign, CCmdUI* pCmdUI);
+    // The selected newer table when its selected cells (filled in) hold
+    // any, else null.
+    FOXNewTableShape* GetSelectedTableCells(CList<CFOPNewTableCell*, CFOPNewTableCell*>& cells);
+    // Refits the text boxes (rich-edit shapes only when asked), marks the
+    // model modified and repaints the selection.
+    void FinishSelectionFontChange(CDC* pDC, BOOL bRichEditToo);
+    // Twice the width and the height of a base cell in points, logical.
+    CSize TableCellSize(double dWidthPoints, double dHeightPoints) const;
+    // A newer table over the rectangle, added to the model, its cell editor
+    // opened when it asks for that.
+    void InsertNewTable(const CRect& rcTable, int nRows, int nCols);
+    void ArmPathTool(int nState, UINT nCursorId);
+    void UpdatePathTool(int nState, CCmdUI* pCmdUI);
+
+public:
     DECLARE_MESSAGE_MAP()
 };
 

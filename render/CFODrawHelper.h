@@ -1152,3 +1152,7 @@ public:
 MVX_API double FOPAtan2(double x, double y);
 MVX_API double FOPNormalizeRadians(double a);
 MVX_API double FOPNormalizeDegrees(double a);
+
+// CFODrawHelper::GetPointFromLog of the same arguments: the point size of a
+// logical font height.
+MVX_API int FOGetPointFromLog(const int& nLogical, CDC* pDC, int nVertical);

@@ -153,6 +153,11 @@ int CFODrawHelper::GetPointFromLog(const int& logical, CDC* pDC, int vertical)
     return static_cast<int>(dy * (resY - 30) / resY);
 }
 
+int FOGetPointFromLog(const int& nLogical, CDC* pDC, int nVertical)
+{
+    return CFODrawHelper::GetPointFromLog(nLogical, pDC, nVertical);
+}
+
 void CFODrawHelper::GetResolution(CDC* pDC, long& x, long& y)
 {
     GetCorrectDeviceCap(pDC ? pDC->m_hAttribDC : nullptr, x, y);

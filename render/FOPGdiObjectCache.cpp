@@ -49,7 +49,7 @@ FOFontInfo::FOFontInfo()
         HDC screen = ::GetDC(nullptr);
         CDC dc;
         dc.Attach(screen);
-        s_nPoints = CFODrawHelper::GetPointFromLog(m_nHeight, &dc, 0);
+        s_nPoints = FOGetPointFromLog(m_nHeight, &dc, 0);
         dc.Detach();
         ::ReleaseDC(nullptr, screen);
         s_nHeight = m_nHeight;
