@@ -3,6 +3,8 @@
 // front of the message map, painting and documents.
 #include "canvas/CFOExtView.h"
 
+#include "canvas/CFODrawView.h"
+
 #include "framework/CCmdUI.h"
 #include "framework/CDC.h"
 #include "framework/CScrollBar.h"
@@ -57,12 +59,6 @@ ON_UPDATE_COMMAND_UI(ID_FO_POLY_ANGULAR, &CFOExtView::OnUpdateFoPolyAngular)
 END_MESSAGE_MAP()
 
 namespace {
-
-UINT ExtViewCoreMessage()
-{
-    static const UINT nMsg = ::RegisterWindowMessageA("FOP_WM_COREMSG");
-    return nMsg;
-}
 
 const char* const kTopMostClass = "foxMyAfxFrameOrView";
 
@@ -382,7 +378,7 @@ BOOL CFOExtView::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     if (pMsg->wParam == VK_F11 && bCtrl && bShift) {
-        SendMessage(ExtViewCoreMessage(), 0, 0);
+        SendMessage(FOPGetCoreMessage(), 0, 0);
         return TRUE;
     }
     if (pMsg->message == WM_KEYDOWN && bCtrl) {

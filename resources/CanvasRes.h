@@ -2,10 +2,9 @@
 // Texts of the canvas: the status-bar texts and their indicator panes.
 
 #define IDS_FO_STATUS_CROSS 28485
-#define IDS_FO_TOPMOST_TITLE 29168
-#define IDS_FO_STATUS_POS 29169
 // The default title of a top-most view window.
 #define IDS_FO_TOPMOST_TITLE 29168
+#define IDS_FO_STATUS_POS 29169
 #define IDS_FO_STATUS_SIZE 29170
 #define IDS_FO_STATUS_ANGLE 29171
 
