@@ -15,26 +15,26 @@ BOOL ExtViewEditingBack(CFODataModel* pModel)
 }
 
 // Both path tools draw type 360 in point-edit mode.
-const int kPathDrawType = 360;
+const int kExtViewPathDrawType = 360;
 
 void ExtViewUpdatePathTool(CFOExtView& v, CCmdUI* pCmdUI, int nState)
 {
     CFODataModel* pModel = v.GetCurrentModel();
     pCmdUI->Enable(pModel && pModel->IsDesignMode());
-    pCmdUI->SetCheck(v.CurrentDrawType == kPathDrawType && v.ActionState == nState);
+    pCmdUI->SetCheck(v.CurrentDrawType == kExtViewPathDrawType && v.ActionState == nState);
 }
 
 } // namespace
 
 void CFOExtView::OnFoPathLine()
 {
-    ArmDrawingTool(94, kPathDrawType, 28346);
+    ArmDrawingTool(94, kExtViewPathDrawType, 28346);
     m_bEditSpotMode = TRUE;
 }
 
 void CFOExtView::OnFoPathPolygon()
 {
-    ArmDrawingTool(97, kPathDrawType, 28342);
+    ArmDrawingTool(97, kExtViewPathDrawType, 28342);
     m_bEditSpotMode = TRUE;
 }
 
