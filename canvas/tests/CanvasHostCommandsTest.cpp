@@ -174,17 +174,23 @@ TEST(CanvasHostCommands, EachHostKindRoutesItsRows)
         {41028, kDV | kEV | kDW, true, true},
         {41038, kDV | kEV | kDW, true, true},
         {41094, kDV | kEV | kDW, true, true},
+        {41123, kDV | kEV | kDW, true, true},
         {41127, kDV | kEV | kDW, true, true},
+        {41141, kDV | kEV | kDW, true, true},
         {41151, kDV | kEV | kDW, true, true},
         {41152, kDV | kEV | kDW, true, true},
         {41175, kDV | kEV | kDW, true, true},
         {41180, kDV | kEV | kDW, true, true},
         {41199, kDV | kEV | kDW, true, false},
+        {41229, kDV | kEV | kDW, true, true},
         {41240, kDV | kEV | kDW, true, true},
         {41274, kDV | kEV | kDW, true, true},
         {41287, kDV | kEV | kDW, true, true},
         {41292, kDV | kEV | kDW, true, true},
+        {41323, kDV | kEV | kDW, true, true},
+        {41324, kDV | kEV | kDW, true, true},
         {41330, kDV | kEV | kDW, true, true},
+        {41335, kDV | kEV | kDW, true, true},
         {41339, kDV | kEV | kDW, true, true},
         {41341, kDV | kEV | kDW, true, true},
         // The point kinds: both views only; the advanced link: the drawing
@@ -346,6 +352,13 @@ TEST(CanvasHostCommands, WindowCommandsChangeTheCanvas)
     // Erase the selection.
     h.Send(57632);
     EXPECT_EQ(1, h.model.GetCompsCount());
+    // The grid snap switch, on and off again.
+    const BOOL bSnap = h.model.IsSnapToGrid();
+    h.Send(41141);
+    EXPECT_NE(bSnap, h.model.IsSnapToGrid());
+    EXPECT_EQ(bSnap ? 0 : 1, h.Update(41141).nCheck);
+    h.Send(41141);
+    EXPECT_EQ(bSnap, h.model.IsSnapToGrid());
     // The design switch leaves design mode; its own update shows it.
     h.Send(41122);
     EXPECT_FALSE(h.model.IsDesignMode());
@@ -375,6 +388,10 @@ TEST(CanvasHostCommands, UpdatePassFollowsTheRowsUpdateHandler)
         {41028, TRUE, 1, 0, -1},   {41028, TRUE, 2, 1, -1},
         // Switches check by their state.
         {41122, TRUE, 0, 1, 1},    {41127, TRUE, 0, 1, 1},   {41129, TRUE, 0, 1, 0},
+        {41141, TRUE, 0, 1, 1},    {41141, FALSE, 0, 0, -1}, {41123, TRUE, 1, 1, 0},
+        // The cell commands want a table; adding rows any selection.
+        {41323, TRUE, 1, 0, -1},   {41326, TRUE, 1, 0, -1},  {41327, TRUE, 1, 1, -1},
+        {41329, TRUE, 0, 0, -1},
         // Without an update handler the command's presence enables it.
         {57605, FALSE, 0, 1, -1},  {41199, FALSE, 0, 1, -1},
         // Rows the drawing window does not map are disabled.
