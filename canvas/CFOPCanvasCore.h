@@ -107,6 +107,7 @@ class CFOLinkShape;
 class CFOPNewGridShape;
 struct FOPGridCell;
 class CFOPSubGraphShape;
+class CFODistributionDlg;
 class CFOPropPositionDlg;
 class CFODefStyleDlg;
 class CFOAction;
@@ -136,6 +137,24 @@ MVX_API CPoint FOPProjectPointOnLine(const CPoint& a, const CPoint& b, const CPo
 enum FO_CONTROL_HANDLE : int;
 enum FOPHorzAlign : int;
 enum FOPVertAlign : int;
+// How DistributeMarkedShape spreads the shapes along one axis; the values
+// are the distribution dialog's choices.
+enum FOPDistributeHorizontal : int
+{
+    FOPDistributeHorzNone = 0,
+    FOPDistributeHorzLeft = 1,
+    FOPDistributeHorzCenter = 2,
+    FOPDistributeHorzSpacing = 3,
+    FOPDistributeHorzRight = 4
+};
+enum FOPDistributeVertical : int
+{
+    FOPDistributeVertNone = 0,
+    FOPDistributeVertTop = 1,
+    FOPDistributeVertCenter = 2,
+    FOPDistributeVertSpacing = 3,
+    FOPDistributeVertBottom = 4
+};
 class CFOBitmap;
 class CFile;
 struct CPrintPreviewState;
@@ -702,9 +721,27 @@ public:
     virtual void DoClearBendTracking(CDC* pDC);
     // The nearest grid point when the form snaps to its grid; least body.
     virtual CPoint FindCloseGridPoint(CPoint ptLog);
-    // Expands a collected sub-graph or collects an expanded one, undoably;
-    // least body.
+    // Expands a collected sub-graph or collects an expanded one (with every
+    // one inside when Ctrl is down), one undo step.
     virtual void DoExpandOrCollectShape(CFOPSubGraphShape* pGraph, UINT nFlags);
+    // ---- Page background and sub-graphs (CFOPCanvasCore_BackSubGraph.cpp);
+    // commands 41239 and 41273, both with the one update handler. Delete
+    // protected shapes stay where they are.
+    int IsShapeSelected(CFODrawShape* pShape) const;
+    // 0 for an empty list. The shapes leave their links and go onto the
+    // model's background, one undo step.
+    virtual int PutShapesToBackground(const CFOCanvasShapeList& list);
+    // 0 when the background holds no shape; else one undo step.
+    virtual int ClearAllShapesOfBackground();
+    // The sub-graph PutShapesToSubGraph fills; a plain one here.
+    virtual CFOPSubGraphShape* MakeNewSubGraph();
+    // 0 for an empty list. Gathers the shapes, and the listed ports as its
+    // ports, into a new sub-graph, links kept, one undo step.
+    virtual int PutShapesToSubGraph(const CFOCanvasShapeList& list);
+    void OnFOPFoSetBackground();
+    void OnFOPFoMakeSubgraph();
+    void OnFOPUpdateFoSetBackground(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoMakeSubgraph(CCmdUI* pCmdUI);
     // A device point of a frame drag snapped and limited, in logical units.
     CPoint GetShapeDragPoint(const CPoint& ptDevice);
     // The dragged shape's snap rectangle, or the selection's; normalized.
@@ -2178,9 +2215,40 @@ public:
     // logical point.
     void ZoomTo(const double& dZoomX, const double& dZoomY, const FOPPoint& ptCenter);
     // Without a main object: the selection aligned to the union of its snap
-    // rectangles (to the page for one shape), one undo bracket; least body
-    // in CFOPCanvasCore_Align_Least.cpp.
+    // (bUseOtherRect: bounding) rectangles, to the page for one shape, one
+    // undo bracket (CFOPCanvasCore_Distribute.cpp).
     virtual void AlignMarkedObjectsWithoutMain(FOPHorzAlign nHorz, FOPVertAlign nVert, int bUseOtherRect);
+
+    // ---- Distribution, adjacent alignment and the "Allow main object"
+    // switch (CFOPCanvasCore_Distribute.cpp); commands 41264, 41265, 41337
+    // and 41338. Each layout is one undo step of move actions.
+    // Modes 0 none, 1 left (top) edges, 2 centres, 3 equal gaps, 4 right
+    // (bottom) edges; nothing unless more than two shapes are selected.
+    virtual void DistributeMarkedShape(FOPDistributeHorizontal nHorz, FOPDistributeVertical nVert);
+    void OnFOPFoDistribution();
+    void OnFOPUpdateFoDistribution(CCmdUI* pCmdUI);
+    // Side by side from the leftmost (topmost) shape on.
+    void OnFOPFoAlignHorzAdjacent();
+    void OnFOPFoAlignVertAdjacent();
+    void OnUpdateFOPFoAlignHorzAdjacent(CCmdUI* pCmdUI);
+    void OnUpdateFOPFoAlignVertAdjacent(CCmdUI* pCmdUI);
+    void OnFOPFoAllowMain();
+    void OnFOPUpdateFoAllowMain(CCmdUI* pCmdUI);
+    // Runs the distribution dialog modally; its result. Hosts and tests
+    // answer it without a window.
+    virtual INT_PTR DoModalDistributionDialog(CFODistributionDlg* pDlg);
+    // ---- Automatic connection (CFOPCanvasCore_AutoConnect.cpp); command
+    // 41266. New links are named for type 91 and end in arrow 3.
+    // Two selected shapes with ports have a centre port.
+    int IsAllowCenterLink();
+    // Curved links from the shape nearest the selection's top-left corner
+    // to every other selected shape, one undo step.
+    void DoConnectShapesMainChild();
+    // Straight links through the selected shapes in selection order, one
+    // undo step.
+    void DoConnectSelectShapes();
+    // The shape's centre port, else its first port; null without ports.
+    CFOPortShape* GetCenterPort(CFODrawPortsShape* pShape);
 
     // ---- Edit, view and arrange commands with their update handlers
     // (CFOPCanvasCore_EditViewCmds.cpp, _ArrangeCmds.cpp). Most update

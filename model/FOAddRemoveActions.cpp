@@ -47,6 +47,27 @@ void PlaceChild(CFOCompositeShape* pComp, CFODrawShape* pShape, int nIndex)
         pComp->AddShapeBefore(pShape, nullptr);
 }
 
+// The shape's children and ports point at it again: a part may have been
+// taken from its old owner after the shape was built around it (a group or
+// sub-graph made of parts of a composite), or left pointing elsewhere by an
+// undo.
+void ClaimParts(CFODrawShape* pShape)
+{
+    if (CFOCompositeShape* pComp = dynamic_cast<CFOCompositeShape*>(pShape)) {
+        CFOShapeList* pChildren = pComp->GetCompList();
+        for (POSITION pos = pChildren->GetHeadPosition(); pos;)
+            if (CFODrawShape* pChild = pChildren->GetNext(pos))
+                pChild->SetMainShape(pComp);
+    }
+    if (CFODrawPortsShape* pOwner = dynamic_cast<CFODrawPortsShape*>(pShape)) {
+        CFOShapeList ports;
+        pOwner->GetAllPorts(ports);
+        for (POSITION pos = ports.GetHeadPosition(); pos;)
+            if (CFODrawShape* pPort = ports.GetNext(pos))
+                pPort->SetMainShape(pOwner);
+    }
+}
+
 } // namespace
 
 // ---- Shape array
@@ -102,7 +123,11 @@ BOOL CFOAddCompAction::Execute()
     if (!m_pCompShape) {
         if (!m_pModel)
             return FALSE;
-        return m_nIndex < 0 ? m_pModel->AddShape(m_pShape) : m_pModel->InsertShapeAt(m_pShape, m_nIndex);
+        const BOOL bAdded =
+            m_nIndex < 0 ? m_pModel->AddShape(m_pShape) : m_pModel->InsertShapeAt(m_pShape, m_nIndex);
+        if (bAdded)
+            ClaimParts(m_pShape);
+        return bAdded;
     }
     if (CFOPortShape* pPort = dynamic_cast<CFOPortShape*>(m_pShape)) {
         m_pCompShape->AddNewPort(pPort);
@@ -112,6 +137,7 @@ BOOL CFOAddCompAction::Execute()
         m_pCompShape->AddShape(m_pShape);
     else
         PlaceChild(m_pCompShape, m_pShape, m_nIndex);
+    ClaimParts(m_pShape);
     return TRUE;
 }
 

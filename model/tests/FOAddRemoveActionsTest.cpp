@@ -12,6 +12,7 @@
 #include "EditingTestSupport.h"
 #include "geometry/FOPSimplePolygon.h"
 #include "model/CFODataModel.h"
+#include "model/FOActionMacros.h"
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/composite/CFOCompositeShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -257,6 +258,52 @@ TEST_F(AddRemoveTest, AChildRemovedFromItsCompositeReturnsToItsPosition)
     EXPECT_EQ((std::vector<UINT>{3, 1, 3, 1, 3}), observer.ids);
     for (CFODrawShape* p : {c0, c1, c2, c3, static_cast<CFODrawShape*>(pComp)})
         p->Release();
+}
+
+// A composite built around a child of another composite and a free port,
+// then added in the same step that takes them from their old places, owns
+// them after the step, its undo and its redo.
+TEST_F(AddRemoveTest, AnAddedCompositeOwnsThePartsTakenInTheSameStep)
+{
+    for (BOOL bIntoComposite : {TRUE, FALSE}) {
+        SCOPED_TRACE(bIntoComposite ? "into the old composite" : "onto the page");
+        CFODataModel m;
+        CFODrawShape* c0 = NewOutline(0, 0, 10, 10);
+        CFODrawShape* c1 = NewOutline(20, 0, 30, 10);
+        CFOCompositeShape* pOld = NewComposite({c0, c1});
+        m.AddShape(pOld);
+        CFOPortShape* pPort = new CFOPortShape;
+        pPort->AddRef();
+        pPort->Create(FOPRect(40, 40, 48, 48));
+        m.AddShape(pPort);
+
+        CFOCompositeShape* pNew = NewComposite({c1});
+        pNew->AddNewPort(pPort);
+        CFODirectActionMacro* pMacro = new CFODirectActionMacro(&m);
+        CFORemoveCompAction* pTake = new CFORemoveCompAction(&m, c1);
+        pTake->SetCompShape(pOld);
+        pMacro->AddAction(pTake);
+        CFOTypedShapeObList<CFODrawShape*> ports;
+        ports.AddTail(pPort);
+        pMacro->AddAction(new CFORemoveCompsAction(&m, ports));
+        CFOAddCompAction* pAdd = new CFOAddCompAction(&m, pNew);
+        if (bIntoComposite)
+            pAdd->SetCompShape(pOld);
+        pMacro->AddAction(pAdd);
+        ASSERT_TRUE(m.Do(pMacro, TRUE));
+        EXPECT_EQ(pNew, c1->GetMainShape());
+        EXPECT_EQ(pNew, pPort->GetMainShape());
+        EXPECT_EQ(bIntoComposite ? static_cast<CFODrawShape*>(pOld) : nullptr, pNew->GetMainShape());
+        m.Undo();
+        EXPECT_EQ(pOld, c1->GetMainShape());
+        EXPECT_EQ(nullptr, pPort->GetMainShape());
+        m.Redo();
+        EXPECT_EQ(pNew, c1->GetMainShape());
+        EXPECT_EQ(pNew, pPort->GetMainShape());
+        for (CFODrawShape* p : {c0, c1, static_cast<CFODrawShape*>(pPort), static_cast<CFODrawShape*>(pOld),
+                                static_cast<CFODrawShape*>(pNew)})
+            p->Release();
+    }
 }
 
 TEST_F(AddRemoveTest, ChildrenRemovedAsAListComeBackAtTheirPositions)

@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFODistributionDlg.h"
+
+INT_PTR CFODistributionDlg::DoModal()
+{
+    return IDOK;
+}
