@@ -184,6 +184,8 @@ TEST(CanvasHostCommands, EachHostKindRoutesItsRows)
         {41199, kDV | kEV | kDW, true, false},
         {41229, kDV | kEV | kDW, true, true},
         {41240, kDV | kEV | kDW, true, true},
+        {41264, kDV | kEV | kDW, true, true},
+        {41273, kDV | kEV | kDW, true, true},
         {41274, kDV | kEV | kDW, true, true},
         {41287, kDV | kEV | kDW, true, true},
         {41292, kDV | kEV | kDW, true, true},
@@ -392,6 +394,9 @@ TEST(CanvasHostCommands, UpdatePassFollowsTheRowsUpdateHandler)
         // The cell commands want a table; adding rows any selection.
         {41323, TRUE, 1, 0, -1},   {41326, TRUE, 1, 0, -1},  {41327, TRUE, 1, 1, -1},
         {41329, TRUE, 0, 0, -1},
+        // To the background and into a sub-graph: any selection.
+        {41239, TRUE, 0, 0, -1},   {41239, TRUE, 1, 1, -1},  {41273, TRUE, 1, 1, -1},
+        {41273, FALSE, 1, 0, -1},
         // Without an update handler the command's presence enables it.
         {57605, FALSE, 0, 1, -1},  {41199, FALSE, 0, 1, -1},
         // Rows the drawing window does not map are disabled.
