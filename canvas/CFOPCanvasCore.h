@@ -1794,12 +1794,19 @@ public:
     void OnFOPUpdateFoArcLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* pCmdUI);
     void OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* pCmdUI);
-    // ---- Command routing of the drawing and link tools for the host
-    // windows (CFOPCanvasCore_ToolCommands.cpp): runs the tool command of
-    // nID (CN_COMMAND) or its update handler (CN_UPDATE_COMMAND_UI, pExtra
-    // the CCmdUI); bProbe only answers whether nID is one. FALSE for an id
-    // that is not a tool command.
-    BOOL RouteToolCommand(UINT nID, int nCode, void* pExtra, BOOL bProbe = FALSE);
+    // ---- The host command map (CFOPCanvasCore_HostCommands.cpp): the one
+    // table by which the drawing view, the extended view and the drawing
+    // window route the library's commands 41000 to 41360 and the standard
+    // edit, undo and page-setup ids to their canvas. nHost is the calling
+    // host's kind; a few rows belong to some hosts only. CN_COMMAND runs the
+    // command handler, CN_UPDATE_COMMAND_UI (pExtra the CCmdUI) the update
+    // handler; FALSE when the host has no such row or the row no such
+    // handler. With pHandlerInfo only answers whether a command handler
+    // exists, naming the canvas window as its target. Rows that a host
+    // handles itself stay in the host's own message map, which runs first.
+    enum { FOPHostDrawView = 0x1, FOPHostExtView = 0x2, FOPHostDrawWnd = 0x4 };
+    BOOL RouteHostCommand(UINT nHost, UINT nID, int nCode, void* pExtra,
+                          AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);
     // The rubber band selects with an ellipse; a selection rubber band
     // shows cursor 28281. The select command clears both.
     BOOL RubberBandCursorMode = FALSE;
@@ -3386,6 +3393,8 @@ public:
 
     // Command 41360: asks for a link kind and arms the link tool.
     void OnFOPFoDrawAdvlink();
+    // Disabled outside design mode.
+    void OnFOPUpdateFoDrawAdvlink(CCmdUI* pCmdUI);
     virtual INT_PTR RunAdvLinkDialog(CFOAdvLinkDlg& dlg);
     // Pins the ends of a link preview path to TrackStartPort and
     // TrackEndPort; 0 for fewer than two points.

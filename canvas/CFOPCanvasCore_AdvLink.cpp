@@ -2,7 +2,9 @@
 // link tool, and the pinning of a link preview's ends to its ports.
 #include "canvas/CFOPCanvasCore.h"
 
+#include "framework/CCmdUI.h"
 #include "geometry/CFOArea.h"
+#include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -53,6 +55,12 @@ void CFOPCanvasCore::OnFOPFoDrawAdvlink()
     ConstrainDrawing = 0;
     LinkArrowKind = 0;
     SetCurrentDrawingCursor(28510);
+}
+
+void CFOPCanvasCore::OnFOPUpdateFoDrawAdvlink(CCmdUI* pCmdUI)
+{
+    if (pCmdUI && !(m_pCurrentModel && m_pCurrentModel->IsDesignMode()))
+        pCmdUI->Enable(FALSE);
 }
 
 int CFOPCanvasCore::TrackSimpleLayout(CArray<CPoint, CPoint>& points)

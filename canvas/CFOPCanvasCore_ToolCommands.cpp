@@ -5,7 +5,6 @@
 #include "canvas/CFOPCanvasCore.h"
 
 #include "framework/CCmdUI.h"
-#include "framework/FrameworkMessages.h"
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
@@ -227,97 +226,3 @@ void CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner(CCmdUI* p) { UpdateLinkToo
 void CFOPCanvasCore::OnFOPUpdateFoArcLink(CCmdUI* p) { UpdateLinkTool(*this, p, 250, 0); }
 void CFOPCanvasCore::OnFOPUpdateFoTwoPointsCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 254, 0); }
 void CFOPCanvasCore::OnFOPUpdateFoCenterArrowCurveLink(CCmdUI* p) { UpdateLinkTool(*this, p, 255, 0); }
-
-// ---- Routing by command id
-
-namespace {
-
-struct ToolCommand
-{
-    UINT nID;
-    void (CFOPCanvasCore::*pfnCommand)();
-    void (CFOPCanvasCore::*pfnUpdate)(CCmdUI*);
-};
-
-// The two curve links with two anchors and with a centre arrow have no id:
-// an application maps them itself.
-const ToolCommand kToolCommands[] = {
-    {41095, &CFOPCanvasCore::OnFOPFoDrawRectangle, &CFOPCanvasCore::OnFOPUpdateFoDrawRectangle},
-    {41172, &CFOPCanvasCore::OnFOPFoDrawRoundRect, &CFOPCanvasCore::OnFOPUpdateFoDrawRoundRect},
-    {41070, &CFOPCanvasCore::OnFOPFoDrawEllipse, &CFOPCanvasCore::OnFOPUpdateFoDrawEllipse},
-    {41038, &CFOPCanvasCore::OnFOPFoDrawFrame, &CFOPCanvasCore::OnUpdateFOPFoDrawFrame},
-    {41039, &CFOPCanvasCore::OnFOPFoDrawButton, &CFOPCanvasCore::OnFOPUpdateFoDrawButton},
-    {41036, &CFOPCanvasCore::OnFOPFoDrawStatic, &CFOPCanvasCore::OnFOPUpdateFoDrawStatic},
-    {41160, &CFOPCanvasCore::OnFOPFoUprightRect, &CFOPCanvasCore::OnFOPUpdateFoUprightRect},
-    {41084, &CFOPCanvasCore::OnFOPFoDrawArrowLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArrowLine},
-    {41082, &CFOPCanvasCore::OnFOPFoDrawLine, &CFOPCanvasCore::OnFOPUpdateFoDrawLine},
-    {41143, &CFOPCanvasCore::OnFOPFoDrawCrossLine, &CFOPCanvasCore::OnFOPUpdateFoDrawCrossLine},
-    {41186, &CFOPCanvasCore::OnFOPFoDrawArcLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArcLine},
-    {41191, &CFOPCanvasCore::OnFOPFoDrawArc2, &CFOPCanvasCore::OnFOPUpdateFoDrawArc2},
-    {41187, &CFOPCanvasCore::OnFOPFoDrawPie, &CFOPCanvasCore::OnFOPUpdateFoDrawPie},
-    {41190, &CFOPCanvasCore::OnFOPFoDrawChord, &CFOPCanvasCore::OnFOPUpdateFoDrawChord},
-    {41138, &CFOPCanvasCore::OnFOPFoDrawArrowBezierLine, &CFOPCanvasCore::OnFOPUpdateFoDrawArrowBezierLine},
-    {41139, &CFOPCanvasCore::OnFOPFoDrawFreeLine, &CFOPCanvasCore::OnFOPUpdateFoDrawFreeLine},
-    {41140, &CFOPCanvasCore::OnFOPFoDrawFreeCloseLine, &CFOPCanvasCore::OnFOPUpdateFoDrawFreeCloseLine},
-    {41333, &CFOPCanvasCore::OnFOPFoDrawPipeLine, &CFOPCanvasCore::OnUpdateFOPFoDrawPipeLine},
-    {41288, &CFOPCanvasCore::OnFOPFoDrawExtBezier, &CFOPCanvasCore::OnFOPUpdateFoDrawExtBezier},
-    {41334, &CFOPCanvasCore::OnFOPFoDrawExtClosebezier, &CFOPCanvasCore::OnUpdateFOPFoDrawExtClosebezier},
-    {41086, &CFOPCanvasCore::OnFOPFoDrawRound, &CFOPCanvasCore::OnFOPUpdateFoDrawRound},
-    {41093, &CFOPCanvasCore::OnFOPFoDrawCloseBezier, &CFOPCanvasCore::OnFOPUpdateFoDrawCloseBezier},
-    {41083, &CFOPCanvasCore::OnFOPFoDrawPolyLine, &CFOPCanvasCore::OnFOPUpdateFoDrawPolyLine},
-    {41085, &CFOPCanvasCore::OnFOPFoDrawPolygon, &CFOPCanvasCore::OnFOPUpdateFoDrawPolygon},
-    {41174, &CFOPCanvasCore::OnFOPFoDrawPort, &CFOPCanvasCore::OnFOPUpdateFoDrawPort},
-    {41179, &CFOPCanvasCore::OnFOPFoDrawTabel, &CFOPCanvasCore::OnFOPUpdateFoDrawTabel},
-    {41056, &CFOPCanvasCore::OnFOPFoDoDrawImage, &CFOPCanvasCore::OnFOPUpdateFoDoDrawImage},
-    {41159, &CFOPCanvasCore::OnFOPFoDrawUprightCircle, &CFOPCanvasCore::OnFOPUpdateFoDrawUprightCircle},
-    {41185, &CFOPCanvasCore::OnFOPFoDrawMultiselect, &CFOPCanvasCore::OnFOPUpdateFoDrawMultiselect},
-    {41057, &CFOPCanvasCore::OnFOPFoDrawSelect, &CFOPCanvasCore::OnFOPUpdateFoDrawSelect},
-    {41155, &CFOPCanvasCore::OnFOPFoDrawLinkNormal, &CFOPCanvasCore::OnFOPUpdateFoDrawLinkNormal},
-    {41156, &CFOPCanvasCore::OnFOPFoLinkA0Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA0Corner},
-    {41157, &CFOPCanvasCore::OnFOPFoDrawLink, &CFOPCanvasCore::OnFOPUpdateFoDrawLink},
-    {41158, &CFOPCanvasCore::OnFOPFoLinkA0Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA0Bezier},
-    {41161, &CFOPCanvasCore::OnFOPFoLinkA1Normal, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Normal},
-    {41162, &CFOPCanvasCore::OnFOPFoLinkA2Normal, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Normal},
-    {41163, &CFOPCanvasCore::OnFOPFoLinkA1Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Corner},
-    {41164, &CFOPCanvasCore::OnFOPFoLinkA2Corner, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Corner},
-    {41165, &CFOPCanvasCore::OnFOPFoLinkA1Upright, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Upright},
-    {41166, &CFOPCanvasCore::OnFOPFoLinkA2Upright, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Upright},
-    {41167, &CFOPCanvasCore::OnFOPFoLinkA1Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA1Bezier},
-    {41168, &CFOPCanvasCore::OnFOPFoLinkA2Bezier, &CFOPCanvasCore::OnFOPUpdateFoLinkA2Bezier},
-    {41248, &CFOPCanvasCore::OnFOPFoLinkTurncorner, &CFOPCanvasCore::OnFOPUpdateFoLinkTurncorner},
-    {41296, &CFOPCanvasCore::OnFOPFoCurveLink, &CFOPCanvasCore::OnFOPUpdateFoCurveLink},
-    {41297, &CFOPCanvasCore::OnFOPFoRoundLinkTurncorner, &CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner},
-    {41299, &CFOPCanvasCore::OnFOPFoArcLink, &CFOPCanvasCore::OnFOPUpdateFoArcLink},
-    {41230, &CFOPCanvasCore::OnFOPFoDrawCaptionline, &CFOPCanvasCore::OnFOPUpdateFoDrawCaptionline},
-    {41231, &CFOPCanvasCore::OnFOPFoDrawRectCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawRectCallout},
-    {41232, &CFOPCanvasCore::OnFOPFoDrawRoundCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawRoundCallout},
-    {41233, &CFOPCanvasCore::OnFOPFoDrawCloudCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawCloudCallout},
-    {41173, &CFOPCanvasCore::OnFOPFoDrawDimLine, &CFOPCanvasCore::OnFOPUpdateFoDrawDimLine},
-    {41234, &CFOPCanvasCore::OnFOPFoDrawHorzDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawHorzDimline},
-    {41235, &CFOPCanvasCore::OnFOPFoDrawVertDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawVertDimline},
-    {41236, &CFOPCanvasCore::OnFOPFoDrawRadiusDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawRadiusDimline},
-    {41238, &CFOPCanvasCore::OnFOPFoDrawExtLine, &CFOPCanvasCore::OnFOPUpdateFoDrawExtLine},
-    {41269, &CFOPCanvasCore::OnFOPFoDrawRichedit, &CFOPCanvasCore::OnFOPUpdateFoDrawRichedit},
-    {41250, &CFOPCanvasCore::OnFOPFoDrawSelectEllipse, &CFOPCanvasCore::OnFOPUpdateFoDrawSelectEllipse},
-};
-
-} // namespace
-
-BOOL CFOPCanvasCore::RouteToolCommand(UINT nID, int nCode, void* pExtra, BOOL bProbe)
-{
-    const int nUpdate = int(CN_UPDATE_COMMAND_UI);
-    if (nCode != CN_COMMAND && nCode != nUpdate)
-        return FALSE;
-    for (const ToolCommand& t : kToolCommands) {
-        if (t.nID != nID)
-            continue;
-        if (bProbe)
-            return TRUE;
-        if (nCode == CN_COMMAND)
-            (this->*t.pfnCommand)();
-        else if (CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra))
-            (this->*t.pfnUpdate)(pCmdUI);
-        return TRUE;
-    }
-    return FALSE;
-}

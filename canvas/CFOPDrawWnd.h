@@ -148,8 +148,8 @@ protected:
     // The canvas closes its editors and frees its plug-ins before the
     // window goes (CFOPDrawWnd_ToolCommands.cpp).
     afx_msg void OnDestroy();
-    // After the window's own map, the canvas's drawing and link tool
-    // commands and their update handlers (CFOPDrawWnd_ToolCommands.cpp).
+    // After the window's own map, the hosts' command map to the canvas
+    // (CFOPDrawWnd_ToolCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     DECLARE_MESSAGE_MAP()
 };

@@ -204,17 +204,19 @@ TEST(CanvasDrawingToolCmds, TheCommandIdsRouteToTheTools)
     for (const ToolRow& r : kTools) {
         SCOPED_TRACE(r.nID);
         Scene s;
-        EXPECT_TRUE(s.c.RouteToolCommand(r.nID, CN_COMMAND, nullptr, TRUE));
-        EXPECT_TRUE(s.c.RouteToolCommand(r.nID, CN_COMMAND, nullptr));
+        AFX_CMDHANDLERINFO info = {nullptr, nullptr};
+        EXPECT_TRUE(s.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, r.nID, CN_COMMAND, nullptr, &info));
+        EXPECT_EQ(0, s.c.ActionState);
+        EXPECT_TRUE(s.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, r.nID, CN_COMMAND, nullptr));
         EXPECT_EQ(r.nType, s.c.CurrentDrawType);
         EXPECT_EQ(r.nState, s.c.ActionState);
         StateCmdUI ui;
-        EXPECT_TRUE(s.c.RouteToolCommand(r.nID, int(CN_UPDATE_COMMAND_UI), &ui));
+        EXPECT_TRUE(s.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, r.nID, int(CN_UPDATE_COMMAND_UI), &ui));
         EXPECT_EQ(1, ui.nCheck);
     }
     Scene s;
     s.c.OnFOPFoDrawCaptionline();
-    EXPECT_TRUE(s.c.RouteToolCommand(41250, CN_COMMAND, nullptr));
+    EXPECT_TRUE(s.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, 41250, CN_COMMAND, nullptr));
     EXPECT_TRUE(s.c.m_bSelectEllipse);
     EXPECT_EQ(0, s.c.CurrentDrawType);
 }

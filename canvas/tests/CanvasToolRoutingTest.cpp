@@ -1,7 +1,7 @@
 // The drawing window routes the drawing and link tool commands by their
 // command ids to its canvas: WM_COMMAND arms the tool, the update pass
 // checks its button, enables it in design mode and disables it (and so
-// refuses it as a menu command) in run mode; ids that are not tools stay
+// refuses it as a menu command) in run mode; ids outside the map stay
 // unhandled, and a derived window's own map entry wins.
 #include <gtest/gtest.h>
 
@@ -205,16 +205,16 @@ TEST(CanvasToolRouting, RunModeDisablesAndOtherIdsStayUnhandled)
     // directly, the command still runs.
     h.Send(41082);
     EXPECT_EQ(0, h.c.ActionState);
-    EXPECT_TRUE(h.c.RouteToolCommand(41082, CN_COMMAND, nullptr));
+    EXPECT_TRUE(h.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, 41082, CN_COMMAND, nullptr));
     EXPECT_EQ(54, h.c.ActionState);
-    // A foreign id is no tool, nor is another code for a tool's id.
+    // A foreign id is not routed, nor is another code for a tool's id.
     h.model.SetDesignMode(TRUE);
-    EXPECT_FALSE(h.c.RouteToolCommand(0, CN_COMMAND, nullptr));
-    for (const UINT nID : {41094u, 41999u}) {
-        EXPECT_FALSE(h.c.RouteToolCommand(nID, CN_COMMAND, nullptr)) << nID;
+    EXPECT_FALSE(h.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, 0, CN_COMMAND, nullptr));
+    for (const UINT nID : {41310u, 41999u}) {
+        EXPECT_FALSE(h.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, nID, CN_COMMAND, nullptr)) << nID;
         EXPECT_EQ(0, h.Update(nID).nEnable) << nID;
     }
-    EXPECT_FALSE(h.c.RouteToolCommand(41095, 0x4E0000, nullptr));
+    EXPECT_FALSE(h.c.RouteHostCommand(CFOPCanvasCore::FOPHostDrawWnd, 41095, 0x4E0000, nullptr));
     EXPECT_EQ(54, h.c.ActionState);
 }
 
