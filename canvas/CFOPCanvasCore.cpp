@@ -99,10 +99,12 @@ CFOPCanvasCore::CFOPCanvasCore()
     RotationMarkSize = gfxData.m_szHandleSize;
     SavedHandleLocationOption = gfxData.m_bSizingHandles;
     LoadCommandLabels();
+    TrackLiveCanvas(this, TRUE);
 }
 
 CFOPCanvasCore::~CFOPCanvasCore()
 {
+    TrackLiveCanvas(this, FALSE);
     StopFlashing(FALSE);
     delete DragFrame;
     DragFrame = nullptr;
@@ -119,6 +121,7 @@ CFOPCanvasCore::~CFOPCanvasCore()
     delete m_pArcSegment;
     m_pArcSegment = nullptr;
     DestroyMemory();
+    RebuildBufferPalette(nullptr);
     delete m_pZoomList;
     m_pZoomList = nullptr;
     if (m_pCurrentModel)

@@ -629,7 +629,9 @@ public:
     void EnableDisappearHandle(BOOL b) { m_bDisappearHandle = b; }
     // Marks the selected shapes (or clears their marks).
     virtual void ResetAllShapeSelectMode(const BOOL& bSelect);
-    void EnableRotateLine(BOOL b) { m_bRotateLine = b; }
+    // On a change repaints the selection's bounds, unless no selected shape
+    // can rotate.
+    void EnableRotateLine(const BOOL& bOn);
 
     // ---- Zoom values: percentages p, factors 100 / p
     virtual void GetZoomValue(double& x, double& y) const;
@@ -667,6 +669,29 @@ public:
     virtual void DoZoomScaleChanging();
     virtual void DoLayoutScrolls() {}
     virtual void UpdateScrollBarSize() {}
+    // ---- Hooks and state of the scrolling hosts (the drawing view)
+    // Before the host scrolls, and on a mouse move without the capture;
+    // empty here.
+    virtual void DoBeforeScroll() {}
+    UINT GetScrollLine() const { return m_nScrollLine; }
+    // The OLE drop target registered on the host window.
+    virtual COleDropTarget* GetDropTargetPointer();
+    // The host creates its rulers with its window; set before creation.
+    BOOL m_bWithRulers = FALSE;
+    // Set while a scroll-bar thumb is dragged.
+    BOOL ThumbTracking = FALSE;
+    // Shapes are tracked inside the window; shapes are moved while the view
+    // scrolls under them.
+    BOOL ShapeTrackingInWnd = FALSE;
+    BOOL MovingUnderAutoScroll = FALSE;
+    // The paint buffer no longer matches the window.
+    BOOL PaintBufferStale = FALSE;
+    // The next mouse move refreshes the tracking state.
+    BOOL UpdateTrackOnNextMove = FALSE;
+    // Mouse-leave notice requested for the host window; the second flag is
+    // cleared with it when the mouse leaves.
+    BOOL MouseLeaveTracking = FALSE;
+    BOOL MouseLeaveHover = FALSE;
     // In-shape controls: a key that a control does not keep for itself;
     // nonzero when the canvas consumed it (CFOPCanvasCore_CtrlKeys.cpp).
     virtual BOOL DoProcessCtrlKeys(CWnd* pCtrl, UINT nMessage, UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -956,6 +981,54 @@ public:
     virtual void OnFOPFoDrawSelectEllipse();
     virtual int OnFOPMButtonDown(UINT nFlags, CPoint point);
 
+    // ==== Editing switches, lock and unlock (CFOPCanvasCore_EditSwitches.cpp)
+    // and the update handlers of the caption, callout, dimension line,
+    // double line, rich-edit and ellipse-select tools
+    // (CFOPCanvasCore_ToolCommands.cpp). None of the switches is an undo
+    // step; their update handlers disable outside design mode.
+    void OnFOPFOGridSnap();
+    void OnFOPUpdateFOGridSnap(CCmdUI* pCmdUI);
+    void OnFOPFOGlueToShape();
+    void OnFOPUpdateFOGlueToShape(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToHelpline();
+    void OnFOPUpdateFoGlueToHelpline(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToIntersectPoint();
+    void OnFOPUpdateFoGlueToIntersectPoint(CCmdUI* pCmdUI);
+    void OnFOPFoGlueToShapeSpot();
+    void OnFOPUpdateFoGlueToShapeSpot(CCmdUI* pCmdUI);
+    void OnFOPFoDrawFromcenter();
+    void OnFOPUpdateFoDrawFromcenter(CCmdUI* pCmdUI);
+    // Leaves any free-transform mode first; select mode turns it off again.
+    void OnFOPFoDragdropallow();
+    void OnFOPUpdateFoDragdropallow(CCmdUI* pCmdUI);
+    BOOL IsDragDropAllow() const { return m_bDragDropAllow; }
+    // Property 1310 of the selection set to 1 (0) in one undo step; a
+    // single shape already in that state changes nothing.
+    void OnFOPFOLockcomp();
+    void OnFOPUpdateFOLockcomp(CCmdUI* pCmdUI);
+    void OnFOPFOUnlockcomp();
+    void OnFOPUpdateFOUnlockcomp(CCmdUI* pCmdUI);
+    // Enabled while a shape is selected.
+    void OnFOPUpdateFoPosProperties(CCmdUI* pCmdUI);
+    // WM_USER + 1 of the hosts: closes the calendar of the focus date-time
+    // control in run mode; 0 when there is none.
+    LRESULT OnFOPDestroyCalendar(WPARAM wParam, LPARAM lParam);
+    // WM_NOTIFY of the hosts, handed to the focus date-time control; 1.
+    virtual int OnFOPNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The canvas window's range of the bar; 0 and 0 without a window.
+    virtual void GetScrollRangeExt(int nBar, LPINT lpMinPos, LPINT lpMaxPos);
+    void OnFOPUpdateFoDrawCaptionline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRectCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRoundCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawCloudCallout(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawDimLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawHorzDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawVertDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRadiusDimline(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawExtLine(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawRichedit(CCmdUI* pCmdUI);
+    void OnFOPUpdateFoDrawSelectEllipse(CCmdUI* pCmdUI);
+
     // ---- The rest of the canvas interface the tools, the editing commands
     // and the hosts rely on.
     // Restore the DC state the track drawing saved.
@@ -1022,6 +1095,7 @@ public:
     void EnableBendFreeMode(const int& bEnable) { m_bBendFree = bEnable; }
     BOOL IsEditSpotMode() const { return m_bEditSpotMode; }
     BOOL IsCreate1stPointAsCenter() const { return m_bCreate1stPointAsCenter; }
+    void EnableCreate1stPointAsCenter(const BOOL& bEnable) { m_bCreate1stPointAsCenter = bEnable; }
     BOOL IsShowSelectionAlways() const { return m_bShowSelectionAlways; }
     CFODrawShape* GetHittedShape() const { return m_pHitShape; }
     POSITION GetFirstSelectedPos() const { return m_listSelectShapes.GetHeadPosition(); }
@@ -1044,6 +1118,27 @@ public:
     // holds the logical point; the cell under it becomes the selection.
     BOOL TableCellsHoldPoint(const CPoint& q);
     void SelectTableCellAt(const CPoint& q);
+    // ---- The table cell commands 41323-41331 and 41335 on the selected
+    // table (CFOPCanvasCore_TableCells.cpp); each change is one undo step.
+    void OnFOPFoTableCellText();
+    void OnFOPFoTableCellFill();
+    void OnFOPFoTableCellLinedlg();
+    void OnFOPFoTableCellAddrowBefore();
+    void OnFOPFoTableCellAddcolBefore();
+    void OnFOPFoTableCellDelRow();
+    void OnFOPFoTableCellMerge();
+    void OnFOPFoTableCellSplit();
+    void OnUpdateFoTableCellText(CCmdUI* pCmdUI);
+    void OnUpdateFoTableCellAddrowBefore(CCmdUI* pCmdUI);
+    // ---- Page setup (CFOPCanvasCore_PageSetup.cpp). Shows the page setup
+    // dialog modally; its result. The dialog is filled before and read after.
+    virtual INT_PTR DoModalPageSetupDialog(class CFOPPageSetupMainDlg* pDlg);
+    // Sends the message to the windows of the live canvases on this thread
+    // and to their pan windows, each once; the page setup's view messages
+    // go there only.
+    static void SendToCanvasWindows(UINT nMsg, WPARAM wParam, LPARAM lParam);
+    // Kept by the constructor and the destructor.
+    static void TrackLiveCanvas(CFOPCanvasCore* pCanvas, BOOL bAlive);
 
     // ==== The press in design mode: picking, hit testing of shape bodies
     // and of the selection's grips, link start at a port. Points are
@@ -1171,8 +1266,7 @@ public:
     BOOL DoFreeFormJoin(const CPoint& a, const CPoint& b, int nConnect, CArray<CPoint, CPoint>* pPoints,
                         long nBulge, const FOPSimplePolygon* pPoly);
 
-    // ---- Services the press calls whose own parts are not built yet;
-    // least bodies in CFOPCanvasCore_PressDispatch_Least.cpp.
+    // ---- Services the press calls.
     virtual int PickInMirrorLine(UINT nFlags, CPoint ptDevice, UINT button);
     virtual int PickNearestPointNew(const CPoint& ptStart, CPoint& ptOut, const CPoint& ptEnd);
     virtual void MakeUpRight(POINT* pFirst, POINT* pSecond);
@@ -2051,9 +2145,8 @@ public:
         FOP_COMP_STATE_FIRST_ID = 31020,
         FOP_COMP_ROUTED_LAST_ID = 31100
     };
-    // ---- Services of the editing commands the keys call; least bodies
-    // in CFOPCanvasCore_KeyCommands_Least.cpp until their parts complete
-    // them. The move is one undoable action; null when nothing moved.
+    // ---- Services of the editing commands the keys call. The move is
+    // one undoable action; null when nothing moved.
     virtual CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy);
     // Appends the selected shapes that are neither locked nor move-protected.
     virtual void GetMovingShapes(CFOCanvasShapeList* pList);
@@ -2391,8 +2484,7 @@ public:
 
     // ---- Free transforms, page sizing and table lines
     // (CFOPCanvasCore_FreeTransform.cpp, _PageSizing.cpp, _TableLines.cpp;
-    // the services of the editing commands in their least forms in
-    // _Transform_Least.cpp). The transform drags work on EditSpotShape and
+    // the transforms themselves in _FreeModes.cpp). The transform drags work on EditSpotShape and
     // SpotDragIndex, and keep the distort frame in DragFrame, the outlines
     // in DragOutline, the shear origin or first bend point in
     // ShearBendCentre, the second bend point in BendRadius, the transform
@@ -2413,7 +2505,7 @@ public:
     virtual void BendShapes(CFOCanvasShapeList* pList, const FOPPoint& ptCenter, const FOPPoint& ptRadius,
                             FOPBendMode nMode, int bVertical);
     virtual void DistortShapes(CFOCanvasShapeList* pList, const FOPRect& rc, const FOPSimplePolygon& poly, int nFlag);
-    // The outlines of the tracked shapes, logical.
+    // Emptied, then the outlines of the selected path shapes, logical.
     virtual void TakeDragPolygons(FOPSimpleCompositePolygon& polys);
     // The two points of the mirror axis; FALSE, the points left alone,
     // while none is shown.
@@ -3517,6 +3609,10 @@ protected:
                                         int& nRuler);
     CFile* GetFilePtr(const char* lpszPath, UINT nOpenFlags, CFileException* pError);
     virtual void ReleaseFilePtr(CFile* pFile, BOOL bAbort);
+
+    // Drops the buffer palette (put out of the memory DC first), then keeps
+    // a copy of pPalette as the new one; null keeps none.
+    void RebuildBufferPalette(CPalette* pPalette);
 
 private:
     CFOPCanvasCore(const CFOPCanvasCore&) = delete;

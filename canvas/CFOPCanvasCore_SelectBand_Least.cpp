@@ -1,6 +1,6 @@
 // Least bodies of services the select-mode gestures and the cursor choice
 // call, until the parts of the canvas that own them complete them in
-// place: the tool commands of the band and the hand tool.
+// place: the hand tool's command.
 #include "canvas/CFOPCanvasCore.h"
 
 #include "model/CFODataModel.h"
@@ -21,10 +21,4 @@ void CFOPCanvasCore::OnFOPFoCmdAutoPan()
     }
     ActionState = 106;
     FOSetCursor(28356);
-}
-
-void CFOPCanvasCore::OnFOPFoDrawSelectEllipse()
-{
-    OnFOPFoDrawSelect();
-    m_bSelectEllipse = TRUE;
 }

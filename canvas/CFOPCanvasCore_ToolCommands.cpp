@@ -117,6 +117,21 @@ void CFOPCanvasCore::OnFOPFoDrawSelect()
     ResetToSelectMode();
 }
 
+void CFOPCanvasCore::OnFOPFoDrawSelectEllipse()
+{
+    if (CFODrawShape* pDrop = DropFeedbackShape) {
+        OnDrawTrackOnlyDrop(LastMousePoint);
+        DropFeedbackShape = nullptr;
+        pDrop->Release();
+    }
+    m_bSelectEllipse = TRUE;
+    ResetToSelectMode();
+    RubberBandCursorMode = FALSE;
+    PortToolActive = FALSE;
+    m_bMultiSelectionMode = FALSE;
+    ExportPartMode = FALSE;
+}
+
 void CFOPCanvasCore::OnFOPFoDrawLinkNormal() { ArmLinkTool(91, 91, 0, NewTemplate<CFOLinkShape>); }
 void CFOPCanvasCore::OnFOPFoLinkA0Corner() { ArmLinkTool(93, 93, 0, NewTemplate<CFOCornerLinkShape>); }
 void CFOPCanvasCore::OnFOPFoDrawLink() { ArmLinkTool(208, 92, 0, NewTemplate<CFOUpRightLinkShape>); }
@@ -174,6 +189,24 @@ void CFOPCanvasCore::OnFOPUpdateFoDrawSelect(CCmdUI* p)
 {
     UpdateTool(*this, p,
                CurrentDrawType == 0 && !m_bMultiSelectionMode && !m_bSelectEllipse && !RubberBandCursorMode);
+}
+void CFOPCanvasCore::OnFOPUpdateFoDrawSelectEllipse(CCmdUI* p)
+{
+    UpdateTool(*this, p,
+               CurrentDrawType == 0 && !m_bMultiSelectionMode && m_bSelectEllipse && !RubberBandCursorMode);
+}
+void CFOPCanvasCore::OnFOPUpdateFoDrawCaptionline(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 84); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRectCallout(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 86); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRoundCallout(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 85); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawCloudCallout(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 87); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawDimLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 41); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawHorzDimline(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 201); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawVertDimline(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 202); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRadiusDimline(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 203); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawExtLine(CCmdUI* p) { UpdateTool(*this, p, CurrentDrawType == 204); }
+void CFOPCanvasCore::OnFOPUpdateFoDrawRichedit(CCmdUI* p)
+{
+    UpdateTool(*this, p, CurrentDrawType == 211 && ConstrainDrawing == 0);
 }
 
 void CFOPCanvasCore::OnFOPUpdateFoDrawLinkNormal(CCmdUI* p) { UpdateLinkTool(*this, p, 91, 0); }
@@ -255,6 +288,17 @@ const ToolCommand kToolCommands[] = {
     {41296, &CFOPCanvasCore::OnFOPFoCurveLink, &CFOPCanvasCore::OnFOPUpdateFoCurveLink},
     {41297, &CFOPCanvasCore::OnFOPFoRoundLinkTurncorner, &CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner},
     {41299, &CFOPCanvasCore::OnFOPFoArcLink, &CFOPCanvasCore::OnFOPUpdateFoArcLink},
+    {41230, &CFOPCanvasCore::OnFOPFoDrawCaptionline, &CFOPCanvasCore::OnFOPUpdateFoDrawCaptionline},
+    {41231, &CFOPCanvasCore::OnFOPFoDrawRectCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawRectCallout},
+    {41232, &CFOPCanvasCore::OnFOPFoDrawRoundCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawRoundCallout},
+    {41233, &CFOPCanvasCore::OnFOPFoDrawCloudCallout, &CFOPCanvasCore::OnFOPUpdateFoDrawCloudCallout},
+    {41173, &CFOPCanvasCore::OnFOPFoDrawDimLine, &CFOPCanvasCore::OnFOPUpdateFoDrawDimLine},
+    {41234, &CFOPCanvasCore::OnFOPFoDrawHorzDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawHorzDimline},
+    {41235, &CFOPCanvasCore::OnFOPFoDrawVertDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawVertDimline},
+    {41236, &CFOPCanvasCore::OnFOPFoDrawRadiusDimline, &CFOPCanvasCore::OnFOPUpdateFoDrawRadiusDimline},
+    {41238, &CFOPCanvasCore::OnFOPFoDrawExtLine, &CFOPCanvasCore::OnFOPUpdateFoDrawExtLine},
+    {41269, &CFOPCanvasCore::OnFOPFoDrawRichedit, &CFOPCanvasCore::OnFOPUpdateFoDrawRichedit},
+    {41250, &CFOPCanvasCore::OnFOPFoDrawSelectEllipse, &CFOPCanvasCore::OnFOPUpdateFoDrawSelectEllipse},
 };
 
 } // namespace

@@ -14,11 +14,16 @@ class MVX_API FOPMsgHandleTool : public CObject
 {
     DECLARE_DYNAMIC(FOPMsgHandleTool)
 public:
-    explicit FOPMsgHandleTool(CFOPCanvasCore* pCanvas = nullptr, int nId = 0) : m_pCanvas(pCanvas), m_nId(nId) {}
+    // Kept under id 2000 unless given one.
+    explicit FOPMsgHandleTool(CFOPCanvasCore* pCanvas = nullptr) : m_pCanvas(pCanvas), m_nId(2000) {}
+    FOPMsgHandleTool(CFOPCanvasCore* pCanvas, int nId) : m_pCanvas(pCanvas), m_nId(nId) {}
     ~FOPMsgHandleTool() override {}
 
     int GetId() const { return m_nId; }
+    void SetId(int nId) { m_nId = nId; }
     CFOPCanvasCore* GetCanvas() const { return m_pCanvas; }
+    // The canvas's host window; null without a canvas.
+    CWnd* GetWnd() const;
 
     virtual BOOL OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
     virtual BOOL OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) { return FALSE; }
@@ -40,6 +45,13 @@ public:
     virtual BOOL OnSetFocus(CWnd* pOldWnd) { return FALSE; }
     // A tick of a timer of the canvas window.
     virtual BOOL OnTimer(UINT_PTR nIDEvent) { return FALSE; }
+    // Not called by the canvas; for tools that take them from their host.
+    virtual void OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {}
+    virtual void OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {}
+    virtual void OnSize(UINT nType, int cx, int cy) {}
+    // Called by a subclass itself when it needs setting up.
+    virtual void OnWhenInit() {}
+    virtual BOOL OnCancelMode() { return TRUE; }
     // A plug-in that takes a left-button release while this is on is
     // detached and the canvas returns to select mode.
     virtual BOOL IsResetAfterLButtonUp() const { return m_bResetAfterLButtonUp; }

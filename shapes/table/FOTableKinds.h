@@ -111,9 +111,19 @@ public:
         m_nFirstRow = nRow;
         m_nFirstCol = nCol;
     }
+    // The rows and columns the cell covers (least form: 1 and 1 unless a
+    // merge sets them).
+    UINT RowSpan() const { return m_nRowSpan; }
+    UINT ColumnSpan() const { return m_nColSpan; }
+    void SetGridSpan(UINT nRows, UINT nCols)
+    {
+        m_nRowSpan = nRows;
+        m_nColSpan = nCols;
+    }
 
 protected:
     int m_nFirstRow = 0, m_nFirstCol = 0;
+    UINT m_nRowSpan = 1, m_nColSpan = 1;
     // The text undo writes back directly.
     friend class CFOTableCellTextChangeAction;
     CString m_strObjectCaption;

@@ -1,0 +1,173 @@
+#pragma once
+// The drawing view: a scroll view that is its own canvas. Every message
+// goes to its canvas shell first, then through the view's map to the canvas
+// handlers; the view adds scrolling by its own scroll bars, the mouse wheel,
+// keyboard shortcuts, the context menu and the model notifications.
+// CFODrawView_*.cpp hold the topics.
+
+#include "canvas/CFOPCanvasCore.h"
+#include "framework/CScrollView.h"
+
+class CFOPCanvasShell;
+class COleDataObject;
+
+class MVX_API CFODrawView : public CScrollView, public CFOPCanvasCore
+{
+    DECLARE_DYNCREATE(CFODrawView)
+
+public:
+    CFODrawView();
+    // Deletes the canvas shell; the model stays with its owner.
+    ~CFODrawView() override;
+
+    // ---- Creation. With the canvas's rulers switched on, the rulers are
+    // made with the window in the library-wide ruler unit.
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    virtual CFOPCanvasShell* CreateCanvasShell();
+    CFOPCanvasShell* GetCanvasShell() const { return m_pCanvasShell; }
+    // Once: both scroll bars stay disabled and the scroll sizes (0, 0).
+    void HideAllScrollBars();
+    BOOL IsHideScrollBars() const { return m_bHideScrollBars; }
+    // 280 x 280 logical units about the centre of the client area.
+    virtual CRect GetInitialPosition();
+    // The centre flag, then the page width fitted.
+    void SetViewMode(const int& nMode);
+
+    // ---- Invalidation through the canvas, in logical refreshes.
+    virtual void Invalidate(BOOL bErase = TRUE, BOOL bUpdateNow = FALSE);
+    virtual void InvalidateRect(const CRect& rc, BOOL bErase = TRUE, BOOL bUpdateNow = FALSE);
+
+    // ---- Routing: the shell first (see CFODrawView_Routing.cpp).
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Tooltip relay and the Alt+Backspace, Ctrl+Shift+F11 and Ctrl+letter
+    // shortcuts.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- View notifications
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // Painting is the canvas's.
+    void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    // Always TRUE. Hint 3086 detaches the canvas from its model; every
+    // other hint reaches OnUpdate.
+    BOOL UpdateObserver(CObject* pSender, LONG lHint, CObject* pHint) override;
+
+    // ---- Scrolling by the view's own scroll bars
+    // Sets the positions only: the canvas moves its view after the scroll
+    // message (OnWndMsg).
+    BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE) override;
+    void UpdateScrollBarSize() override;
+    void UpdateScrollBarPos() override;
+    void DoLayoutScrolls() override;
+    // Scrolls the window contents by up to (dx, dy) within the bars' ranges.
+    void ScrollWindow(int dx, int dy);
+    // nTimes scroll messages of the code, then one SB_ENDSCROLL, to the view
+    // (or to its splitter when the bar is a splitter's).
+    virtual void OnDoMouseVScroll(UINT nSBCode, UINT nTimes);
+    virtual void OnDoMouseHScroll(UINT nSBCode, UINT nTimes);
+    // The wheel scroll lines of the system, cached for the process.
+    static UINT GetMouseScrollLines(BOOL bForceRefresh = FALSE);
+
+    // ---- Canvas overrides
+    CSize GetDevSize() const { return m_totalDev; }
+    BOOL IsCenterMode() override { return m_bCenter; }
+    CSize GetFOPScrollPosition() override;
+    CDocument* GetDocumentPt() override { return m_pDocument; }
+    COleDropTarget* GetDropTargetPointer() override;
+    void FOSetCursor(UINT nCursorId) override;
+    void FOSetSystemCursor(LPCSTR lpszCursorName) override;
+
+    // ---- OLE drag and drop through the canvas
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+
+    // ---- Help and the pop-up menu items
+    virtual UINT OnGetContextHelpID(BOOL bHitTest);
+    virtual void OnEditMenuCommand(UINT nID);
+
+protected:
+    // Owned; null until the first initial update.
+    CFOPCanvasShell* m_pCanvasShell;
+    BOOL m_bHideScrollBars;
+
+    // TRUE for a scroll-bar control that is enabled, or the window style bar.
+    BOOL HasUsableScrollBar(int nBar) const;
+    // The steps of OnWndMsg after the dispatch.
+    void AfterScrollMessage(WPARAM wParam);
+    void AfterSizeMessage(LPARAM lParam);
+    void AfterWheelMessage(WPARAM wParam, LPARAM lParam);
+    // Ends open edit boxes without redrawing.
+    void FinishBoxesQuietly();
+    // In design mode: no drag feedback, and an ActiveX shape hides its item.
+    void QuietActiveXForScroll();
+    // The common reset of the two view-mode commands.
+    void ResetForViewMode();
+    // Tells the main window and the pan window of a model change.
+    void NotifyShapeChanged();
+
+public:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    // Not in the map: the scroll view's wheel handler scrolls and OnWndMsg
+    // follows it; this is the view's own wheel step for callers.
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg LRESULT OnSettingChange(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg void OnSysColorChange();
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnCancelMode();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnViewCoreMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnResetSelect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnColorChange(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnTextEditNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnEditBoxTextNotify(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnTextEditChange();
+    afx_msg void OnFoViewNormal();
+    afx_msg void OnUpdateFoViewNormal(CCmdUI* pCmdUI);
+    afx_msg void OnFoViewEditback();
+    afx_msg void OnUpdateFoViewEditback(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The registered message a drawing view sends itself on Ctrl+Shift+F11
+// ("FOP_WM_COREMSG").
+MVX_API UINT FOPGetCoreMessage();
