@@ -13,6 +13,8 @@
 #include "framework/CPrintInfo.h"
 #include "framework/CWinApp.h"
 #include "framework/tests/FakeSpooler.h"
+#include "framework/CDialogBar.h"
+#include "resources/CanvasPrintRes.h"
 #include "resources/FrameworkRes.h"
 #include "tests/DibSurface.h"
 
@@ -250,5 +252,96 @@ TEST_F(DrawViewPrint, EndingAJobFittedToThePageReturnsToTheScrollBars)
         EXPECT_EQ(CPoint(h.nTrackPos, vi.nTrackPos), view->moves[0]);
     } else {
         EXPECT_EQ(CPoint(0, 0), view->moves[0]);
+    }
+}
+
+namespace {
+
+class PreviewDoc : public CDocument
+{
+    DECLARE_DYNCREATE(PreviewDoc)
+};
+IMPLEMENT_DYNCREATE(PreviewDoc, CDocument)
+
+class PreviewFrame : public CFrameWnd
+{
+    DECLARE_DYNCREATE(PreviewFrame)
+};
+IMPLEMENT_DYNCREATE(PreviewFrame, CFrameWnd)
+
+class DrawViewPreview : public ::testing::Test
+{
+protected:
+    FakeSpooler spooler;
+    PrintApp app;
+    PagedModel model;
+    CFrameWnd* frame = nullptr;
+    PrintLogView* view = nullptr;
+
+    void SetUp() override
+    {
+        model.SetCanvasSize(CSize(1500, 1000));
+        model.SetPrintPage(1000, 1000);
+        auto* tmpl = new CSingleDocTemplate(0, RUNTIME_CLASS(PreviewDoc), RUNTIME_CLASS(PreviewFrame),
+                                            RUNTIME_CLASS(PrintLogView));
+        app.AddDocTemplate(tmpl);
+        ASSERT_NE(nullptr, tmpl->OpenDocumentFile(nullptr));
+        frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+        ASSERT_NE(nullptr, frame);
+        view = dynamic_cast<PrintLogView*>(frame->GetActiveView());
+        ASSERT_NE(nullptr, view);
+        view->SetCurrentModel(&model);
+        frame->SetWindowPos(nullptr, 0, 0, 640, 480, SWP_NOZORDER | SWP_NOMOVE);
+    }
+    void TearDown() override
+    {
+        if (app.m_pMainWnd && app.m_pMainWnd->m_hWnd)
+            app.m_pMainWnd->DestroyWindow();
+        EXPECT_EQ(0, spooler.LiveContexts());
+    }
+};
+
+} // namespace
+
+TEST_F(DrawViewPreview, ThePreviewCarriesTheLibrarysBarOverThisCanvas)
+{
+    CPrintPreviewState* state = new CPrintPreviewState;
+    ASSERT_TRUE(view->DoPrintPreview(IDD_FO_PREVIEW_BAR, view, RUNTIME_CLASS(CFOPreviewView), state));
+    CPreviewView* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
+    ASSERT_NE(nullptr, preview);
+    EXPECT_TRUE(frame->IsInPreview());
+    auto* bar = dynamic_cast<CFOPPreviewDialogBar*>(
+        CWnd::FromHandlePermanent(::GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR)));
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(static_cast<CFOPCanvasCore*>(view), bar->m_pCanvas);
+    EXPECT_EQ(static_cast<CPreviewView*>(bar->m_pPreviewView), preview);
+    EXPECT_EQ(static_cast<CDialogBar*>(bar), preview->m_pToolBar);
+
+    // Closing the frame ends the preview and gives the frame back.
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(frame->IsInPreview());
+    EXPECT_EQ(static_cast<CView*>(view), frame->GetActiveView());
+    EXPECT_EQ(nullptr, ::GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR));
+}
+
+TEST_F(DrawViewPreview, APreviewThatCannotStartLeavesTheFrameAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        UINT nBar;
+        CRuntimeClass* pClass;
+    } cases[] = {
+        {"a bar template that is not there", 1, RUNTIME_CLASS(CFOPreviewView)},
+        {"a class that is no preview", IDD_FO_PREVIEW_BAR, RUNTIME_CLASS(PrintLogView)},
+        {"no class", IDD_FO_PREVIEW_BAR, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CPrintPreviewState state;
+        EXPECT_FALSE(view->DoPrintPreview(k.nBar, view, k.pClass, &state));
+        EXPECT_FALSE(frame->IsInPreview());
+        EXPECT_EQ(static_cast<CView*>(view), frame->GetActiveView());
+        EXPECT_EQ(nullptr, ::GetDlgItem(frame->m_hWnd, AFX_IDW_PREVIEW_BAR));
     }
 }
