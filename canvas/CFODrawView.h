@@ -209,6 +209,7 @@ public:
     afx_msg void OnCancelMode();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg LRESULT OnViewCoreMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDestroyCalendar(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnResetSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnColorChange(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTextEditNotify(NMHDR* pNotifyStruct, LRESULT* pResult);

@@ -245,6 +245,11 @@ void CFODrawView::OnTextEditChange()
     OnFOPTextEditChange();
 }
 
+LRESULT CFODrawView::OnDestroyCalendar(WPARAM wParam, LPARAM lParam)
+{
+    return OnFOPDestroyCalendar(wParam, lParam);
+}
+
 LRESULT CFODrawView::OnResetSelect(WPARAM wParam, LPARAM lParam)
 {
     return OnFOPResetSelect(wParam, lParam);

@@ -163,6 +163,9 @@ BOOL CFODrawView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFODrawView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The canvas always answers that it saw the notification; the map
+    // (the editors' notifications among them) still gets it.
+    OnFOPNotify(wParam, lParam, pResult);
     return CScrollView::OnNotify(wParam, lParam, pResult);
 }
 

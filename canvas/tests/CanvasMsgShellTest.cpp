@@ -56,6 +56,12 @@ public:
         return b;
     }
     int nButton = 0;
+    int nNotify = 0;
+    afx_msg void OnSomeNotify(NMHDR*, LRESULT* pResult)
+    {
+        ++nNotify;
+        *pResult = 5;
+    }
     CFOPCanvasShell* CreateCanvasShell() override
     {
         return UseCounting() ? new CountingShell : CFODrawView::CreateCanvasShell();
@@ -67,6 +73,7 @@ public:
 
 BEGIN_MESSAGE_MAP(ShellView, CFODrawView)
 ON_WM_LBUTTONDOWN()
+ON_NOTIFY(NM_CLICK, 321, &ShellView::OnSomeNotify)
 END_MESSAGE_MAP()
 
 class ShellViews : public ::testing::Test
@@ -242,4 +249,17 @@ TEST(MsgHandleTool, TheBaseTakesNothingAndKnowsItsWindow)
     EXPECT_EQ(nullptr, lone.GetWnd());
     c.SetCanvasWnd(nullptr);
     host.DestroyWindow();
+}
+
+TEST_F(ShellViews, NotificationsPassTheCanvasAndReachTheMap)
+{
+    Make(TRUE);
+    NMHDR hdr = {};
+    hdr.hwndFrom = view->GetSafeHwnd();
+    hdr.idFrom = 321;
+    hdr.code = NM_CLICK;
+    EXPECT_EQ(5, view->SendMessage(WM_NOTIFY, 321, reinterpret_cast<LPARAM>(&hdr)));
+    EXPECT_EQ(1, view->nNotify);
+    // Without a calendar open the calendar message answers 0.
+    EXPECT_EQ(0, view->SendMessage(WM_USER + 1, 0, 0));
 }
