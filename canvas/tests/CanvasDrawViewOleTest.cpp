@@ -3,7 +3,10 @@
 // entries, the design-mode close of an object active in place, the
 // selection question and inserting objects that cannot be made.
 #include "CanvasTestSupport.h"
+#include "OleControlSupport.h"
+#include "TestCtlIds.h"
 #include "canvas/CFODrawView.h"
+#include "framework/AfxOle.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CMenu.h"
@@ -422,4 +425,46 @@ TEST(DrawViewOleWithoutOleDocument, EverythingGoesToTheCanvas)
     view->RemoveAllFromSelection(FALSE, TRUE, FALSE);
     g_verbs = nullptr;
     parent.DestroyWindow();
+}
+
+namespace {
+
+class DrawViewOleInsert : public DrawViewOle
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(0, olectltest::RegisterTestControl()); }
+    static void TearDownTestSuite() { olectltest::RegisterTestControl(true); }
+};
+
+} // namespace
+
+TEST_F(DrawViewOleInsert, AControlOrAnObjectBecomesAShapeAtTheInsertionPlace)
+{
+    ASSERT_TRUE(AfxOleInit());
+    const CLSID clsid = TESTCTL_GUID(0x02);
+    const CRect rcPlace = view->GetInitialPosition();
+
+    ASSERT_TRUE(view->DoInsertOleControl(clsid));
+    ASSERT_EQ(1, doc->model.GetCompsCount());
+    auto* pControl = dynamic_cast<CFOPNewOleShape*>(doc->model.GetShapeAt(0));
+    ASSERT_NE(nullptr, pControl);
+    ASSERT_NE(nullptr, pControl->getOleClientItem());
+    EXPECT_NE(nullptr, pControl->getOleClientItem()->GetOleObject());
+    EXPECT_EQ(static_cast<CFODrawView*>(view), pControl->getOleClientItem()->m_pDrawView);
+    EXPECT_TRUE(CRect(pControl->GetSnapRect()).PtInRect(rcPlace.CenterPoint()));
+    EXPECT_EQ(1, doc->GetItemCount());
+
+    COleInsertDialog dlg;
+    dlg.m_io.clsid = clsid;
+    ASSERT_TRUE(view->DoInsertOleObject(dlg));
+    ASSERT_EQ(2, doc->model.GetCompsCount());
+    auto* pObject = dynamic_cast<CFOPOleShape*>(doc->model.GetShapeAt(1));
+    ASSERT_NE(nullptr, pObject);
+    ASSERT_NE(nullptr, pObject->GetClientItem());
+    EXPECT_EQ(2, doc->GetItemCount());
+    EXPECT_TRUE(app.boxes.empty());
+    // Each insertion is one undo step.
+    doc->model.Undo();
+    doc->model.Undo();
+    EXPECT_EQ(0, doc->model.GetCompsCount());
 }
