@@ -65,6 +65,7 @@ void CFODrawView::OnDestroy()
 {
     OnFOPDestroy();
     CScrollView::OnDestroy();
+    DeactivateOleOnDestroy();
 }
 
 CFOPCanvasShell* CFODrawView::CreateCanvasShell()
@@ -138,12 +139,6 @@ void CFODrawView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pD
 void CFODrawView::OnDraw(CDC* pDC)
 {
     Draw(pDC);
-}
-
-void CFODrawView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
-{
-    PrepareDrawDC(pDC, TRUE);
-    CView::OnPrepareDC(pDC, pInfo);
 }
 
 BOOL CFODrawView::OnEraseBkgnd(CDC*)

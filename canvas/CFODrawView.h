@@ -14,6 +14,11 @@ class CFOPFontworkDlg;
 class CFOTableSetDlg;
 class CFOPNewTableCell;
 class FOXNewTableShape;
+class CFOPBaseObjectItem;
+class COleClientItem;
+class COleDocument;
+class COleInsertDialog;
+struct CPrintPreviewState;
 
 class MVX_API CFODrawView : public CScrollView, public CFOPCanvasCore
 {
@@ -97,6 +102,55 @@ public:
     // ---- Help and the pop-up menu items
     virtual UINT OnGetContextHelpID(BOOL bHitTest);
     virtual void OnEditMenuCommand(UINT nID);
+
+    // ---- Printing and preview (CFODrawView_Print.cpp)
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    // After the canvas's end, a view fitted to the page goes back to where
+    // its scroll bars stand.
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Every page with something to print, to the default printer without
+    // a dialog.
+    virtual void PrintDirect();
+    // The framework's preview start, with the library's preview bar.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState) override;
+
+    // ---- OLE items (CFODrawView_Ole.cpp); only an OLE document has them.
+    // An embedded or linked object, or an ActiveX control, chosen in the
+    // insert dialogs, at GetInitialPosition.
+    virtual void OnFOPInsertObject();
+    virtual void OnFOPInsertObject2();
+    // Activates a control item that is not active in place yet.
+    void ShowOle(CFOPBaseObjectItem* pItem);
+    // "OLE VERBS" (and "OLE EVENTS" for a control) for one selected OLE
+    // shape.
+    void AddOleToMenu(HMENU hMenu) override;
+    afx_msg void OnVerb(UINT nID);
+    // In design mode: closes the object active in place, unsaved.
+    void OnFOPCancelEditCntr();
+    void UpdateActiveItem();
+    // For derived views that map WM_SIZE.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // 2 for a selected shape, or an item whose shape is selected.
+    BOOL IsSelected(const CObject* pDocItem) const override;
+
+protected:
+    COleDocument* GetOleDocument() const;
+    COleClientItem* GetInPlaceOleItem();
+    BOOL CloseInPlaceItemInDesign();
+    void ActivateControlItem(CFOPBaseObjectItem* pItem, MSG* pMsg);
+    // The verb of a double-click or of the verb command on the one selected
+    // OLE shape; FALSE when the selection is not one.
+    BOOL DoOleVerbOnSelection(BOOL bDblClk);
+    // The insertion after the dialogs; FALSE, with the message shown, when
+    // the object cannot be made.
+    BOOL DoInsertOleObject(COleInsertDialog& dlg);
+    BOOL DoInsertOleControl(REFCLSID clsid);
+    void DeactivateOleOnDestroy();
+
+public:
 
 protected:
     // Owned; null until the first initial update.

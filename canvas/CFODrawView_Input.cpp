@@ -22,21 +22,9 @@ const UINT kCursorNoSnap = 28251;
 
 // ---- Mouse
 
-void CFODrawView::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (!OnFOPLButtonDown(nFlags, point))
-        Default();
-}
-
 void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (!OnFOPLButtonUp(nFlags, point))
-        Default();
-}
-
-void CFODrawView::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    if (!OnFOPLButtonDblClk(nFlags, point))
         Default();
 }
 

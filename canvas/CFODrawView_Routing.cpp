@@ -4,6 +4,7 @@
 #include "canvas/CFODrawView.h"
 
 #include "canvas/CFOPCanvasShell.h"
+#include "framework/COleClientItem.h"
 #include "model/CFODataModel.h"
 #include "render/CFOPVisualProxy.h"
 #include "render/FOGlobalData.h"
@@ -111,6 +112,8 @@ void CFODrawView::AfterSizeMessage(LPARAM lParam)
         ZoomToFitPage();
     else
         PaintBufferStale = TRUE;
+    if (COleClientItem* pItem = GetInPlaceOleItem())
+        pItem->SetItemRects();
     if (m_bHideScrollBars)
         EnableScrollBarCtrl(SB_BOTH, FALSE);
 }

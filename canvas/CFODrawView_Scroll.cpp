@@ -122,6 +122,7 @@ BOOL CFODrawView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
             SetScrollPos(SB_HORZ, x, TRUE);
         if (y != yOrig)
             SetScrollPos(SB_VERT, y, TRUE);
+        UpdateActiveItem();
     }
     return TRUE;
 }

@@ -369,6 +369,10 @@ public:
 
     // ---- Printing and page output
     virtual int GetTotalPrintPages();
+    // The last page a job prints, from 1: in a fixed-size form the last
+    // page holding a shape (1 when none does), in a free-size form every
+    // page, otherwise the last page that is not blank (0 when all are).
+    int GetLastPrintPage();
     virtual CRect GetCurrentPrintPosition(const int& nPage);
     virtual CRect GetCurrentPartBitmapPosition(const int& nIndex, const FOPSize& size);
     virtual int GetTotalPartBitmap();

@@ -93,6 +93,30 @@ BOOL CFOPCanvasCore::IsPartBitmapPageBlank(const int& nIndex, const FOPSize& siz
     return TileBlank(m_pCurrentModel, GetCurrentPartBitmapPosition(nIndex, size));
 }
 
+int CFOPCanvasCore::GetLastPrintPage()
+{
+    if (!m_pCurrentModel)
+        return 0;
+    const int nPages = GetTotalPrintPages();
+    if (m_pCurrentModel->IsFormMode()) {
+        if (m_pCurrentModel->IsFormFreeSize())
+            return nPages;
+        int nLast = 1;
+        for (int n = 1; n <= nPages; n++) {
+            CRect rc = GetCurrentPrintPosition(n);
+            rc.NormalizeRect();
+            if (m_pCurrentModel->FindShapeWithIn(rc))
+                nLast = n;
+        }
+        return nLast;
+    }
+    int nLast = 0;
+    for (int n = 1; n <= nPages; n++)
+        if (!IsPrintPageBlank(n))
+            nLast = n;
+    return nLast;
+}
+
 BOOL CFOPCanvasCore::OnFOPPreparePrinting(CPrintInfo* pInfo)
 {
     if (!pInfo || !m_pCurrentModel)
@@ -101,25 +125,7 @@ BOOL CFOPCanvasCore::OnFOPPreparePrinting(CPrintInfo* pInfo)
     if (pInfo->GetMinPage() > pInfo->GetMaxPage())
         pInfo->SetMaxPage(pInfo->GetMinPage());
     ComputePrintPosition();
-    int nPages = GetTotalPrintPages();
-    if (m_pCurrentModel->IsFormMode()) {
-        if (!m_pCurrentModel->IsFormFreeSize()) {
-            int nLast = 1;
-            for (int n = 1; n <= nPages; n++) {
-                CRect rc = GetCurrentPrintPosition(n);
-                rc.NormalizeRect();
-                if (m_pCurrentModel->FindShapeWithIn(rc))
-                    nLast = n;
-            }
-            nPages = nLast;
-        }
-    } else {
-        int nLast = 0;
-        for (int n = 1; n <= nPages; n++)
-            if (!IsPrintPageBlank(n))
-                nLast = n;
-        nPages = nLast;
-    }
+    const int nPages = GetLastPrintPage();
     m_pCurrentModel->SetTotalPrintPages(nPages);
     pInfo->SetMaxPage(UINT(nPages));
     UpdatePrinterMeasure();

@@ -291,6 +291,34 @@ BOOL COleClientItem::OnChangeItemPosition(const CRect& rectPos)
     return SUCCEEDED(hr);
 }
 
+BOOL COleClientItem::UpdateLink()
+{
+    if (!m_lpObject || m_nItemType != OT_LINK)
+        return TRUE;
+    return SUCCEEDED(m_lpObject->Update());
+}
+
+BOOL COleClientItem::SetItemRects(LPCRECT lpPosRect, LPCRECT lpClipRect)
+{
+    LPOLEINPLACEOBJECT ipo = nullptr;
+    if (!IsInPlaceActive() || !m_lpObject ||
+        FAILED(m_lpObject->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&ipo))))
+        return FALSE;
+    CRect pos;
+    if (lpPosRect)
+        pos = *lpPosRect;
+    else
+        OnGetItemPosition(pos);
+    RECT clip = pos;
+    if (lpClipRect)
+        clip = *lpClipRect;
+    else if (HWND view = ViewWindow())
+        ::GetClientRect(view, &clip);
+    HRESULT hr = ipo->SetObjectRects(&pos, &clip);
+    ipo->Release();
+    return SUCCEEDED(hr);
+}
+
 void COleClientItem::OnGetItemPosition(CRect& rPosition)
 {
     rPosition.SetRectEmpty();

@@ -70,6 +70,14 @@ public:
     BOOL Activate(LONG nVerb, CView* pView, LPMSG lpMsg = nullptr);
     void Deactivate();
     void DeactivateUI();
+    // Brings a linked object up to date with its source; TRUE for any
+    // other item.
+    BOOL UpdateLink();
+    // The view the item was last given a verb in.
+    CView* GetActiveView() const { return m_pView; }
+    // Tells an object active in place where it lies: by default the item's
+    // position (OnGetItemPosition) clipped to the view's client area.
+    BOOL SetItemRects(LPCRECT lpPosRect = nullptr, LPCRECT lpClipRect = nullptr);
 
     // What the object tells its container.
     virtual void OnChange(OLE_NOTIFICATION nCode, DWORD dwParam);

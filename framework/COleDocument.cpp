@@ -1,5 +1,7 @@
 #include "framework/COleDocument.h"
 
+#include "framework/COleClientItem.h"
+
 #include <cstdio>
 
 IMPLEMENT_DYNAMIC(CDocItem, CCmdTarget)
@@ -159,4 +161,17 @@ void COleDocument::OnCloseDocument()
     m_bAutoDelete = autoDelete;
     if (m_bAutoDelete)
         delete this;
+}
+
+COleClientItem* COleDocument::GetInPlaceActiveItem(CWnd* pWnd)
+{
+    if (!pWnd)
+        return nullptr;
+    POSITION pos = GetStartPosition();
+    while (pos) {
+        COleClientItem* pItem = dynamic_cast<COleClientItem*>(GetNextItem(pos));
+        if (pItem && pItem->IsInPlaceActive() && pItem->m_pView && static_cast<CWnd*>(pItem->m_pView) == pWnd)
+            return pItem;
+    }
+    return nullptr;
 }

@@ -9,6 +9,8 @@
 #include <objidl.h>
 
 class COleDocument;
+class COleClientItem;
+class CWnd;
 
 // One item of an OLE document; the document deletes its items with its
 // contents.
@@ -45,6 +47,8 @@ public:
     virtual void RemoveItem(CDocItem* pItem);
     int GetItemCount() const { return m_docItemList.GetCount(); }
     BOOL HasBlankItems() const;
+    // The client item active in place in pWnd (its view), or null.
+    virtual COleClientItem* GetInPlaceActiveItem(CWnd* pWnd);
 
     // Numbers and storage. A new number is one no item's storage uses yet;
     // the storage of an item is made when asked for with bCreate.
