@@ -152,7 +152,9 @@ BOOL CFODrawView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO
 {
     if (m_pCanvasShell && m_pCanvasShell->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return RouteHostCommand(FOPHostDrawView, nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CFODrawView::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -401,21 +401,19 @@ BOOL CFOExtView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 {
     if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    // Then the canvas's tool commands and the quick-action items, after the
-    // map so that a derived view's entry wins.
+    // Then the quick-action items and the hosts' shared command map, after
+    // the view's own map so that a derived view's entry wins.
     const BOOL bQuick = nID >= 30999 && nID <= 31100 && nCode == CN_COMMAND;
-    if (pHandlerInfo) {
-        if (!bQuick && !RouteToolCommand(nID, nCode, pExtra, TRUE))
-            return FALSE;
-        pHandlerInfo->pTarget = this;
-        pHandlerInfo->pmf = nullptr;
-        return TRUE;
-    }
     if (bQuick) {
+        if (pHandlerInfo) {
+            pHandlerInfo->pTarget = this;
+            pHandlerInfo->pmf = nullptr;
+            return TRUE;
+        }
         OnEditMenuCommand(nID);
         return TRUE;
     }
-    return RouteToolCommand(nID, nCode, pExtra);
+    return RouteHostCommand(FOPHostExtView, nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CFOExtView::OnCommand(WPARAM wParam, LPARAM lParam)
