@@ -9,3 +9,8 @@
 #define FOP_HINT_RESET_VIEW 1004
 // Sent once by the model's destructor with no object.
 #define FOP_HINT_MODEL_CLOSING 3086
+// Sent by the multi-page manager's destructor with no object.
+#define FOP_HINT_PAGES_CLOSING 3084
+// Sent by the multi-page manager, with no object, when one of its pages
+// notified its own observers.
+#define FOP_HINT_PAGE_CHANGED 40988

@@ -6,33 +6,13 @@
 #include "framework/CMirrorFile.h"
 #include "framework/CWaitCursor.h"
 #include "framework/CWinApp.h"
+#include "shapes/core/FOSerializeFile.h"
 
 IMPLEMENT_SERIAL(FOIUnknown, CObject, VERSIONABLE_SCHEMA | 1)
 
 BOOL FOSerializeDocument(FOIUnknown& obj, LPCSTR lpszPathName, BOOL bLoading)
 {
-    CFileException fe;
-    const UINT nFlags = bLoading ? CFile::modeRead | CFile::shareDenyWrite
-                                 : CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
-    CFile* pFile = obj.GetFile(lpszPathName, nFlags, &fe);
-    if (!pFile)
-        return FALSE;
-    try {
-        // The archive goes before the file is released.
-        {
-            CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
-            CWaitCursor wait;
-            if (!bLoading || pFile->GetLength() != 0)
-                obj.Serialize(ar);
-            ar.Close();
-        }
-        obj.ReleaseFile(pFile, FALSE);
-    } catch (CException* e) {
-        obj.ReleaseFile(pFile, TRUE);
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    return FOSerializeFile(obj, lpszPathName, bLoading);
 }
 
 void FOIUnknown::Serialize(CArchive&) {}
