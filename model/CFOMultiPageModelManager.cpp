@@ -1,44 +1,18 @@
 #include "model/CFOMultiPageModelManager.h"
 
 #include "framework/CArchive.h"
-#include "framework/CException.h"
-#include "framework/CMirrorFile.h"
-#include "framework/CStdioFile.h"
 #include "model/CFODataModel_ArchiveStage.h"
 #include "model/CFOMultiPageModel.h"
 #include "model/FOModelHints.h"
+#include "model/FOPageSetSupport.h"
 #include "render/CFODrawHelper.h"
-#include "render/FOGlobalData.h"
 #include "resources/ModelRes.h"
-#include "shapes/core/CFOObserver.h"
-#include "shapes/core/CFOPCompCache.h"
-#include "shapes/core/CFOPPropertyCache.h"
-#include "shapes/core/CFOPPropertyExtCache.h"
 #include "shapes/core/FOSerializeFile.h"
-#include "shapes/core/FOShellActions.h"
-#include "formats/FOPHtmlWriter.h"
-
-#include <shellapi.h>
 
 #include <algorithm>
 #include <vector>
 
 IMPLEMENT_SERIAL(CFOMultiPageModelManager, CObject, VERSIONABLE_SCHEMA | 1)
-
-namespace {
-
-// Empties the global property cache when a set load ends, read through or
-// not: the pages' shapes hold their own references by then.
-class PageSetCacheScope
-{
-public:
-    PageSetCacheScope() = default;
-    ~PageSetCacheScope() { gfxCache.ClearAndClean(); }
-    PageSetCacheScope(const PageSetCacheScope&) = delete;
-    PageSetCacheScope& operator=(const PageSetCacheScope&) = delete;
-};
-
-} // namespace
 
 CFOMultiPageModelManager::CFOMultiPageModelManager() {}
 
@@ -53,25 +27,17 @@ CFOMultiPageModelManager::~CFOMultiPageModelManager()
 
 void CFOMultiPageModelManager::AttachObserver(CFOObserver* pObserver)
 {
-    if (pObserver && !m_listObservers.Find(pObserver))
-        m_listObservers.AddTail(pObserver);
+    FOPageSet::AttachObserver(m_listObservers, pObserver);
 }
 
 void CFOMultiPageModelManager::DetachObserver(CFOObserver* pObserver)
 {
-    if (POSITION pos = m_listObservers.Find(pObserver))
-        m_listObservers.RemoveAt(pos);
+    FOPageSet::DetachObserver(m_listObservers, pObserver);
 }
 
 void CFOMultiPageModelManager::NotifyObserver(long lHint, CObject* pObject)
 {
-    POSITION pos = m_listObservers.GetHeadPosition();
-    while (pos) {
-        // The next position first: the observer may detach itself.
-        CFOObserver* pObserver = static_cast<CFOObserver*>(m_listObservers.GetNext(pos));
-        if (pObserver)
-            pObserver->UpdateObserver(this, lHint, pObject);
-    }
+    FOPageSet::NotifyObservers(m_listObservers, this, lHint, pObject);
 }
 
 void CFOMultiPageModelManager::RemoveAllObserver()
@@ -418,9 +384,7 @@ void CFOMultiPageModelManager::ResetContent()
     for (long i = 0; i < m_listModels.GetCount(); i++)
         if (CFOMultiPageModel* pModel = ModelAt(i))
             pModel->ResetContent2();
-    gfxExtCache.m_bChanged = TRUE;
-    FO_GLOBAL::FreeObjectCache();
-    gfxExtCache.ClearLoad();
+    FOPageSet::ResetCaches();
 }
 
 // ---- Archive and files
@@ -429,20 +393,12 @@ void CFOMultiPageModelManager::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
     if (ar.IsStoring()) {
-        gfxExtCache.m_bChanged = TRUE;
-        gfxExtCache.ClearAll();
-        RebuildAllPropIndex();
-        gfxCache.Serialize(ar);
-        // The shapes keep their cache indexes; the table is not needed again.
-        gfxCache.ClearAll();
-        gfxCompCache.ClearAll();
+        FOPageSet::StoreCaches(ar, *this);
         SerializeTabs(ar);
         return;
     }
-    PageSetCacheScope cacheScope;
-    gfxCache.Serialize(ar);
-    if (!ar.m_pDocument)
-        ar.m_pDocument = FOGetActiveDocument();
+    FOPageSet::LoadScope cacheScope;
+    cacheScope.ReadCaches(ar);
     SerializeTabs(ar);
 }
 
@@ -475,23 +431,12 @@ void CFOMultiPageModelManager::SerializeTabs(CArchive& ar)
 
 CFile* CFOMultiPageModelManager::GetFile(const char* lpszPathName, UINT nOpenFlags, CFileException* pError)
 {
-    CMirrorFile* pFile = new CMirrorFile;
-    if (!pFile->Open(lpszPathName, nOpenFlags, pError)) {
-        delete pFile;
-        return nullptr;
-    }
-    return pFile;
+    return FOPageSet::OpenFile(lpszPathName, nOpenFlags, pError);
 }
 
 void CFOMultiPageModelManager::ReleaseFile(CFile* pFile, BOOL bAbort)
 {
-    if (!pFile)
-        return;
-    if (bAbort)
-        pFile->Abort();
-    else
-        pFile->Close();
-    delete pFile;
+    FOPageSet::ReleaseFile(pFile, bAbort);
 }
 
 BOOL CFOMultiPageModelManager::SaveDocument(const char* lpszPathName)
@@ -516,27 +461,9 @@ void CFOMultiPageModelManager::ExportToSVG(const CString& strFolder)
 
 void CFOMultiPageModelManager::OutputMainHtml(const CString& strPath)
 {
-    CStdioFile file;
-    if (!file.Open(strPath, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
-        return;
-    try {
-        FOPHtmlWriter::WriteHtmlHeader(file);
-        FOPHtmlWriter::WriteBodyStart(file);
-        CString strLinks;
-        for (long i = 0; i < m_listModels.GetCount(); i++)
-            if (CFOMultiPageModel* pModel = ModelAt(i)) {
-                const CString strCaption = pModel->GetPageItemCaption();
-                FOPHtmlWriter::BuildUrlLink(strLinks, strCaption + ".html", strCaption);
-            }
-        FOPHtmlWriter::WriteLinks(file, strLinks);
-        FOPHtmlWriter::WriteBodyEnd(file);
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        file.Abort();
-        return;
-    }
-    // The folder may come from a script; the container decides.
-    if (FOIsShellTargetAllowed(strPath))
-        ::ShellExecuteA(nullptr, "open", strPath, nullptr, nullptr, SW_SHOWNORMAL);
+    std::vector<CString> captions;
+    for (long i = 0; i < m_listModels.GetCount(); i++)
+        if (CFOMultiPageModel* pModel = ModelAt(i))
+            captions.push_back(pModel->GetPageItemCaption());
+    FOPageSet::WriteIndex(strPath, captions);
 }

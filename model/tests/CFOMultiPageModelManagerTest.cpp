@@ -6,6 +6,7 @@
 
 #include "ModelArchiveSupport.h"
 #include "ModelTestSupport.h"
+#include "PageSetTestSupport.h"
 
 #include "framework/CArchive.h"
 #include "framework/CException.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -482,12 +482,6 @@ TEST(CFOMultiPageModelManager, DamagedArchiveLeavesTheSet)
     EXPECT_EQ(0, dst.GetModelCount());
 }
 
-std::string ArtifactPath(const std::string& name)
-{
-    ::CreateDirectoryA("artifacts", nullptr);
-    return "artifacts\\" + name;
-}
-
 TEST(CFOMultiPageModelManager, FileRoundTripEmptyFileAndNoFile)
 {
     Pages src({"Alpha", "Beta"});
@@ -515,8 +509,7 @@ TEST(CFOMultiPageModelManager, FileRoundTripEmptyFileAndNoFile)
     // A damaged file fails and adds nothing.
     const std::string cut = ArtifactPath("multipage_cut.bin");
     {
-        std::ifstream in(path, std::ios::binary);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string data = ReadFileBytes(path);
         std::ofstream out(cut, std::ios::binary);
         out.write(data.data(), std::streamsize(data.size() / 2));
     }
@@ -537,30 +530,6 @@ TEST(CFOMultiPageModelManager, ResetContentEmptiesEveryPage)
 }
 
 // ---- HTML index
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-const char* const kIndexHead = "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
-                               "<html lang=\"ja\">\r\n"
-                               "<head>\r\n"
-                               "<meta http-equiv=\"content-Type\" content=\"text/html; charset=UTF-8\">\r\n"
-                               "</head>\r\n"
-                               "<body>\r\n";
-const char* const kIndexEnd = "</body>\r\n</html>\r\n";
-
-// The index of the manager's pages in artifacts/multipage_html/<name>/.
-std::string WriteIndex(CFOMultiPageModelManager& m, const std::string& name)
-{
-    ::CreateDirectoryA(ArtifactPath("multipage_html").c_str(), nullptr);
-    const std::string folder = ArtifactPath("multipage_html\\" + name) + "\\";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    m.ExportToSVG(folder.c_str());
-    return ReadFile(folder + "index.html");
-}
 
 TEST(CFOMultiPageModelManager, IndexOfNoPages)
 {

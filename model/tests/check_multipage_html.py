@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Runs HTML Tidy over the index pages that the multi-page manager tests
-wrote to artifacts/multipage_html/<case>/index.html.
+"""Runs HTML Tidy over the index pages that the multi-page and tab model
+manager tests wrote to artifacts/multipage_html/<case>/index.html.
 
 Each page must be UTF-8, end its lines with CR LF, and pass `tidy -q -e`
 with no error and no warning but one: the index head carries no <title>
@@ -11,7 +11,7 @@ import shutil
 import subprocess
 import sys
 
-CASES = ["none", "two", "escaped"]
+CASES = ["none", "two", "escaped", "tabs_none", "tabs_two", "tabs_escaped"]
 ALLOWED = ["inserting missing 'title' element"]
 
 
