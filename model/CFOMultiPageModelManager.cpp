@@ -1,12 +1,10 @@
 #include "model/CFOMultiPageModelManager.h"
 
 #include "framework/CArchive.h"
-#include "model/CFODataModel_ArchiveStage.h"
 #include "model/CFOMultiPageModel.h"
 #include "model/FOModelHints.h"
 #include "model/FOPageSetSupport.h"
 #include "render/CFODrawHelper.h"
-#include "resources/ModelRes.h"
 #include "shapes/core/FOSerializeFile.h"
 
 #include <algorithm>
@@ -179,15 +177,7 @@ int CFOMultiPageModelManager::GetUniquePageNumber()
 
 CString CFOMultiPageModelManager::GetUniquePageCaption()
 {
-    CString strBase;
-    if (!strBase.LoadString(IDS_FO_FIELD_PAGE))
-        strBase = "Page";
-    CString strCaption;
-    for (unsigned n = 1;; n++) {
-        strCaption.Format("%s%u", (LPCTSTR)strBase, n);
-        if (!FindModelCaption(strCaption))
-            return strCaption;
-    }
+    return FOPageSet::UniqueCaption("%s%u", [this](const CString& strCaption) { return FindModelCaption(strCaption); });
 }
 
 CFOMultiPageModel* CFOMultiPageModelManager::GetSelected()
@@ -392,14 +382,7 @@ void CFOMultiPageModelManager::ResetContent()
 void CFOMultiPageModelManager::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        FOPageSet::StoreCaches(ar, *this);
-        SerializeTabs(ar);
-        return;
-    }
-    FOPageSet::LoadScope cacheScope;
-    cacheScope.ReadCaches(ar);
-    SerializeTabs(ar);
+    FOPageSet::SerializeSet(ar, *this);
 }
 
 void CFOMultiPageModelManager::SerializeTabs(CArchive& ar)
@@ -410,19 +393,8 @@ void CFOMultiPageModelManager::SerializeTabs(CArchive& ar)
             ar.WriteObject(ModelAt(i));
         return;
     }
-    const int n = FOModelArchive::ReadCount(ar, FOModelArchive::kMinObjectBytes);
-    std::vector<CFOMultiPageModel*> read;
-    try {
-        for (int i = 0; i < n; i++) {
-            CObject* pObj = FOModelArchive::ReadOwned(ar, RUNTIME_CLASS(CFOMultiPageModel));
-            if (CFOMultiPageModel* pModel = static_cast<CFOMultiPageModel*>(pObj))
-                read.push_back(pModel);
-        }
-    } catch (...) {
-        for (CFOMultiPageModel* pModel : read)
-            delete pModel;
-        throw;
-    }
+    const std::vector<CFOMultiPageModel*> read =
+        FOPageSet::ReadPages<CFOMultiPageModel>(ar, RUNTIME_CLASS(CFOMultiPageModel), [] {});
     for (CFOMultiPageModel* pModel : read) {
         pModel->SetDataManager(this);
         m_listModels.AddTail(pModel);

@@ -1,12 +1,10 @@
 #include "model/CFOTabModelManager.h"
 
 #include "framework/CArchive.h"
-#include "model/CFODataModel_ArchiveStage.h"
 #include "model/CFOTabPageModel.h"
 #include "model/FOModelHints.h"
 #include "model/FOPageSetSupport.h"
 #include "render/CFODrawHelper.h"
-#include "resources/ModelRes.h"
 #include "shapes/back/CFOBackShape.h"
 #include "shapes/core/FOSerializeFile.h"
 
@@ -212,15 +210,7 @@ BOOL CFOTabModelManager::FindModelCaption(CString strCaption)
 
 CString CFOTabModelManager::GetUniquePageCaption()
 {
-    CString strBase;
-    if (!strBase.LoadString(IDS_FO_FIELD_PAGE))
-        strBase = "Page";
-    CString strCaption;
-    for (unsigned n = 1;; n++) {
-        strCaption.Format("%s  %u", (LPCTSTR)strBase, n);
-        if (!FindModelCaption(strCaption))
-            return strCaption;
-    }
+    return FOPageSet::UniqueCaption("%s  %u", [this](const CString& strCaption) { return FindModelCaption(strCaption); });
 }
 
 // ---- Modified flag and content
@@ -259,14 +249,7 @@ void CFOTabModelManager::ResetContent()
 void CFOTabModelManager::Serialize(CArchive& ar)
 {
     CObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        FOPageSet::StoreCaches(ar, *this);
-        SerializeTabs(ar);
-        return;
-    }
-    FOPageSet::LoadScope cacheScope;
-    cacheScope.ReadCaches(ar);
-    SerializeTabs(ar);
+    FOPageSet::SerializeSet(ar, *this);
 }
 
 void CFOTabModelManager::SerializeTabs(CArchive& ar)
@@ -278,21 +261,9 @@ void CFOTabModelManager::SerializeTabs(CArchive& ar)
         ar << m_nCurTab << m_nSecondTab;
         return;
     }
-    const int n = FOModelArchive::ReadCount(ar, FOModelArchive::kMinObjectBytes);
-    std::vector<CFOTabPageModel*> read;
     int nCurTab = -1, nSecondTab = 0;
-    try {
-        for (int i = 0; i < n; i++) {
-            CObject* pObj = FOModelArchive::ReadOwned(ar, RUNTIME_CLASS(CFOTabPageModel));
-            if (CFOTabPageModel* pPage = static_cast<CFOTabPageModel*>(pObj))
-                read.push_back(pPage);
-        }
-        ar >> nCurTab >> nSecondTab;
-    } catch (...) {
-        for (CFOTabPageModel* pPage : read)
-            delete pPage;
-        throw;
-    }
+    const std::vector<CFOTabPageModel*> read = FOPageSet::ReadPages<CFOTabPageModel>(
+        ar, RUNTIME_CLASS(CFOTabPageModel), [&] { ar >> nCurTab >> nSecondTab; });
     for (CFOTabPageModel* pPage : read) {
         pPage->SetDataManager(this);
         m_arTabs.Add(pPage);

@@ -7,6 +7,7 @@
 #include "framework/CObList.h"
 #include "framework/CStdioFile.h"
 #include "render/FOGlobalData.h"
+#include "resources/ModelRes.h"
 #include "shapes/core/CFOObserver.h"
 #include "shapes/core/CFOPCompCache.h"
 #include "shapes/core/CFOPPropertyCache.h"
@@ -63,6 +64,19 @@ void LoadScope::ReadCaches(CArchive& ar)
     gfxCache.Serialize(ar);
     if (!ar.m_pDocument)
         ar.m_pDocument = FOGetActiveDocument();
+}
+
+CString UniqueCaption(const char* lpszFormat, const std::function<BOOL(const CString&)>& isTaken)
+{
+    CString strBase;
+    if (!strBase.LoadString(IDS_FO_FIELD_PAGE))
+        strBase = "Page";
+    CString strCaption;
+    for (unsigned n = 1;; n++) {
+        strCaption.Format(lpszFormat, (LPCTSTR)strBase, n);
+        if (!isTaken(strCaption))
+            return strCaption;
+    }
 }
 
 void ResetCaches()

@@ -4,16 +4,19 @@
 // mirror file of their documents and the HTML index of their pages.
 // Internal to the model's sources.
 
+#include "framework/CArchive.h"
 #include "framework/CString.h"
+#include "model/CFODataModel_ArchiveStage.h"
 
+#include <functional>
 #include <vector>
 
-class CArchive;
 class CFile;
 class CFileException;
 class CFOObserver;
 class CObject;
 class CPtrList;
+struct CRuntimeClass;
 
 namespace FOPageSet {
 
@@ -45,6 +48,18 @@ public:
     LoadScope& operator=(const LoadScope&) = delete;
 };
 
+// A manager's Serialize: the cache block, then its SerializeTabs.
+template <class Manager> void SerializeSet(CArchive& ar, Manager& manager);
+
+// The count and the pages of pClass as SerializeTabs wrote them; tail then
+// reads what follows the pages. On a throw the pages read are deleted.
+template <class Page, class Tail>
+std::vector<Page*> ReadPages(CArchive& ar, const CRuntimeClass* pClass, Tail tail);
+
+// The first caption, lpszFormat given the page caption's base and 1, 2 ...,
+// that isTaken refuses.
+CString UniqueCaption(const char* lpszFormat, const std::function<BOOL(const CString&)>& isTaken);
+
 // The cache steps after the pages' own content was reset.
 void ResetCaches();
 
@@ -63,6 +78,38 @@ template <class Manager> void StoreCaches(CArchive& ar, Manager& manager)
     BeginStoreCaches();
     manager.RebuildAllPropIndex();
     EndStoreCaches(ar);
+}
+
+template <class Manager> void SerializeSet(CArchive& ar, Manager& manager)
+{
+    if (ar.IsStoring()) {
+        StoreCaches(ar, manager);
+        manager.SerializeTabs(ar);
+        return;
+    }
+    LoadScope cacheScope;
+    cacheScope.ReadCaches(ar);
+    manager.SerializeTabs(ar);
+}
+
+template <class Page, class Tail>
+std::vector<Page*> ReadPages(CArchive& ar, const CRuntimeClass* pClass, Tail tail)
+{
+    const int n = FOModelArchive::ReadCount(ar, FOModelArchive::kMinObjectBytes);
+    std::vector<Page*> read;
+    try {
+        for (int i = 0; i < n; i++) {
+            CObject* pObj = FOModelArchive::ReadOwned(ar, pClass);
+            if (Page* pPage = static_cast<Page*>(pObj))
+                read.push_back(pPage);
+        }
+        tail();
+    } catch (...) {
+        for (Page* pPage : read)
+            delete pPage;
+        throw;
+    }
+    return read;
 }
 
 } // namespace FOPageSet
