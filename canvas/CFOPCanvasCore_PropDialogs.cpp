@@ -100,6 +100,30 @@ BOOL PropDlgWriteText(fopdlg::Target& target, const CFOPropTextDlg& dlg, const t
     return bCaption;
 }
 
+// A property command: one selected shape through its launcher, several
+// through the dialog of the shape the selection shows.
+template <class One, class Many> void PropDlgCommand(CFOPCanvasCore* pCanvas, One one, Many many)
+{
+    const INT_PTR n = pCanvas->GetSelectShapes()->GetCount();
+    if (n == 1)
+        one(pCanvas->GetCurrentSelectShape());
+    else if (n > 1 && pCanvas->GetCorrectSelectPropShape())
+        many(pCanvas->GetCorrectSelectPropShape());
+}
+
+// The changed values go to the one shape, or to every shape of the list.
+fopdlg::Target PropDlgTarget(CFOMultiShapePropAction* pAction, CFODrawShape* pShape, CFOCanvasShapeList* pList)
+{
+    return pList ? fopdlg::Target(pAction, pList) : fopdlg::Target(pAction, pShape);
+}
+
+// The action as one step of the history; the model is then modified.
+void PropDlgCommit(CFODataModel* pModel, CFOMultiShapePropAction* pAction)
+{
+    fopdlg::RunAction(pModel, pAction);
+    pModel->SetModifiedFlag(TRUE);
+}
+
 } // namespace
 
 // ---- Update handlers and selection tests
@@ -183,7 +207,7 @@ void CFOPCanvasCore::RunLineDialog(CFODrawShape* pShape, BOOL bSelection)
         return;
 
     CFOMultiShapePropAction* pAction = m_pCurrentModel->GetShapesPropAction();
-    Target target = bSelection ? Target(pAction, &m_listSelectShapes) : Target(pAction, pShape);
+    Target target = PropDlgTarget(pAction, pShape, bSelection ? &m_listSelectShapes : nullptr);
     if (dlg.m_crLine != dlg.m_crLoadLine)
         target.Color(dlg.m_crLine, P_ID_LINE_COLOR);
     if (dlg.m_bNoFill != dlg.m_bLoadNoFill)
@@ -214,8 +238,7 @@ void CFOPCanvasCore::RunLineDialog(CFODrawShape* pShape, BOOL bSelection)
             target.Int(dlg.m_nLineWidth, P_ID_LINE_WIDTH);
         }
     }
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    PropDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowLinePropDlg(CFODrawShape* pShape)
@@ -226,11 +249,9 @@ void CFOPCanvasCore::DoShowLinePropDlg(CFODrawShape* pShape)
 
 void CFOPCanvasCore::OnFOPFoLineProperties()
 {
-    const INT_PTR n = m_listSelectShapes.GetCount();
-    if (n == 1)
-        LaunchPropDialog(GetCurrentSelectShape(), &CFOPCanvasCore::DoShowLinePropDlg);
-    else if (n > 1 && GetCorrectSelectPropShape())
-        RunLineDialog(GetCorrectSelectPropShape(), TRUE);
+    PropDlgCommand(
+        this, [this](CFODrawShape* pShape) { LaunchPropDialog(pShape, &CFOPCanvasCore::DoShowLinePropDlg); },
+        [this](CFODrawShape* pShape) { RunLineDialog(pShape, TRUE); });
 }
 
 // ---- Fill
@@ -265,7 +286,7 @@ void CFOPCanvasCore::RunFillDialog(CFODrawShape* pShape, BOOL bSelection)
         return;
 
     CFOMultiShapePropAction* pAction = m_pCurrentModel->GetShapesPropAction();
-    Target target = bSelection ? Target(pAction, &m_listSelectShapes) : Target(pAction, pShape);
+    Target target = PropDlgTarget(pAction, pShape, bSelection ? &m_listSelectShapes : nullptr);
     if (dlg.m_crFill != dlg.m_crLoadFill)
         target.Color(dlg.m_crFill, P_ID_BK_COLOR);
     if (dlg.m_crPattern != dlg.m_crLoadPattern)
@@ -281,8 +302,7 @@ void CFOPCanvasCore::RunFillDialog(CFODrawShape* pShape, BOOL bSelection)
         target.Int(int(WORD(dlg.m_gradient.GetOfsX())), P_ID_GRADIENT_CENTERX);
         target.Int(int(WORD(dlg.m_gradient.GetOfsY())), P_ID_GRADIENT_CENTERY);
     }
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    PropDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowFillPropDlg(CFODrawShape* pShape)
@@ -299,11 +319,9 @@ void CFOPCanvasCore::DoShowFillPropDlg(CFODrawShape* pShape)
 
 void CFOPCanvasCore::OnFOPFoFillProperties()
 {
-    const INT_PTR n = m_listSelectShapes.GetCount();
-    if (n == 1)
-        LaunchPropDialog(GetCurrentSelectShape(), &CFOPCanvasCore::DoShowFillPropDlg);
-    else if (n > 1 && GetCorrectSelectPropShape())
-        RunFillDialog(GetCorrectSelectPropShape(), TRUE);
+    PropDlgCommand(
+        this, [this](CFODrawShape* pShape) { LaunchPropDialog(pShape, &CFOPCanvasCore::DoShowFillPropDlg); },
+        [this](CFODrawShape* pShape) { RunFillDialog(pShape, TRUE); });
 }
 
 // ---- Shadow
@@ -331,7 +349,7 @@ void CFOPCanvasCore::RunShadowDialog(CFODrawShape* pShape, BOOL bSelection)
         return;
 
     CFOMultiShapePropAction* pAction = m_pCurrentModel->GetShapesPropAction();
-    Target target = bSelection ? Target(pAction, &m_listSelectShapes) : Target(pAction, pShape);
+    Target target = PropDlgTarget(pAction, pShape, bSelection ? &m_listSelectShapes : nullptr);
     if (dlg.m_crShadow != dlg.m_crLoadShadow)
         target.Color(dlg.m_crShadow, P_ID_SHADOW_COLOR);
     if (dlg.m_crPattern != dlg.m_crLoadPattern)
@@ -345,8 +363,7 @@ void CFOPCanvasCore::RunShadowDialog(CFODrawShape* pShape, BOOL bSelection)
     // Brush type 0 switches the shadow off, any other on.
     if (dlg.m_nBrushType != dlg.m_nLoadBrushType)
         target.Bool(dlg.m_nBrushType != 0, P_ID_SHADOW);
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    PropDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowShadowPropDlg(CFODrawShape* pShape)
@@ -357,11 +374,9 @@ void CFOPCanvasCore::DoShowShadowPropDlg(CFODrawShape* pShape)
 
 void CFOPCanvasCore::OnFOPFoShadowProperties()
 {
-    const INT_PTR n = m_listSelectShapes.GetCount();
-    if (n == 1)
-        LaunchPropDialog(GetCurrentSelectShape(), &CFOPCanvasCore::DoShowShadowPropDlg);
-    else if (n > 1 && GetCorrectSelectPropShape())
-        RunShadowDialog(GetCorrectSelectPropShape(), TRUE);
+    PropDlgCommand(
+        this, [this](CFODrawShape* pShape) { LaunchPropDialog(pShape, &CFOPCanvasCore::DoShowShadowPropDlg); },
+        [this](CFODrawShape* pShape) { RunShadowDialog(pShape, TRUE); });
 }
 
 // ---- Bullets
@@ -378,7 +393,7 @@ void CFOPCanvasCore::RunBulletDialog(CFODrawShape* pShape, BOOL bSelection)
         return;
 
     CFOMultiShapePropAction* pAction = m_pCurrentModel->GetShapesPropAction();
-    Target target = bSelection ? Target(pAction, &m_listSelectShapes) : Target(pAction, pShape);
+    Target target = PropDlgTarget(pAction, pShape, bSelection ? &m_listSelectShapes : nullptr);
     if (dlg.m_nBulletType != dlg.m_nLoadBulletType) {
         FO_VALUE value;
         value.m_nValueType = FO_VALUE::FO_TYPE_INT;
@@ -391,8 +406,7 @@ void CFOPCanvasCore::RunBulletDialog(CFODrawShape* pShape, BOOL bSelection)
         value.m_crValue = dlg.m_crBullet;
         target.Value(value, P_ID_BULLET_COLOR);
     }
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    PropDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowBulletPropDlg(CFODrawShape* pShape)
@@ -403,18 +417,17 @@ void CFOPCanvasCore::DoShowBulletPropDlg(CFODrawShape* pShape)
 
 void CFOPCanvasCore::OnFOPFoBullets()
 {
-    const INT_PTR n = m_listSelectShapes.GetCount();
-    if (n == 1) {
-        CFODrawShape* pShape = GetCurrentSelectShape();
-        if (pShape) {
-            // The text box fits its text before the bullets are edited.
-            CFOWndDC dc(this, TRUE);
-            pShape->AdjustTextBoxSize(&dc);
-        }
-        LaunchPropDialog(pShape, &CFOPCanvasCore::DoShowBulletPropDlg);
-    } else if (n > 1 && GetCorrectSelectPropShape()) {
-        RunBulletDialog(GetCorrectSelectPropShape(), TRUE);
-    }
+    PropDlgCommand(
+        this,
+        [this](CFODrawShape* pShape) {
+            if (pShape) {
+                // The text box fits its text before the bullets are edited.
+                CFOWndDC dc(this, TRUE);
+                pShape->AdjustTextBoxSize(&dc);
+            }
+            LaunchPropDialog(pShape, &CFOPCanvasCore::DoShowBulletPropDlg);
+        },
+        [this](CFODrawShape* pShape) { RunBulletDialog(pShape, TRUE); });
 }
 
 // ---- Text

@@ -68,6 +68,13 @@ BOOL ShapeDlgFillExtLineOf(CFODrawShape* pShape, CFOExtLinePropDlg& dlg)
     return TRUE;
 }
 
+// The action as one step of the history; the model is then modified.
+void ShapeDlgCommit(CFODataModel* pModel, CFOMultiShapePropAction* pAction)
+{
+    fopdlg::RunAction(pModel, pAction);
+    pModel->SetModifiedFlag(TRUE);
+}
+
 } // namespace
 
 // ---- Events
@@ -97,8 +104,7 @@ void CFOPCanvasCore::RunEventDialog(CFODrawShape* pShape, BOOL bSelection)
         target.Int(dlg.m_nEventType, P_ID_EVENT_TYPE);
     if (ShapeDlgTextsDiffer(dlg.m_strToolTip, dlg.m_strLoadToolTip))
         target.String(dlg.m_strToolTip, P_ID_TOOPTIP);
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    ShapeDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowEventPropDlg(CFODrawShape* pShape)
@@ -162,8 +168,7 @@ void CFOPCanvasCore::RunProtectDialog(CFODrawShape* pShape, BOOL bSelection)
             target.Bool(*f.pValue, f.nPropId);
     if (dlg.m_bLabelEdit != dlg.m_bLoadLabelEdit)
         target.Bool(!dlg.m_bLabelEdit, P_ID_LABEL_EDITING);
-    RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    ShapeDlgCommit(m_pCurrentModel, pAction);
 }
 
 void CFOPCanvasCore::DoShowProtectPropDlg(CFODrawShape* pShape)
@@ -218,8 +223,7 @@ void CFOPCanvasCore::DoShowCustomPropDlg(CFODrawShape* pShape)
             pAction->AddShapeInt(pShape, dlg.m_nCont, P_ID_IMAGE_CONTRAST);
         if (dlg.m_fGamma != dlg.m_fLoadGamma)
             pAction->AddShapeFloat(pShape, dlg.m_fGamma, P_ID_IMAGE_GAMMA);
-        fopdlg::RunAction(pModel, pAction);
-        pModel->SetModifiedFlag(TRUE);
+        ShapeDlgCommit(pModel, pAction);
         return;
     }
 
@@ -304,8 +308,7 @@ void CFOPCanvasCore::DoShowCustomPropDlg(CFODrawShape* pShape)
         for (const auto& v : values)
             if (v.nValue != v.nLoad)
                 pAction->AddShapeInt(pShape, v.nValue, v.nPropId);
-        fopdlg::RunAction(pModel, pAction);
-        pModel->SetModifiedFlag(TRUE);
+        ShapeDlgCommit(pModel, pAction);
         return;
     }
 
@@ -344,8 +347,7 @@ void CFOPCanvasCore::OnFOPFopPortProp()
                 target.Int(dlg.m_nHeight, P_ID_PORTHEIGHT);
                 target.Int(dlg.m_nWidth, P_ID_PORTWIDTH);
                 target.Int(dlg.m_nConnectType, P_ID_PORT_CONNECT_TYPE);
-                fopdlg::RunAction(m_pCurrentModel, pAction);
-                m_pCurrentModel->SetModifiedFlag(TRUE);
+                ShapeDlgCommit(m_pCurrentModel, pAction);
             }
             // The side is set directly, outside the undo history.
             if (dlg.m_nLinkSide != dlg.m_nLoadLinkSide) {
@@ -393,8 +395,7 @@ void CFOPCanvasCore::OnFOPFoKeyProperties()
     if (dlg.m_nShapeID != dlg.m_nLoadShapeID)
         for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
             m_listSelectShapes.GetNext(pos)->SetShapeID(dlg.m_nShapeID);
-    fopdlg::RunAction(m_pCurrentModel, pAction);
-    m_pCurrentModel->SetModifiedFlag(TRUE);
+    ShapeDlgCommit(m_pCurrentModel, pAction);
 }
 
 // ---- Child screen
