@@ -31,6 +31,43 @@ BOOL CtrlDown()
     return ::GetKeyState(VK_CONTROL) < 0;
 }
 
+// A new shape at rc, referenced once for the caller.
+template <class TShape>
+TShape* NewOleShape(const CRect& rc)
+{
+    TShape* pShape = new TShape;
+    pShape->AddRef();
+    pShape->Create(FOPRect(rc), CString());
+    return pShape;
+}
+
+// Attaches a new client item to pShape and lets fnCreate create, insert and
+// show it; on any failure the item goes and the user is told. Releases the
+// caller's reference to pShape either way.
+template <class TItem, class TShape, class FnCreate>
+BOOL InsertOleItem(CFODrawView* pView, COleDocument* pDoc, TShape* pShape, FnCreate fnCreate)
+{
+    TItem* pItem = nullptr;
+    BOOL bDone = FALSE;
+    try {
+        pItem = new TItem(pDoc, pShape);
+        pShape->SetClientItem(pItem);
+        pItem->m_pDrawView = pView;
+        fnCreate(pItem);
+        pShape->Invalidate();
+        bDone = TRUE;
+    } catch (CException* e) {
+        e->Delete();
+    }
+    if (!bDone) {
+        delete pItem;
+        pShape->SetClientItem(nullptr);
+        AfxMessageBox(IDS_FO_OLE_LOAD_FAILED, MB_ICONEXCLAMATION);
+    }
+    pShape->Release();
+    return bDone;
+}
+
 } // namespace
 
 COleDocument* CFODrawView::GetOleDocument() const
@@ -210,16 +247,8 @@ BOOL CFODrawView::DoInsertOleObject(COleInsertDialog& dlg)
     if (!pDoc)
         return FALSE;
     CWaitCursor wait;
-    const CRect rc = GetInitialPosition();
-    CFOPOleShape* pShape = new CFOPOleShape;
-    pShape->AddRef();
-    pShape->Create(FOPRect(rc), CString());
-    CFOPOleClientItem* pItem = nullptr;
-    BOOL bDone = FALSE;
-    try {
-        pItem = new CFOPOleClientItem(pDoc, pShape);
-        pShape->SetClientItem(pItem);
-        pItem->m_pDrawView = this;
+    CFOPOleShape* pShape = NewOleShape<CFOPOleShape>(GetInitialPosition());
+    return InsertOleItem<CFOPOleClientItem>(this, pDoc, pShape, [&](CFOPOleClientItem* pItem) {
         if (!dlg.CreateItem(pItem))
             AfxThrowMemoryException();
         pShape->SetParentWnd(this);
@@ -229,18 +258,7 @@ BOOL CFODrawView::DoInsertOleObject(COleInsertDialog& dlg)
         pItem->UpdateExtent();
         if (dlg.m_io.dwFlags & IOF_SELECTCREATENEW)
             pItem->DoVerb(OLEIVERB_SHOW, this, nullptr);
-        pShape->Invalidate();
-        bDone = TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    }
-    if (!bDone) {
-        delete pItem;
-        pShape->SetClientItem(nullptr);
-        AfxMessageBox(IDS_FO_OLE_LOAD_FAILED, MB_ICONEXCLAMATION);
-    }
-    pShape->Release();
-    return bDone;
+    });
 }
 
 BOOL CFODrawView::DoInsertOleControl(REFCLSID clsid)
@@ -249,17 +267,9 @@ BOOL CFODrawView::DoInsertOleControl(REFCLSID clsid)
     if (!pDoc)
         return FALSE;
     CWaitCursor wait;
-    const CRect rc = GetInitialPosition();
-    CFOPNewOleShape* pShape = new CFOPNewOleShape;
-    pShape->AddRef();
-    pShape->Create(FOPRect(rc), CString());
+    CFOPNewOleShape* pShape = NewOleShape<CFOPNewOleShape>(GetInitialPosition());
     pShape->SetParentWnd(this);
-    CFOPNewOleClientItem* pItem = nullptr;
-    BOOL bDone = FALSE;
-    try {
-        pItem = new CFOPNewOleClientItem(pDoc, pShape);
-        pShape->SetClientItem(pItem);
-        pItem->m_pDrawView = this;
+    return InsertOleItem<CFOPNewOleClientItem>(this, pDoc, pShape, [&](CFOPNewOleClientItem* pItem) {
         if (!pItem->CreateOrLoad(clsid, IID_NULL, nullptr))
             AfxThrowOleException(E_FAIL);
         if (!DoInsertAction(pShape))
@@ -267,16 +277,5 @@ BOOL CFODrawView::DoInsertOleControl(REFCLSID clsid)
         pItem->UpdateLink();
         pItem->UpdateExtent();
         pItem->DoVerb(pItem->IsInvisibleAtRuntime() ? OLEIVERB_HIDE : OLEIVERB_SHOW, this, nullptr);
-        pShape->Invalidate();
-        bDone = TRUE;
-    } catch (CException* e) {
-        e->Delete();
-    }
-    if (!bDone) {
-        delete pItem;
-        pShape->SetClientItem(nullptr);
-        AfxMessageBox(IDS_FO_OLE_LOAD_FAILED, MB_ICONEXCLAMATION);
-    }
-    pShape->Release();
-    return bDone;
+    });
 }

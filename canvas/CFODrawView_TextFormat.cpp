@@ -59,6 +59,36 @@ BOOL IsTextFormatDesign(CFODataModel* pModel)
 const int kEffectMasks[3] = {1, 2, 4};
 const int kRichAlignments[3] = {1, 3, 2};
 
+// Applies fnCell to each selected cell of pTable and refreshes the table;
+// FALSE when there is no such table.
+template <class FnCell>
+BOOL ApplyToCells(FOXNewTableShape* pTable, FOTablePtrList<CFOPNewTableCell>& cells, FnCell fnCell)
+{
+    if (!pTable)
+        return FALSE;
+    for (POSITION pos = cells.GetHeadPosition(); pos;)
+        if (CFOPNewTableCell* pCell = cells.GetNext(pos))
+            fnCell(pCell);
+    pTable->UpdateControl();
+    return TRUE;
+}
+
+// Applies fnRich to the selected rich-edit shapes, then fnShapes to the
+// whole selection, with a prepared window DC.
+template <class FnRich, class FnShapes>
+void ApplyToSelection(CFODrawView* pView, FnRich fnRich, FnShapes fnShapes)
+{
+    CFOCanvasShapeList* pShapes = pView->GetSelectShapes();
+    CFODataModel* pModel = pView->GetCurrentModel();
+    if (pShapes->IsEmpty() || !pModel)
+        return;
+    CFOWndDC dc(pView, TRUE);
+    for (POSITION pos = pShapes->GetHeadPosition(); pos;)
+        if (CFOPRichEditShape* pRich = AsRichEdit(pShapes->GetNext(pos)))
+            fnRich(pRich);
+    fnShapes(pModel, pShapes, &dc);
+}
+
 } // namespace
 
 FOXNewTableShape* CFODrawView::GetSelectedTableCells(CList<CFOPNewTableCell*, CFOPNewTableCell*>& cells)
@@ -93,21 +123,15 @@ void CFODrawView::SetFOPFontFaceName(const CString& strFaceName)
     if (strFaceName.IsEmpty())
         return;
     FOTablePtrList<CFOPNewTableCell> cells;
-    if (FOXNewTableShape* pTable = GetSelectedTableCells(cells)) {
-        for (POSITION pos = cells.GetHeadPosition(); pos;)
-            if (CFOPNewTableCell* pCell = cells.GetNext(pos))
-                pCell->SetFaceName(strFaceName);
-        pTable->UpdateControl();
+    if (ApplyToCells(GetSelectedTableCells(cells), cells,
+                     [&](CFOPNewTableCell* pCell) { pCell->SetFaceName(strFaceName); }))
         return;
-    }
-    if (m_listSelectShapes.IsEmpty() || !m_pCurrentModel)
-        return;
-    CFOWndDC dc(this, TRUE);
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFOPRichEditShape* pRich = AsRichEdit(m_listSelectShapes.GetNext(pos)))
-            pRich->SetCurrentFontName(strFaceName);
-    m_pCurrentModel->ChangeShapesStringProp(&m_listSelectShapes, strFaceName, P_ID_FONT_FACENAME);
-    FinishSelectionFontChange(&dc, TRUE);
+    ApplyToSelection(
+        this, [&](CFOPRichEditShape* pRich) { pRich->SetCurrentFontName(strFaceName); },
+        [&](CFODataModel* pModel, CFOCanvasShapeList* pShapes, CDC* pDC) {
+            pModel->ChangeShapesStringProp(pShapes, strFaceName, P_ID_FONT_FACENAME);
+            FinishSelectionFontChange(pDC, TRUE);
+        });
 }
 
 CString CFODrawView::GetFOPFontFaceName()
@@ -125,21 +149,15 @@ void CFODrawView::SetFOPFontPointSize(const int& nPointSize)
     if (nPointSize < 1)
         return;
     FOTablePtrList<CFOPNewTableCell> cells;
-    if (FOXNewTableShape* pTable = GetSelectedTableCells(cells)) {
-        for (POSITION pos = cells.GetHeadPosition(); pos;)
-            if (CFOPNewTableCell* pCell = cells.GetNext(pos))
-                pCell->SetPointSize(nPointSize, nullptr);
-        pTable->UpdateControl();
+    if (ApplyToCells(GetSelectedTableCells(cells), cells,
+                     [&](CFOPNewTableCell* pCell) { pCell->SetPointSize(nPointSize, nullptr); }))
         return;
-    }
-    if (m_listSelectShapes.IsEmpty() || !m_pCurrentModel)
-        return;
-    CFOWndDC dc(this, TRUE);
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFOPRichEditShape* pRich = AsRichEdit(m_listSelectShapes.GetNext(pos)))
-            pRich->SetCurrentFontSize(nPointSize);
-    m_pCurrentModel->ChangeShapesIntProp(&m_listSelectShapes, nPointSize, P_ID_FONT_POINTSIZE);
-    FinishSelectionFontChange(&dc, TRUE);
+    ApplyToSelection(
+        this, [&](CFOPRichEditShape* pRich) { pRich->SetCurrentFontSize(nPointSize); },
+        [&](CFODataModel* pModel, CFOCanvasShapeList* pShapes, CDC* pDC) {
+            pModel->ChangeShapesIntProp(pShapes, nPointSize, P_ID_FONT_POINTSIZE);
+            FinishSelectionFontChange(pDC, TRUE);
+        });
 }
 
 int CFODrawView::GetFOPFontPointSize()
@@ -164,21 +182,15 @@ int CFODrawView::GetFOPFontPointSize()
 void CFODrawView::SetFOPFontTextColor(const COLORREF& crColor)
 {
     FOTablePtrList<CFOPNewTableCell> cells;
-    if (FOXNewTableShape* pTable = GetSelectedTableCells(cells)) {
-        for (POSITION pos = cells.GetHeadPosition(); pos;)
-            if (CFOPNewTableCell* pCell = cells.GetNext(pos))
-                pCell->SetFontColor(crColor);
-        pTable->UpdateControl();
+    if (ApplyToCells(GetSelectedTableCells(cells), cells,
+                     [&](CFOPNewTableCell* pCell) { pCell->SetFontColor(crColor); }))
         return;
-    }
-    if (m_listSelectShapes.IsEmpty() || !m_pCurrentModel)
-        return;
-    CFOWndDC dc(this, TRUE);
-    for (POSITION pos = m_listSelectShapes.GetHeadPosition(); pos;)
-        if (CFOPRichEditShape* pRich = AsRichEdit(m_listSelectShapes.GetNext(pos)))
-            pRich->SetCurrentFontColor(crColor);
-    m_pCurrentModel->ChangeShapesColorProp(&m_listSelectShapes, crColor, P_ID_FONT_COLOR);
-    FinishSelectionFontChange(&dc, TRUE);
+    ApplyToSelection(
+        this, [&](CFOPRichEditShape* pRich) { pRich->SetCurrentFontColor(crColor); },
+        [&](CFODataModel* pModel, CFOCanvasShapeList* pShapes, CDC* pDC) {
+            pModel->ChangeShapesColorProp(pShapes, crColor, P_ID_FONT_COLOR);
+            FinishSelectionFontChange(pDC, TRUE);
+        });
 }
 
 COLORREF CFODrawView::GetFOPFontTextColor()
@@ -198,11 +210,7 @@ void CFODrawView::FOPChangeFontProp(int nKind)
     if (nKind < 0 || nKind > 5)
         return;
     FOTablePtrList<CFOPNewTableCell> cells;
-    if (FOXNewTableShape* pTable = GetSelectedTableCells(cells)) {
-        for (POSITION pos = cells.GetHeadPosition(); pos;) {
-            CFOPNewTableCell* pCell = cells.GetNext(pos);
-            if (!pCell)
-                continue;
+    if (ApplyToCells(GetSelectedTableCells(cells), cells, [&](CFOPNewTableCell* pCell) {
             switch (nKind) {
             case 0:
                 pCell->SetWeight(pCell->GetWeight() >= 600 ? 500 : 700);
@@ -220,10 +228,8 @@ void CFODrawView::FOPChangeFontProp(int nKind)
                 pCell->SetTextHorzAlignment(UINT(nKind - 3));
                 break;
             }
-        }
-        pTable->UpdateControl();
+        }))
         return;
-    }
     CFODrawShape* pPrimary = GetCurrentSelectShape();
     if (!pPrimary || !m_pCurrentModel)
         return;
@@ -320,13 +326,9 @@ void CFODrawView::OnUpdateFoFontStyleRight(CCmdUI* pCmdUI) { UpdateFOPChangeFont
 void CFODrawView::FOPChangeVertAlignment(UINT nAlign)
 {
     FOTablePtrList<CFOPNewTableCell> cells;
-    if (FOXNewTableShape* pTable = GetSelectedTableCells(cells)) {
-        for (POSITION pos = cells.GetHeadPosition(); pos;)
-            if (CFOPNewTableCell* pCell = cells.GetNext(pos))
-                pCell->SetTextVertAlignment(nAlign);
-        pTable->UpdateControl();
+    if (ApplyToCells(GetSelectedTableCells(cells), cells,
+                     [&](CFOPNewTableCell* pCell) { pCell->SetTextVertAlignment(nAlign); }))
         return;
-    }
     if (m_listSelectShapes.IsEmpty() || !m_pCurrentModel)
         return;
     m_pCurrentModel->ChangeShapesUINTProp(&m_listSelectShapes, unsigned(nAlign), P_ID_TEXT_VERT);
