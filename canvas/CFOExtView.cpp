@@ -4,6 +4,7 @@
 #include "canvas/CFOExtView.h"
 
 #include "canvas/CFODrawView.h"
+#include "canvas/FOPHostWindowSupport.h"
 
 #include "framework/CCmdUI.h"
 #include "framework/CDC.h"
@@ -57,21 +58,6 @@ ON_UPDATE_COMMAND_UI(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnUpdateFoPolySymmetric)
 ON_UPDATE_COMMAND_UI(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnUpdateFoPolyAsymmetric)
 ON_UPDATE_COMMAND_UI(ID_FO_POLY_ANGULAR, &CFOExtView::OnUpdateFoPolyAngular)
 END_MESSAGE_MAP()
-
-namespace {
-
-const char* const kTopMostClass = "foxMyAfxFrameOrView";
-
-LRESULT CALLBACK ExtViewTopMostProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_COMMAND) {
-        ::DestroyWindow(hWnd);
-        return 0;
-    }
-    return ::DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
-} // namespace
 
 CFOExtView::CFOExtView()
     : m_nHScrollHeight(::GetSystemMetrics(SM_CYHSCROLL)), m_nVScrollWidth(::GetSystemMetrics(SM_CXVSCROLL))
@@ -133,52 +119,21 @@ BOOL CFOExtView::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWi
 
 BOOL CFOExtView::AttachWndCtrl(UINT nID, CWnd* pParent)
 {
-    if (!pParent || !pParent->GetSafeHwnd())
-        return FALSE;
-    const HWND hCtrl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
-    if (!hCtrl)
-        return FALSE;
-    const DWORD dwStyle = DWORD(::GetWindowLongA(hCtrl, GWL_STYLE)) | WS_BORDER;
-    const DWORD dwExStyle = DWORD(::GetWindowLongA(hCtrl, GWL_EXSTYLE));
+    DWORD dwStyle = 0, dwExStyle = 0;
     CRect rc;
-    ::GetWindowRect(hCtrl, &rc);
-    ::MapWindowPoints(nullptr, pParent->GetSafeHwnd(), reinterpret_cast<POINT*>(&rc), 2);
-    ::DestroyWindow(hCtrl);
+    if (!FOPTakeDlgCtrlPlace(nID, pParent, dwStyle, dwExStyle, rc))
+        return FALSE;
     return Create(dwStyle, dwExStyle, rc, pParent, nID, nullptr);
 }
 
 BOOL CFOExtView::DoRegisterClass(CString className)
 {
-    const HINSTANCE hInst = AfxGetInstanceHandle();
-    WNDCLASSA wc = {};
-    if (::GetClassInfoA(hInst, className, &wc))
-        return TRUE;
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = &ExtViewTopMostProc;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = className;
-    if (!::RegisterClassA(&wc)) {
-        AfxMessageBox("Register is not OK\n");
-        return FALSE;
-    }
-    return TRUE;
+    return FOPRegisterTopMostClass(className);
 }
 
 BOOL CFOExtView::CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTitle)
 {
-    CString strTitle;
-    strTitle.LoadString(IDS_FO_TOPMOST_TITLE);
-    if (!DoRegisterClass(kTopMostClass))
-        return FALSE;
-    const BOOL bOk = CreateEx(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, kTopMostClass,
-                              lpszTitle ? lpszTitle : static_cast<LPCTSTR>(strTitle),
-                              WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU, rect.left,
-                              rect.top, rect.Width(), rect.Height(), nullptr, nullptr, nullptr);
-    if (pParent && pParent->GetSafeHwnd())
-        ::SendMessageA(pParent->GetSafeHwnd(), WM_NCACTIVATE, TRUE, 0);
-    return bOk;
+    return FOPCreateTopMostWnd(this, rect, pParent, lpszTitle);
 }
 
 void CFOExtView::MoveToCenter()

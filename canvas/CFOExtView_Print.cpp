@@ -3,12 +3,9 @@
 // context menu.
 #include "canvas/CFOExtView.h"
 
-#include "canvas/CFOPPreviewDialogBar.h"
-#include "canvas/CFOPreviewView.h"
-#include "framework/CCreateContext.h"
+#include "canvas/FOPPreviewSupport.h"
 #include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
-#include "framework/CPreviewView.h"
 #include "framework/CWinThread.h"
 #include "framework/CPrintInfo.h"
 #include "model/CFODataModel.h"
@@ -78,61 +75,7 @@ void CFOExtView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 int CFOExtView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                                CPrintPreviewState* pState)
 {
-    CWinThread* pThread = AfxGetThread();
-    CWnd* pMain = pThread ? pThread->m_pMainWnd : nullptr;
-    if (!pMain || !pMain->IsKindOf(RUNTIME_CLASS(CFrameWnd)) || !pPreviewViewClass || !pState || !pPrintView)
-        return FALSE;
-    CFrameWnd* pParent = static_cast<CFrameWnd*>(pMain);
-    CCreateContext context;
-    context.m_pCurrentFrame = pParent;
-    context.m_pCurrentDoc = GetDocument();
-    context.m_pLastView = this;
-
-    CObject* pObject = pPreviewViewClass->CreateObject();
-    CPreviewView* pView = dynamic_cast<CPreviewView*>(pObject);
-    if (!pView) {
-        delete pObject;
-        return FALSE;
-    }
-    pView->m_pOrigView = this;
-    pParent->OnSetPreviewMode(TRUE, pState);
-
-    CFOPPreviewDialogBar* pBar = new CFOPPreviewDialogBar;
-    pBar->m_pCanvas = this;
-    pBar->m_pPreviewView = dynamic_cast<CFOPreviewView*>(pView);
-    pView->m_pToolBar = pBar;
-    if (!pBar->Create(pParent, MAKEINTRESOURCEA(LOWORD(nIDResource)), CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
-        pParent->OnSetPreviewMode(FALSE, pState);
-        delete pBar;
-        pView->m_pToolBar = nullptr;
-        delete pView;
-        return FALSE;
-    }
-    pBar->UpdateBar();
-    pBar->m_bAutoDelete = TRUE;
-
-    if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), pParent,
-                       AFX_IDW_PANE_FIRST, &context)) {
-        // A view that failed has deleted itself.
-        pParent->OnSetPreviewMode(FALSE, pState);
-        pBar->DestroyWindow();
-        return FALSE;
-    }
-    pView->m_pPreviewState = pState;
-    pState->pViewActiveOld = pParent->GetActiveView();
-    pParent->RecalcLayout();
-    CFrameWnd* pActiveFrame = pParent->GetActiveFrame();
-    if (CView* pActive = pActiveFrame ? pActiveFrame->GetActiveView() : nullptr)
-        pActive->OnActivateView(FALSE, pActive, pActive);
-    if (!pView->SetPrintView(pPrintView)) {
-        pView->OnPreviewClose();
-        return TRUE;
-    }
-    pParent->SetActiveView(pView);
-    pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    pParent->RecalcLayout();
-    pParent->UpdateWindow();
-    return TRUE;
+    return FOPDoPrintPreview(this, this, nIDResource, pPrintView, pPreviewViewClass, pState, TRUE);
 }
 
 void CFOExtView::OnContextMenu(CWnd* pWnd, CPoint point)

@@ -2,6 +2,7 @@
 // or as a top-most pop-up; its keys and its documents.
 #include "canvas/CFOPDrawWnd.h"
 
+#include "canvas/FOPHostWindowSupport.h"
 #include "framework/CWinApp.h"
 #include "resources/CanvasRes.h"
 #include "model/CFODataModel.h"
@@ -10,20 +11,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/CFODrawShapeSet.h"
 #include "shapes/lines/FOLineKinds.h"
-
-namespace {
-
-// The registered top-most class ends a window on any command.
-LRESULT CALLBACK TopMostProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
-{
-    if (nMsg == WM_COMMAND) {
-        ::DestroyWindow(hWnd);
-        return 0;
-    }
-    return ::DefWindowProcA(hWnd, nMsg, wParam, lParam);
-}
-
-} // namespace
 
 BOOL CFOPDrawWnd::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
@@ -64,53 +51,20 @@ BOOL CFOPDrawWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszW
 
 BOOL CFOPDrawWnd::DoRegisterClass(const CString& strClassName)
 {
-    const HINSTANCE hInst = AfxGetInstanceHandle();
-    WNDCLASSA wc = {};
-    if (::GetClassInfoA(hInst, strClassName, &wc))
-        return TRUE;
-    wc = WNDCLASSA();
-    wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = TopMostProc;
-    wc.hInstance = hInst;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
-    wc.lpszClassName = strClassName;
-    if (!::RegisterClassA(&wc)) {
-        AfxMessageBox("Register is not OK\n");
-        return FALSE;
-    }
-    return TRUE;
+    return FOPRegisterTopMostClass(strClassName);
 }
 
 BOOL CFOPDrawWnd::CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTitle)
 {
-    CString strTitle;
-    strTitle.LoadString(IDS_FO_TOPMOST_TITLE);
-    const CString strClass("foxMyAfxFrameOrView");
-    if (!DoRegisterClass(strClass))
-        return FALSE;
-    const LPCTSTR lpszName = lpszTitle ? lpszTitle : static_cast<LPCTSTR>(strTitle);
-    const BOOL bOk = CreateEx(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, strClass, lpszName,
-                              WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU, rect.left, rect.top,
-                              rect.Width(), rect.Height(), nullptr, nullptr);
-    if (pParent && pParent->GetSafeHwnd())
-        pParent->SendMessage(WM_NCACTIVATE, TRUE, 0);
-    return bOk;
+    return FOPCreateTopMostWnd(this, rect, pParent, lpszTitle);
 }
 
 BOOL CFOPDrawWnd::AttachWndCtrl(UINT nID, CWnd* pParent)
 {
-    if (!pParent || !pParent->GetSafeHwnd())
-        return FALSE;
-    HWND hCtrl = ::GetDlgItem(pParent->GetSafeHwnd(), int(nID));
-    if (!hCtrl)
-        return FALSE;
-    const DWORD dwStyle = DWORD(::GetWindowLongA(hCtrl, GWL_STYLE)) | WS_BORDER;
-    const DWORD dwExStyle = DWORD(::GetWindowLongA(hCtrl, GWL_EXSTYLE));
+    DWORD dwStyle = 0, dwExStyle = 0;
     CRect rc;
-    ::GetWindowRect(hCtrl, &rc);
-    pParent->ScreenToClient(&rc);
-    ::DestroyWindow(hCtrl);
+    if (!FOPTakeDlgCtrlPlace(nID, pParent, dwStyle, dwExStyle, rc))
+        return FALSE;
     return Create(dwStyle, dwExStyle, rc, pParent, nID);
 }
 
