@@ -25,6 +25,19 @@ BOOL ExtViewBarInfo(CScrollBar* pBar, SCROLLINFO& si)
     return pBar && pBar->GetSafeHwnd() && pBar->GetScrollInfo(&si, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS);
 }
 
+// Bars in step after the virtual size or origin changed.
+void ExtViewVirtualChanged(CFOExtView& view)
+{
+    if (!view.m_pHScrollBar || !view.m_pVScrollBar)
+        return;
+    view.SetScrollBarRanges();
+    view.DoWhenBeyondBounds();
+    view.SetScrollBarPageSizes();
+    view.MappingChanged = 1;
+    if (view.HideScrollBarsWithFullPageSize())
+        view.ReCalcScrollBars(CPoint(0, 0));
+}
+
 void ExtViewSetRange(CScrollBar* pBar, int nMin, int nMax)
 {
     if (!pBar || !pBar->GetSafeHwnd())
@@ -464,27 +477,13 @@ CSize CFOExtView::SetContainerSize(int cx, int cy)
 void CFOExtView::SetVirtualSize(int cx, int cy)
 {
     CFOPCanvasCore::SetVirtualSize(cx, cy);
-    if (m_pHScrollBar && m_pVScrollBar) {
-        SetScrollBarRanges();
-        DoWhenBeyondBounds();
-        SetScrollBarPageSizes();
-        MappingChanged = 1;
-        if (HideScrollBarsWithFullPageSize())
-            ReCalcScrollBars(CPoint(0, 0));
-    }
+    ExtViewVirtualChanged(*this);
 }
 
 void CFOExtView::SetVirtualOrigin(int x, int y)
 {
     CFOPCanvasCore::SetVirtualOrigin(x, y);
-    if (m_pHScrollBar && m_pVScrollBar) {
-        SetScrollBarRanges();
-        DoWhenBeyondBounds();
-        SetScrollBarPageSizes();
-        MappingChanged = 1;
-        if (HideScrollBarsWithFullPageSize())
-            ReCalcScrollBars(CPoint(0, 0));
-    }
+    ExtViewVirtualChanged(*this);
 }
 
 CPoint CFOExtView::SetContainerOrigin(int x, int y)

@@ -69,6 +69,19 @@ BOOL IsCurvedSegment(const FOPathSegment* pSeg)
     return pSeg->GetFirst()->GetActiveControlState2() || pSeg->GetSecond()->GetActiveControlState1();
 }
 
+// Marked segments switch their kind; with no marks the picked segment
+// becomes a curve or a line.
+void SwitchSegmentKind(CFOPCanvasCore& core, BOOL bToCurve)
+{
+    if (core.m_listPathMarks.GetMarkCount() > 0) {
+        CFOPMark* pMark = FirstMark(core.m_listPathMarks);
+        if (IsValidMark(pMark))
+            core.ChangeMarkedSegmentsKind(pMark->GetVectorIndex(), fopPathTypeSwitch);
+        return;
+    }
+    core.ChangePickedSegment(bToCurve);
+}
+
 } // namespace
 
 // ---- Smoothness
@@ -212,24 +225,12 @@ void CFOPCanvasCore::ChangePickedSegment(BOOL bToCurve)
 
 void CFOPCanvasCore::OnFOPPolyMakeline()
 {
-    if (m_listPathMarks.GetMarkCount() > 0) {
-        CFOPMark* pMark = FirstMark(m_listPathMarks);
-        if (IsValidMark(pMark))
-            ChangeMarkedSegmentsKind(pMark->GetVectorIndex(), fopPathTypeSwitch);
-        return;
-    }
-    ChangePickedSegment(FALSE);
+    SwitchSegmentKind(*this, FALSE);
 }
 
 void CFOPCanvasCore::OnFOPPolyMakecurve()
 {
-    if (m_listPathMarks.GetMarkCount() > 0) {
-        CFOPMark* pMark = FirstMark(m_listPathMarks);
-        if (IsValidMark(pMark))
-            ChangeMarkedSegmentsKind(pMark->GetVectorIndex(), fopPathTypeSwitch);
-        return;
-    }
-    ChangePickedSegment(TRUE);
+    SwitchSegmentKind(*this, TRUE);
 }
 
 void CFOPCanvasCore::UpdateSegmentKind(CCmdUI* pCmdUI, int nFrom)
