@@ -1,0 +1,11 @@
+#include "control/CFOScriptView.h"
+
+IMPLEMENT_DYNCREATE(CFOScriptView, CFODrawView)
+
+CFOScriptView::CFOScriptView()
+{
+}
+
+CFOScriptView::~CFOScriptView()
+{
+}

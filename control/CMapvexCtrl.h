@@ -1,0 +1,49 @@
+#pragma once
+// The ActiveX control: a document, frame and view inside its own window,
+// with its dispatch interface _DMapvex over the active view, its canvas and
+// the canvas's current model, and its event interface _DMapvexEvents.
+//
+// Dispatch entries are declared here family by family; the work of each
+// family is written once over FOPAutoTarget and shared with the script
+// method host's twin entries.
+
+#include "control/CActiveXDocControl.h"
+#include "control/FOPAutoTarget.h"
+
+class CMapvexView;
+class CFOPCanvasCore;
+class CFODataModel;
+
+class MVX_API CMapvexCtrl : public CActiveXDocControl
+{
+    DECLARE_DYNCREATE(CMapvexCtrl)
+    DECLARE_OLECREATE_EX(CMapvexCtrl)
+    DECLARE_OLETYPELIB(CMapvexCtrl)
+public:
+    CMapvexCtrl();
+    ~CMapvexCtrl() override;
+
+    void GetClassID(LPCLSID pclsid) override;
+
+    // The active view of the hosted frame, its canvas and the canvas's
+    // current model; null before the window exists.
+    CMapvexView* GetActiveView() const;
+    CFOPCanvasCore* GetActiveCanvas() const;
+    CFODataModel* GetActiveModel() const;
+    // All three, with the control as the event source.
+    FOPAutoTarget GetAutoTarget() const;
+
+    // ---- Object and property entries.
+    long GetCanvasWidth() { return m_nCanvasWidth; }
+    void SetCanvasWidth(long nWidth);
+    long GetCanvasHeight() { return m_nCanvasHeight; }
+    void SetCanvasHeight(long nHeight);
+    long GetHandle();
+
+protected:
+    long m_nCanvasWidth;
+    long m_nCanvasHeight;
+
+    DECLARE_DISPATCH_MAP()
+    DECLARE_EVENT_MAP()
+};

@@ -1,0 +1,20 @@
+#pragma once
+// What an automation entry works on. The control and the script method host
+// offer twin entries of one name; each fills this from its own view and
+// model, and the entry's work is written once over it.
+
+class CFODrawView;
+class CFOPCanvasCore;
+class CFODataModel;
+class CMapvexCtrl;
+
+struct FOPAutoTarget
+{
+    CFODrawView* pView = nullptr;     // the control's active view, or the host's script view
+    CFOPCanvasCore* pCanvas = nullptr;  // that view's canvas
+    CFODataModel* pModel = nullptr;   // the canvas's current model, or the host's model
+    CMapvexCtrl* pCtrl = nullptr;     // fires the echo events; null for the method host
+
+    bool HasView() const { return pView != nullptr && pCanvas != nullptr; }
+    bool HasModel() const { return pModel != nullptr; }
+};

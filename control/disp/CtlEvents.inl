@@ -1,0 +1,1 @@
+// Events: EVENT_CUSTOM_ID lines.
