@@ -40,6 +40,68 @@ public:
     void SetCanvasHeight(long nHeight);
     long GetHandle();
 
+    // ---- Edit commands: undo, clipboard, rotate, flip, group, align, space,
+    // size, lock, order, nudge, pan, tab order and undo limits.
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear();
+    void ClearAll();
+    void SelectAll();
+    void DoRotate();
+    void DoRotateLeft();
+    void DoRotateRight();
+    void DoFlipHorz();
+    void DoFlipVert();
+    void RotateAngle(long nAngle);
+    long GetRotateShapeCount();
+    void Group();
+    void UnGroup();
+    BOOL EnableUnGroup();
+    void DoAlignLeft();
+    void DoAlignRight();
+    void DoAlignTop();
+    void DoAlignBottom();
+    void DoAlignCenter();
+    void DoAlignVcenter();
+    void DoAlignInviewHor();
+    void DoAlignInviewVer();
+    void DoSpaceAcross();
+    void DoSpaceDown();
+    void DoSizeWidth();
+    void DoSizeHeight();
+    void DoSizeAll();
+    void DoLockcomp();
+    void DoUnlockcomp();
+    void DoMoveForward();
+    void DoMoveBack();
+    void DoMoveBackward();
+    void DoCmdNudgeleft();
+    void DoCmdNudgeright();
+    void DoCmdNudgetop();
+    void DoCmdNudgebottom();
+    void DoCmdAutoPan();
+    void DoTabOrder();
+    long GetCommandState();
+    BOOL CanUndo();
+    BOOL CanRedo();
+    long GetTotalGroupShapes();
+    void DoMoveFront();
+    BOOL IsTabOrder();
+    void UpdateAllShapes();
+    void UpdateCanvas();
+    void DoReverseOrder();
+    void DoInfrontShape();
+    void DoBehindShape();
+    void DoPutShapeToBack();
+    long GetMaxUndoActionCount();
+    long GetMaxRedoActionCount();
+    void SetMaxUndoActionCount(short Count);
+    void SetMaxRedoActionCount(short Count);
+    void DoAutoReroute();
+
 protected:
     long m_nCanvasWidth;
     long m_nCanvasHeight;
