@@ -89,6 +89,58 @@ public:
     void SetMaxRedoActionCount(short Count);
     void DoAutoReroute();
 
+    // ---- Selection, search and hit testing.
+    long GetTotalSelect();
+    long GetSelectionCount();
+    void ClearSelectionHandles();
+    void RestoreSelectionHandles();
+    void UpdateSelection();
+    long HitTest(long xPoint, long yPoint);
+    long HitTestPort(long xPoint, long yPoint);
+    long GetCompsCount();
+    void ChangeSelectionBoolProp(BOOL bValue, long nPropID);
+    void ChangeSelectionStringProp(LPCTSTR strValue, long nPropID);
+    void ChangeSelectionIntProp(long nValue, long nPropID);
+    void ChangeSelectionUINTProp(long nValue, long nPropID);
+    void ChangeSelectionFloatProp(float fValue, long nPropID);
+    void ChangeSelectionDoubleProp(double dValue, long nPropID);
+    void ChangeSelectionDateTimeProp(double dtValue, long nPropID);
+    void ChangeSelectionColorProp(long crValue, long nPropID);
+    void ChangeSelectionDWordProp(long dwValue, long nPropID);
+    long GetCurrentSelectShape();
+    long FindShapeByCaption(LPCTSTR lpszCaption);
+    long FindShapeByName(LPCTSTR lpszName);
+    void SetPrimarySelectionColor(long crColor);
+    void SetSecondarySelectionColor(long crColor);
+    void AddToSelection(long shape);
+    void SetWithLabelEditing(long shape, BOOL allow);
+    void SetShapeWithLabelEditing(long shape, BOOL bEnable);
+    BOOL GetShapeWithLabelEditing(long shape);
+    long GetSelection(long index);
+    long GetShapeAt(long index);
+    void RemoveCurShapeToSelection(long shape);
+    BOOL IsShapeSelected(long shape);
+    void SelectShape(long shape);
+    long GetBackShapeAt(long index);
+    long FindShapeWithNameFromBack(LPCTSTR Name);
+    void EnterEditingBack();
+    void EndEditingBack();
+    BOOL FindShapeWithinDataModel(long shape);
+    long GetSelectedLinkCount();
+    long GetSelectedLinkAt(long index);
+    long GetFocusShape();
+    long GetEFormFocusShape();
+    void SetFocusOnShape(long shape);
+    long FindShapeWithKey1(LPCTSTR strKey);
+    long FindShapeWithKey2(LPCTSTR strKey);
+    long FindShapeWithKey3(LPCTSTR strKey);
+    long FindShapeWithKeyInComp1(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp2(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp3(long compshape, LPCTSTR strKey);
+    void RemoveAllFromSelection(BOOL bRedraw);
+    void SelectNewShape(long shape);
+    long FindShapeByID(long nID);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;
