@@ -198,6 +198,24 @@ public:
     void DoDrawCurveLink();
     void DoDrawRoundCornerLinkLine();
 
+    // ---- Zoom, rulers, bars, toolbox and scroll bars.
+    long GetZoomPercent();
+    void SetZoomPercent(long nZoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFitPage();
+    void ZoomToFitPageHeight();
+    void ZoomToFitPageWidth();
+    void ZoomToFitSelect();
+    void ZoomToRect(long xLeft, long yTop, long xRight, long yBottom);
+    void ZoomToSelection();
+    void UpdateScrollSize();
+    BOOL IsPanWndShow();
+    BOOL IsRulerVisible();
+    void ShowRulers(BOOL bVisible);
+    void SetRulerUnit(short nType);
+    void ShowScrollBar(BOOL bHorz, BOOL bVert);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;

@@ -210,6 +210,51 @@ public:
     void DoDrawCurveLink();
     void DoDrawRoundCornerLinkLine();
 
+    // ---- Zoom, rulers, bars, toolbox and scroll bars.
+    long GetZoomPercent();
+    void SetZoomPercent(long nZoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFitPage();
+    void ZoomToFitPageHeight();
+    void ZoomToFitPageWidth();
+    void ZoomToFitSelect();
+    void ZoomToRect(long xLeft, long yTop, long xRight, long yBottom);
+    void ZoomToSelection();
+    void UpdateScrollSize();
+    void DoShowPanWnd();
+    BOOL IsPanWndShow();
+    BOOL IsRulerVisible();
+    void ShowRulers(BOOL bVisible);
+    void SetRulerUnit(short nType);
+    BOOL IsToolBoxVisible();
+    void ShowToolBoxWindow(BOOL bShow);
+    void RomoveToolBoxPage(long index);
+    long GetToolBoxPageCount();
+    void ChangeToolBoxBackColor(long crFirst, long crLast);
+    void ChangeToolBoxIndexFile(LPCTSTR strNewFile);
+    void ShowPanWindow(BOOL bShow);
+    void ShowFileBar(BOOL bShow);
+    void ShowDrawBar(BOOL bShow);
+    void ShowFontBar(BOOL bShow);
+    void ShowFormartBar(BOOL bShow);
+    void ShowAlignBar(BOOL bShow);
+    void ShowStatusBar(BOOL bShow);
+    void ShowLinkBar(BOOL bShow);
+    void ShowOperatorBar(BOOL bShow);
+    BOOL IsPanWindowVisible();
+    BOOL IsFileBarVisible();
+    BOOL IsDrawBarVisible();
+    BOOL IsFontBarVisible();
+    BOOL IsFormatBarVisible();
+    BOOL IsAlignBarVisible();
+    BOOL IsLinkBarVisible();
+    BOOL IsOptBarVisible();
+    BOOL IsStatusBarVisible();
+    void HideAllToolBars();
+    void HideCanvasBorder();
+    void HideAllScrollBars();
+
 protected:
     long m_nCanvasWidth;
     long m_nCanvasHeight;

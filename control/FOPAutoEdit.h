@@ -6,6 +6,8 @@
 
 #include "control/FOPAutoTarget.h"
 
+#include <windows.h>
+
 class FOPAutoEdit
 {
 public:
