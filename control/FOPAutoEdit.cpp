@@ -9,13 +9,6 @@
 
 namespace {
 
-// The control's echo event after the operation; the host fires nothing.
-void Echo(const FOPAutoTarget& t, LPCTSTR pszEvent)
-{
-    if (t.pCtrl)
-        t.pCtrl->FireEventByName(pszEvent);
-}
-
 // Runs a canvas command when there is a view, then the echo event.
 template <class Fn> void OnCanvas(const FOPAutoTarget& t, Fn fn, LPCTSTR pszEvent = nullptr)
 {
@@ -23,7 +16,7 @@ template <class Fn> void OnCanvas(const FOPAutoTarget& t, Fn fn, LPCTSTR pszEven
         return;
     fn(*t.pCanvas);
     if (pszEvent)
-        Echo(t, pszEvent);
+        t.Echo(pszEvent);
 }
 
 } // namespace

@@ -14,16 +14,6 @@
 
 namespace {
 
-long H(const CObject* p)
-{
-    return FOPHandleTable::HandleOf(p);
-}
-
-CFODrawShape* Shape(long h)
-{
-    return FOPHandleTable::Find<CFODrawShape>(h);
-}
-
 // A copy of the selection in list order.
 void CopySelection(CFOPCanvasCore& c, CFOCanvasShapeList& out)
 {
@@ -92,7 +82,7 @@ long FOPAutoSelect::HitTest(const FOPAutoTarget& t, long x, long y)
         return 0;
     CPoint pt(x, y);
     t.pCanvas->FODPtoLP(&pt, 1);
-    return H(t.pModel->HitTest(pt));
+    return FOPAutoTarget::Handle(t.pModel->HitTest(pt));
 }
 
 long FOPAutoSelect::HitTestPort(const FOPAutoTarget& t, long x, long y)
@@ -103,7 +93,7 @@ long FOPAutoSelect::HitTestPort(const FOPAutoTarget& t, long x, long y)
         return 0;
     CPoint pt(x, y);
     t.pCanvas->FODPtoLP(&pt, 1);
-    return H(t.pModel->HitTestPort(pt, 1, 30));
+    return FOPAutoTarget::Handle(t.pModel->HitTestPort(pt, 1, 30));
 }
 
 long FOPAutoSelect::GetCompsCount(const FOPAutoTarget& t)
@@ -166,19 +156,21 @@ void FOPAutoSelect::ChangeDWordProp(const FOPAutoTarget& t, long dwValue, long n
 
 long FOPAutoSelect::GetCurrentSelectShape(const FOPAutoTarget& t)
 {
-    return t.HasView() ? H(t.pCanvas->GetCurrentSelectShape()) : 0;
+    return t.HasView() ? FOPAutoTarget::Handle(t.pCanvas->GetCurrentSelectShape()) : 0;
 }
 
 // The model decides how captions and names compare: the control's model
 // byte for byte, the library's trimmed and without regard to case.
 long FOPAutoSelect::FindShapeByCaption(const FOPAutoTarget& t, LPCTSTR pszCaption)
 {
-    return t.HasModel() ? H(t.pModel->FindShapeByCaption(CString(pszCaption ? pszCaption : ""))) : 0;
+    if (!t.HasModel())
+        return 0;
+    return FOPAutoTarget::Handle(t.pModel->FindShapeByCaption(CString(pszCaption ? pszCaption : "")));
 }
 
 long FOPAutoSelect::FindShapeByName(const FOPAutoTarget& t, LPCTSTR pszName)
 {
-    return t.HasModel() ? H(t.pModel->FindShapeByName(CString(pszName ? pszName : ""))) : 0;
+    return t.HasModel() ? FOPAutoTarget::Handle(t.pModel->FindShapeByName(CString(pszName ? pszName : ""))) : 0;
 }
 
 void FOPAutoSelect::SetSelectionColor(const FOPAutoTarget& t, long crColor, BOOL bPrimary)
@@ -193,7 +185,7 @@ void FOPAutoSelect::SetSelectionColor(const FOPAutoTarget& t, long crColor, BOOL
 
 void FOPAutoSelect::AddToSelection(const FOPAutoTarget& t, long shape)
 {
-    CFODrawShape* s = Shape(shape);
+    CFODrawShape* s = FOPAutoTarget::Shape(shape);
     if (!t.HasView() || !s)
         return;
     CFOPCanvasCore& c = *t.pCanvas;
@@ -207,13 +199,13 @@ void FOPAutoSelect::AddToSelection(const FOPAutoTarget& t, long shape)
 
 void FOPAutoSelect::SetWithLabelEditing(const FOPAutoTarget& t, long shape, BOOL bAllow)
 {
-    if (CFODrawShape* s = Shape(shape))
+    if (CFODrawShape* s = FOPAutoTarget::Shape(shape))
         s->SetWithLabelEditing(bAllow);
 }
 
 BOOL FOPAutoSelect::GetWithLabelEditing(const FOPAutoTarget& t, long shape)
 {
-    CFODrawShape* s = Shape(shape);
+    CFODrawShape* s = FOPAutoTarget::Shape(shape);
     return s ? s->GetWithLabelEditing() : FALSE;
 }
 
@@ -225,14 +217,14 @@ long FOPAutoSelect::GetSelection(const FOPAutoTarget& t, long nIndex)
     if (nIndex >= sel->GetCount())
         return 0;
     POSITION pos = sel->FindIndex(nIndex);
-    return pos ? H(sel->GetAt(pos)) : 0;
+    return pos ? FOPAutoTarget::Handle(sel->GetAt(pos)) : 0;
 }
 
 long FOPAutoSelect::GetShapeAt(const FOPAutoTarget& t, long nIndex)
 {
     if (!t.HasModel() || nIndex < 0 || nIndex >= t.pModel->GetCompsCount())
         return 0;
-    return H(dynamic_cast<CFODrawShape*>(t.pModel->GetShapes()->GetAt(nIndex)));
+    return FOPAutoTarget::Handle(dynamic_cast<CFODrawShape*>(t.pModel->GetShapes()->GetAt(nIndex)));
 }
 
 void FOPAutoSelect::RemoveFromSelection(const FOPAutoTarget& t, long shape)
@@ -242,7 +234,7 @@ void FOPAutoSelect::RemoveFromSelection(const FOPAutoTarget& t, long shape)
     CFOPCanvasCore& c = *t.pCanvas;
     CFOCanvasShapeList copy(10);
     CopySelection(c, copy);
-    if (CFODrawShape* s = Shape(shape); s && c.GetSelectShapes()->Find(s))
+    if (CFODrawShape* s = FOPAutoTarget::Shape(shape); s && c.GetSelectShapes()->Find(s))
         c.RemoveFromSelection(s);
     if (!copy.IsEmpty()) {
         c.DoCorrectTabOrder();
@@ -252,13 +244,13 @@ void FOPAutoSelect::RemoveFromSelection(const FOPAutoTarget& t, long shape)
 
 BOOL FOPAutoSelect::IsShapeSelected(const FOPAutoTarget& t, long shape)
 {
-    CFODrawShape* s = Shape(shape);
+    CFODrawShape* s = FOPAutoTarget::Shape(shape);
     return t.HasView() && s && t.pCanvas->GetSelectShapes()->Find(s) != nullptr;
 }
 
 void FOPAutoSelect::SelectShape(const FOPAutoTarget& t, long shape)
 {
-    if (CFODrawShape* s = Shape(shape); s && t.HasView())
+    if (CFODrawShape* s = FOPAutoTarget::Shape(shape); s && t.HasView())
         t.pCanvas->SelectShape(s);
 }
 
@@ -267,13 +259,13 @@ long FOPAutoSelect::GetBackShapeAt(const FOPAutoTarget& t, long nIndex)
     CFOBackShape* back = t.HasModel() ? t.pModel->GetBackDrawComp() : nullptr;
     if (!back || nIndex < 0 || nIndex >= back->GetCompCount())
         return 0;
-    return H(dynamic_cast<CFODrawShape*>(back->GetCompList()->GetAt(nIndex)));
+    return FOPAutoTarget::Handle(dynamic_cast<CFODrawShape*>(back->GetCompList()->GetAt(nIndex)));
 }
 
 long FOPAutoSelect::FindShapeWithNameFromBack(const FOPAutoTarget& t, LPCTSTR pszName)
 {
     CFOBackShape* back = t.HasModel() ? t.pModel->GetBackDrawComp() : nullptr;
-    return back ? H(back->FindShapeWithName(CString(pszName ? pszName : ""))) : 0;
+    return back ? FOPAutoTarget::Handle(back->FindShapeWithName(CString(pszName ? pszName : ""))) : 0;
 }
 
 void FOPAutoSelect::EnterEditingBack(const FOPAutoTarget& t)
@@ -290,7 +282,7 @@ void FOPAutoSelect::EndEditingBack(const FOPAutoTarget& t)
 
 BOOL FOPAutoSelect::FindShapeWithinDataModel(const FOPAutoTarget& t, long shape)
 {
-    CFODrawShape* s = Shape(shape);
+    CFODrawShape* s = FOPAutoTarget::Shape(shape);
     return t.HasModel() && s && t.pModel->FindShape(s) >= 0;
 }
 
@@ -312,19 +304,19 @@ long FOPAutoSelect::GetSelectedLinkAt(const FOPAutoTarget& t, long nIndex)
     CFOCanvasShapeList* sel = t.pCanvas->GetSelectShapes();
     for (POSITION pos = sel->GetHeadPosition(); pos;)
         if (CFOLinkShape* link = dynamic_cast<CFOLinkShape*>(sel->GetNext(pos)); link && nIndex-- == 0)
-            return H(link);
+            return FOPAutoTarget::Handle(link);
     return 0;
 }
 
 long FOPAutoSelect::GetFocusShape(const FOPAutoTarget& t)
 {
-    return t.HasView() ? H(t.pCanvas->GetFocusShape()) : 0;
+    return t.HasView() ? FOPAutoTarget::Handle(t.pCanvas->GetFocusShape()) : 0;
 }
 
 void FOPAutoSelect::SetFocusOnShape(const FOPAutoTarget& t, long shape)
 {
     if (t.HasView())
-        t.pCanvas->DoFocusNewShape(Shape(shape), static_cast<UINT>(-1));
+        t.pCanvas->DoFocusNewShape(FOPAutoTarget::Shape(shape), static_cast<UINT>(-1));
 }
 
 long FOPAutoSelect::FindShapeWithKey(const FOPAutoTarget& t, LPCTSTR pszKey, int nKey)
@@ -333,9 +325,9 @@ long FOPAutoSelect::FindShapeWithKey(const FOPAutoTarget& t, LPCTSTR pszKey, int
         return 0;
     CString key(pszKey ? pszKey : "");
     switch (nKey) {
-    case 1: return H(t.pModel->FindShapeWithKey1(key));
-    case 2: return H(t.pModel->FindShapeWithKey2(key));
-    default: return H(t.pModel->FindShapeWithKey3(key));
+    case 1: return FOPAutoTarget::Handle(t.pModel->FindShapeWithKey1(key));
+    case 2: return FOPAutoTarget::Handle(t.pModel->FindShapeWithKey2(key));
+    default: return FOPAutoTarget::Handle(t.pModel->FindShapeWithKey3(key));
     }
 }
 
@@ -346,9 +338,9 @@ long FOPAutoSelect::FindShapeWithKeyInComp(const FOPAutoTarget& t, long compshap
         return 0;
     CString key(pszKey ? pszKey : "");
     switch (nKey) {
-    case 1: return H(comp->FindShapeWithKey1(key));
-    case 2: return H(comp->FindShapeWithKey2(key));
-    default: return H(comp->FindShapeWithKey3(key));
+    case 1: return FOPAutoTarget::Handle(comp->FindShapeWithKey1(key));
+    case 2: return FOPAutoTarget::Handle(comp->FindShapeWithKey2(key));
+    default: return FOPAutoTarget::Handle(comp->FindShapeWithKey3(key));
     }
 }
 
@@ -362,7 +354,7 @@ void FOPAutoSelect::RemoveAllFromSelection(const FOPAutoTarget& t, BOOL bRedraw)
 // shape leaves its selected look first.
 void FOPAutoSelect::SelectNewShape(const FOPAutoTarget& t, long shape)
 {
-    CFODrawShape* s = Shape(shape);
+    CFODrawShape* s = FOPAutoTarget::Shape(shape);
     if (!t.HasView() || !s)
         return;
     CFOPCanvasCore& c = *t.pCanvas;
@@ -385,5 +377,5 @@ void FOPAutoSelect::SelectNewShape(const FOPAutoTarget& t, long shape)
 
 long FOPAutoSelect::FindShapeByID(const FOPAutoTarget& t, long nID)
 {
-    return t.HasModel() ? H(t.pModel->FindShapeByID(nID)) : 0;
+    return t.HasModel() ? FOPAutoTarget::Handle(t.pModel->FindShapeByID(nID)) : 0;
 }

@@ -3,6 +3,10 @@
 // offer twin entries of one name; each fills this from its own view and
 // model, and the entry's work is written once over it.
 
+#include <windows.h>
+
+class CObject;
+class CFODrawShape;
 class CFODrawView;
 class CFOPCanvasCore;
 class CFODataModel;
@@ -17,4 +21,11 @@ struct FOPAutoTarget
 
     bool HasView() const { return pView != nullptr && pCanvas != nullptr; }
     bool HasModel() const { return pModel != nullptr; }
+
+    // The control's echo event, without arguments, after an operation;
+    // nothing for the method host.
+    void Echo(LPCTSTR pszEvent) const;
+    // The live shape a handle names, or null; the handle of an object.
+    static CFODrawShape* Shape(long nHandle);
+    static long Handle(const CObject* pObject);
 };
