@@ -152,10 +152,11 @@ BOOL CMapvexDataModel::LoadFromMemory(HGLOBAL hMem, long* pLength)
         return FALSE;
     BOOL bLoaded = FALSE;
     DWORD nLength = 0;
-    // GlobalSize is 0 for a handle that is no block: such a value is
-    // neither read nor freed.
+    // A value that is no global block is neither read nor freed.
+    if (::GlobalFlags(hMem) == GMEM_INVALID_HANDLE)
+        return FALSE;
     const SIZE_T nBlock = ::GlobalSize(hMem);
-    BYTE* p = nBlock ? static_cast<BYTE*>(::GlobalLock(hMem)) : nullptr;
+    BYTE* p = static_cast<BYTE*>(::GlobalLock(hMem));
     if (p && nBlock >= kLengthWord) {
         nLength = GetLength(p);
         if (nLength <= nBlock - kLengthWord) {
@@ -175,12 +176,11 @@ BOOL CMapvexDataModel::LoadFromMemory(HGLOBAL hMem, long* pLength)
             }
         }
     }
-    if (p) {
+    if (p)
         ::GlobalUnlock(hMem);
-        ::GlobalFree(hMem);
-        if (m_hMemory == hMem)
-            m_hMemory = nullptr;
-    }
+    ::GlobalFree(hMem);
+    if (m_hMemory == hMem)
+        m_hMemory = nullptr;
     if (bLoaded && pLength)
         *pLength = long(nLength);
     return bLoaded;
