@@ -432,6 +432,7 @@ int main(int argc, char** argv)
                             {"clipboard", ClipboardFuzzReaders()},
                             {"drop", DropFuzzReaders()},
                             {"paste", PasteFuzzReaders()},
+                            {"control", ControlFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)
