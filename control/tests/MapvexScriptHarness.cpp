@@ -6,6 +6,14 @@
 
 namespace mapvextest {
 
+namespace {
+
+// Echoed after the body: a script that stops at a runtime error never gets
+// there (cscript itself ends with 0 then).
+const char kEndMark[] = "<<end of script>>";
+
+} // namespace
+
 int RegisterMapvex(bool unregister)
 {
     std::string cmd(unregister ? "regsvr32.exe /s /u \"" : "regsvr32.exe /s \"");
@@ -52,10 +60,18 @@ ScriptResult RunScript(const std::string& name, const std::string& body, unsigne
         result.text = "cannot write " + path;
         return result;
     }
-    std::fwrite(body.data(), 1, body.size(), f);
+    std::string text = body;
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    text += std::string("WScript.Echo \"") + kEndMark + "\"\n";
+    std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
     result.exitCode = olectltest::RunProgram("cscript.exe //nologo \"" + path + "\"", &result.text, timeoutMs);
     result.lines = SplitLines(result.text);
+    if (!result.lines.empty() && result.lines.back() == kEndMark)
+        result.lines.pop_back();
+    else if (result.exitCode == 0)
+        result.exitCode = 1;
     return result;
 }
 

@@ -24,7 +24,7 @@
 //     set_tests_properties(<test> PROPERTIES FIXTURES_REQUIRED mapvex_registered
 //                                             RESOURCE_LOCK mapvex_registry)
 // The scripts are written under the build folder (bin/scripts/<name>.vbs)
-// and kept there for a look after a failure. A script that fails (a
+// and kept there for a look after a failure. A script that stops early (a
 // runtime error) gives a nonzero exit code and the host's message in text.
 
 #include <string>
@@ -36,7 +36,7 @@ struct ScriptResult
 {
     int exitCode = -1;
     std::string text;                // everything the script printed
-    std::vector<std::string> lines;  // its lines, without line ends
+    std::vector<std::string> lines;  // its lines, without line ends or the harness's end mark
 };
 
 // regsvr32 /s [/u] on Mapvex.dll beside the test program; its exit code.
