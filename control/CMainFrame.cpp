@@ -9,7 +9,7 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFOPFrameWnd)
 
 namespace {
 
-const UINT kIndicators[] = {
+const UINT kMainFrameIndicators[] = {
     ID_SEPARATOR,
     ID_FO_INDICATOR_MOUSEPOS,
     ID_FO_INDICATOR_POSITION,
@@ -20,15 +20,15 @@ const UINT kIndicators[] = {
 };
 
 // Bitmaps with their command lists that give the menus their images.
-const UINT kMenuImages[] = {IDR_MAPVEX_STANDARD, 29342, 29343, 28458, 29344, 29345};
+const UINT kMainFrameMenuImages[] = {IDR_MAPVEX_STANDARD, 29342, 29343, 28458, 29344, 29345};
 
-const char* const kZoomItems[] = {"10", "20", "40", "80", "100", "200", "300", "400", "600", "800"};
+const char* const kMainFrameZoomItems[] = {"10", "20", "40", "80", "100", "200", "300", "400", "600", "800"};
 
-const DWORD kBarCtrlStyle = 0xC0;
-const DWORD kBarStyle = 0x50002804;
-const DWORD kStatusStyle = 0x50008200;
+const DWORD kMainFrameBarCtrlStyle = 0xC0;
+const DWORD kMainFrameBarStyle = 0x50002804;
+const DWORD kMainFrameStatusStyle = 0x50008200;
 
-const char kSupportMail[] = "mailto:support@mapvex.example?subject=Mapvex%20control";
+const char kMainFrameSupportMail[] = "mailto:support@mapvex.example?subject=Mapvex%20control";
 
 } // namespace
 
@@ -64,17 +64,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CFOPFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndToolBar.CreateEx(this, kBarCtrlStyle, kBarStyle, AFX_IDW_TOOLBAR) ||
+    if (!m_wndToolBar.CreateEx(this, kMainFrameBarCtrlStyle, kMainFrameBarStyle, AFX_IDW_TOOLBAR) ||
         !m_wndToolBar.LoadToolBar(IDR_MAPVEX_STANDARD))
         return -1;
-    if (!m_wndStatusBar.Create(this, kStatusStyle, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(kIndicators, sizeof kIndicators / sizeof kIndicators[0]))
+    if (!m_wndStatusBar.Create(this, kMainFrameStatusStyle, AFX_IDW_STATUS_BAR) ||
+        !m_wndStatusBar.SetIndicators(kMainFrameIndicators, sizeof kMainFrameIndicators / sizeof kMainFrameIndicators[0]))
         return -1;
-    if (!m_wndFormatBar.CreateEx(this, kBarCtrlStyle, kBarStyle, AFX_IDW_TOOLBAR) ||
+    if (!m_wndFormatBar.CreateEx(this, kMainFrameBarCtrlStyle, kMainFrameBarStyle, AFX_IDW_TOOLBAR) ||
         !m_wndFormatBar.LoadToolBar(IDR_MAPVEX_FORMAT))
         return -1;
 
-    for (UINT id : kMenuImages)
+    for (UINT id : kMainFrameMenuImages)
         SetMenuImageRes(id);
 
     m_wndToolBar.SetWindowText("Standard");
@@ -99,7 +99,7 @@ void CMainFrame::SetStatusText(LPCTSTR lpszText)
 
 void CMainFrame::OnHelpMail()
 {
-    ::ShellExecuteA(GetSafeHwnd(), "open", kSupportMail, nullptr, nullptr, SW_SHOWNORMAL);
+    ::ShellExecuteA(GetSafeHwnd(), "open", kMainFrameSupportMail, nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 LRESULT CMainFrame::OnToolBarWndNotify(WPARAM wParam, LPARAM lParam)
@@ -109,7 +109,7 @@ LRESULT CMainFrame::OnToolBarWndNotify(WPARAM wParam, LPARAM lParam)
     m_hZoomCombo = reinterpret_cast<HWND>(lParam);
     if (HIWORD(wParam) == FOP_TOOLBAR_COMBO_FILL && ::IsWindow(m_hZoomCombo)) {
         ::SendMessageA(m_hZoomCombo, CB_RESETCONTENT, 0, 0);
-        for (const char* item : kZoomItems)
+        for (const char* item : kMainFrameZoomItems)
             ::SendMessageA(m_hZoomCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
         ::SendMessageA(m_hZoomCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("100"));
     }

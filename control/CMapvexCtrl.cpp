@@ -38,22 +38,22 @@ namespace {
 // GDI+ for the process: started with the first live control, shut down
 // after the last. A counter of this module decides, so nothing another
 // process or module does can keep it from starting.
-struct GdiPlusRecord
+struct MapvexGdiPlusRecord
 {
     BOOL bStarted = FALSE;
     ULONG_PTR token = 0;
     long nInstances = 0;
 };
 
-GdiPlusRecord& GdiPlus()
+MapvexGdiPlusRecord& MapvexGdiPlus()
 {
-    static GdiPlusRecord record;
+    static MapvexGdiPlusRecord record;
     return record;
 }
 
-void AddInstance()
+void AddMapvexInstance()
 {
-    GdiPlusRecord& rec = GdiPlus();
+    MapvexGdiPlusRecord& rec = MapvexGdiPlus();
     if (!rec.bStarted && rec.nInstances == 0) {
         Gdiplus::GdiplusStartupInput input;  // version 1, no debug callback, no suppressions
         if (Gdiplus::GdiplusStartup(&rec.token, &input, nullptr) == Gdiplus::Ok)
@@ -62,9 +62,9 @@ void AddInstance()
     ++rec.nInstances;
 }
 
-void RemoveInstance()
+void RemoveMapvexInstance()
 {
-    GdiPlusRecord& rec = GdiPlus();
+    MapvexGdiPlusRecord& rec = MapvexGdiPlus();
     if (rec.nInstances > 0)
         --rec.nInstances;
     if (rec.nInstances == 0 && rec.bStarted) {
@@ -80,8 +80,8 @@ void RemoveInstance()
 
 // Activate when visible, set client site first, inside-out, cannot link
 // inside, recompose on resize.
-const DWORD kMiscStatus = 0x20191;
-const DWORD kPropVersion = MAKELONG(0, 10);
+const DWORD kMapvexCtrlMiscStatus = 0x20191;
+const DWORD kMapvexPropVersion = MAKELONG(0, 10);
 const long kDefaultCanvasWidth = 3000;
 const long kDefaultCanvasHeight = 1500;
 
@@ -95,25 +95,25 @@ CMapvexCtrl::CMapvexCtrl()
     SetDocTemplate(new CControlDocTemplate(FOP_CONTROL_TEMPLATE_ID, RUNTIME_CLASS(CGISViewerDoc),
                                            RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CGISViewerView)));
     m_strAppName.LoadString(IDS_MAPVEX);
-    AddInstance();
+    AddMapvexInstance();
 }
 
 CMapvexCtrl::~CMapvexCtrl()
 {
     m_arPoints.RemoveAll();
-    RemoveInstance();
+    RemoveMapvexInstance();
     delete m_pCanvasRef;
     m_pCanvasRef = nullptr;
 }
 
 BOOL CMapvexCtrl::IsGdiPlusStarted()
 {
-    return GdiPlus().bStarted;
+    return MapvexGdiPlus().bStarted;
 }
 
 long CMapvexCtrl::GetLiveInstanceCount()
 {
-    return GdiPlus().nInstances;
+    return MapvexGdiPlus().nInstances;
 }
 
 void CMapvexCtrl::GetClassID(LPCLSID pclsid)
@@ -123,7 +123,7 @@ void CMapvexCtrl::GetClassID(LPCLSID pclsid)
 
 DWORD CMapvexCtrl::GetMiscStatus()
 {
-    return kMiscStatus;
+    return kMapvexCtrlMiscStatus;
 }
 
 void CMapvexCtrl::GetUserType(CString& name)
@@ -289,7 +289,7 @@ BOOL CMapvexCtrl::OnDoVerb(LONG iVerb, LPMSG lpMsg, HWND hWndParent, LPCRECT lpR
 
 namespace {
 
-HWND WindowOfSite(IUnknown* pSite)
+HWND WindowOfOleSite(IUnknown* pSite)
 {
     HWND hwnd = nullptr;
     IOleWindow* window = nullptr;
@@ -300,7 +300,7 @@ HWND WindowOfSite(IUnknown* pSite)
     return hwnd;
 }
 
-HWND MainWindowOfThread()
+HWND MainWindowOfThisThread()
 {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
@@ -314,14 +314,14 @@ HWND CMapvexCtrl::GetContainerWindow()
     if (m_pInPlaceSite)
         m_pInPlaceSite->GetWindow(&hwnd);
     else
-        hwnd = WindowOfSite(m_pClientSite);
-    return hwnd ? hwnd : MainWindowOfThread();
+        hwnd = WindowOfOleSite(m_pClientSite);
+    return hwnd ? hwnd : MainWindowOfThisThread();
 }
 
 HWND CMapvexCtrl::GetClientSiteWindow()
 {
-    HWND hwnd = WindowOfSite(m_pClientSite);
-    return hwnd ? hwnd : MainWindowOfThread();
+    HWND hwnd = WindowOfOleSite(m_pClientSite);
+    return hwnd ? hwnd : MainWindowOfThisThread();
 }
 
 // ---- Printing hooks -------------------------------------------------------------
@@ -359,7 +359,7 @@ void CMapvexCtrl::OnEndPrinting(CDC*, CPrintInfo*)
 
 void CMapvexCtrl::DoPropExchange(CPropExchange* pPX)
 {
-    ExchangeVersion(pPX, kPropVersion);
+    ExchangeVersion(pPX, kMapvexPropVersion);
     COleControl::DoPropExchange(pPX);
     PX_Long(pPX, "CanvasWidth", m_nCanvasWidth, kDefaultCanvasWidth);
     PX_Long(pPX, "CanvasHeight", m_nCanvasHeight, kDefaultCanvasHeight);

@@ -148,6 +148,7 @@ public:
 
     // Makes the control, gives it the site and activates it (verb),
     // answering the verb's result.
+    // A control put in unk beforehand is used as it is.
     HRESULT Activate(LONG verb = OLEIVERB_INPLACEACTIVATE)
     {
         if (!unk)
