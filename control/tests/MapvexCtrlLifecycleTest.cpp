@@ -129,4 +129,67 @@ TEST_F(MapvexCtrlLifecycle, PrintHooksWithoutAViewDoNothing)
     EXPECT_EQ(nullptr, box.ctrl->GetActiveModel());
 }
 
+// A frame class whose window can never be made.
+class FailingFrame : public CFrameWnd
+{
+    DECLARE_DYNCREATE(FailingFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(FailingFrame, CFrameWnd)
+
+class FailingFrameControl : public CActiveXDocControl
+{
+public:
+    FailingFrameControl()
+    {
+        SetDocTemplate(new CControlDocTemplate(FOP_CONTROL_TEMPLATE_ID, RUNTIME_CLASS(CGISViewerDoc),
+                                               RUNTIME_CLASS(FailingFrame), RUNTIME_CLASS(CGISViewerView)));
+    }
+    void GetClassID(LPCLSID pclsid) override { *pclsid = CLSID_NULL; }
+};
+
+// Answers every message box of this thread and counts them.
+class BoxAnswerer
+{
+public:
+    BoxAnswerer() : m_hook(::SetWindowsHookExA(WH_CBT, &Proc, nullptr, ::GetCurrentThreadId())) { Count() = 0; }
+    ~BoxAnswerer() { ::UnhookWindowsHookEx(m_hook); }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+    static int& Count()
+    {
+        static int n = 0;
+        return n;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE) {
+            char name[16] = {};
+            HWND box = reinterpret_cast<HWND>(wParam);
+            if (::GetClassNameA(box, name, sizeof name) && lstrcmpA(name, "#32770") == 0) {
+                ++Count();
+                ::PostMessageA(box, WM_COMMAND, IDOK, 0);
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hook;
+};
+
+TEST_F(MapvexCtrlLifecycle, FrameThatCannotBeMadeFailsTheControlWindow)
+{
+    Container box;
+    auto* ctrl = new FailingFrameControl;
+    ctrl->ExternalQueryInterface(&IID_IUnknown, reinterpret_cast<void**>(&box.unk));
+    ctrl->InternalRelease();
+    BoxAnswerer answer;
+    EXPECT_NE(S_OK, box.Activate());
+    EXPECT_EQ(nullptr, box.ControlWindow());
+    EXPECT_EQ(nullptr, ctrl->GetFrame());
+    EXPECT_EQ(1, BoxAnswerer::Count());
+}
+
 } // namespace
