@@ -8,6 +8,7 @@
 
 #include <oleauto.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -110,6 +111,47 @@ TEST(MapvexTypeLibTest, MethodHostAnswersItsOwnDispatchInterface)
     EXPECT_EQ(host->GetCanvasWnd(), nullptr);
     EXPECT_EQ(host->GetCurModel(), nullptr);
     host->ExternalRelease();
+}
+
+} // namespace
+
+namespace {
+
+// The maps' own tables, opened for the tests.
+struct CtrlMap : CMapvexCtrl
+{
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
+struct HostMap : CFOMethodHost
+{
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
+
+// Each id is used once and lies where the interface puts it: the control's
+// at 1 to 574 or one of its fixed ids, the host's at 1 to 530. Names are
+// unique too, so a call by name reaches one entry.
+TEST(MapvexDispatchMapTest, IdsAndNamesAreUniqueAndInRange)
+{
+    const std::set<long> fixed = {-552, 1979, 1980, 1981, 1982, 20102};
+    struct Map
+    {
+        const char* what;
+        const AFX_DISPMAP_ENTRY* entries;
+        long last;
+    } maps[] = {{"control", CtrlMap::Entries(), 574}, {"host", HostMap::Entries(), 530}};
+    for (const Map& m : maps) {
+        std::set<long> ids;
+        std::set<std::string> names;
+        for (const AFX_DISPMAP_ENTRY* e = m.entries; e->lpszName; ++e) {
+            EXPECT_TRUE(ids.insert(e->lDispID).second) << m.what << " id " << e->lDispID << " twice";
+            std::string lower = e->lpszName;
+            for (char& ch : lower)
+                ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
+            EXPECT_TRUE(names.insert(lower).second) << m.what << " name " << e->lpszName << " twice";
+            const bool inRange = e->lDispID >= 1 && e->lDispID <= m.last;
+            EXPECT_TRUE(inRange || (m.last == 574 && fixed.count(e->lDispID))) << m.what << " id " << e->lDispID;
+        }
+    }
 }
 
 } // namespace
