@@ -3,7 +3,6 @@
 #include "framework/CCreateContext.h"
 #include "framework/CDocument.h"
 #include "framework/CFrameWnd.h"
-#include "framework/CWinThread.h"
 
 IMPLEMENT_DYNAMIC(CControlDocTemplate, CSingleDocTemplate)
 
@@ -46,16 +45,10 @@ CFrameWnd* CControlDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOthe
     context.m_pNewDocTemplate = this;
     context.m_pLastView = nullptr;
     context.m_pCurrentFrame = pOther;
-    // The view's initial update looks for its control through the main
-    // window: with several controls in one process it must find this one.
-    CWinThread* thread = AfxGetThread();
-    CWnd* oldMain = thread ? thread->m_pMainWnd : nullptr;
     // A frame whose window fails deletes itself.
     if (!frame->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CFrameWnd::rectDefault, m_pParentWnd, nullptr, 0,
                        &context))
         return nullptr;
-    if (thread && oldMain && oldMain != frame)
-        thread->m_pMainWnd = frame;
     m_pLastFrame = frame;
     return frame;
 }
