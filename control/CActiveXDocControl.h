@@ -1,11 +1,19 @@
 #pragma once
 // An OLE control that shows a document: it owns a document template and
 // the frame window that the template creates inside the control's window.
+// A timer of the control window keeps the command states of the frame's
+// bars and views current, since the container's message loop knows nothing
+// of the framework's idle time.
 
+#include "framework/CDocManager.h"
 #include "framework/COleControl.h"
 
 class CDocTemplate;
 class CFrameWnd;
+
+// The idle-update timer of the control window and its period.
+#define FOP_IDLE_TIMER_ID 867
+#define FOP_IDLE_TIMER_MS 300
 
 class MVX_API CActiveXDocControl : public COleControl
 {
@@ -23,4 +31,16 @@ public:
 protected:
     CDocTemplate* m_pDocTemplate;
     CFrameWnd* m_pFrameWnd;
+    CDocManager m_docManager;
+
+    // The application's main window, when it is the frame of this control,
+    // is let go: the frame goes with the control window.
+    void ReleaseMainWnd();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
 };

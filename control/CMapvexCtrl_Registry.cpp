@@ -1,5 +1,6 @@
 #include "control/CMapvexCtrl.h"
 
+#include "control/CMapvexPropPage.h"
 #include "control/MapvexIds.h"
 #include "framework/AfxOleCategories.h"
 #include "resources/MapvexCtrlRes.h"
@@ -25,4 +26,11 @@ BOOL CMapvexCtrl::CMapvexCtrlFactory::UpdateRegistry(BOOL bRegister)
                                          "Controls safely initializable from persistent data")))
         AfxOleAddClassToCategory(m_clsid, AFX_CATID_SafeForInitializing);
     return ok;
+}
+
+BOOL CMapvexPropPage::CMapvexPropPageFactory::UpdateRegistry(BOOL bRegister)
+{
+    if (bRegister)
+        return AfxOleRegisterPropertyPageClass(AfxGetInstanceHandle(), m_clsid, IDS_MAPVEX);
+    return AfxOleUnregisterClass(m_clsid, nullptr);
 }
