@@ -8,9 +8,23 @@
 
 #include <oleauto.h>
 
+#include <set>
 #include <string>
 
 namespace {
+
+// The dispatch maps of both classes, as their entries list them.
+class HostMap : public CFOMethodHost
+{
+public:
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
+
+class CtrlMap : public CMapvexCtrl
+{
+public:
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
 
 struct TypeLib
 {
@@ -113,3 +127,38 @@ TEST(MapvexTypeLibTest, MethodHostAnswersItsOwnDispatchInterface)
 }
 
 } // namespace
+
+namespace {
+
+// Ids are unique, names unique regardless of case, and every id lies in the
+// interface's range or is one of its fixed ids.
+void CheckMap(const AFX_DISPMAP_ENTRY* pEntries, long nLast, std::set<long> fixedIds)
+{
+    std::set<long> ids;
+    std::set<std::string> names;
+    for (const AFX_DISPMAP_ENTRY* e = pEntries; e->lpszName; ++e) {
+        std::string name(e->lpszName);
+        for (char& ch : name)
+            ch = char(tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(ids.insert(e->lDispID).second) << "id " << e->lDispID << " twice";
+        EXPECT_TRUE(names.insert(name).second) << e->lpszName << " twice";
+        EXPECT_TRUE((e->lDispID >= 1 && e->lDispID <= nLast) || fixedIds.count(e->lDispID))
+            << e->lpszName << " at " << e->lDispID;
+    }
+    EXPECT_FALSE(ids.empty());
+}
+
+} // namespace
+
+TEST(MapvexTypeLibTest, MethodHostIdsArePositionsOneTo530)
+{
+    CheckMap(HostMap::Entries(), 530, {});
+    // The host has methods only.
+    for (const AFX_DISPMAP_ENTRY* e = HostMap::Entries(); e->lpszName; ++e)
+        EXPECT_FALSE(e->bProperty) << e->lpszName;
+}
+
+TEST(MapvexTypeLibTest, ControlIdsArePositionsOneTo574OrFixed)
+{
+    CheckMap(CtrlMap::Entries(), 574, {-552, 1979, 1980, 1981, 1982, 20102});
+}
