@@ -10,6 +10,7 @@
 // rounded rectangle.
 
 #include "framework/Framework.h"
+#include "framework/CRect.h"
 #include "control/FOPAutoTarget.h"
 
 class FOPAutoCreate
