@@ -178,6 +178,11 @@ long AddCallout(const FOPAutoTarget& target, long xStart, long yStart, long xEnd
     return FinishLineShape(target, pShape, nArrows, bArrow);
 }
 
+// The most cells a table made by a script may have: every cell is a shape
+// of its own, and a script's numbers must not exhaust the container's
+// memory.
+const long long kMaxTableCells = 65536;
+
 } // namespace
 
 int FOPAutoCreate::ArrowStyle(const FOPAutoTarget& target)
@@ -302,7 +307,7 @@ long FOPAutoCreate::AddArcLineShape(const FOPAutoTarget& target, long xStart, lo
 long FOPAutoCreate::AddTabShape(const FOPAutoTarget& target, long nLeft, long nTop, long nRight, long nBottom,
                                 long nRows, long nCols, BOOL bFixRows, BOOL bFixCols, BOOL bShowGridLine)
 {
-    if (!target.HasModel())
+    if (!target.HasModel() || nRows < 0 || nCols < 0 || (long long)nRows * nCols > kMaxTableCells)
         return 0;
     const CRect rc = TableRect(nLeft, nTop, nRight, nBottom);
     CFOGridShape* pShape = NewShape<CFOGridShape>();

@@ -52,6 +52,7 @@ public:
     static long AddArcLineShape(const FOPAutoTarget& target, long xStart, long yStart, long xEnd, long yEnd,
                                 long nWidth, BOOL bArrow);
     // An empty or small rectangle becomes 200 by 150 around (nLeft, nTop).
+    // Negative counts and more than 65536 cells make nothing.
     static long AddTabShape(const FOPAutoTarget& target, long nLeft, long nTop, long nRight, long nBottom,
                             long nRows, long nCols, BOOL bFixRows, BOOL bFixCols, BOOL bShowGridLine);
     static long AddPieShape(const FOPAutoTarget& target, long xStart, long yStart, long xEnd, long yEnd,

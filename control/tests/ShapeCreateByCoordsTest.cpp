@@ -306,3 +306,21 @@ TEST_F(BoundHostTest, AModelMissingTheViewStillTakesTheShapes)
     EXPECT_EQ(Disp().Long(97, {VarI4(0), VarI4(0), VarI4(100), VarI4(50), VarBool(false)}), 0);
     EXPECT_EQ(model.GetCompsCount(), nCount);
 }
+
+TEST_F(BoundHostTest, TableCountsOutOfReachMakeNothing)
+{
+    struct Case
+    {
+        long nRows, nCols;
+        bool bMade;
+    };
+    const Case cases[] = {{0, 0, true}, {256, 256, true}, {-1, 3, false}, {3, -1, false}, {257, 256, false},
+                          {100000, 100000, false}, {0x7FFFFFFF, 2, false}};
+    for (const Case& c : cases) {
+        const int nBefore = model.GetCompsCount();
+        const long hShape = Disp().Long(301, {VarI4(0), VarI4(0), VarI4(300), VarI4(200), VarI4(c.nRows),
+                                              VarI4(c.nCols), VarBool(true), VarBool(true), VarBool(true)});
+        EXPECT_EQ(hShape != 0, c.bMade) << c.nRows << " x " << c.nCols;
+        EXPECT_EQ(model.GetCompsCount(), nBefore + (c.bMade ? 1 : 0));
+    }
+}
