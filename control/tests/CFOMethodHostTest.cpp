@@ -95,6 +95,9 @@ TEST(MethodHostDispatch, NamesAnswerTheirFixedIds)
     DispCaller disp(host->GetIDispatch(FALSE));
     for (const HostEntry& e : kHostEntries)
         EXPECT_EQ(disp.IdOf(e.pszName), e.id) << Narrow(e.pszName);
+    // Names are matched regardless of case, as script hosts spell them.
+    EXPECT_EQ(disp.IdOf(L"addrectshape"), 86);
+    EXPECT_EQ(disp.IdOf(L"CONVERTTOMAPLOG"), 520);
     EXPECT_EQ(disp.IdOf(L"NoSuchMethod"), DISPID_UNKNOWN);
     // The control's own names are not the host's.
     EXPECT_EQ(disp.IdOf(L"CanvasWidth"), DISPID_UNKNOWN);
@@ -104,6 +107,18 @@ TEST(MethodHostDispatch, NamesAnswerTheirFixedIds)
 
 // Without a view and model every entry answers its empty result, called by
 // id with arguments of its own types.
+TEST(MethodHostDispatch, TheRuntimeClassCreatesAnUnboundHost)
+{
+    CObject* pObj = RUNTIME_CLASS(CFOMethodHost)->CreateObject();
+    CFOMethodHost* host = dynamic_cast<CFOMethodHost*>(pObj);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetCanvasWnd(), nullptr);
+    EXPECT_EQ(host->GetCurModel(), nullptr);
+    EXPECT_EQ(host->GetToolBoxPage(), nullptr);
+    EXPECT_EQ(host->GetPointList().GetSize(), 0);
+    host->ExternalRelease();
+}
+
 TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
 {
     CFOMethodHost* host = new CFOMethodHost;
