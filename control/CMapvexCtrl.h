@@ -81,6 +81,48 @@ public:
     long GetCanvasHeight() { return m_nCanvasHeight; }
     void SetCanvasHeight(long nHeight);
     long GetHandle();
+    void SetApplicationName(LPCTSTR pszAppName);
+    void UpdateAllWindows();
+    void UpdateControl(long shape);
+    long GetCanvasWidth2();
+    long GetCanvasHeight2();
+    double ConvertToMapLog(double dConvertValue, short dUnit, BOOL bVert);
+    void SetCanvasSize(long szWidthPt, long szHeightPt);
+
+    // ---- Shape creation by coordinates: each returns the new shape's handle.
+    long AddRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddTextShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszText);
+    long AddEllipseShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddRoundRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddHyLinkShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszCaption);
+    long AddBmpFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddEmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddWmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddArcLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddTabShape(long nLeft, long nTop, long nRight, long nBottom, long nRows, long nCols, BOOL bFixRows,
+                     BOOL bFixCols, BOOL bShowGridLine);
+    long AddPieShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart, long ptXEnd,
+                     long ptYEnd);
+    long AddEllipseChordShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                              long ptXEnd, long ptYEnd);
+    long AddArcLine2Shape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                          long ptXEnd, long ptYEnd, BOOL bArrow);
+    long AddExtLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddHorzDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddVertDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddRadiusDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddCaptionShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight, BOOL bArrow);
+    long AddRectCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddRoundCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddCloudCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    // Inert: nothing is made, 0.
+    long AddEllipse2Shape(long xLeft, long yTop, long xRight, long yBottom, LPCTSTR lpszCaption);
+    long AddBoxShape(long xPos, long yPos, long szWidth, long szHeight, LPCTSTR strCaption);
 
     // ---- Edit commands: undo, clipboard, rotate, flip, group, align, space,
     // size, lock, order, nudge, pan, tab order and undo limits.
@@ -529,6 +571,8 @@ protected:
     long m_nCanvasHeight;
     // The points collected by the multi-point creation entries.
     CArray<CPoint, CPoint> m_arPoints;
+    // ---- Object and property entries: the application name that
+    // SetApplicationName replaces; nothing else reads it.
     CString m_strAppName;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -13,6 +13,19 @@
 
 namespace {
 
+// The dispatch maps of both classes, as their entries list them.
+class HostMap : public CFOMethodHost
+{
+public:
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
+
+class CtrlMap : public CMapvexCtrl
+{
+public:
+    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
+};
+
 struct TypeLib
 {
     ITypeLib* lib = nullptr;
@@ -117,41 +130,35 @@ TEST(MapvexTypeLibTest, MethodHostAnswersItsOwnDispatchInterface)
 
 namespace {
 
-// The maps' own tables, opened for the tests.
-struct CtrlMap : CMapvexCtrl
+// Ids are unique, names unique regardless of case, and every id lies in the
+// interface's range or is one of its fixed ids.
+void CheckMap(const AFX_DISPMAP_ENTRY* pEntries, long nLast, std::set<long> fixedIds)
 {
-    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
-};
-struct HostMap : CFOMethodHost
-{
-    static const AFX_DISPMAP_ENTRY* Entries() { return GetThisDispatchMap()->lpEntries; }
-};
-
-// Each id is used once and lies where the interface puts it: the control's
-// at 1 to 574 or one of its fixed ids, the host's at 1 to 530. Names are
-// unique too, so a call by name reaches one entry.
-TEST(MapvexDispatchMapTest, IdsAndNamesAreUniqueAndInRange)
-{
-    const std::set<long> fixed = {-552, 1979, 1980, 1981, 1982, 20102};
-    struct Map
-    {
-        const char* what;
-        const AFX_DISPMAP_ENTRY* entries;
-        long last;
-    } maps[] = {{"control", CtrlMap::Entries(), 574}, {"host", HostMap::Entries(), 530}};
-    for (const Map& m : maps) {
-        std::set<long> ids;
-        std::set<std::string> names;
-        for (const AFX_DISPMAP_ENTRY* e = m.entries; e->lpszName; ++e) {
-            EXPECT_TRUE(ids.insert(e->lDispID).second) << m.what << " id " << e->lDispID << " twice";
-            std::string lower = e->lpszName;
-            for (char& ch : lower)
-                ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
-            EXPECT_TRUE(names.insert(lower).second) << m.what << " name " << e->lpszName << " twice";
-            const bool inRange = e->lDispID >= 1 && e->lDispID <= m.last;
-            EXPECT_TRUE(inRange || (m.last == 574 && fixed.count(e->lDispID))) << m.what << " id " << e->lDispID;
-        }
+    std::set<long> ids;
+    std::set<std::string> names;
+    for (const AFX_DISPMAP_ENTRY* e = pEntries; e->lpszName; ++e) {
+        std::string name(e->lpszName);
+        for (char& ch : name)
+            ch = char(tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(ids.insert(e->lDispID).second) << "id " << e->lDispID << " twice";
+        EXPECT_TRUE(names.insert(name).second) << e->lpszName << " twice";
+        EXPECT_TRUE((e->lDispID >= 1 && e->lDispID <= nLast) || fixedIds.count(e->lDispID))
+            << e->lpszName << " at " << e->lDispID;
     }
+    EXPECT_FALSE(ids.empty());
 }
 
 } // namespace
+
+TEST(MapvexTypeLibTest, MethodHostIdsArePositionsOneTo530)
+{
+    CheckMap(HostMap::Entries(), 530, {});
+    // The host has methods only.
+    for (const AFX_DISPMAP_ENTRY* e = HostMap::Entries(); e->lpszName; ++e)
+        EXPECT_FALSE(e->bProperty) << e->lpszName;
+}
+
+TEST(MapvexTypeLibTest, ControlIdsArePositionsOneTo574OrFixed)
+{
+    CheckMap(CtrlMap::Entries(), 574, {-552, 1979, 1980, 1981, 1982, 20102});
+}
