@@ -5,6 +5,8 @@
 #include "ViewTestSupport.h"
 
 #include "shapes/controls/CFOPRichEditShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
 using namespace viewtest;
@@ -227,4 +229,112 @@ TEST_F(ControlViewActions, RichTextEditingMakesTheShapeTheFocusAndTheSelection)
     EXPECT_EQ(2, view->GetSelectShapes()->GetCount());
     view->StartRichTextShapeEdit(nullptr);
     EXPECT_EQ(pRich, view->GetFocusShape());
+}
+
+namespace {
+
+// Two rectangles with a port each, and the canvas as the link tool leaves
+// it before the release over the second port.
+class ControlViewLinks : public ControlViewActions
+{
+protected:
+    int nType = gfxData.m_nCurrentLinkType;
+    int bContinue = gfxData.m_bContinueDraw;
+    BOOL bFree = gfxData.m_bFreeEndLink;
+    CFORectShape* a = nullptr;
+    CFORectShape* b = nullptr;
+    CFOPortShape* pa = nullptr;
+    CFOPortShape* pb = nullptr;
+
+    void SetUp() override
+    {
+        ControlViewActions::SetUp();
+        gfxData.m_bContinueDraw = FALSE;
+        gfxData.m_bFreeEndLink = FALSE;
+        a = AddRect(100, 100, 200, 200);
+        b = AddRect(400, 300, 500, 400);
+        pa = a->CreateDefaultPort(1.0, 0.5);
+        pb = b->CreateDefaultPort(0.0, 0.5);
+        model.ClearUndoBuffer();
+    }
+    void TearDown() override
+    {
+        view->ReleasePressShapes();
+        view->ClickPoints.RemoveAll();
+        gfxData.m_nCurrentLinkType = nType;
+        gfxData.m_bContinueDraw = bContinue;
+        gfxData.m_bFreeEndLink = bFree;
+        ControlViewActions::TearDown();
+    }
+    void Drawn()
+    {
+        CFOLinkShape* t = view->DoGenHoleLinkShape();
+        t->AddRef();
+        CArray<CPoint, CPoint> zero;
+        zero.Add(CPoint(0, 0));
+        zero.Add(CPoint(0, 0));
+        t->Create(&zero, nullptr, nullptr);
+        view->ReleasePressShapes();
+        view->m_pTrackLinkShape = t;
+        pa->AddRef();
+        pb->AddRef();
+        view->TrackStartPort = pa;
+        view->TrackEndPort = pb;
+        view->ActionState = 111;
+        view->ClickPoints.RemoveAll();
+        view->ClickPoints.Add(CPoint(200, 150));
+        view->ClickPoints.Add(CPoint(400, 350));
+        // The link tool asks the container for the type last.
+        view->InitLinkShape();
+    }
+    std::vector<CFOLinkShape*> Links()
+    {
+        std::vector<CFOLinkShape*> out;
+        CFODrawShapeSet* pSet = model.GetShapes();
+        for (long i = 0; i < pSet->GetCount(); i++)
+            if (CFOLinkShape* p = dynamic_cast<CFOLinkShape*>(static_cast<CFODrawShape*>(pSet->GetAt(i))))
+                out.push_back(p);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ControlViewLinks, ARefusedLinkIsNotMadeAndTheToolEnds)
+{
+    Drawn();
+    sink.answers[119] = 0;
+    view->DoLinkShape(0, CPoint(400, 350));
+    EXPECT_TRUE(Links().empty());
+    ASSERT_EQ(1u, sink.Of(119).size());
+    EXPECT_EQ((std::vector<long>{H(pa), H(pb), 1}), sink.Of(119)[0].args);
+    EXPECT_EQ(0, view->ClickPoints.GetSize());
+    EXPECT_EQ(0, view->ActionState);
+    EXPECT_EQ(0, model.UndoSteps());
+}
+
+TEST_F(ControlViewLinks, TheContainersLinkTypeIsTheKindOfTheNewLink)
+{
+    struct Case
+    {
+        const char* name;
+        bool bAnswer;
+        long nType;
+        const char* pszClass;
+    } cases[] = {
+        {"left alone", false, 0, "CFOLinkShape"},
+        {"corner link", true, 93, "CFOCornerLinkShape"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.answers.clear();
+        if (c.bAnswer)
+            sink.answers[124] = c.nType;
+        const size_t n0 = Links().size();
+        Drawn();
+        view->DoLinkShape(0, CPoint(400, 350));
+        const std::vector<CFOLinkShape*> links = Links();
+        ASSERT_EQ(n0 + 1, links.size());
+        EXPECT_STREQ(c.pszClass, links.back()->GetRuntimeClass()->m_lpszClassName);
+    }
 }
