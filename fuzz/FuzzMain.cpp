@@ -432,6 +432,7 @@ int main(int argc, char** argv)
                             {"clipboard", ClipboardFuzzReaders()},
                             {"drop", DropFuzzReaders()},
                             {"paste", PasteFuzzReaders()},
+                            {"page_sets", PageSetFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

@@ -53,3 +53,4 @@ FuzzReaderTable CanvasFileFuzzReaders();
 FuzzReaderTable ClipboardFuzzReaders();
 FuzzReaderTable DropFuzzReaders();
 FuzzReaderTable PasteFuzzReaders();
+FuzzReaderTable PageSetFuzzReaders();
