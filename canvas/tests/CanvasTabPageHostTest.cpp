@@ -381,6 +381,27 @@ TEST_F(TabPageHosts, ADirectPrintCoversEveryTabAndRestartsHeaderNumbers)
     EXPECT_FALSE(view->GetPrinting());
 }
 
+TEST_F(TabPageHosts, EachJobPageShowsItsOwnTabsShapes)
+{
+    tabs.Make({{1000, 1000}, {1000, 1000}, {1000, 1000}});
+    CFORectShape* pShape = AddCanvasRect(*tabs.Tab(1), 0, 0, 1000, 1000);
+    pShape->SetBrushType(1);
+    pShape->SetBkColor(RGB(0, 0, 255));
+    Bind(0);
+    view->PrintDirect();
+    ASSERT_EQ(3u, spooler.pages.size());
+    auto blue = [&](size_t page) {
+        int n = 0;
+        for (int y = 0; y < FakeSpooler::kHeight; y++)
+            for (int x = 0; x < FakeSpooler::kWidth; x++)
+                n += spooler.Pixel(page, x, y) == RGB(0, 0, 255);
+        return n;
+    };
+    EXPECT_EQ(0, blue(0));
+    EXPECT_GT(blue(1), 0);
+    EXPECT_EQ(0, blue(2));
+}
+
 TEST_F(TabPageHosts, WithTheSwitchClearedTheCanvasPrintsOnlyItsOwnModel)
 {
     tabs.Make({{2000, 1000}, {1000, 1000}, {1000, 2000}});
