@@ -406,6 +406,18 @@ TEST_F(ContentView, ThePageMenuShowsAtTheKeyboardPointOrTheClick)
     CMenu* pPopup = view->CreateContextMenu();
     ASSERT_NE(nullptr, pPopup);
     EXPECT_EQ(4, int(pPopup->GetMenuItemCount()));
+    struct Prompt
+    {
+        UINT id;
+        const char* text;
+    } prompts[] = {{41067, "Add a new page\nAdd new page"},
+                   {41068, "Remove a page\nRemove Page"},
+                   {41069, "Edit the caption of page\nPage Caption"}};
+    for (const Prompt& k : prompts) {
+        CString text;
+        EXPECT_TRUE(text.LoadString(k.id));
+        EXPECT_EQ(CString(k.text), text);
+    }
 
     view->SendMessage(WM_CONTEXTMENU, WPARAM(view->GetSafeHwnd()), MAKELPARAM(-1, -1));
     CPoint pt(1, 1);
