@@ -433,6 +433,7 @@ int main(int argc, char** argv)
                             {"drop", DropFuzzReaders()},
                             {"paste", PasteFuzzReaders()},
                             {"control", ControlFuzzReaders()},
+                            {"page_sets", PageSetFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

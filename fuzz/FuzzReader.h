@@ -54,3 +54,4 @@ FuzzReaderTable ClipboardFuzzReaders();
 FuzzReaderTable DropFuzzReaders();
 FuzzReaderTable PasteFuzzReaders();
 FuzzReaderTable ControlFuzzReaders();
+FuzzReaderTable PageSetFuzzReaders();
