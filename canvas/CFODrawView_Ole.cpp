@@ -90,7 +90,7 @@ void CFODrawView::HideSelectedActiveXItem()
     CFOPNewOleClientItem* pItem = pShape ? pShape->getOleClientItem() : nullptr;
     if (!pItem)
         return;
-    pItem->m_pView = this;
+    pItem->m_pDrawView = this;
     pItem->DoVerb(OLEIVERB_HIDE, this, nullptr);
 }
 
