@@ -282,6 +282,9 @@ BOOL CFOExtView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFOExtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The canvas always answers that it saw the notification; the map
+    // (and after it the editors' notices) still gets it.
+    OnFOPNotify(wParam, lParam, pResult);
     return CView::OnNotify(wParam, lParam, pResult);
 }
 

@@ -243,6 +243,8 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The canvas sees every notification before the map.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The canvas closes its editors and frees its plug-ins before the
     // window goes (CFOPDrawWnd_ToolCommands.cpp).
     afx_msg void OnDestroy();

@@ -104,3 +104,9 @@ BOOL CFOPDrawWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     OnFOPCommand(wParam, lParam);
     return CWnd::OnCommand(wParam, lParam);
 }
+
+BOOL CFOPDrawWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    OnFOPNotify(wParam, lParam, pResult);
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}

@@ -312,3 +312,44 @@ TEST_F(DrawWndBars, TheTableToolMakesColumnsTwiceAsWideAndKeepsClearOfTheEdges)
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(41289, 0), 0);
     EXPECT_EQ(nCount, model.GetShapes()->GetCount());
 }
+
+TEST(OwnBarsHosts, ButtonsKeysAndCursorsReachTheCanvas)
+{
+    // Both hosts forward the plain messages after their own map.
+    PagedModel model;
+    model.SetPagePositionNew(CRect(0, 0, 2000, 1500));
+    model.SetDesignMode(TRUE);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_POPUP, 0, 0, 340, 260, nullptr, nullptr));
+    parent.ShowWindow(SW_SHOWNOACTIVATE);
+    CFOPDrawWnd* pWnd = new CFOPDrawWnd;
+    CFOExtView* pView = new CFOExtView;
+    struct Host
+    {
+        const char* name;
+        CFOPCanvasCore* pCanvas;
+        CWnd* pWindow;
+    } const hosts[] = {{"drawing window", pWnd, pWnd}, {"extended view", pView, pView}};
+    for (const Host& h : hosts) {
+        SCOPED_TRACE(h.name);
+        h.pCanvas->SetCurrentModel(&model);
+        CFOPDrawWnd* pAsWnd = dynamic_cast<CFOPDrawWnd*>(h.pWindow);
+        const BOOL bMade = pAsWnd ? pAsWnd->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 11)
+                                  : pView->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &parent, 12, nullptr);
+        ASSERT_TRUE(bMade);
+        AddCanvasRect(model, 20, 20, 120, 80);
+        const int nCount = model.GetShapes()->GetCount();
+        h.pWindow->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 40));
+        h.pWindow->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 40));
+        EXPECT_EQ(1, h.pCanvas->GetSelectShapes()->GetCount());
+        h.pWindow->SendMessage(WM_KEYDOWN, VK_DELETE, 1);
+        EXPECT_EQ(nCount - 1, model.GetShapes()->GetCount()) << "Delete removed the selection";
+        // The canvas's cursor over the client area.
+        EXPECT_TRUE(h.pWindow->SendMessage(WM_SETCURSOR, WPARAM(h.pWindow->GetSafeHwnd()),
+                                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        h.pCanvas->SetCurrentModel(nullptr);
+        h.pWindow->DestroyWindow();
+    }
+    delete pWnd;
+    parent.DestroyWindow();
+}
