@@ -167,11 +167,6 @@ public:
     CFOPMenuTheme* m_pMenuTheme = nullptr;
 
     static int m_nWndCtrlID;
-    // Set from SB_THUMBTRACK to SB_THUMBPOSITION.
-    BOOL m_bThumbTracking = FALSE;
-    // A leave notice was requested for the pointer over the window.
-    BOOL m_bMouseTracking = FALSE;
-    BOOL m_bMouseInside = FALSE;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

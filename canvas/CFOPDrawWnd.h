@@ -193,11 +193,6 @@ public:
     BOOL m_bShowVScroll = TRUE;
     BOOL m_bUseScrollBars = TRUE;
     CFOPCanvasShell* m_pCanvasShell = nullptr;
-    // Set from SB_THUMBTRACK to SB_THUMBPOSITION.
-    BOOL m_bThumbTracking = FALSE;
-    // A leave notice was requested for the pointer over the window.
-    BOOL m_bMouseTracking = FALSE;
-    BOOL m_bMouseInside = FALSE;
 
     // Child ids of the window's own controls, from 2561 on.
     static int m_nWndCtrlID;
