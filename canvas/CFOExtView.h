@@ -5,7 +5,10 @@
 //
 // Sources: CFOExtView.cpp (creation, messages, documents),
 // CFOExtView_Scroll.cpp (own bars, wheel, logical sizing, invalidation),
-// CFOExtView_Print.cpp (printing, preview, context menu).
+// CFOExtView_Print.cpp (printing, preview, context menu),
+// CFOExtView_Commands.cpp (polygon point kinds). The bar mechanics are the
+// ones the drawing window shares (FOPOwnScrollBars); the tools and
+// switches both carry are the canvas's (CFOPCanvasCore_HostTools.cpp).
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CView.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The plain drawing window: a window that is its own canvas, for dialogs and
-// panes, with a print command and a print preview of its own (a plain window
-// has neither).
+// panes, with scroll bars, a size box and ruler room of its own (as the
+// extended view, CFOPDrawWnd_Scroll.cpp) and a print command and a print
+// preview of its own (a plain window has neither).
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CWnd.h"
