@@ -237,6 +237,27 @@ TEST_F(TabPageHosts, InsideATabbedWindowTheViewMovesTheSharedBars)
     EXPECT_EQ(nullptr, view->GetScrollBarCtrl(SB_HORZ));
 }
 
+TEST_F(TabPageHosts, TheViewsScrollRangeGoesToTheSharedBars)
+{
+    tabs.Make({{3000, 3000}});
+    Bind(0);
+    view->OnInitialUpdate();
+    view->SetVirtualSize(3000, 3000);
+    view->UpdateScrollBarSize();
+    SCROLLINFO h = {}, v = {};
+    h.cbSize = v.cbSize = sizeof h;
+    h.fMask = v.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(hBar.GetSafeHwnd(), SB_CTL, &h));
+    ASSERT_TRUE(::GetScrollInfo(vBar.GetSafeHwnd(), SB_CTL, &v));
+    EXPECT_GT(h.nMax, 300);
+    EXPECT_GT(v.nMax, 200);
+    EXPECT_TRUE(hBar.IsWindowEnabled());
+    EXPECT_TRUE(vBar.IsWindowEnabled());
+    // The view's own window draws no bars, and keeps using the shared ones.
+    EXPECT_EQ(0u, view->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(&hBar, view->GetScrollBarCtrl(SB_HORZ));
+}
+
 TEST_F(TabPageHosts, AWindowOutsideATabbedWindowKeepsItsOwnBars)
 {
     tabs.Make({{1000, 1000}});
