@@ -423,6 +423,28 @@ TEST_F(TabPageHosts, EachJobPageShowsItsOwnTabsShapes)
     EXPECT_EQ(0, blue(2));
 }
 
+TEST_F(TabPageHosts, TheWindowPrintsEveryTabToo)
+{
+    tabs.Make({{2000, 1000}, {1000, 1000}});
+    TabWnd* pWnd = new TabWnd;
+    ASSERT_TRUE(pWnd->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 2));
+    pWnd->SetTabModel(tabs.Tab(1));
+    pWnd->PrintDirect();
+    EXPECT_EQ(3u, spooler.pages.size());
+    EXPECT_EQ((std::vector<int>{1, 2}), tabs.Tab(0)->headerPages);
+    EXPECT_EQ((std::vector<int>{1}), tabs.Tab(1)->headerPages);
+    // An open-ended job stops after its first page.
+    CPrintInfo info;
+    info.SetMaxPage(0xFFFF);
+    info.m_nCurPage = 2;
+    DibSurface surface;
+    surface.dc.m_bPrinting = TRUE;
+    pWnd->OnPrepareDC(&surface.dc, &info);
+    EXPECT_FALSE(info.m_bContinuePrinting);
+    pWnd->DestroyWindow();
+    delete pWnd;
+}
+
 TEST_F(TabPageHosts, WithTheSwitchClearedTheCanvasPrintsOnlyItsOwnModel)
 {
     tabs.Make({{2000, 1000}, {1000, 1000}, {1000, 2000}});
