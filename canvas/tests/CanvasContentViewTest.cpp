@@ -454,6 +454,22 @@ TEST_F(ContentView, ThePageMenuShowsAtTheKeyboardPointOrTheClick)
     EXPECT_EQ(pt, view->menus[1]);
 }
 
+TEST_F(ContentView, TheFocusFlagFollowsTheKeyboardFocus)
+{
+    Make(2, 400);
+    Select(0);
+    view->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(view->HasFocus());
+    // Focus going to a child of the view keeps the flag.
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, view->GetSafeHwnd(), nullptr));
+    view->SendMessage(WM_KILLFOCUS, WPARAM(child.GetSafeHwnd()), 0);
+    EXPECT_TRUE(view->HasFocus());
+    view->SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(view->HasFocus());
+    child.DestroyWindow();
+}
+
 TEST_F(ContentView, TheWheelScrollsTheGrid)
 {
     Make(80, 400);
