@@ -180,7 +180,7 @@ int CMapvexCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CActiveXDocControl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    FireEventByName("DoInitialUpdate");
+    FireDoInitialUpdate();
     ModifyStyle(WS_CAPTION | WS_THICKFRAME | WS_BORDER, 0);
     ModifyStyleEx(WS_EX_WINDOWEDGE, 0);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
@@ -336,7 +336,7 @@ void CMapvexCtrl::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
     if (CMapvexView* view = GetActiveView())
         view->OnPrepareDC(pDC, pInfo);
-    FireEventByName("DoOnPrepareDC");
+    FireDoOnPrepareDC();
 }
 
 BOOL CMapvexCtrl::OnPreparePrinting(CPrintInfo* pInfo)

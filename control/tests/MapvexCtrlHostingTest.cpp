@@ -9,7 +9,11 @@
 #include "control/CGISViewerDoc.h"
 #include "control/CGISViewerView.h"
 #include "control/CMainFrame.h"
+#include "control/CMapvexDataModel.h"
 #include "control/MapvexIds.h"
+#include "control/tests/MapvexEventSink.h"
+#include "framework/CDC.h"
+#include "framework/CPrintInfo.h"
 #include "framework/CDocument.h"
 #include "framework/FrameworkMessages.h"
 #include "resources/FrameworkRes.h"
@@ -459,6 +463,51 @@ TEST_F(MapvexCtrlHosting, DrawsATwoPixelSunkenFrame)
     ::DeleteObject(bmp);
     ::DeleteDC(dc);
     vo->Release();
+}
+
+TEST_F(MapvexCtrlHosting, ViewModelAndControlKnowEachOtherInEveryControl)
+{
+    Container one, two;
+    ASSERT_EQ(S_OK, one.Activate());
+    ASSERT_EQ(S_OK, two.Activate());
+    for (Container* box : {&one, &two}) {
+        CMapvexView* view = box->ctrl->GetActiveView();
+        ASSERT_NE(nullptr, view);
+        auto* doc = dynamic_cast<CGISViewerDoc*>(view->GetDocument());
+        ASSERT_NE(nullptr, doc);
+        auto* model = dynamic_cast<CMapvexDataModel*>(doc->GetDataModel());
+        ASSERT_NE(nullptr, model);
+        EXPECT_EQ(model, box->ctrl->GetActiveModel());
+        EXPECT_EQ(box->ctrl, view->GetControl());
+        EXPECT_EQ(box->ctrl, model->GetControl());
+        // Setting a size through the control marks the shown model changed.
+        model->SetModifiedFlag(FALSE);
+        box->ctrl->SetCanvasHeight(900);
+        EXPECT_TRUE(model->IsModified());
+        EXPECT_EQ(900, box->ctrl->GetCanvasHeight());
+    }
+    EXPECT_NE(one.ctrl->GetActiveModel(), two.ctrl->GetActiveModel());
+}
+
+TEST_F(MapvexCtrlHosting, InitialUpdateEventOnceForEveryWindowMade)
+{
+    MapvexEventSink sink;  // outlives the control that holds it
+    Container box;
+    box.unk = ctltest::CreateControl(&box.ctrl);
+    ASSERT_TRUE(sink.Connect(box.ctrl));
+    ASSERT_EQ(S_OK, box.Activate());
+    EXPECT_EQ(std::vector<std::string>{"1()"}, sink.CallsOf(1));
+    box.Deactivate();
+    ASSERT_EQ(S_OK, box.Activate());
+    EXPECT_EQ(2u, sink.CallsOf(1).size());
+
+    // Each page's device context preparation is announced after the view's.
+    CPrintInfo info;
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    box.ctrl->OnPrepareDC(CDC::FromHandle(hdc), &info);
+    ::DeleteDC(hdc);
+    EXPECT_EQ(std::vector<std::string>{"69()"}, sink.CallsOf(69));
+    sink.Disconnect();
 }
 
 } // namespace
