@@ -265,11 +265,15 @@ UINT CMapvexCtrl::AdjustDlgCode(UINT nCode)
 BOOL CMapvexCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (CMapvexView* view = GetActiveView()) {
+        // A key for the view or the control window reaches the view when the
+        // container dispatches it; handing it over here as well would run
+        // the view's handler twice.
+        const bool dispatchedToView = pMsg->hwnd == m_hWnd || pMsg->hwnd == view->GetSafeHwnd();
         const UINT repeat = LOWORD(pMsg->lParam);
         const UINT flags = HIWORD(pMsg->lParam);
-        if (pMsg->message == WM_KEYDOWN)
+        if (pMsg->message == WM_KEYDOWN && !dispatchedToView)
             view->OnKeyDown(static_cast<UINT>(pMsg->wParam), repeat, flags);
-        else if (pMsg->message == WM_KEYUP)
+        else if (pMsg->message == WM_KEYUP && !dispatchedToView)
             view->OnKeyUp(static_cast<UINT>(pMsg->wParam), repeat, flags);
         if (view->PreTranslateMessage(pMsg))
             return TRUE;

@@ -155,15 +155,25 @@ TEST_F(MapvexCtrlHosting, IdleUpdateReachesEveryDescendantEveryTimerTick)
     ::DestroyWindow(nested);
 }
 
-TEST_F(MapvexCtrlHosting, KeysGoToTheViewFromTheContainerAndFromTheControlWindow)
+TEST_F(MapvexCtrlHosting, EveryKeyTheContainerRoutesReachesTheViewOnce)
 {
     Container box;
     ASSERT_EQ(S_OK, box.Activate(OLEIVERB_UIACTIVATE));
     HWND view = box.ctrl->GetActiveView()->GetSafeHwnd();
     HWND hwnd = box.ControlWindow();
+    HWND bar = static_cast<CMainFrame*>(box.ctrl->GetFrame())->GetStatusBar()->GetSafeHwnd();
     IOleInPlaceActiveObject* active = Query<IOleInPlaceActiveObject>(box.unk, IID_IOleInPlaceActiveObject);
     ASSERT_NE(nullptr, active);
-    // The view's key handler scrolls one line for an arrow key.
+    // A container's loop: the control may translate the key, else it is
+    // dispatched to the window it was meant for. The view's key handler
+    // scrolls one line for an arrow key.
+    auto press = [&](HWND target, UINT key) {
+        MSG msg = {target, WM_KEYDOWN, key, 0x00010001, 0, {0, 0}};
+        if (active->TranslateAccelerator(&msg) != S_OK) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    };
     struct Case
     {
         UINT key;
@@ -172,11 +182,15 @@ TEST_F(MapvexCtrlHosting, KeysGoToTheViewFromTheContainerAndFromTheControlWindow
     } cases[] = {{VK_DOWN, WM_VSCROLL, SB_LINEDOWN}, {VK_UP, WM_VSCROLL, SB_LINEUP},
                  {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT}, {VK_LEFT, WM_HSCROLL, SB_LINELEFT}};
     for (const Case& c : cases) {
+        // The key meant for the control window, the view or another window
+        // of the frame.
+        for (HWND target : {hwnd, view, bar}) {
+            ctltest::SentMessages sent;
+            press(target, c.key);
+            EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
+        }
+        // Sent straight to the control window.
         ctltest::SentMessages sent;
-        MSG key = {hwnd, WM_KEYDOWN, c.key, 0x00010001, 0, {0, 0}};
-        active->TranslateAccelerator(&key);
-        EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
-        sent.Clear();
         ::SendMessageA(hwnd, WM_KEYDOWN, c.key, 0x00010001);
         EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
     }
