@@ -213,7 +213,7 @@ void CMapvexCtrl::OnSetFocus(CWnd* pOldWnd)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CMapvexCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+void CMapvexCtrl::OnLButtonDown(UINT, CPoint)
 {
     HWND focus = ::GetFocus();
     if (focus != m_hWnd && !::IsChild(m_hWnd, focus)) {
@@ -224,8 +224,6 @@ void CMapvexCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     }
     // The view keeps the focus it was given.
     CWnd::Default();
-    (void)nFlags;
-    (void)point;
 }
 
 void CMapvexCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
