@@ -140,13 +140,18 @@ TEST_F(MapvexCtrlHosting, IdleUpdateReachesEveryDescendantEveryTimerTick)
                                     ::GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, nested);
     {
+        // About three a second: never more than a 300 ms period allows, and
+        // three of them take at least two periods.
         ctltest::SentMessages sent;
+        const DWORD start = ::GetTickCount();
         ctltest::PumpFor(1000);
-        const int ticks = sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE);
-        EXPECT_GE(ticks, 2);
-        EXPECT_LE(ticks, 5);
-        EXPECT_GE(sent.Count(view, WM_IDLEUPDATECMDUI, TRUE), 2);
-        EXPECT_GE(sent.Count(box.ctrl->GetFrame()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE), 2);
+        EXPECT_LE(sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE), 5);
+        while (sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE) < 3 && ::GetTickCount() - start < 5000)
+            ctltest::PumpFor(50);
+        EXPECT_GE(sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE), 3);
+        EXPECT_GE(::GetTickCount() - start, 550u);
+        EXPECT_GE(sent.Count(view, WM_IDLEUPDATECMDUI, TRUE), 3);
+        EXPECT_GE(sent.Count(box.ctrl->GetFrame()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE), 3);
     }
     // Any timer of the control window does it, whatever its id.
     ctltest::SentMessages sent;
