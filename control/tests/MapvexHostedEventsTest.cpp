@@ -10,12 +10,22 @@
 #include "control/tests/DispatchTestSupport.h"
 #include "control/tests/MapvexEventSink.h"
 #include "framework/AfxOle.h"
+#include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
 #include <string>
 #include <vector>
 
 namespace {
+
+// Confirms the table tool's "Insert" dialog once it is up.
+void CALLBACK ConfirmInsertDialog(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (HWND hDlg = ::FindWindowA("#32770", "Insert")) {
+        ::KillTimer(nullptr, id);
+        ::PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+    }
+}
 
 class MapvexHostedEvents : public ::testing::Test
 {
@@ -89,6 +99,24 @@ TEST_F(MapvexHostedEvents, SizingTheControlReachesTheContainerOnceForTheControlA
     ASSERT_FALSE(viewSize.empty());
     EXPECT_EQ(viewSize.back(),
               "77(i4:" + std::to_string(client.Width()) + ",i4:" + std::to_string(client.Height()) + ")");
+}
+
+TEST_F(MapvexHostedEvents, TheTableToolEchoesAfterTheTableIsMade)
+{
+    CFODataModel* model = box.ctrl->GetActiveModel();
+    ASSERT_NE(model, nullptr);
+    IDispatch* disp = ctltest::Query<IDispatch>(box.unk, IID_IDispatch);
+    ASSERT_NE(disp, nullptr);
+    DispCaller call(disp);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &ConfirmInsertDialog);
+    call.Call(call.IdOf(L"DoDrawTable"), {});
+    ::KillTimer(nullptr, timer);
+    disp->Release();
+    ASSERT_EQ(model->GetShapes()->GetCount(), 1);
+    const std::string h = std::to_string(FOPHandleTable::HandleOf(model->GetShapeAt(0)));
+    EXPECT_EQ(sink.CallsOf(110), std::vector<std::string>{"110(i4:" + h + ")"});
+    ASSERT_FALSE(sink.m_calls.empty());
+    EXPECT_EQ(sink.m_calls.back(), "79()");
 }
 
 } // namespace
