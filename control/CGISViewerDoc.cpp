@@ -6,9 +6,10 @@
 
 IMPLEMENT_DYNCREATE(CGISViewerDoc, CFODoc)
 
+// The control's own model, which fires the control's events once the view
+// has stored the control in it.
 CGISViewerDoc::CGISViewerDoc()
 {
-    // The control's own model, which fires the control's events.
     delete m_pDataModel;
     m_pDataModel = new (std::nothrow) CMapvexDataModel;
 }

@@ -196,6 +196,7 @@ void CMapvexCtrl::OnSize(UINT nType, int cx, int cy)
     CActiveXDocControl::OnSize(nType, cx, cy);
     if (m_pFrameWnd && m_pFrameWnd->GetSafeHwnd())
         m_pFrameWnd->MoveWindow(0, 0, cx, cy, TRUE);
+    FireDoSizeCanvas(short(nType), cx, cy);
 }
 
 void CMapvexCtrl::OnDraw(CDC* pDC, const CRect& rcBounds, const CRect&)

@@ -658,8 +658,6 @@ public:
     void FireDoAfterEditText(CFODrawShape* pShape);
     void FireDoAfterEditBoxChanged(CFODrawShape* pShape);
     void FireDoAfterComboBoxChanged(CFODrawShape* pShape);
-    void FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel);
-    void FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel);
     void FireAfterMove();
     void FireAfterGroup();
     void FireAfterUnGroup();

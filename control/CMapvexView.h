@@ -63,6 +63,12 @@ public:
     // The topmost shape under a client point of the view; null for none.
     CFODrawShape* HitShapeAt(CPoint point);
 
+    // ---- Size and new-shape events (CMapvexView_Events.cpp)
+    // DoSize with the new client size, after the view has laid itself out.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // AfterAddShape for each shape a drawing tool made (none for null).
+    void DoAfterAddShape(CFODrawShape* pShape) override;
+
     // ---- Action factories, drag, drop and link hooks (CMapvexView_Actions.cpp)
     CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy) override;
     CFOGroupAction* DoGroupAction(CFOCanvasShapeList* pList) override;

@@ -105,6 +105,7 @@ void CMapvexView::OnRButtonUp(UINT nFlags, CPoint point)
         Fire(m_pControl, "OnContextClickShape", Handle(pShape), long(point.x), long(point.y));
     else
         Fire(m_pControl, "OnContextClickBackground", long(point.x), long(point.y));
+    Fire(m_pControl, "DoRButtonUp", long(nFlags), long(point.x), long(point.y));
     CFODrawView::OnRButtonUp(nFlags, point);
 }
 
@@ -124,6 +125,7 @@ void CMapvexView::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CMapvexView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
+    Fire(m_pControl, "DoContextMenu", long(point.x), long(point.y));
     if (!IsDesign(GetCurrentModel()))
         return;
     FOPShowViewContextMenu(this, pWnd ? pWnd : this, point);

@@ -7,6 +7,8 @@
 #include "shapes/links/CFOLinkShape.h"
 #include "uikit/CFOPMenuTheme.h"
 
+#include <algorithm>
+
 using namespace viewtest;
 
 namespace {
@@ -156,11 +158,11 @@ TEST_F(ControlView, ClicksFireTheirEventsInOrder)
         {"left, design, empty", TRUE, 0, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 85, 71}},
         {"left, design, shape", TRUE, 1, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 85, 71}},
         {"left, run, shape", FALSE, 1, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 71}},
-        {"right, design, shape", TRUE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 82}},
-        {"right, design, link", TRUE, 2, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 81}},
-        {"right, design, empty", TRUE, 0, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80}},
-        {"right, run, shape", FALSE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80}},
-        {"right double, design", TRUE, 0, WM_RBUTTONDBLCLK, WM_RBUTTONUP, {74, 80}},
+        {"right, design, shape", TRUE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 82, 76}},
+        {"right, design, link", TRUE, 2, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 81, 76}},
+        {"right, design, empty", TRUE, 0, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80, 76}},
+        {"right, run, shape", FALSE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80, 76}},
+        {"right double, design", TRUE, 0, WM_RBUTTONDBLCLK, WM_RBUTTONUP, {74, 80, 76}},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,14 +175,24 @@ TEST_F(ControlView, ClicksFireTheirEventsInOrder)
                                                     : nullptr;
         Send(c.nDown, c.nDown == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, pt);
         Send(c.nUp, 0, pt);
-        EXPECT_EQ(c.expected, sink.Ids());
+        // A release may bring the window's menu request (78) after it,
+        // as the platform decides; the context menu test covers it.
+        std::vector<DISPID> ids = sink.Ids();
+        ids.erase(std::remove(ids.begin(), ids.end(), DISPID(78)), ids.end());
+        EXPECT_EQ(c.expected, ids);
         for (const Event& e : sink.events) {
             // Mouse events carry the flags and the client point; the
             // context and click events the hit shape and the point.
-            if (e.id >= 70 && e.id <= 75)
+            if (e.id >= 70 && e.id <= 76)
                 EXPECT_EQ((std::vector<long>{long(e.args[0]), pt.x, pt.y}), e.args);
             else if (e.id == 80)
                 EXPECT_EQ((std::vector<long>{pt.x, pt.y}), e.args);
+            else if (e.id == 78) {
+                // The menu request that the release brings, on the screen.
+                POINT ptScreen = pt;
+                ::ClientToScreen(view->GetSafeHwnd(), &ptScreen);
+                EXPECT_EQ((std::vector<long>{ptScreen.x, ptScreen.y}), e.args);
+            }
             else
                 EXPECT_EQ((std::vector<long>{H(pHit), pt.x, pt.y}), e.args);
         }
@@ -273,8 +285,9 @@ TEST_F(ControlView, TheMenuKeyOpensTheMenuNearTheTopLeftAndAClosingClickGoesNowh
     MSG msg;
     EXPECT_FALSE(::PeekMessageA(&msg, view->GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
     EXPECT_EQ(nullptr, view->m_pContextMenu);
-    // The menu fires no event of its own.
-    EXPECT_TRUE(sink.events.empty());
+    // DoContextMenu, with the message's point, and nothing else.
+    ASSERT_EQ((std::vector<DISPID>{78}), sink.Ids());
+    EXPECT_EQ((std::vector<long>{-1, -1}), sink.events[0].args);
 }
 
 TEST_F(ControlView, RunModeShowsNoContextMenu)
