@@ -80,7 +80,7 @@ std::vector<VARIANT> ArgsOf(const char* pszKinds)
 }
 
 // Calls by id with the arguments (cleared afterwards); the long result.
-long CallLong(IDispatch* pDisp, DISPID id, std::vector<VARIANT> args)
+long CallHandle(IDispatch* pDisp, DISPID id, std::vector<VARIANT> args)
 {
     std::reverse(args.begin(), args.end());
     DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr, UINT(args.size()), 0};
@@ -156,7 +156,7 @@ TEST_F(BoundHostTest, EveryEntryMakesItsShapeAsOneUndoStep)
         EXPECT_EQ(Disp().IdOf(wname.c_str()), e.id);
         model.SetModifiedFlag(FALSE);
         const int nBefore = model.GetCompsCount();
-        const long hShape = CallLong(pDisp, e.id, ArgsOf(e.pszKinds));
+        const long hShape = CallHandle(pDisp, e.id, ArgsOf(e.pszKinds));
         ASSERT_NE(hShape, 0);
         ASSERT_NE(hShape, -1);
         CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape);
@@ -188,7 +188,7 @@ TEST_F(BoundHostTest, TwoByteCoordinatesKeepTheirSignAndOrder)
     };
     for (const Case& c : {Case{-5, -7, 10, 10}, Case{300, 100, 100, 200}, Case{-32768, 0, 32767, 5}}) {
         const long hShape =
-            CallLong(pDisp, 86, {VarI2(c.l), VarI2(c.t), VarI2(c.r), VarI2(c.b), VarStr("R")});
+            CallHandle(pDisp, 86, {VarI2(c.l), VarI2(c.t), VarI2(c.r), VarI2(c.b), VarStr("R")});
         CFORectShape* pRect = FOPHandleTable::Find<CFORectShape>(hShape);
         ASSERT_NE(pRect, nullptr);
         EXPECT_EQ(pRect->GetPointAt(0), CPoint(c.l, c.t));
@@ -254,7 +254,7 @@ TEST_F(BoundHostTest, ArrowsTakeTheDefaultArrowTypeWhereTheEntryHasThem)
         for (bool bArrow : {false, true}) {
             std::vector<VARIANT> args = ArgsOf(c.pszKinds);
             V_BOOL(&args.back()) = bArrow ? VARIANT_TRUE : VARIANT_FALSE;
-            CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(CallLong(pDisp, c.id, args));
+            CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(CallHandle(pDisp, c.id, args));
             ASSERT_NE(pShape, nullptr) << c.id;
             EXPECT_EQ(IntProp(pShape, P_ID_ENDARROW) == 7, bArrow && c.bEnd) << c.id << " " << bArrow;
             EXPECT_EQ(IntProp(pShape, P_ID_STARTARROW) == 7, bArrow && c.bStart) << c.id << " " << bArrow;
