@@ -78,7 +78,7 @@ protected:
 TEST_F(MapvexCtrlCreate, ARectangleIsAnnouncedThenInsertedAsOneUndoStep)
 {
     const int nBefore = model->GetCompsCount();
-    const long hShape = Disp().Long(3, {VarI2(100), VarI2(100), VarI2(300), VarI2(200), VarStr("A")});
+    const long hShape = Disp().Long(3, {VShort(100), VShort(100), VShort(300), VShort(200), VarStr("A")});
     CFORectShape* pRect = FOPHandleTable::Find<CFORectShape>(hShape);
     ASSERT_NE(pRect, nullptr);
     EXPECT_EQ(pRect->GetObjectCaption(), CString("A"));
@@ -97,7 +97,7 @@ TEST_F(MapvexCtrlCreate, ARectangleIsAnnouncedThenInsertedAsOneUndoStep)
 
 TEST_F(MapvexCtrlCreate, TheControlMakesTheOlderRoundedRectangle)
 {
-    const long hShape = Disp().Long(6, {VarI2(0), VarI2(0), VarI2(80), VarI2(40), VarStr("R")});
+    const long hShape = Disp().Long(6, {VShort(0), VShort(0), VShort(80), VShort(40), VarStr("R")});
     CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape);
     ASSERT_NE(pShape, nullptr);
     EXPECT_EQ(pShape->GetRuntimeClass(), RUNTIME_CLASS(CFORoundRectShape));
@@ -113,9 +113,9 @@ TEST_F(MapvexCtrlCreate, ControlArrowsTakeStyleThree)
     };
     const Case cases[] = {{14, true, 3, -2}, {14, false, -2, -2}, {15, true, 3, 3}, {233, true, 3, -2}};
     for (const Case& c : cases) {
-        std::vector<VARIANT> args = {VarI4(10), VarI4(10), VarI4(200), VarI4(90)};
+        std::vector<VARIANT> args = {VLong(10), VLong(10), VLong(200), VLong(90)};
         if (c.id == 15)
-            args.push_back(VarI4(20));
+            args.push_back(VLong(20));
         args.push_back(VarBool(c.bArrow));
         std::reverse(args.begin(), args.end());
         DISPPARAMS params = {args.data(), nullptr, UINT(args.size()), 0};
@@ -142,8 +142,8 @@ TEST_F(MapvexCtrlCreate, ControlArrowsTakeStyleThree)
 TEST_F(MapvexCtrlCreate, TheInertEntriesMakeNothingAndFireNothing)
 {
     const int nBefore = model->GetCompsCount();
-    EXPECT_EQ(Disp().Long(410, {VarI4(0), VarI4(0), VarI4(50), VarI4(50), VarStr("E")}), 0);
-    EXPECT_EQ(Disp().Long(506, {VarI4(0), VarI4(0), VarI4(50), VarI4(50), VarStr("B")}), 0);
+    EXPECT_EQ(Disp().Long(410, {VLong(0), VLong(0), VLong(50), VLong(50), VarStr("E")}), 0);
+    EXPECT_EQ(Disp().Long(506, {VLong(0), VLong(0), VLong(50), VLong(50), VarStr("B")}), 0);
     EXPECT_EQ(model->GetCompsCount(), nBefore);
     EXPECT_TRUE(sink.CallsOf(3).empty());
 }
@@ -155,12 +155,12 @@ TEST_F(MapvexCtrlCreate, ObjectEntriesReachTheWindowTheCanvasAndTheModel)
     EXPECT_EQ(Disp().Long(530, {}), model->GetCanvasSize().cx);
     EXPECT_EQ(Disp().Long(531, {}), model->GetCanvasSize().cy);
     const CSize before = model->GetCanvasSize();
-    EXPECT_EQ(Disp().Call(559, {VarI4(before.cx + 500), VarI4(before.cy + 300)}), S_OK);
+    EXPECT_EQ(Disp().Call(559, {VLong(before.cx + 500), VLong(before.cy + 300)}), S_OK);
     EXPECT_NE(model->GetCanvasSize(), before);
     EXPECT_EQ(Disp().Long(530, {}), model->GetCanvasSize().cx);
     double dExpected = 3.0;
     model->ConvertToMapLog(FUNIT_CM, dExpected, TRUE);
-    EXPECT_DOUBLE_EQ(Disp().Double(557, {VarR8(3.0), VarI2(FUNIT_CM), VarBool(true)}), dExpected);
+    EXPECT_DOUBLE_EQ(Disp().Double(557, {VarR8(3.0), VShort(FUNIT_CM), VarBool(true)}), dExpected);
 
     // The canvas invalidates all of itself.
     HWND hView = ctrl->GetActiveView()->GetSafeHwnd();
