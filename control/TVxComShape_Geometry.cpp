@@ -1,6 +1,7 @@
 // The shape object: geometry and transformation.
 #include "control/TVxComShape.h"
 
+#include "geometry/FOPFraction.h"
 #include "shapes/core/CFODrawShape.h"
 
 void TVxComShape::Move(long lX, long lY)
