@@ -105,7 +105,7 @@ TEST_F(AutoObjectEntries, ObjectsKeepTheControlUntilTheyGo)
     control = Obj();
     box.Release();
     // The page still answers, its control alive behind it.
-    EXPECT_TRUE(page.Get(kRoot).IsNothing() == false);
+    EXPECT_FALSE(page.Get(kRoot).IsNothing());
     EXPECT_EQ(0, page.Get(kShapes).Long(kCount));
     page = Obj();
     // The window object outlives its control, forgetting it.

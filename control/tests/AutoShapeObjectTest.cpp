@@ -5,6 +5,8 @@
 
 #include "control/TVxComShape.h"
 #include "shapes/links/CFOLinkShape.h"
+#include "shapes/ports/CFODrawPortsShape.h"
+#include "shapes/ports/CFOPortShape.h"
 
 #include <olectl.h>
 
@@ -169,6 +171,28 @@ TEST_F(AutoShapeObject, KindsDecideConversionsAndConnections)
     EXPECT_TRUE(typed.Get(kParent).Is(control));
     EXPECT_EQ(1, -linkShape.Long(L"IsLinkShape"));
     EXPECT_EQ(0, linkShape.Long(L"IsPortShape"));
+}
+
+TEST_F(AutoShapeObject, ConnectionsAreARangeOfTheLinksAtThePorts)
+{
+    auto* ports = dynamic_cast<CFODrawPortsShape*>(rect);
+    ASSERT_NE(ports, nullptr);
+    CFOPortShape* port = ports->CreateDefaultPort(0.5, 0.5);
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(shape.Get(kConnections).IsNothing());
+    EXPECT_EQ(long(ports->GetPortsCount()), shape.Long(kPortCount));
+    CFOLinkShape* link = new CFOLinkShape;
+    link->AddRef();
+    link->Create(FOPRect(100, 110, 300, 300));
+    link->SetFromPort(port);
+    port->AddLinkShape(link);
+    model->AddShape(link);
+    link->Release();
+    Obj range = shape.Get(L"Connections");
+    ASSERT_FALSE(range.IsNothing());
+    EXPECT_EQ(1, range.Long(1984));
+    EXPECT_EQ(H(link), range.Get(1996, {VarI4(0)}).Long(kObjType));
+    EXPECT_TRUE(range.Get(kParent).Is(shape));
 }
 
 TEST_F(AutoShapeObject, ClassInformationAndTheOneConnectionPoint)
