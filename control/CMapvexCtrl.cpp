@@ -8,6 +8,7 @@
 #include "control/CMapvexView.h"
 #include "control/MapvexIds.h"
 #include "control/TVxCanvasRef.h"
+#include "control/TVxComWindow.h"
 #include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CGdiObject.h"
@@ -102,6 +103,11 @@ CMapvexCtrl::~CMapvexCtrl()
 {
     m_arPoints.RemoveAll();
     RemoveMapvexInstance();
+    if (m_pActiveWindow) {
+        m_pActiveWindow->DetachWindowControl();
+        m_pActiveWindow->ExternalRelease();
+        m_pActiveWindow = nullptr;
+    }
     delete m_pCanvasRef;
     m_pCanvasRef = nullptr;
 }
