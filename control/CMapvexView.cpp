@@ -3,6 +3,7 @@
 #include "control/CMapvexView.h"
 
 #include "control/CMapvexCtrl.h"
+#include "control/CMapvexDataModel.h"
 #include "framework/CFrameWnd.h"
 #include "model/CFODataModel.h"
 #include "model/CFODoc.h"
@@ -88,6 +89,9 @@ void CMapvexView::OnInitialUpdate()
         if (HWND hParent = ::GetParent(pFrame->GetSafeHwnd()))
             if (CMapvexCtrl* pCtrl = dynamic_cast<CMapvexCtrl*>(CWnd::FromHandlePermanent(hParent)))
                 m_pControl = pCtrl;
+    // The model fires the control's events too.
+    if (CMapvexDataModel* pModel = dynamic_cast<CMapvexDataModel*>(GetCurrentModel()))
+        pModel->SetControl(m_pControl);
 
     delete m_pMenuTheme;
     m_pMenuTheme = new CFOPMenuTheme(0);
