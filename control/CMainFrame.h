@@ -3,6 +3,7 @@
 // toolbars, the status bar and the view. The "Format" toolbar carries the
 // zoom combo box.
 
+#include "control/CMapvexToolBar.h"
 #include "uikit/CFOPFrameWnd.h"
 #include "uikit/CFOPStatusBar.h"
 #include "uikit/CFOPToolBar.h"
@@ -38,8 +39,8 @@ public:
 
 protected:
     CFOPStatusBar m_wndStatusBar;
-    CFOPToolBar m_wndToolBar;
-    CFOPToolBar m_wndFormatBar;
+    CMapvexToolBar m_wndToolBar;
+    CMapvexToolBar m_wndFormatBar;
     HWND m_hZoomCombo;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
