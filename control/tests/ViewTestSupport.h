@@ -198,6 +198,9 @@ protected:
         view = new LogView;
         ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  AFX_IDW_PANE_FIRST));
+        // The cursor away from the window: no mouse move of its own reaches
+        // the view.
+        ::SetCursorPos(5, 5);
         ::ShowWindow(hCtrlWnd, SW_SHOWNOACTIVATE);
         view->SetCurrentModel(&model);
         view->OnInitialUpdate();
