@@ -434,6 +434,87 @@ public:
     void SetGaugeCurrentValue(long gaugeshape, double newvalue);
     void LockCanvasUpdate(BOOL bLock);
     BOOL IsLockUpdate();
+    // ---- Shape, model and user properties by id.
+    BOOL GetShapeBoolProp(long shape, long nPropID);
+    BSTR GetShapeStringProp(long shape, long nPropID);
+    long GetShapeIntProp(long shape, long nPropID);
+    short GetShapeUINTProp(long shape, long nPropID);
+    float GetShapeFloatProp(long shape, long nPropID);
+    double GetShapeDoubleProp(long shape, long nPropID);
+    COleDateTime GetShapeDateTimeProp(long shape, long nPropID);
+    long GetShapeColorProp(long shape, long nPropID);
+    long GetShapeDwordProp(long shape, long nPropID);
+    BOOL GetModelBoolProp(long nPropID);
+    BSTR GetModelStringProp(long nPropID);
+    long GetModelIntProp(long nPropID);
+    float GetModelFloatProp(long nPropID);
+    double GetModelDoubleProp(long nPropID);
+    COleDateTime GetModelDateTimeProp(long nPropID);
+    long GetModelColorProp(float nPropID);
+    long GetModelDWordProp(long nPropID);
+    BOOL AddBoolUserProperty(long shape, long nPropID, BOOL bValue);
+    BOOL AddStringUserProperty(long shape, long nPropID, LPCTSTR strValue);
+    BOOL AddIntUserProperty(long shape, long nPropID, long nValue);
+    BOOL AddFloatUserProperty(long shape, long nPropID, float fValue);
+    BOOL AddDoubleUserProperty(long shape, long nPropID, double dValue);
+    BOOL AddDateUserProperty(long shape, long nPropID, double dtTime);
+    BOOL AddColorUserProperty(long shape, long nPropID, long crColor);
+    BOOL AddDWordUserProperty(long shape, long nPropID, long dwData);
+    void ChangeShapeBoolWithoutUndo(long shape, long nPropID, BOOL bValue);
+    void ChangeShapeStringWithoutUndo(long shape, long nPropID, LPCTSTR strValue);
+    void ChangeShapeIntWithoutUndo(long shape, long nPropID, long nValue);
+    void ChangeShapeFloatWithoutUndo(long shape, long nPropID, float fValue);
+    void ChangeShapeDoubleWithoutUndo(long shape, long nPropID, double dValue);
+    void ChangeShapeDWordWithoutUndo(long shape, long nPropID, long dwValue);
+    void ChangeShapeColorWithoutUndo(long shape, long nPropID, long crColor);
+    void ChangeShapeDateWithoutUndo(long shape, long nPropID, double dtValue);
+
+    // ---- Shape geometry, points, labels, text and values.
+    void MoveShape(long shape, long nxOffset, long nyOffset);
+    void ResizeShape(long shape, double dScaleX, double dScaleY, double dOX, double dOY);
+    void RotateShape(long shape, long nAngle, double dOX, double dOY);
+    void PositionShape(long shape, long xLeft, long yTop, long xRight, long yBottom);
+    long GetBoundXPos(long shape);
+    long GetBoundYPos(long shape);
+    long GetBoundWidth(long shape);
+    long GetBoundHeight(long shape);
+    long GetSnapXPos(long shape);
+    long GetSnapYPos(long shape);
+    long GetSnapWidth(long shape);
+    long GetSnapHeight(long shape);
+    void SetInitRotateAngle(long shape, long angle);
+    void UpdateShapeComp(long shape);
+    void UpdateShapeGeo(long shape);
+    void SetWithLabelShow(long shape, BOOL allow);
+    void SetShapeWithLabelShow(long shape, BOOL bShow);
+    BOOL GetShapeWithLabelShow(long shape);
+    void SetShapeShowLabelAtFirst(long shape, BOOL bShow);
+    BOOL GetShapeShowLabelAtFirst(long shape);
+    long GetShapePointCount(long shape);
+    long GetShapePointXAt(long shape, long index);
+    long GetShapePointYAt(long shape, long index);
+    void AddShapePoint(long shape, long x, long y);
+    void RemoveShapePoint(long shape, long index);
+    void InsertShapePoint(long shape, long index, long x, long y);
+    void SetShapePointAt(long shape, long index, long x, long y);
+    long FODPtoLPX(long xInput);
+    long FODPtoLPY(long yInput);
+    long FOLPtoDPX(short xInput);
+    long FOLPtoDPY(long yInput);
+    void MoveShapeTo(long shape, long xPos, long yPos);
+    void SetShapeDimension(long shape, long Width, long Height);
+    void RotateFromCenter(long shape, short angle);
+    void MoveCenterTo(long shape, long xNew, long yNew);
+    void ScaleFromCenter(long shape, double dX, double dY);
+    BSTR GetShapeCurrentText(long shape);
+    void SetShapeCurrentText(long shape, LPCTSTR sText);
+    BSTR GetRunTimeInputText();
+    void StartRichTextEdit(long shape);
+    void EndTextBoxEdit();
+    void EndEditBoxEdit();
+    void EndComboBoxEdit();
+    void ShowBarCodeLabel(long barcodeshape, BOOL bVisible);
+
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
     // comes back as the container left it.
