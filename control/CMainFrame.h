@@ -3,6 +3,7 @@
 // toolbars, the status bar and the view. The "Format" toolbar carries the
 // zoom combo box.
 
+#include "control/CMapvexToolBar.h"
 #include "uikit/CFOPFrameWnd.h"
 #include "uikit/CFOPStatusBar.h"
 #include "control/CMapvexToolBar.h"

@@ -115,7 +115,7 @@ public:
 protected:
     // An event with an out-flag: 1 goes out, the container's answer comes
     // back; 1 when no control is bound.
-    long AskControl(LPCTSTR lpszEvent, CFODrawShape* pShape);
+    long AskControl(void (CMapvexCtrl::*pfnFire)(CFODrawShape*, long*), CFODrawShape* pShape);
 
     CMapvexCtrl* m_pControl;
     CFOPMenuTheme* m_pMenuTheme;
