@@ -500,6 +500,17 @@ public:
     void SetShowPort(BOOL bShow);
     void ShowPortPinName(BOOL bShow);
 
+    // ---- Files, memory blocks and images.
+    BOOL ReadDocument(LPCTSTR lpszFileName);
+    BOOL WriteDocument(LPCTSTR lpszFileName);
+    void ExportDrawing();
+    void ExportAsBitmapFile(LPCTSTR strFile);
+    void ExportAsEMFFile(LPCTSTR strFile);
+    BOOL LoadVxgFromFile(LPCTSTR lpszFileName);
+    void SaveToVxgFile(LPCTSTR lpszFileName);
+    BOOL LoadNewTrsFile(LPCTSTR lpszPath);
+    long AddShapeByTrs(long x, long y, long nWidth, long nHeight, LPCTSTR lpszKey);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;

@@ -11,6 +11,15 @@ void FOPAutoTarget::Echo(LPCTSTR pszEvent) const
         pCtrl->FireEventByName(pszEvent);
 }
 
+BOOL FOPAutoTarget::FileAccessAllowed() const
+{
+    if (pCtrl && pCtrl->IsUntrustedCaller()) {
+        AfxDispatchFailure(E_ACCESSDENIED);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CFODrawShape* FOPAutoTarget::Shape(long nHandle)
 {
     CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(nHandle);
