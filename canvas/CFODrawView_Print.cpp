@@ -19,7 +19,13 @@
 BOOL CFODrawView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     OnFOPPreparePrinting(pInfo);
-    return DoPreparePrinting(pInfo);
+    // The print dialog answers a context of its own in place of the
+    // model's: the model's one goes then.
+    const HDC hModelDC = pInfo && pInfo->m_pPD ? pInfo->m_pPD->m_pd.hDC : nullptr;
+    const BOOL bOk = DoPreparePrinting(pInfo);
+    if (hModelDC && pInfo->m_pPD->m_pd.hDC != hModelDC)
+        mvx::Spooler().DeleteDC(hModelDC);
+    return bOk;
 }
 
 void CFODrawView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)

@@ -511,6 +511,25 @@ public:
     BOOL LoadNewTrsFile(LPCTSTR lpszPath);
     long AddShapeByTrs(long x, long y, long nWidth, long nHeight, LPCTSTR lpszKey);
 
+    // ---- Printing, print preview, page setup and the settings dialogs.
+    void OnGridProp();
+    void DoShowPagePropDlg();
+    void DoShowHeaderAndFooterDlg();
+    void DoShowTextDlg();
+    void DoShowBulletsDlg();
+    void DoShowLineDlg();
+    void DoShowFillDlg();
+    void DoShowShadowDlg();
+    void DoShowEventDlg();
+    void DoShowCustomDlg();
+    void DoShowCompsSelectDlg();
+    void DoShowPosAndSizeDlg();
+    void ShowColorThemeDlg();
+    void DoShowProtDlg();
+    void DoShowKeyDlg();
+    void DoPageSetup();
+    void DoVCPrintPreview();
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;

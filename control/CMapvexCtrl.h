@@ -615,6 +615,28 @@ public:
     BOOL SaveTemplateToFile(LPCTSTR strFile);
     BOOL LoadTemplateFromFile(LPCTSTR strFile);
 
+    // ---- Printing, print preview, page setup and the settings dialogs.
+    void OnGridProp();
+    void DoShowPagePropDlg();
+    void DoShowHeaderAndFooterDlg();
+    void DoShowTextDlg();
+    void DoShowBulletsDlg();
+    void DoShowLineDlg();
+    void DoShowFillDlg();
+    void DoShowShadowDlg();
+    void DoShowEventDlg();
+    void DoShowCustomDlg();
+    void DoShowCompsSelectDlg();
+    void DoShowPosAndSizeDlg();
+    void ShowColorThemeDlg();
+    void DoShowProtDlg();
+    void DoShowKeyDlg();
+    void AboutBox();
+    void DoPrintPreview(LPDISPATCH frm);
+    void PrintDraw();
+    void DoPageSetup();
+    void DoVCPrintPreview();
+
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
     // comes back as the container left it.
