@@ -236,6 +236,13 @@ TEST_F(AutoPrintControl, OnlyTheViewsPreviewEntryOpensThePreview)
     EXPECT_FALSE(frame->IsInPreview());
 }
 
+TEST_F(AutoPrintControl, TheAboutBoxShowsAndCloses)
+{
+    PrintDlgAnswers answers(IDOK);
+    EXPECT_EQ(DispCaller(disp).Call(DISPID_ABOUTBOX, {}), S_OK);
+    EXPECT_EQ(answers.titles.size(), 1u);
+}
+
 TEST_F(AutoPrintControl, PrintDrawPrintsEachPageAndTellsTheContainerPerPage)
 {
     TwoPages();
