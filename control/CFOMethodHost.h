@@ -511,6 +511,16 @@ public:
     BOOL LoadNewTrsFile(LPCTSTR lpszPath);
     long AddShapeByTrs(long x, long y, long nWidth, long nHeight, LPCTSTR lpszKey);
 
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;
