@@ -40,6 +40,15 @@ public:
     CFODataModel* GetActiveModel() const;
     // All three, with the control as the event source.
     FOPAutoTarget GetAutoTarget() const;
+    // The container asked for a control safe for untrusted callers on its
+    // dispatch interface (IObjectSafety).
+    BOOL IsUntrustedCaller() const { return (m_dwSafety & INTERFACESAFE_FOR_UNTRUSTED_CALLER) != 0; }
+    // Registered safe for scripting and initialising: a container may ask
+    // for both, and the file entries then refuse.
+    DWORD GetSupportedSafety(REFIID) override
+    {
+        return INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
+    }
 
     // ---- Lifecycle, hosting and persistence.
     // GDI+ runs while at least one control of the process is alive.
@@ -434,6 +443,23 @@ public:
     void SetGaugeCurrentValue(long gaugeshape, double newvalue);
     void LockCanvasUpdate(BOOL bLock);
     BOOL IsLockUpdate();
+    // ---- Control entries that make automation objects: the page, the
+    // control's one window object, the control itself, and shape objects
+    // over shape handles (none for a dead handle or a shape of another kind).
+    LPDISPATCH GetActivePage();
+    LPDISPATCH GetActiveWindowObject();
+    LPDISPATCH GetParentObject();
+    LPDISPATCH GetRootObject();
+    void SetObjectPropNotSupported();
+    LPDISPATCH Convert(long shape);
+    LPDISPATCH ConvertToGroup(long shape);
+    LPDISPATCH ConvertToLink(long shape);
+    LPDISPATCH ConvertToPortsShape(long shape);
+    LPDISPATCH ConvertToPortShape(long shape);
+    LPDISPATCH ConvertToEFormShape(long shape);
+    // The canvas holder that objects made from now on share; null before the
+    // first page or window object.
+    TVxCanvasRef* GetCanvasRef() const { return m_pCanvasRef; }
     // ---- Shape, model and user properties by id.
     BOOL GetShapeBoolProp(long shape, long nPropID);
     BSTR GetShapeStringProp(long shape, long nPropID);
@@ -514,6 +540,80 @@ public:
     void EndEditBoxEdit();
     void EndComboBoxEdit();
     void ShowBarCodeLabel(long barcodeshape, BOOL bVisible);
+
+    // ---- Link, port and composite queries.
+    long GetModelLinkCount();
+    long GetLinkAt(long nIndex);
+    long GetShapeLinksCount(long node);
+    long GetShapeFromLinksCount(long shape);
+    long GetShapeToLinksCount(long shape);
+    long GetDirectLinkedShapeCount(long node);
+    long GetDirectLinkedFromShapeCount(long node);
+    long GetDirectLinkedToShapeCount(long node);
+    long GetAllLinkedShapeCount(long node);
+    long GetAllLinkedFromShapeCount(long node);
+    long GetAllLinkedToShapeCount(long node);
+    long GetShapeLinksAtIndex(long node, long index);
+    long GetShapeFromLinksAtIndex(long node, long index);
+    long GetShapeToLinksAtIndex(long node, long index);
+    long GetDirectLinkedShapeAt(long node, long index);
+    long GetDirectLinkedFromShapeAt(long node, long index);
+    long GetDirectLinkedToShapeAt(long node, long index);
+    long GetAllLinkedShapeAt(long node, long index);
+    long GetAllLinkedFromShapeAt(long node, long index);
+    long GetAllLinkedToShapeAt(long node, long index);
+    long GetPortsShapePortCount(long portsshape);
+    long GetPortsShapePortShapeAt(long portsshape, long index);
+    long GetPortLinkCount(long portshape);
+    long GetPortLinkShapeAt(long portshape, long index);
+    long GetLinkFromShape(long link);
+    long GetLinkToShape(long link);
+    long GetPortParentShape(long portshape);
+    long GetShapeCenterPort(long shape);
+    long AddDefaultPort(long portsshape, double xScale, double yScale);
+    void RemoveAllPorts(long portsshape);
+    long GetCompositeShapeChildCount(long shapecomposite);
+    long GetCompositeShapeAt(long compositeshape, long index);
+    long FindPortFromIndex(long listshape, short index, BOOL bLeftPort);
+    long GetFieldCountOfListCtrl(long listshape);
+    BSTR GetFieldCaption(long listshape, short index);
+    BOOL IsStaticShape(long shape);
+    BOOL IsShapeLinked(long shape);
+    BOOL IsLinkShape(long shape);
+    BOOL IsCompositeShape(long shape);
+    BOOL IsGroupShape(long shape);
+    BOOL IsKindShape(long shape, long Type);
+    BOOL IsPortShape(long shape);
+    BOOL IsEFormShape(long shape);
+    long GetShapeType(long shape);
+    BOOL GetShowPort();
+    void SetShowPort(BOOL bShow);
+    void ShowPortPinName(BOOL bShow);
+
+    // ---- Files, memory blocks and images.
+    BOOL ReadDocument(LPCTSTR lpszFileName);
+    BOOL WriteDocument(LPCTSTR lpszFileName);
+    void ExportDrawing();
+    void ExportAsBitmapFile(LPCTSTR strFile);
+    void ExportAsEMFFile(LPCTSTR strFile);
+    long SaveToImage();
+    long LoadFromImage(long hEmf, short xStart, short yStart);
+    long SaveMemory(long* xlen);
+    void LoadMemory(long hMem, long* xlen);
+    BOOL SaveMemory2(LPCTSTR filename, long pData, long nSize);
+    long LoadMemory2(LPCTSTR filename, long lpData);
+    void InsertOleShape();
+    void ShowOpenFileDialog();
+    void ShowSaveFileDialog();
+    void ShowTemplateOpenDialog();
+    void ShowSaveTemplateDialog();
+    void ShowOptionDialog();
+    void DoSetDBName();
+    void OnNewFile();
+    BOOL LoadVxgFromFile(LPCTSTR lpszFileName);
+    void SaveToVxgFile(LPCTSTR lpszFileName);
+    BOOL SaveTemplateToFile(LPCTSTR strFile);
+    BOOL LoadTemplateFromFile(LPCTSTR strFile);
 
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
@@ -609,8 +709,6 @@ public:
     void FireDoAfterEditText(CFODrawShape* pShape);
     void FireDoAfterEditBoxChanged(CFODrawShape* pShape);
     void FireDoAfterComboBoxChanged(CFODrawShape* pShape);
-    void FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel);
-    void FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel);
     void FireAfterMove();
     void FireAfterGroup();
     void FireAfterUnGroup();

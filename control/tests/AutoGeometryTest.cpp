@@ -40,40 +40,6 @@ CRect PointBox(CFODrawShape* p)
     return rc;
 }
 
-VARIANT VDouble(double d)
-{
-    VARIANT r;
-    V_VT(&r) = VT_R8;
-    V_R8(&r) = d;
-    return r;
-}
-
-VARIANT VText(const wchar_t* psz)
-{
-    VARIANT r;
-    V_VT(&r) = VT_BSTR;
-    V_BSTR(&r) = ::SysAllocString(psz);
-    return r;
-}
-
-std::wstring CallText(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args = {})
-{
-    VARIANT r;
-    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
-    std::wstring s = V_VT(&r) == VT_BSTR && V_BSTR(&r) ? V_BSTR(&r) : L"";
-    VariantClear(&r);
-    return s;
-}
-
-double CallDouble(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args)
-{
-    VARIANT r;
-    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
-    const double d = V_VT(&r) == VT_R8 ? V_R8(&r) : -1.0;
-    VariantClear(&r);
-    return d;
-}
-
 class AutoGeometry : public ScriptHostFixture
 {
 protected:
@@ -161,6 +127,25 @@ TEST_F(AutoGeometry, RectanglesLabelsAndZeroHandles)
     Call(disp, kMove, {VLong(0), VLong(5), VLong(5)});
     Call(disp, kAddPoint, {VLong(0), VLong(5), VLong(5)});
     EXPECT_EQ(CRect(rect->GetSnapRect()), snap);
+}
+
+// A nonzero handle that names no live shape fails the call; 0 does not.
+TEST_F(AutoGeometry, UnknownAndDeadHandlesFailTheCall)
+{
+    CFORectShape* gone = new CFORectShape;
+    gone->Create(FOPRect(0, 0, 10, 10));
+    gone->AddRef();
+    const long dead = FOPHandleTable::HandleOf(gone);
+    gone->Release();
+    for (long bad : {dead, 0x7fff1234L, -1L}) {
+        VARIANT r;
+        EXPECT_EQ(InvokeId(disp, kBoundX, {VLong(bad)}, &r), E_INVALIDARG) << bad;
+        EXPECT_EQ(V_VT(&r), VT_EMPTY);
+        EXPECT_EQ(InvokeId(disp, kMove, {VLong(bad), VLong(1), VLong(1)}, nullptr), E_INVALIDARG) << bad;
+    }
+    EXPECT_EQ(InvokeId(disp, kMove, {VLong(0), VLong(1), VLong(1)}, nullptr), S_OK);
+    // The next call is not touched by the last failure.
+    EXPECT_EQ(CallLong(disp, kBoundX, {VLong(h)}), CRect(rect->GetBoundRect()).left);
 }
 
 TEST_F(AutoGeometry, PointsAreReadAndEditedByIndex)

@@ -29,13 +29,6 @@ protected:
         model.AddShape(shape);
         return shape;
     }
-    static VARIANT VDouble(double d)
-    {
-        VARIANT v;
-        V_VT(&v) = VT_R8;
-        V_R8(&v) = d;
-        return v;
-    }
 };
 
 TEST_F(AutoSettings, AFreshCanvasAndModelAnswerTheirDefaults)
@@ -98,7 +91,8 @@ TEST_F(AutoSettings, AOneShapePropertyChangeIsOneUndoStep)
     Call(disp, kUndo);
     EXPECT_EQ(s->GetLineWidth(), before);
     // A dead handle changes nothing and adds no step.
-    Call(disp, kChangeSingleShapeIntProp, {VLong(0x7ffffff0), VLong(9), VLong(1701)});
+    EXPECT_EQ(InvokeId(disp, kChangeSingleShapeIntProp, {VLong(0x7ffffff0), VLong(9), VLong(1701)}, nullptr),
+              E_INVALIDARG);
     EXPECT_EQ(model.PeekUndo(), nullptr);
 }
 
