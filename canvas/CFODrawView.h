@@ -113,6 +113,8 @@ public:
     // Every page with something to print, to the default printer without
     // a dialog.
     virtual void PrintDirect();
+    // The pages PrintDirect prints: the current model's, stored in it.
+    virtual int GetDirectPrintPages();
     // The framework's preview start, with the library's preview bar.
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState) override;

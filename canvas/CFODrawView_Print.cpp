@@ -119,9 +119,7 @@ void CFODrawView::PrintDirect()
     info.m_bDirect = TRUE;
 
     BOOL bGood = dcPrint.StartDoc(&di) > 0;
-    ComputePrintPosition();
-    const int nLast = GetLastPrintPage();
-    pModel->SetTotalPrintPages(nLast);
+    const int nLast = GetDirectPrintPages();
     info.SetMinPage(1);
     info.SetMaxPage(UINT(nLast));
     pDlg->m_pd.nFromPage = 1;
@@ -156,6 +154,15 @@ void CFODrawView::PrintDirect()
         ::GlobalFree(hDevNames);
     if (hDevMode)
         ::GlobalFree(hDevMode);
+}
+
+int CFODrawView::GetDirectPrintPages()
+{
+    ComputePrintPosition();
+    const int nLast = GetLastPrintPage();
+    if (CFODataModel* pModel = GetCurrentModel())
+        pModel->SetTotalPrintPages(nLast);
+    return nLast;
 }
 
 BOOL CFODrawView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,

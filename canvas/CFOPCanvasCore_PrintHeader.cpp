@@ -76,6 +76,14 @@ void CFOPCanvasCore::DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo)
     if (pInfo)
         pModel->SetCurrentPrintPages(int(pInfo->m_nCurPage));
     PreparePrintHeaderFooterDC(pDC);
+    DoDrawModelHeaderAndFooter(pDC, pModel, pInfo);
+    ClearPrintHeaderFooterDC(pDC);
+}
+
+void CFOPCanvasCore::DoDrawModelHeaderAndFooter(CDC* pDC, CFODataModel* pModel, CPrintInfo* pInfo)
+{
+    if (!pDC || !pModel)
+        return;
     const int h = CFODrawHelper::FGetTextExtent(pDC, CString("S"), 1).cy;
     CRect P = PageOf(pDC);
     CRect H = pInfo ? CRect(pInfo->m_rectDraw.left, P.top + h, pInfo->m_rectDraw.right, pInfo->m_rectDraw.top) : P;
@@ -91,7 +99,6 @@ void CFOPCanvasCore::DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo)
     F.NormalizeRect();
     DrawBand(*pModel, pDC, F, pModel->GetFooterLeftText(), pModel->GetFooterCenterText(),
              pModel->GetFooterRightText());
-    ClearPrintHeaderFooterDC(pDC);
 }
 
 void CFOPCanvasCore::ChangePrinterOrientation(short nOrientation)

@@ -1,0 +1,26 @@
+#pragma once
+// A drawing window whose canvas shows one tab page model of a tabbed
+// window. Least form (CFOTabPageWnd_Least.cpp): the binding to the tab page
+// model and the tabbed window's shared scroll bars.
+
+#include "canvas/CFOPDrawWnd.h"
+
+class CFOTabPageModel;
+
+class MVX_API CFOTabPageWnd : public CFOPDrawWnd
+{
+    DECLARE_DYNCREATE(CFOTabPageWnd)
+
+public:
+    CFOTabPageWnd() {}
+
+    virtual CFOTabPageModel* GetTabModel();
+    // Binds the canvas to the model (observed once); null does nothing.
+    virtual void SetTabModel(CFOTabPageModel* pModel);
+    // Clears the selection.
+    virtual void UpdateTabView();
+
+    // Without a bar of its own, the parent's child 59904 or 59920.
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    BOOL IsShareScroll() override { return TRUE; }
+};
