@@ -2,6 +2,7 @@
 // help and drag and drop of the drawing view.
 #include "canvas/CFODrawView.h"
 
+#include "canvas/FOPHostWindowSupport.h"
 #include "canvas/CFOPCanvasShell.h"
 #include "canvas/CFOPRulerBar.h"
 #include "framework/CDC.h"
@@ -37,15 +38,7 @@ BOOL CFODrawView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dw
                          CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
     const BOOL bResult = CScrollView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
-    if (m_bWithRulers) {
-        const FieldUnit nUnit = static_cast<FieldUnit>(gfxData.m_nRulerType);
-        CFOPRulerBar* pHorz = CreateHorzRuler(nUnit);
-        delete m_pHorzRuler;
-        m_pHorzRuler = pHorz;
-        CFOPRulerBar* pVert = CreateVertRuler(nUnit);
-        delete m_pVertRuler;
-        m_pVertRuler = pVert;
-    }
+    CreateHostRulers();
     return bResult;
 }
 
@@ -120,6 +113,7 @@ void CFODrawView::OnInitialUpdate()
             m_pCanvasShell->Create(GetCurrentModel(), this);
     }
     OnFOPInitialUpdate();
+    ActivateActiveXItems();
     FOPInvalidate(TRUE, FALSE, TRUE);
 }
 
@@ -185,14 +179,10 @@ LRESULT CFODrawView::OnHelpHitTest(WPARAM, LPARAM)
 
 BOOL CFODrawView::OnHelpInfo(HELPINFO* pHelpInfo)
 {
+    // The context id is only asked for a window help request.
     if (!pHelpInfo || pHelpInfo->iContextType != HELPINFO_WINDOW)
         return FALSE;
-    const UINT nId = OnGetContextHelpID(TRUE);
-    if (!nId)
-        return FALSE;
-    if (CWinApp* pApp = AfxGetApp())
-        pApp->WinHelp(nId, HELP_CONTEXT);
-    return TRUE;
+    return FOPOpenWindowHelp(pHelpInfo, OnGetContextHelpID(TRUE));
 }
 
 // ---- Scroll position, document and drop target for the canvas

@@ -113,8 +113,6 @@ public:
     // Every page with something to print, to the default printer without
     // a dialog.
     virtual void PrintDirect();
-    // The pages PrintDirect prints: the current model's, stored in it.
-    virtual int GetDirectPrintPages();
     // The framework's preview start, with the library's preview bar.
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
                         CPrintPreviewState* pState) override;
@@ -142,6 +140,14 @@ protected:
     COleDocument* GetOleDocument() const;
     COleClientItem* GetInPlaceOleItem();
     BOOL CloseInPlaceItemInDesign();
+    // The item of the one selected ActiveX shape is hidden (while scrolling
+    // in design mode); every ActiveX shape's item is activated in place
+    // (at the first initial update in run mode).
+    void HideSelectedActiveXItem();
+    void ActivateActiveXItems();
+    // The window of the UI-active in-place item of this view takes the
+    // focus; FALSE when there is none.
+    BOOL FocusInPlaceItemWindow();
     void ActivateControlItem(CFOPBaseObjectItem* pItem, MSG* pMsg);
     // The verb of a double-click or of the verb command on the one selected
     // OLE shape; FALSE when the selection is not one.
@@ -296,9 +302,6 @@ public:
     afx_msg void OnUpdateFoDrawPathline(CCmdUI* pCmdUI);
     afx_msg void OnFoDrawPathPolygon();
     afx_msg void OnUpdateFoDrawPathPolygon(CCmdUI* pCmdUI);
-    // Show the fontwork and insert-table dialogs modally; their result.
-    virtual INT_PTR DoModalFontworkDialog(CFOPFontworkDlg* pDlg);
-    virtual INT_PTR DoModalTableSetDialog(CFOTableSetDlg* pDlg);
 
 private:
     // nKind 0 bold, 1 italic, 2 underline, 3 left, 4 middle, 5 right.
@@ -314,11 +317,6 @@ private:
     void FinishSelectionFontChange(CDC* pDC, BOOL bRichEditToo);
     // Twice the width and the height of a base cell in points, logical.
     CSize TableCellSize(double dWidthPoints, double dHeightPoints) const;
-    // A newer table over the rectangle, added to the model, its cell editor
-    // opened when it asks for that.
-    void InsertNewTable(const CRect& rcTable, int nRows, int nCols);
-    void ArmPathTool(int nState, UINT nCursorId);
-    void UpdatePathTool(int nState, CCmdUI* pCmdUI);
 
 public:
     DECLARE_MESSAGE_MAP()

@@ -13,13 +13,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 
-namespace {
-
-const UINT kCursorSnap = 29002;
-const UINT kCursorNoSnap = 28251;
-
-} // namespace
-
 // ---- Mouse
 
 void CFODrawView::OnLButtonUp(UINT nFlags, CPoint point)
@@ -170,6 +163,8 @@ void CFODrawView::OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CFODrawView::OnSetFocus(CWnd* pOldWnd)
 {
+    if (FocusInPlaceItemWindow())
+        return;
     OnFOPSetFocus(pOldWnd);
     Default();
 }
@@ -309,66 +304,7 @@ void CFODrawView::OnUpdateFoViewEditback(CCmdUI* pCmdUI)
 // ---- The core message: one step of the point-editing feedback at the
 // client origin.
 
-LRESULT CFODrawView::OnViewCoreMsg(WPARAM, LPARAM)
+LRESULT CFODrawView::OnViewCoreMsg(WPARAM wParam, LPARAM lParam)
 {
-    CFODataModel* pModel = GetCurrentModel();
-    CPoint ptTarget(0, 0);
-    FODPtoLP(&ptTarget, 1);
-    CFODrawShape* pShape = EditSpotShape;
-    BOOL bPicked = FALSE;
-    if (IsEnablePickNearest() && pShape && pModel) {
-        const int nIndex = SpotDragIndex, nCount = pShape->GetSpotCount();
-        const BOOL bPrev = nIndex - 1 >= 0 && nIndex - 1 < nCount;
-        const BOOL bNext = nIndex + 1 >= 0 && nIndex + 1 < nCount;
-        CPoint ptFound = ptTarget;
-        if (bPrev || bNext) {
-            const CPoint ptPrev = bPrev ? pShape->GetPointAt(nIndex - 1) : pShape->GetPointAt(nIndex + 1);
-            const CPoint ptNext = bNext ? pShape->GetPointAt(nIndex + 1) : ptPrev;
-            bPicked = PickNearestPointNew2(ptPrev, ptNext, ptFound, ptTarget);
-        }
-        if (!bPicked)
-            bPicked = pModel->PickNearestPoint(m_listSelectShapes, ptFound, ptTarget, TRUE);
-        if (bPicked) {
-            ptTarget = ptFound;
-            FOSetCursor(kCursorSnap);
-            MoveGlueMark(ptTarget, TRUE);
-        } else {
-            MoveGlueMark(GlueSpotMark, FALSE);
-            FOSetCursor(kCursorNoSnap);
-        }
-    } else {
-        FOSetCursor(kCursorNoSnap);
-    }
-    if (!bPicked && pModel && pModel->IsSnapToGrid())
-        ptTarget = FindCloseGridPoint(ptTarget);
-
-    CRect rcMoving(0, 0, 0, 0);
-    if (HasCanvasWindow()) {
-        CFOWndDC dc(this, 1);
-        if (m_pHorzRuler)
-            m_pHorzRuler->PutPropIntValue(1718, 1001);
-        DoClearTracking(&dc);
-        if (pShape) {
-            const CPoint ptOffset = ptTarget - PressLogPoint;
-            if (dynamic_cast<CFOLinkShape*>(pShape))
-                m_ShapeActorManager.When_TrackLinkPoint(&dc, ptTarget, SpotDragIndex, ptOffset, ptTarget);
-            else
-                m_ShapeActorManager.When_TrackPoint(&dc, ptTarget, SpotDragIndex, ptOffset, ptTarget);
-        }
-        rcMoving = m_ShapeActorManager.GetMaxRect();
-        CRect rcClient = rcMoving;
-        DocToClient(rcClient);
-        DoDrawRulerTrackingRect(rcClient);
-    }
-    if (pModel) {
-        if (CFOFormProperties* pForm = pModel->GetDefaultProperty()) {
-            pForm->ReleaseBrushObject();
-            pForm->SetBkColor(RGB(0, 0, 0));
-            pModel->OnModelPropertyChange(2050, pForm);
-        }
-    }
-    ChangeShapesTopLeftString(rcMoving.left, rcMoving.top);
-    ChangeShapesSizeString(0, rcMoving.Height(), rcMoving.Width());
-    LastTrackOffset = CSize(ptTarget.x - PressLogPoint.x, ptTarget.y - PressLogPoint.y);
-    return 1;
+    return OnFOPViewCoreMsg(wParam, lParam);
 }

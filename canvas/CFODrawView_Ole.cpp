@@ -18,6 +18,7 @@
 #include "shapes/controls/CFOPNewOleShape.h"
 #include "shapes/controls/CFOPOleClientItem.h"
 #include "shapes/controls/CFOPOleShape.h"
+#include "shapes/core/CFODrawShapeSet.h"
 #include "ui/dialogs/CFOPInsertControlDlg.h"
 
 namespace {
@@ -79,6 +80,44 @@ COleClientItem* CFODrawView::GetInPlaceOleItem()
 {
     COleDocument* pDoc = GetOleDocument();
     return pDoc ? pDoc->GetInPlaceActiveItem(this) : nullptr;
+}
+
+void CFODrawView::HideSelectedActiveXItem()
+{
+    if (m_listSelectShapes.GetCount() != 1)
+        return;
+    CFOPNewOleShape* pShape = dynamic_cast<CFOPNewOleShape*>(m_listSelectShapes.GetHead());
+    CFOPNewOleClientItem* pItem = pShape ? pShape->getOleClientItem() : nullptr;
+    if (!pItem)
+        return;
+    pItem->m_pDrawView = this;
+    pItem->DoVerb(OLEIVERB_HIDE, this, nullptr);
+}
+
+void CFODrawView::ActivateActiveXItems()
+{
+    CFODataModel* pModel = GetCurrentModel();
+    if (!pModel || pModel->GetDefaultProperty()->IsDesignMode())
+        return;
+    CFODrawShapeSet* pShapes = pModel->GetShapes();
+    for (long i = 0; pShapes && i < pShapes->GetCount(); i++) {
+        CFOPNewOleShape* pShape = dynamic_cast<CFOPNewOleShape*>(static_cast<CObject*>(pShapes->GetAt(i)));
+        if (CFOPNewOleClientItem* pItem = pShape ? pShape->getOleClientItem() : nullptr)
+            pItem->DoVerb(OLEIVERB_INPLACEACTIVATE, this, nullptr);
+    }
+}
+
+BOOL CFODrawView::FocusInPlaceItemWindow()
+{
+    COleClientItem* pItem = GetInPlaceOleItem();
+    if (!pItem || pItem->GetItemState() != COleClientItem::activeUIState)
+        return FALSE;
+    LPOLEINPLACEACTIVEOBJECT pActive = pItem->GetInPlaceActiveObject();
+    HWND hWnd = nullptr;
+    if (!pActive || FAILED(pActive->GetWindow(&hWnd)) || !hWnd || !::IsWindow(hWnd))
+        return FALSE;
+    ::SetFocus(hWnd);
+    return TRUE;
 }
 
 BOOL CFODrawView::CloseInPlaceItemInDesign()

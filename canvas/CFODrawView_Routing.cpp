@@ -11,9 +11,6 @@
 
 namespace {
 
-const UINT kEditUndo = 57643;
-const UINT kEditRedo = 57644;
-
 BOOL IsDesign(CFODataModel* pModel)
 {
     return pModel && pModel->IsDesignMode();
@@ -64,6 +61,7 @@ void CFODrawView::QuietActiveXForScroll()
         return;
     ShapeTrackingInWnd = FALSE;
     OleDragInside = 0;
+    HideSelectedActiveXItem();
 }
 
 void CFODrawView::AfterScrollMessage(WPARAM wParam)
@@ -173,40 +171,7 @@ BOOL CFODrawView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CFODrawView::PreTranslateMessage(MSG* pMsg)
 {
-    if (gfxData.m_bToolTip && CurrentDrawType == 0 && ActionState == 0 && m_wndToolTips.GetSafeHwnd()) {
-        if (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_RBUTTONUP)
-            m_wndToolTips.HideTooltip();
-        else
-            m_wndToolTips.RelayEvent(pMsg);
-    }
-    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    const BOOL bShift = ::GetKeyState(VK_SHIFT) < 0;
-    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0) {
-        PostMessage(WM_COMMAND, bShift ? kEditRedo : kEditUndo, 0);
+    if (PreTranslateHostMessage(pMsg))
         return TRUE;
-    }
-    if (bCtrl && bShift && pMsg->wParam == VK_F11) {
-        SendMessage(FOPGetCoreMessage(), 0, 0);
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && bCtrl) {
-        UINT nCmd = 0;
-        switch (pMsg->wParam) {
-        case 'A': nCmd = 57642; break;
-        case 'C': nCmd = 57634; break;
-        case 'D': nCmd = 41034; break;
-        case 'F': nCmd = 41347; break;
-        case 'H': nCmd = 41348; break;
-        case 'V': nCmd = 57637; break;
-        case 'X': nCmd = 57635; break;
-        case 'Y': nCmd = kEditRedo; break;
-        case 'Z': nCmd = kEditUndo; break;
-        default: break;
-        }
-        if (nCmd) {
-            PostMessage(WM_COMMAND, nCmd, 0);
-            return TRUE;
-        }
-    }
     return CScrollView::PreTranslateMessage(pMsg);
 }

@@ -385,71 +385,17 @@ void CFODrawView::OnUpdateFoDrawFontwork(CCmdUI* pCmdUI)
 void CFODrawView::OnFoDrawtableArrow() {}
 void CFODrawView::OnUpdateFoDrawtableArrow(CCmdUI*) {}
 
-void CFODrawView::OnFoGlueToAidLine()
-{
-    if (m_pCurrentModel)
-        m_pCurrentModel->EnableSnapAidLine(m_pCurrentModel->IsEnableSnapAidLine() ? FALSE : TRUE);
-}
-
-void CFODrawView::OnUpdateFoGlueToAidLine(CCmdUI* pCmdUI)
-{
-    if (!pCmdUI)
-        return;
-    if (!IsTextFormatDesign(m_pCurrentModel))
-        pCmdUI->Enable(FALSE);
-    else
-        pCmdUI->SetCheck(m_pCurrentModel->IsEnableSnapAidLine() ? 1 : 0);
-}
-
-void CFODrawView::OnFoGlueToNewsnapLine()
-{
-    if (m_pCurrentModel)
-        m_pCurrentModel->EnableSnapDynGrid(m_pCurrentModel->IsEnableSnapDynGrid() ? FALSE : TRUE);
-}
-
-void CFODrawView::OnUpdateFoGlueToNewsnapLine(CCmdUI* pCmdUI)
-{
-    if (!pCmdUI)
-        return;
-    if (!IsTextFormatDesign(m_pCurrentModel))
-        pCmdUI->Enable(FALSE);
-    else
-        pCmdUI->SetCheck(m_pCurrentModel->IsEnableSnapDynGrid() ? 1 : 0);
-}
-
-void CFODrawView::OnFoFreeformDrawing()
-{
-    EnableFreeFormDrawing(IsFreeFormDrawing() ? FALSE : TRUE);
-}
-
-void CFODrawView::OnUpdateFoFreeformDrawing(CCmdUI* pCmdUI)
-{
-    if (!pCmdUI)
-        return;
-    if (!IsTextFormatDesign(m_pCurrentModel))
-        pCmdUI->Enable(FALSE);
-    else
-        pCmdUI->SetCheck(IsFreeFormDrawing() ? 1 : 0);
-}
+void CFODrawView::OnFoGlueToAidLine() { OnFOPHostGlueAidLine(); }
+void CFODrawView::OnUpdateFoGlueToAidLine(CCmdUI* pCmdUI) { OnFOPHostUpdateGlueAidLine(pCmdUI); }
+void CFODrawView::OnFoGlueToNewsnapLine() { OnFOPHostGlueNewSnapLine(); }
+void CFODrawView::OnUpdateFoGlueToNewsnapLine(CCmdUI* pCmdUI) { OnFOPHostUpdateGlueNewSnapLine(pCmdUI); }
+void CFODrawView::OnFoFreeformDrawing() { OnFOPHostFreeform(); }
+void CFODrawView::OnUpdateFoFreeformDrawing(CCmdUI* pCmdUI) { OnFOPHostUpdateFreeform(pCmdUI); }
 
 // ---- Find and replace
 
-void CFODrawView::OnFoEditFind()
-{
-    const int nFocus = GetFocusIndex();
-    if (nFocus >= 0)
-        FindPosition = nFocus;
-    DoFindReplace(TRUE);
-}
-
-void CFODrawView::OnFoEditFindReplace()
-{
-    const int nFocus = GetFocusIndex();
-    if (nFocus >= 0)
-        FindPosition = nFocus;
-    DoFindReplace(FALSE);
-}
-
+void CFODrawView::OnFoEditFind() { OnFOPHostFind(); }
+void CFODrawView::OnFoEditFindReplace() { OnFOPHostFindReplace(); }
 void CFODrawView::OnUpdateFoEditFind(CCmdUI*) {}
 void CFODrawView::OnUpdateFoEditFindReplace(CCmdUI*) {}
 

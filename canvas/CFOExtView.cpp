@@ -4,7 +4,9 @@
 #include "canvas/CFOExtView.h"
 
 #include "canvas/CFODrawView.h"
+#include "canvas/CFOPCanvasShell.h"
 #include "canvas/FOPHostWindowSupport.h"
+#include "canvas/FOPOwnScrollBars.h"
 
 #include "framework/CCmdUI.h"
 #include "framework/CDC.h"
@@ -39,18 +41,6 @@ ON_WM_HELPINFO()
 ON_MESSAGE(WM_HELPHITTEST, &CFOExtView::OnHelpHitTest)
 ON_EN_CHANGE(2234, &CFOExtView::OnTextEditChange)
 ON_EN_CHANGE(2235, &CFOExtView::OnEditBoxChange)
-ON_COMMAND(41347, &CFOExtView::OnFoFind)
-ON_COMMAND(41348, &CFOExtView::OnFoFindReplace)
-ON_COMMAND(41268, &CFOExtView::OnFoNormalView)
-ON_UPDATE_COMMAND_UI(41268, &CFOExtView::OnUpdateFoNormalView)
-ON_COMMAND(41267, &CFOExtView::OnFoEditBackground)
-ON_UPDATE_COMMAND_UI(41267, &CFOExtView::OnUpdateFoEditBackground)
-ON_COMMAND(41321, &CFOExtView::OnFoPathLine)
-ON_COMMAND(41322, &CFOExtView::OnFoPathPolygon)
-ON_UPDATE_COMMAND_UI(41321, &CFOExtView::OnUpdateFoPathLine)
-ON_UPDATE_COMMAND_UI(41322, &CFOExtView::OnUpdateFoPathPolygon)
-ON_COMMAND(41295, &CFOExtView::OnFoFreeform)
-ON_UPDATE_COMMAND_UI(41295, &CFOExtView::OnUpdateFoFreeform)
 ON_COMMAND(ID_FO_POLY_SYMMETRIC, &CFOExtView::OnFoPolySymmetric)
 ON_COMMAND(ID_FO_POLY_ASYMMETRIC, &CFOExtView::OnFoPolyAsymmetric)
 ON_COMMAND(ID_FO_POLY_ANGULAR, &CFOExtView::OnFoPolyAngular)
@@ -67,13 +57,27 @@ CFOExtView::CFOExtView()
 
 CFOExtView::~CFOExtView()
 {
-    delete GetHScrollBar();
-    delete GetVScrollBar();
-    delete m_pSizeBox;
-    m_pHScrollBar = m_pVScrollBar = m_pSizeBox = nullptr;
+    FOPOwnScrollBars<CFOExtView>::DeleteBars(*this);
+    delete m_pCanvasShell;
+    m_pCanvasShell = nullptr;
     delete m_pMenuTheme;
     m_pMenuTheme = nullptr;
     SetCanvasWnd(nullptr);
+}
+
+CFOPCanvasShell* CFOExtView::CreateCanvasShell()
+{
+    return new CFOPCanvasShell;
+}
+
+void CFOExtView::FOSetCursor(UINT nCursorId)
+{
+    SetHostCursor(::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nCursorId)));
+}
+
+void CFOExtView::FOSetSystemCursor(LPCSTR lpszCursorName)
+{
+    SetHostCursor(::LoadCursorA(nullptr, lpszCursorName));
 }
 
 // ---- Creation
@@ -111,6 +115,7 @@ BOOL CFOExtView::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWi
     CRect rc;
     GetTrueClientRectangle(rc);
     SetContainerSize(rc.Width(), rc.Height());
+    CreateHostRulers();
     OnInitialUpdate();
     UpdateRulerMap();
     SetZoomScale(100, 0, TRUE);
@@ -138,13 +143,7 @@ BOOL CFOExtView::CreateTopMost(const CRect& rect, CWnd* pParent, LPCTSTR lpszTit
 
 void CFOExtView::MoveToCenter()
 {
-    CSize off = GetCanvasOriginOffset();
-    FODPtoLP(&off);
-    CSize d = GetVirtualSize() + off - GetLogSize();
-    if (d.cx == 0 && d.cy == 0)
-        return;
-    FOLPtoDP(&d);
-    DoMoveView(CPoint(int(0.5 * d.cx), int(0.5 * d.cy)));
+    FOPOwnScrollBars<CFOExtView>::MoveToCenter(*this);
 }
 
 BOOL CFOExtView::SetMenuImageRes(UINT nID)
@@ -179,15 +178,13 @@ void CFOExtView::OnInitialUpdate()
     CView::OnInitialUpdate();
     if (m_bInitialized)
         return;
-    OnFOPInitialUpdate();
-    if (m_bShowHScroll && m_bShowVScroll) {
-        if (!IsShareScroll())
-            CreateScrollBars();
-        SetScrollBarRanges();
-        HideScrollBarsWithFullPageSize();
-        SetScrollBarPageSizes();
-        ReCalcScrollBars(CPoint(0, 0));
+    if (!m_pCanvasShell) {
+        m_pCanvasShell = CreateCanvasShell();
+        if (m_pCanvasShell)
+            m_pCanvasShell->Create(GetCurrentModel(), this);
     }
+    OnFOPInitialUpdate();
+    FOPOwnScrollBars<CFOExtView>::InitialBars(*this);
     m_bInitialized = TRUE;
 }
 
@@ -235,125 +232,31 @@ void CFOExtView::OnSize(UINT nType, int cx, int cy)
 
 // ---- Message hooks
 
-void CFOExtView::FinishBoxesLocked()
-{
-    const BOOL bLock = LockUpdate(TRUE);
-    FinishAllBox(0, CPoint(0, 0));
-    LockUpdate(bLock);
-}
-
 BOOL CFOExtView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    auto redraw = [](CScrollBar* pBar) {
-        if (pBar && pBar->GetSafeHwnd())
-            ::RedrawWindow(pBar->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    };
-    switch (message) {
-    case WM_HSCROLL:
-    case WM_VSCROLL: {
-        const BOOL bHorz = message == WM_HSCROLL;
-        HoverPort = nullptr;
-        FinishBoxesLocked();
-        const HWND hBar = reinterpret_cast<HWND>(lParam);
-        BOOL bDone;
-        if (bHorz)
-            bDone = OnHScroll(LOWORD(wParam), short(HIWORD(wParam)), hBar);
-        else
-            bDone = OnVScroll(LOWORD(wParam), short(HIWORD(wParam)), hBar);
-        if (!bDone)
-            break;
-        redraw(bHorz ? m_pVScrollBar : m_pHScrollBar);
-        if (pResult)
-            *pResult = 0;
-        return TRUE;
+    // The shell watches every message; the view handles it all the same.
+    if (m_pCanvasShell) {
+        LRESULT lShell = 0;
+        m_pCanvasShell->OnWndMsg(message, wParam, lParam, &lShell);
     }
-    case WM_SIZE: {
-        LockUpdate(TRUE);
-        FinishAllBox(0, CPoint(0, 0));
-        LockUpdate(FALSE);
-        const int cx = LOWORD(lParam), cy = HIWORD(lParam);
-        if (m_pHScrollBar && m_pVScrollBar) {
-            SetContainerSize(cx, cy);
-            if (GetCurrentModel()) {
-                const DWORD dwStyle = DWORD(::GetWindowLongA(GetSafeHwnd(), GWL_STYLE));
-                CPoint pt(0, 0);
-                if (dwStyle & (WS_HSCROLL | WS_VSCROLL)) {
-                    SCROLLINFO h = {}, v = {};
-                    h.cbSize = v.cbSize = sizeof(SCROLLINFO);
-                    h.fMask = v.fMask = SIF_ALL;
-                    ::GetScrollInfo(GetSafeHwnd(), SB_HORZ, &h);
-                    ::GetScrollInfo(GetSafeHwnd(), SB_VERT, &v);
-                    pt = CPoint(h.nPos, v.nPos);
-                }
-                DoMoveView(pt);
-                if (GetCurrentZoomMode() == 2) {
-                    ZoomToFitPage();
-                    UpdateScrollBarSize();
-                }
-            }
-            break;
-        }
-        SetContainerSize(cx, cy);
-        FOPInvalidate(FALSE, FALSE, TRUE);
-        if (pResult)
-            *pResult = 0;
+    if (FOPOwnScrollBars<CFOExtView>::HookMessage(*this, message, wParam, lParam, pResult))
         return TRUE;
-    }
-    case WM_MOUSEWHEEL:
-        HoverPort = nullptr;
-        SetFocus();
-        FinishBoxesLocked();
-        OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), short(LOWORD(lParam)),
-                     short(HIWORD(lParam)));
-        redraw(m_pHScrollBar);
-        redraw(m_pVScrollBar);
-        if (pResult)
-            *pResult = 0;
+    if (CView::OnWndMsg(message, wParam, lParam, pResult))
         return TRUE;
-    case WM_MOUSELEAVE:
-        HoverPort = nullptr;
-        break;
-    default:
-        break;
-    }
-    return CView::OnWndMsg(message, wParam, lParam, pResult);
+    return RouteHostMessage(message, wParam, lParam, pResult);
 }
 
 BOOL CFOExtView::PreTranslateMessage(MSG* pMsg)
 {
-    if (gfxData.m_bToolTip && CurrentDrawType == 0 && ActionState == 0 && m_wndToolTips.GetSafeHwnd()) {
-        if (pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_RBUTTONUP)
-            m_wndToolTips.HideTooltip();
-        else
-            m_wndToolTips.RelayEvent(pMsg);
-    }
-    const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0, bShift = ::GetKeyState(VK_SHIFT) < 0;
-    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0) {
-        PostMessage(WM_COMMAND, bShift ? 57644 : 57643, 0);
+    if (PreTranslateHostMessage(pMsg))
         return TRUE;
-    }
-    if (pMsg->wParam == VK_F11 && bCtrl && bShift) {
-        SendMessage(FOPGetCoreMessage(), 0, 0);
-        return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && bCtrl) {
-        static const struct
-        {
-            WPARAM nKey;
-            UINT nCmd;
-        } keys[] = {{'A', 57642}, {'C', 57634}, {'D', 41034}, {'F', 41347}, {'H', 41348},
-                    {'V', 57637}, {'X', 57635}, {'Y', 57644}, {'Z', 57643}};
-        for (const auto& k : keys)
-            if (pMsg->wParam == k.nKey) {
-                PostMessage(WM_COMMAND, k.nCmd, 0);
-                return TRUE;
-            }
-    }
     return CView::PreTranslateMessage(pMsg);
 }
 
 BOOL CFOExtView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (m_pCanvasShell && m_pCanvasShell->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     // Then the quick-action items and the hosts' shared command map, after
@@ -379,6 +282,9 @@ BOOL CFOExtView::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFOExtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    // The canvas always answers that it saw the notification; the map
+    // (and after it the editors' notices) still gets it.
+    OnFOPNotify(wParam, lParam, pResult);
     return CView::OnNotify(wParam, lParam, pResult);
 }
 
@@ -421,14 +327,10 @@ void CFOExtView::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 
 BOOL CFOExtView::OnHelpInfo(HELPINFO* pHelpInfo)
 {
+    // The context id is only asked for a window help request.
     if (!pHelpInfo || pHelpInfo->iContextType != HELPINFO_WINDOW)
         return FALSE;
-    const UINT nID = OnGetContextHelpID(TRUE);
-    if (!nID)
-        return FALSE;
-    if (CWinApp* pApp = AfxGetApp())
-        pApp->WinHelp(nID, HELP_CONTEXT);
-    return TRUE;
+    return FOPOpenWindowHelp(pHelpInfo, OnGetContextHelpID(TRUE));
 }
 
 LRESULT CFOExtView::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
@@ -449,39 +351,12 @@ void CFOExtView::OnEditBoxChange()
 
 void CFOExtView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!OnFOPMouseMove(nFlags, point))
-        CView::OnMouseMove(nFlags, point);
-    if (!m_bMouseTracking && GetSafeHwnd()) {
-        m_bMouseTracking = TRUE;
-        m_bMouseInside = TRUE;
-        TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-        ::TrackMouseEvent(&tme);
-    }
+    FOPOwnScrollBars<CFOExtView>::OnMouseMove(*this, nFlags, point);
 }
 
 void CFOExtView::OnMouseLeave()
 {
-    m_bMouseTracking = FALSE;
-    m_bMouseInside = FALSE;
-    if (ActionState != 114 && ActionState != 115)
-        return;
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    ::ScreenToClient(GetSafeHwnd(), &pt);
-    CRect rcClient;
-    ::GetClientRect(GetSafeHwnd(), &rcClient);
-    const CRect rcMax = m_ShapeActorManager.GetMaxRect();
-    const int w = rcMax.Width(), h = rcMax.Height();
-    CPoint ptMove = LastMovePoint;
-    if (pt.x < rcClient.left)
-        ptMove.x -= 2 * w;
-    else if (pt.y < rcClient.top)
-        ptMove.y -= 2 * h;
-    else if (pt.x > rcClient.right)
-        ptMove.x += 2 * w;
-    else
-        ptMove.y += 2 * h;
-    DoShapeMoving(0, ptMove);
+    FOPOwnScrollBars<CFOExtView>::OnMouseLeave(*this);
 }
 
 // ---- Documents

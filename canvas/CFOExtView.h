@@ -11,7 +11,9 @@
 #include "framework/CView.h"
 
 class CScrollBar;
+class CFOPCanvasShell;
 class CFOPMenuTheme;
+template <class Host> struct FOPOwnScrollBars;
 
 class MVX_API CFOExtView : public CView, public CFOPCanvasCore
 {
@@ -20,6 +22,11 @@ class MVX_API CFOExtView : public CView, public CFOPCanvasCore
 public:
     CFOExtView();
     ~CFOExtView() override;
+
+    // The shell made at the first initial update; it sees every window
+    // message and command first.
+    virtual CFOPCanvasShell* CreateCanvasShell();
+    CFOPCanvasShell* GetCanvasShell() const { return m_pCanvasShell; }
 
     // ---- Creation
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, CCreateContext* pContext);
@@ -114,6 +121,10 @@ public:
     void FOPInvalidate(const BOOL& bErase, const BOOL& bUpdateNow, const BOOL& bMark) override;
     CRect GetCurrentPrintPosition(const int& nPage) override;
     virtual COleDropTarget* GetDropTargetPointer() { return &m_DropTarget; }
+    // A cursor of the module's resources, or of the system's, made current
+    // and shown.
+    void FOSetCursor(UINT nCursorId) override;
+    void FOSetSystemCursor(LPCSTR lpszCursorName) override;
 
     // The canvas's handling of the model's notices, then the pan window's
     // refresh.
@@ -152,6 +163,7 @@ public:
     BOOL m_bShowHScroll = TRUE;
     BOOL m_bShowVScroll = TRUE;
     BOOL m_bUseScrollBars = TRUE;
+    CFOPCanvasShell* m_pCanvasShell = nullptr;
     CFOPMenuTheme* m_pMenuTheme = nullptr;
 
     static int m_nWndCtrlID;
@@ -184,22 +196,6 @@ protected:
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTextEditChange();
     afx_msg void OnEditBoxChange();
-    // Find (41347), find and replace (41348), normal view (41268) and
-    // background editing (41267) (CFOExtView_Commands.cpp).
-    afx_msg void OnFoFind();
-    afx_msg void OnFoFindReplace();
-    afx_msg void OnFoNormalView();
-    afx_msg void OnUpdateFoNormalView(CCmdUI* pCmdUI);
-    afx_msg void OnFoEditBackground();
-    afx_msg void OnUpdateFoEditBackground(CCmdUI* pCmdUI);
-    // The path line (41321) and path polygon (41322) tools.
-    afx_msg void OnFoPathLine();
-    afx_msg void OnFoPathPolygon();
-    afx_msg void OnUpdateFoPathLine(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateFoPathPolygon(CCmdUI* pCmdUI);
-    // Freeform drawing (41295) switches on and off.
-    afx_msg void OnFoFreeform();
-    afx_msg void OnUpdateFoFreeform(CCmdUI* pCmdUI);
     // The point kinds of the polygon edit commands 41352 to 41354.
     afx_msg void OnFoPolySymmetric();
     afx_msg void OnFoPolyAsymmetric();
@@ -210,8 +206,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Finishes an open in-place editor under a temporary update lock.
-    void FinishBoxesLocked();
-    // Zoom or scroll by the wheel's notches; TRUE when the view moved.
-    void WheelMove(int dx, int dy);
+    template <class Host> friend struct FOPOwnScrollBars;
 };

@@ -3,6 +3,7 @@
 // context menu.
 #include "canvas/CFOExtView.h"
 
+#include "canvas/FOPOwnScrollBars.h"
 #include "canvas/FOPPreviewSupport.h"
 #include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
@@ -38,12 +39,7 @@ void CFOExtView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         CView::OnPrepareDC(pDC, pInfo);
         return;
     }
-    const CPoint saved = GetLogOrigin();
-    const CRect r = GetCurrentPrintPosition(int(pInfo->m_nCurPage));
-    const CRect m = GetPrinterMargin();
-    m_ptLogOrigin = CPoint(r.left - m.left, r.top - GetCanvasAxisDirection() * m.top);
-    PrepareDrawDC(pDC, FALSE);
-    m_ptLogOrigin = saved;
+    FOPOwnScrollBars<CFOExtView>::PreparePrintDC(*this, pDC, pInfo);
     CView::OnPrepareDC(pDC, pInfo);
 }
 
@@ -80,5 +76,7 @@ int CFOExtView::DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClas
 
 void CFOExtView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
+    if (!IsHostDesignMode())
+        return;
     ShowCanvasContextMenu(pWnd ? pWnd : this, point);
 }

@@ -241,6 +241,8 @@ typedef CFOTypedShapeObList<CFODrawShape*> CFOCanvasShapeList;
 // Merging, find and replace, and the selection commands.
 class CFOPFindRepData;
 class CFOPFindReplaceDlg;
+class CFOPFontworkDlg;
+class CFOTableSetDlg;
 class CFOPRegExp;
 class CFOAdvLinkDlg;
 class CFOPPropSettingDlg;
@@ -391,10 +393,9 @@ public:
     virtual void DrawPrinterPaperMargins(CDC* pDC) {}
     // pInfo may be null: both bands are then the whole page.
     virtual void DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo);
-    // The print pass and the header and footer bands of any model (a page
-    // of a multi-page document), on a context prepared for it.
+    // The print pass of any model (a page of a multi-page document), on a
+    // context prepared for it.
     void DoDrawModelPrintObjects(CDC* pDC, CFODataModel* pModel, const CRect& rcClip);
-    void DoDrawModelHeaderAndFooter(CDC* pDC, CFODataModel* pModel, CPrintInfo* pInfo);
     // Page nPage (from 1) of pModel's canvas cut into w x h pages, placed
     // from the virtual origin along the axis; empty for w or h below 1.
     CRect GetModelPrintPosition(CFODataModel* pModel, int nPage, long w, long h);
@@ -1818,6 +1819,67 @@ public:
     enum { FOPHostDrawView = 0x1, FOPHostExtView = 0x2, FOPHostDrawWnd = 0x4 };
     BOOL RouteHostCommand(UINT nHost, UINT nID, int nCode, void* pExtra,
                           AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);
+    // ---- What the hosts share beyond the command map
+    // (CFOPCanvasCore_HostMessages.cpp, CFOPCanvasCore_HostTools.cpp).
+    // The plain forwards of a host's window messages to the canvas: the
+    // buttons, keys, focus, cursor and timer, the editors' notices and the
+    // messages 0x401, 0x4D2, 0x4D3 and FOP_WM_COREMSG. The extended view and
+    // the drawing window ask it after their own message map; FALSE leaves
+    // the message to the default processing.
+    BOOL RouteHostMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The hosts' pre-translation: tooltips relayed, Alt+Backspace (undo,
+    // with Shift redo), Ctrl+Shift+F11 (the core message) and the Ctrl
+    // letter shortcuts posted as commands. TRUE when the message is used up.
+    BOOL PreTranslateHostMessage(MSG* pMsg);
+    // Ctrl+Shift+F11: one step of the point-editing feedback, aimed at the
+    // client origin.
+    LRESULT OnFOPViewCoreMsg(WPARAM wParam, LPARAM lParam);
+    // Makes the cursor the current one and shows it; null changes nothing.
+    void SetHostCursor(HCURSOR hCursor);
+    // The dialogs of the hosts' creation tools, overridable for tests.
+    virtual INT_PTR DoModalFontworkDialog(CFOPFontworkDlg* pDlg);
+    virtual INT_PTR DoModalTableSetDialog(CFOTableSetDlg* pDlg);
+    // 41270: the fontwork dialog's text as an outline shape at the window
+    // centre; enabled in design mode.
+    void OnFOPHostFontwork();
+    void OnFOPHostUpdateFontwork(CCmdUI* pCmdUI);
+    // 41289: a new-style table of the insert-table dialog's size, placed by
+    // GetHostTableRect; editing starts at once where the table asks for it.
+    void OnFOPHostTable();
+    virtual CRect GetHostTableRect(int nCols, int nRows);
+    void InsertHostTable(const CRect& rcTable, int nRows, int nCols);
+    // The base table cell (40 x 50 points) in logical units, rounded; taken
+    // as logical units in MM_ANISOTROPIC.
+    CSize GetHostTableCell();
+    // 41266: automatic links from the main shape; enabled while allowed.
+    void OnFOPHostMakeLink();
+    void OnFOPHostUpdateMakeLink(CCmdUI* pCmdUI);
+    // 41293, 41294, 41295: the aid-line and dynamic-grid snaps and
+    // free-form drawing switch; disabled outside design mode.
+    void OnFOPHostGlueAidLine();
+    void OnFOPHostUpdateGlueAidLine(CCmdUI* pCmdUI);
+    void OnFOPHostGlueNewSnapLine();
+    void OnFOPHostUpdateGlueNewSnapLine(CCmdUI* pCmdUI);
+    void OnFOPHostFreeform();
+    void OnFOPHostUpdateFreeform(CCmdUI* pCmdUI);
+    // 41347, 41348: the search starts at the focus shape when there is one.
+    void OnFOPHostFind();
+    void OnFOPHostFindReplace();
+    // 41321, 41322: the path tools (draw type 360, point editing on).
+    void OnFOPHostPathLine();
+    void OnFOPHostPathPolygon();
+    void OnFOPHostUpdatePathLine(CCmdUI* pCmdUI);
+    void OnFOPHostUpdatePathPolygon(CCmdUI* pCmdUI);
+    void ArmHostPathTool(int nState, UINT nCursorId);
+    // 41268, 41267: leave or enter background editing; checked by state.
+    void OnFOPHostNormalView();
+    void OnFOPHostEditBack();
+    void OnFOPHostUpdateNormalView(CCmdUI* pCmdUI);
+    void OnFOPHostUpdateEditBack(CCmdUI* pCmdUI);
+    // TRUE in design mode of the model's form properties.
+    BOOL IsHostDesignMode();
+    // With m_bWithRulers, both rulers in the library's default unit.
+    void CreateHostRulers();
     // The rubber band selects with an ellipse; a selection rubber band
     // shows cursor 28281. The select command clears both.
     BOOL RubberBandCursorMode = FALSE;

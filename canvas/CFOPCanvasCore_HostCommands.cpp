@@ -39,6 +39,8 @@ BOOL CFOPCanvasCore::RouteHostCommand(UINT nHost, UINT nID, int nCode, void* pEx
     constexpr UINT kAll = FOPHostDrawView | FOPHostExtView | FOPHostDrawWnd;
     constexpr UINT kViews = FOPHostDrawView | FOPHostExtView;
     constexpr UINT kDrawView = FOPHostDrawView;
+    // The extended view's and the drawing window's own handlers.
+    constexpr UINT kOwnBars = FOPHostExtView | FOPHostDrawWnd;
     // In id order. Like commands share one update handler.
     static const HostCommand kRows[] = {
         {41000, kAll, nullptr, Upd<&CFOPCanvasCore::OnFOPUpdatePosition>},
@@ -201,19 +203,29 @@ BOOL CFOPCanvasCore::RouteHostCommand(UINT nHost, UINT nID, int nCode, void* pEx
         {41252, kAll, Cmd<&CFOPCanvasCore::OnFOPFoRulerViewMeters>, Upd<&CFOPCanvasCore::OnFOPUpdateFoRulerViewMeters>},
         {41264, kAll, Cmd<&CFOPCanvasCore::OnFOPFoDistribution>, Upd<&CFOPCanvasCore::OnFOPUpdateFoDistribution>},
         {41265, kAll, Cmd<&CFOPCanvasCore::OnFOPFoAllowMain>, Upd<&CFOPCanvasCore::OnFOPUpdateFoAllowMain>},
+        {41266, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostMakeLink>, Upd<&CFOPCanvasCore::OnFOPHostUpdateMakeLink>},
+        {41267, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostEditBack>, Upd<&CFOPCanvasCore::OnFOPHostUpdateEditBack>},
+        {41268, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostNormalView>, Upd<&CFOPCanvasCore::OnFOPHostUpdateNormalView>},
         {41269, kAll, Cmd<&CFOPCanvasCore::OnFOPFoDrawRichedit>, Upd<&CFOPCanvasCore::OnFOPUpdateFoDrawRichedit>},
+        {41270, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostFontwork>, Upd<&CFOPCanvasCore::OnFOPHostUpdateFontwork>},
         {41271, kAll, Cmd<&CFOPCanvasCore::OnFOPFoBendFree>, Upd<&CFOPCanvasCore::OnFOPUpdateFoBendFree>},
         {41273, kAll, Cmd<&CFOPCanvasCore::OnFOPFoMakeSubgraph>, Upd<&CFOPCanvasCore::OnFOPUpdateFoMakeSubgraph>},
         {41274, kAll, Cmd<&CFOPCanvasCore::OnFOPFoActionUnGroupSubGraph>, Upd<&CFOPCanvasCore::OnFOPUpdateFoActionUnGroupSubGraph>},
         {41287, kAll, Cmd<&CFOPCanvasCore::OnFOPFopPortProp>, Upd<&CFOPCanvasCore::OnFOPUpdateFopPortProp>},
         {41288, kAll, Cmd<&CFOPCanvasCore::OnFOPFoDrawExtBezier>, Upd<&CFOPCanvasCore::OnFOPUpdateFoDrawExtBezier>},
+        {41289, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostTable>, nullptr},
         {41291, kAll, Cmd<&CFOPCanvasCore::OnFOPFoAutoReroute>, Upd<&CFOPCanvasCore::OnFOPUpdateFoAutoReroute>},
         {41292, kAll, Cmd<&CFOPCanvasCore::OnFOPFoColortheme>, Upd<&CFOPCanvasCore::OnFOPUpdateFoColortheme>},
+        {41293, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostGlueAidLine>, Upd<&CFOPCanvasCore::OnFOPHostUpdateGlueAidLine>},
+        {41294, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostGlueNewSnapLine>, Upd<&CFOPCanvasCore::OnFOPHostUpdateGlueNewSnapLine>},
+        {41295, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostFreeform>, Upd<&CFOPCanvasCore::OnFOPHostUpdateFreeform>},
         {41296, kAll, Cmd<&CFOPCanvasCore::OnFOPFoCurveLink>, Upd<&CFOPCanvasCore::OnFOPUpdateFoCurveLink>},
         {41297, kAll, Cmd<&CFOPCanvasCore::OnFOPFoRoundLinkTurncorner>, Upd<&CFOPCanvasCore::OnFOPUpdateFoRoundLinkTurncorner>},
         {41298, kAll, Cmd<&CFOPCanvasCore::OnFOPFoPolySmooth>, Upd<&CFOPCanvasCore::OnFOPUpdateFoPolySmooth>},
         {41299, kAll, Cmd<&CFOPCanvasCore::OnFOPFoArcLink>, Upd<&CFOPCanvasCore::OnFOPUpdateFoArcLink>},
         {41300, kAll, Cmd<&CFOPCanvasCore::OnFOPFoKeyProperties>, Upd<&CFOPCanvasCore::OnFOPUpdateFoTextProperties>},
+        {41321, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostPathLine>, Upd<&CFOPCanvasCore::OnFOPHostUpdatePathLine>},
+        {41322, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostPathPolygon>, Upd<&CFOPCanvasCore::OnFOPHostUpdatePathPolygon>},
         {41323, kAll, Cmd<&CFOPCanvasCore::OnFOPFoTableCellText>, Upd<&CFOPCanvasCore::OnUpdateFoTableCellText>},
         {41324, kAll, Cmd<&CFOPCanvasCore::OnFOPFoTableCellFill>, Upd<&CFOPCanvasCore::OnUpdateFoTableCellFill>},
         {41325, kAll, Cmd<&CFOPCanvasCore::OnFOPFoTableCellSplit>, Upd<&CFOPCanvasCore::OnUpdateFoTableCellText>},
@@ -231,6 +243,8 @@ BOOL CFOPCanvasCore::RouteHostCommand(UINT nHost, UINT nID, int nCode, void* pEx
         {41338, kAll, Cmd<&CFOPCanvasCore::OnFOPFoAlignVertAdjacent>, Upd<&CFOPCanvasCore::OnUpdateFOPFoAlignVertAdjacent>},
         {41339, kAll, Cmd<&CFOPCanvasCore::OnFOPFoPropManager>, Upd<&CFOPCanvasCore::OnUpdateFOPFoPropManager>},
         {41341, kAll, Cmd<&CFOPCanvasCore::OnFOPFoRulerViewPixel>, Upd<&CFOPCanvasCore::OnFOPUpdateFoRulerViewPixel>},
+        {41347, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostFind>, nullptr},
+        {41348, kOwnBars, Cmd<&CFOPCanvasCore::OnFOPHostFindReplace>, nullptr},
         {41352, kViews, Cmd<&CFOPCanvasCore::OnFOPFoPolySymmetric>, Upd<&CFOPCanvasCore::OnFOPUpdateFoPolySymmetric>},
         {41353, kViews, Cmd<&CFOPCanvasCore::OnFOPFoPolyAsymmetric>, Upd<&CFOPCanvasCore::OnFOPUpdateFoPolyAsymmetric>},
         {41354, kViews, Cmd<&CFOPCanvasCore::OnFOPFoPolyAngular>, Upd<&CFOPCanvasCore::OnFOPUpdateFoPolyAngular>},

@@ -1,6 +1,7 @@
 // The header and footer lines of a printed page (three slots each, texts
 // expanded by the model) and the change of the paper's orientation.
 #include "canvas/CFOPCanvasCore.h"
+#include "canvas/FOPrintSupport.h"
 
 #include "framework/CDC.h"
 #include "framework/CPrintInfo.h"
@@ -68,6 +69,23 @@ void DrawBand(CFODataModel& model, CDC* pDC, const CRect& band, const CString& s
 
 } // namespace
 
+void FODrawPrintBands(CFODataModel& model, CDC* pDC, const CPrintInfo* pInfo)
+{
+    const int h = CFODrawHelper::FGetTextExtent(pDC, CString("S"), 1).cy;
+    CRect P = PageOf(pDC);
+    CRect H = pInfo ? CRect(pInfo->m_rectDraw.left, P.top + h, pInfo->m_rectDraw.right, pInfo->m_rectDraw.top) : P;
+    H.NormalizeRect();
+    DrawBand(model, pDC, H, model.GetHeaderLeftText(), model.GetHeaderCenterText(), model.GetHeaderRightText());
+    P = PageOf(pDC);
+    CRect F = P;
+    if (pInfo) {
+        const long top = pInfo->m_rectDraw.bottom > P.bottom - 2 * h ? pInfo->m_rectDraw.bottom : P.bottom - 2 * h;
+        F = CRect(pInfo->m_rectDraw.left, top, pInfo->m_rectDraw.right, P.bottom - h);
+    }
+    F.NormalizeRect();
+    DrawBand(model, pDC, F, model.GetFooterLeftText(), model.GetFooterCenterText(), model.GetFooterRightText());
+}
+
 void CFOPCanvasCore::DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo)
 {
     CFODataModel* pModel = m_pCurrentModel;
@@ -76,29 +94,8 @@ void CFOPCanvasCore::DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo)
     if (pInfo)
         pModel->SetCurrentPrintPages(int(pInfo->m_nCurPage));
     PreparePrintHeaderFooterDC(pDC);
-    DoDrawModelHeaderAndFooter(pDC, pModel, pInfo);
+    FODrawPrintBands(*pModel, pDC, pInfo);
     ClearPrintHeaderFooterDC(pDC);
-}
-
-void CFOPCanvasCore::DoDrawModelHeaderAndFooter(CDC* pDC, CFODataModel* pModel, CPrintInfo* pInfo)
-{
-    if (!pDC || !pModel)
-        return;
-    const int h = CFODrawHelper::FGetTextExtent(pDC, CString("S"), 1).cy;
-    CRect P = PageOf(pDC);
-    CRect H = pInfo ? CRect(pInfo->m_rectDraw.left, P.top + h, pInfo->m_rectDraw.right, pInfo->m_rectDraw.top) : P;
-    H.NormalizeRect();
-    DrawBand(*pModel, pDC, H, pModel->GetHeaderLeftText(), pModel->GetHeaderCenterText(),
-             pModel->GetHeaderRightText());
-    P = PageOf(pDC);
-    CRect F = P;
-    if (pInfo) {
-        const long top = pInfo->m_rectDraw.bottom > P.bottom - 2 * h ? pInfo->m_rectDraw.bottom : P.bottom - 2 * h;
-        F = CRect(pInfo->m_rectDraw.left, top, pInfo->m_rectDraw.right, P.bottom - h);
-    }
-    F.NormalizeRect();
-    DrawBand(*pModel, pDC, F, pModel->GetFooterLeftText(), pModel->GetFooterCenterText(),
-             pModel->GetFooterRightText());
 }
 
 void CFOPCanvasCore::ChangePrinterOrientation(short nOrientation)

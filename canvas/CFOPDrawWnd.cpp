@@ -1,5 +1,7 @@
 #include "canvas/CFOPDrawWnd.h"
 
+#include "canvas/CFOPCanvasShell.h"
+#include "canvas/FOPOwnScrollBars.h"
 #include "framework/CDC.h"
 #include "framework/CPrintInfo.h"
 #include "framework/CScrollBar.h"
@@ -8,20 +10,26 @@
 #include "render/FOGlobalData.h"
 #include "uikit/CFOPMenuTheme.h"
 
-#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CFOPDrawWnd, CWnd)
 
 int CFOPDrawWnd::m_nWndCtrlID = 2561;
 
+using WndBars = FOPOwnScrollBars<CFOPDrawWnd>;
+
 CFOPDrawWnd::CFOPDrawWnd()
-    : m_pPreviewTemplate(nullptr), m_bPreviewShown(FALSE), m_pMenuTheme(nullptr), m_bInitialized(FALSE)
+    : m_pPreviewTemplate(nullptr), m_bPreviewShown(FALSE), m_pMenuTheme(nullptr),
+      m_nHScrollHeight(::GetSystemMetrics(SM_CYHSCROLL)), m_nVScrollWidth(::GetSystemMetrics(SM_CXVSCROLL)),
+      m_bInitialized(FALSE)
 {
     SetCanvasWnd(this);
 }
 
 CFOPDrawWnd::~CFOPDrawWnd()
 {
+    WndBars::DeleteBars(*this);
+    delete m_pCanvasShell;
+    m_pCanvasShell = nullptr;
     delete m_pMenuTheme;
     m_pMenuTheme = nullptr;
     SetCanvasWnd(nullptr);
@@ -51,11 +59,22 @@ void CFOPDrawWnd::OnClose()
     m_pMenuTheme = nullptr;
 }
 
+CFOPCanvasShell* CFOPDrawWnd::CreateCanvasShell()
+{
+    return new CFOPCanvasShell;
+}
+
 void CFOPDrawWnd::OnInitialUpdate()
 {
     if (m_bInitialized)
         return;
+    if (!m_pCanvasShell) {
+        m_pCanvasShell = CreateCanvasShell();
+        if (m_pCanvasShell)
+            m_pCanvasShell->Create(GetCurrentModel(), this);
+    }
     OnFOPInitialUpdate();
+    WndBars::InitialBars(*this);
     m_bInitialized = TRUE;
 }
 
@@ -130,24 +149,7 @@ CPoint CFOPDrawWnd::SetContainerOrigin(int x, int y)
 
 int CFOPDrawWnd::OnMouseWheel(UINT nFlags, short nDelta, short x, short y)
 {
-    if (!(nFlags & MK_CONTROL))
-        return CFOPCanvasCore::OnMouseWheel(nFlags, nDelta, x, y);
-    if (nDelta / 120 == 0)
-        return TRUE;
-    CPoint pt(x, y);
-    if (m_hWnd)
-        ScreenToClient(&pt);
-    BegDrag();
-    if (nDelta > 0)
-        ZoomIn2(pt);
-    else
-        ZoomOut2(pt);
-    return TRUE;
-}
-
-BOOL CFOPDrawWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
-{
-    return OnMouseWheel(nFlags, zDelta, static_cast<short>(pt.x), static_cast<short>(pt.y));
+    return WndBars::OnMouseWheel(*this, nFlags, nDelta, x, y, TRUE);
 }
 
 void CFOPDrawWnd::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -158,13 +160,7 @@ void CFOPDrawWnd::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
         PrepareDrawDC(pDC, TRUE);
         return;
     }
-    // The page's top-left (less the printer margins) at the context's origin.
-    const CPoint saved = m_ptLogOrigin;
-    const CRect r = GetCurrentPrintPosition(int(pInfo->m_nCurPage));
-    const CRect m = GetPrinterMargin();
-    m_ptLogOrigin = CPoint(r.left - m.left, r.top - GetCanvasAxisDirection() * m.top);
-    PrepareDrawDC(pDC, FALSE);
-    m_ptLogOrigin = saved;
+    WndBars::PreparePrintDC(*this, pDC, pInfo);
     pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
 }
 
@@ -205,36 +201,10 @@ void CFOPDrawWnd::OnEditMenuCommand(UINT nID)
 
 CScrollBar* CFOPDrawWnd::GetScrollBarCtrl(int nBar) const
 {
-    if (!m_hWnd || (nBar != SB_HORZ && nBar != SB_VERT))
-        return nullptr;
-    HWND hBar = ::GetDlgItem(m_hWnd, nBar == SB_HORZ ? 0xEA00 : 0xEA10);
-    return hBar ? dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(hBar)) : nullptr;
+    return WndBars::GetScrollBarCtrl(*this, nBar);
 }
 
 BOOL CFOPDrawWnd::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 {
-    if (!m_hWnd)
-        return FALSE;
-    const DWORD dwStyle = DWORD(::GetWindowLongA(m_hWnd, GWL_STYLE));
-    auto counts = [&](int nBar, DWORD dwFlag) {
-        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
-            return ::IsWindowEnabled(pBar->GetSafeHwnd()) != FALSE;
-        return (dwStyle & dwFlag) != 0;
-    };
-    const bool bHorz = counts(SB_HORZ, WS_HSCROLL), bVert = counts(SB_VERT, WS_VSCROLL);
-    int x = GetScrollPos(SB_HORZ), y = GetScrollPos(SB_VERT);
-    const int xOrig = x, yOrig = y;
-    if (bHorz)
-        x = std::min(std::max(x + int(sizeScroll.cx), 0), GetScrollLimit(SB_HORZ));
-    if (bVert)
-        y = std::min(std::max(y + int(sizeScroll.cy), 0), GetScrollLimit(SB_VERT));
-    if (x == xOrig && y == yOrig)
-        return FALSE;
-    if (bDoScroll) {
-        if (x != xOrig)
-            SetScrollPos(SB_HORZ, x);
-        if (y != yOrig)
-            SetScrollPos(SB_VERT, y);
-    }
-    return TRUE;
+    return WndBars::OnScrollBy(*this, sizeScroll, bDoScroll);
 }

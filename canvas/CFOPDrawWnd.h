@@ -6,10 +6,12 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CWnd.h"
 
+class CFOPCanvasShell;
 class CFOPMenuTheme;
 class COleDataObject;
 class CScrollBar;
 class CSingleDocTemplate;
+template <class Host> struct FOPOwnScrollBars;
 
 class MVX_API CFOPDrawWnd : public CWnd, public CFOPCanvasCore
 {
@@ -18,6 +20,11 @@ class MVX_API CFOPDrawWnd : public CWnd, public CFOPCanvasCore
 public:
     CFOPDrawWnd();
     ~CFOPDrawWnd() override;
+
+    // The shell made at the first initial update; it sees every window
+    // message and command first, and the window handles them all the same.
+    virtual CFOPCanvasShell* CreateCanvasShell();
+    CFOPCanvasShell* GetCanvasShell() const { return m_pCanvasShell; }
 
     // Creation. The forms with a style create the window with the default
     // window class and update it; the form with class and window names
@@ -91,13 +98,76 @@ public:
     // only focuses the main window. FALSE when the frame cannot be made.
     BOOL PrintPreview();
 
+    // ---- Own scroll bars, a size box and the rulers' room; scroll
+    // positions are logical coordinates (FOPOwnScrollBars).
+    // Ranges, visibility, pages and layout, in that order.
+    virtual void DoUpdateScrollBars();
+    virtual CScrollBar* GetHScrollBar() const { return m_pHScrollBar; }
+    virtual CScrollBar* GetVScrollBar() const { return m_pVScrollBar; }
+    virtual void InvlidateScrollMoving(BOOL bUpdate);
+    // FALSE without own bars or without a window.
+    virtual BOOL CreateScrollBars();
+    // The virtual area plus the origin offset, in logical units.
+    virtual void SetScrollBarRanges();
+    virtual void SetScrollBarPageSizes(CSize szPage);
+    virtual void SetScrollBarPageSizes();
+    // Shows the bars whose page does not cover their range; TRUE when a
+    // show flag changed. A bar once shown stays shown.
+    virtual BOOL HideScrollBarsWithFullPageSize();
+    virtual void ReCalcScrollBars(CPoint ptOffset);
+    virtual CScrollBar* AllocScrollBar();
+    // FALSE for a notification of another bar, so that the caller passes
+    // it on.
+    virtual BOOL OnHScroll(int nSBCode, short nPos, HWND hBar);
+    virtual BOOL OnVScroll(int nSBCode, short nPos, HWND hBar);
+    // Pulls a view that shows past the end of the virtual area back.
+    virtual void DoWhenBeyondBounds();
     // The whole client area redrawn from the canvas (bUpdate is not used).
     virtual void Invalidate(BOOL bErase = TRUE, BOOL bUpdate = FALSE);
+    virtual void InvalidateRect(const CRect& rect, BOOL bErase, BOOL bUpdate);
+    // A derived window's help context; 0 here (no help).
+    virtual UINT OnGetContextHelpID(BOOL bForce);
+
+    BOOL ShowScrollBars(BOOL bShowH, BOOL bShowV);
+    // Deletes the bars for good.
+    void HideAllScrollBars();
+    BOOL GetSBVisible(BOOL bHorz);
+    void SetViewMode(const int& nMode);
+    CSize SetViewExtents(int cx, int cy);
+    CSize SetLogExtents(int cx, int cy);
+
+    virtual CSize GetDevSize();
+    CSize GetFOPScrollPosition() override;
+    BOOL IsCenterMode() override { return m_bCenterMode; }
+    CSize GetExtendDrawSize() override { return m_bUseScrollBars ? CSize(0, 0) : CSize(21, 21); }
+    void UpdateScrollBarPos() override;
+    void GetScrollRangeExt(int nBar, LPINT pMin, LPINT pMax) override;
+    void GetTrueClientRectangle(CRect& rc) override;
+    CSize SetContainerSize(int cx, int cy) override;
+    void UpdateScrollBarSize() override;
+    CPoint SetLogOrigin(int x, int y) override;
+    using CFOPCanvasCore::SetLogOrigin;
+    CSize SetLogSize(int cx, int cy) override;
+    CSize SetLogZoomValue(double dx, double dy) override;
+    using CFOPCanvasCore::SetLogZoomValue;
+    void SetVirtualOrigin(int x, int y) override;
+    using CFOPCanvasCore::SetVirtualOrigin;
+    void SetVirtualSize(int cx, int cy) override;
+    using CFOPCanvasCore::SetVirtualSize;
+    void ShowRulers(const int& bShow) override;
+    // A cursor of the module's resources, or of the system's, made current
+    // and shown.
+    void FOSetCursor(UINT nCursorId) override;
+    void FOSetSystemCursor(LPCSTR lpszCursorName) override;
+    // Tables twice as wide as the extended view's, kept 50 units clear of
+    // the left and top.
+    CRect GetHostTableRect(int nCols, int nRows) override;
 
     // 10 x 10 device units past the end of the drawing.
     CSize GetCanvasOriginOffset() override;
     CPoint SetContainerOrigin(int x, int y) override;
-    // With Ctrl the wheel zooms about the pointer; else the canvas scrolls.
+    // With Ctrl the wheel zooms about the pointer; else the view scrolls
+    // by its own bars.
     int OnMouseWheel(UINT nFlags, short nDelta, short x, short y) override;
 
     // The single-document template of the preview (made on first use and
@@ -108,13 +178,42 @@ public:
     BOOL m_bPreviewShown;
     // Themed menus, from OnCreate to OnClose or destruction.
     CFOPMenuTheme* m_pMenuTheme;
+
+    // ---- Scroll-bar state
+    CScrollBar* m_pHScrollBar = nullptr;
+    CScrollBar* m_pVScrollBar = nullptr;
+    CScrollBar* m_pSizeBox = nullptr;
+    int m_nScrollLine = 10;
+    int m_nHScrollHeight;
+    int m_nVScrollWidth;
     BOOL m_bInitialized;
+    BOOL m_bNoEraseOnScroll = FALSE;
+    BOOL m_bCenterMode = TRUE;
+    BOOL m_bShowHScroll = TRUE;
+    BOOL m_bShowVScroll = TRUE;
+    BOOL m_bUseScrollBars = TRUE;
+    CFOPCanvasShell* m_pCanvasShell = nullptr;
+    // Set from SB_THUMBTRACK to SB_THUMBPOSITION.
+    BOOL m_bThumbTracking = FALSE;
+    // A leave notice was requested for the pointer over the window.
+    BOOL m_bMouseTracking = FALSE;
+    BOOL m_bMouseInside = FALSE;
 
     // Child ids of the window's own controls, from 2561 on.
     static int m_nWndCtrlID;
     virtual int GetNextScrollBarID();
 
 protected:
+    // The shell sees each message first; then the own bars' hook, the map
+    // and the plain forwards to the canvas.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
+    // In design mode only: the ruler, point-editing or shape menu.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     // Window, theme, then canvas; the canvas's answer is the result.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     // Drops the menu theme; the window stays.
@@ -122,7 +221,6 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg UINT OnGetDlgCode();
     // Message 1234 (back to plain selection) and 1235 (the colour palette
     // bar's colours) go to the canvas.
@@ -145,6 +243,8 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The canvas sees every notification before the map.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The canvas closes its editors and frees its plug-ins before the
     // window goes (CFOPDrawWnd_ToolCommands.cpp).
     afx_msg void OnDestroy();
@@ -152,4 +252,7 @@ protected:
     // (CFOPDrawWnd_ToolCommands.cpp).
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    template <class Host> friend struct FOPOwnScrollBars;
 };

@@ -3,6 +3,7 @@
 #include "canvas/CFOPDrawWnd.h"
 
 #include "canvas/FOPHostWindowSupport.h"
+#include "canvas/FOPOwnScrollBars.h"
 #include "framework/CWinApp.h"
 #include "resources/CanvasRes.h"
 #include "model/CFODataModel.h"
@@ -43,6 +44,7 @@ BOOL CFOPDrawWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszW
     CRect rc;
     GetTrueClientRectangle(rc);
     SetContainerSize(rc.Width(), rc.Height());
+    CreateHostRulers();
     OnInitialUpdate();
     UpdateRulerMap();
     SetZoomScale(100, 0, TRUE);
@@ -70,15 +72,7 @@ BOOL CFOPDrawWnd::AttachWndCtrl(UINT nID, CWnd* pParent)
 
 void CFOPDrawWnd::MoveToCenter()
 {
-    CSize off = GetCanvasOriginOffset();
-    FODPtoLP(&off);
-    const CSize vs = GetVirtualSize();
-    const CSize ls = GetLogSize();
-    CSize d(vs.cx + off.cx - ls.cx, vs.cy + off.cy - ls.cy);
-    if (d.cx == 0 && d.cy == 0)
-        return;
-    FOLPtoDP(&d);
-    DoMoveView(CPoint(int(0.5 * d.cx), int(0.5 * d.cy)));
+    FOPOwnScrollBars<CFOPDrawWnd>::MoveToCenter(*this);
 }
 
 BOOL CFOPDrawWnd::SaveDocument(LPCTSTR lpszPathName)
@@ -138,26 +132,8 @@ BOOL CFOPDrawWnd::OpenDocument(LPCTSTR lpszPathName)
 
 BOOL CFOPDrawWnd::PreTranslateMessage(MSG* pMsg)
 {
-    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    const bool bShift = ::GetKeyState(VK_SHIFT) < 0;
-    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_BACK && ::GetKeyState(VK_MENU) < 0) {
-        PostMessage(WM_COMMAND, bShift ? 57644 : 57643);
+    if (PreTranslateHostMessage(pMsg))
         return TRUE;
-    }
-    if (pMsg->message == WM_KEYDOWN && bCtrl) {
-        struct Key
-        {
-            WPARAM key;
-            UINT id;
-        };
-        static const Key kKeys[] = {{'A', 57642}, {'C', 57634}, {'D', 41034}, {'F', 41347}, {'H', 41348},
-                                    {'V', 57637}, {'X', 57635}, {'Y', 57644}, {'Z', 57643}};
-        for (const Key& k : kKeys)
-            if (pMsg->wParam == k.key) {
-                PostMessage(WM_COMMAND, k.id);
-                return TRUE;
-            }
-    }
     return CWnd::PreTranslateMessage(pMsg);
 }
 

@@ -11,7 +11,12 @@ ON_WM_CLOSE()
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
-ON_WM_MOUSEWHEEL()
+ON_WM_MOUSEMOVE()
+ON_WM_MOUSELEAVE()
+ON_WM_CONTEXTMENU()
+ON_WM_INITMENUPOPUP()
+ON_WM_HELPINFO()
+ON_MESSAGE(WM_HELPHITTEST, &CFOPDrawWnd::OnHelpHitTest)
 ON_WM_GETDLGCODE()
 ON_COMMAND_RANGE(30999, 31100, &CFOPDrawWnd::OnEditMenuCommand)
 ON_MESSAGE(FOP_WM_RESET_SELECT, &CFOPDrawWnd::OnResetSelectMsg)
@@ -98,4 +103,10 @@ BOOL CFOPDrawWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     // The editors see every command first; the window's routing follows.
     OnFOPCommand(wParam, lParam);
     return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CFOPDrawWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    OnFOPNotify(wParam, lParam, pResult);
+    return CWnd::OnNotify(wParam, lParam, pResult);
 }

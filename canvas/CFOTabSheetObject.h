@@ -1,8 +1,9 @@
 #pragma once
-// One tab of a sheet-tab strip: its label, the page window and the tab
-// page model it shows, an optional shared menu, its look, and the page's
-// scroll state while the page is hidden. Least form
-// (CFOTabSheetObject_Least.cpp).
+// One tab of a tabbed window's tab strip: its label, whether it is the
+// selected tab, the page window it shows, the menu of that page, the tab
+// page model the page shows (not owned), its look, and the page's scroll
+// state while the page is hidden. The strip sets the width from the
+// label's text width plus its separator.
 
 #include <windows.h>
 
@@ -37,6 +38,7 @@ public:
     COLORREF m_crInactive = 0;
     COLORREF m_crActive = 0;
     int m_nImage = 0;
+    // The tab owns its page window.
     BOOL m_bAutoDelete = FALSE;
 
     // The page's scroll bars while it is hidden.
@@ -51,4 +53,8 @@ protected:
     CWnd* m_pWnd = nullptr;
     HMENU m_hMenu = nullptr;
     CFOTabPageModel* m_pModel = nullptr;
+
+private:
+    CFOTabSheetObject(const CFOTabSheetObject&) = delete;
+    CFOTabSheetObject& operator=(const CFOTabSheetObject&) = delete;
 };

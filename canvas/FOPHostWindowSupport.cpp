@@ -67,3 +67,12 @@ BOOL FOPTakeDlgCtrlPlace(UINT nID, CWnd* pParent, DWORD& dwStyle, DWORD& dwExSty
     ::DestroyWindow(hCtrl);
     return TRUE;
 }
+
+BOOL FOPOpenWindowHelp(const HELPINFO* pHelpInfo, UINT nHelpID)
+{
+    if (!pHelpInfo || pHelpInfo->iContextType != HELPINFO_WINDOW || !nHelpID)
+        return FALSE;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelp(nHelpID, HELP_CONTEXT);
+    return TRUE;
+}

@@ -118,7 +118,10 @@ BOOL AfxControlModuleMain(HINSTANCE hInstance, DWORD dwReason)
     AFX_MANAGE_STATE(AfxGetModuleStateOf(hInstance))
     CWinApp* app = AfxGetModuleState()->m_pCurrentWinApp;
     if (dwReason == DLL_PROCESS_ATTACH) {
-        ::DisableThreadLibraryCalls(hInstance);
+        // The framework's own module keeps its thread notifications: its
+        // thread-local state is cleaned up through them.
+        if (hInstance != mvx::ModuleOfAddress(reinterpret_cast<const void*>(&AfxControlModuleMain)))
+            ::DisableThreadLibraryCalls(hInstance);
         return app ? app->InitInstance() : TRUE;
     }
     if (dwReason == DLL_PROCESS_DETACH && app)

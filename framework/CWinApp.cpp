@@ -78,18 +78,20 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
       m_hDevNames(nullptr), m_nNumPreviewPages(0), m_pDocManager(nullptr), m_nWaitCursorCount(0),
       m_hcurWaitCursorRestore(nullptr)
 {
-    // A control module's application object belongs to its module's state
-    // and answers AfxGetApp only while that state is managed; the
-    // process-wide one is the first made by the program or the framework's
-    // own module.
+    // A control module's application object (a static of a module other
+    // than the program, the framework's own included) belongs to its
+    // module's state and answers AfxGetApp only while that state is
+    // managed; the process-wide one is the first made by the program.
     HINSTANCE dll = DllOf(this);
     if (dll)
         AfxGetModuleStateOf(dll)->m_pCurrentWinApp = this;
-    if (g_app == nullptr && (!dll || dll == AfxGetInstanceHandle()))
+    if (g_app == nullptr && !dll)
         g_app = this;
     // Templates made from now on belong to the application, not to the
-    // static list.
-    CDocManager::bStaticInit = FALSE;
+    // static list; a module's object, made when the module loads, leaves
+    // the program's static list open.
+    if (!dll)
+        CDocManager::bStaticInit = FALSE;
     // The object of the thread that made it; it is never deleted by a
     // thread's end.
     m_bAutoDelete = FALSE;

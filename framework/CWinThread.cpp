@@ -122,6 +122,11 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
+BOOL CWinThread::ProcessMessageFilter(int, LPMSG)
+{
+    return FALSE;
+}
+
 BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount <= 0) {

@@ -47,6 +47,9 @@ public:
     // until WM_QUIT; answers ExitInstance's result.
     virtual int Run();
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // A message of a dialog box or menu loop (code, as a message filter
+    // hook gets it); TRUE when it was handled. Nothing by default.
+    virtual BOOL ProcessMessageFilter(int code, LPMSG lpMsg);
     // One message from the queue; FALSE on WM_QUIT.
     virtual BOOL PumpMessage();
     // Idle work for the lCount-th call since the last message; TRUE asks

@@ -432,6 +432,8 @@ int main(int argc, char** argv)
                             {"clipboard", ClipboardFuzzReaders()},
                             {"drop", DropFuzzReaders()},
                             {"paste", PasteFuzzReaders()},
+                            {"control", ControlFuzzReaders()},
+                            {"page_sets", PageSetFuzzReaders()},
     };
     std::vector<const FuzzReader*> chosen;
     for (const Table& t : tables)

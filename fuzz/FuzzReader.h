@@ -53,3 +53,5 @@ FuzzReaderTable CanvasFileFuzzReaders();
 FuzzReaderTable ClipboardFuzzReaders();
 FuzzReaderTable DropFuzzReaders();
 FuzzReaderTable PasteFuzzReaders();
+FuzzReaderTable ControlFuzzReaders();
+FuzzReaderTable PageSetFuzzReaders();

@@ -2,6 +2,7 @@
 // the page geometry, the cached bounds of all shapes, the modified flag and
 // the frame title, and the property objects it keeps.
 #include "model/CFODataModel.h"
+#include "shapes/core/FOPHandleTable.h"
 
 #include "framework/CDocument.h"
 #include "render/CFODrawHelper.h"
@@ -91,6 +92,7 @@ CFODataModel::CFODataModel() : CFODataModel(FieldsOnly())
 
 CFODataModel::~CFODataModel()
 {
+    FOPHandleTable::Forget(this);
     // The document's own shapes and history come back before anything goes.
     EndEditingBack(FALSE);
     ResetHistory();

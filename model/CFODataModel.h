@@ -1519,6 +1519,16 @@ public:
     CString GetFileName() const { return m_strFileName; }
     int GetFileVersion() const { return m_nFileVersion; }
 
+protected:
+    // The file work of OpenDocument and SaveDocument around another archive
+    // body: pfnBody runs over the file's archive (on loading only when the
+    // file is not empty); exceptions abort the file and give FALSE, and the
+    // path is kept only after the transfer went through.
+    typedef void (*FOArchiveBody)(CArchive& ar, void* pContext);
+    BOOL TransferFileWith(LPCTSTR lpszPathName, BOOL bLoading, FOArchiveBody pfnBody, void* pContext);
+
+public:
+
     // ---- For the archive
     // The layer at the position, for the archive's writing; null out of
     // range.

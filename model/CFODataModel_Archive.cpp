@@ -18,6 +18,7 @@
 #include "shapes/ports/CFODrawPortsShape.h"
 
 #include <cstring>
+#include <utility>
 
 IMPLEMENT_SERIAL(CFODataModel, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -571,6 +572,23 @@ void CFODataModel::ReleaseFile(CFile* pFile, BOOL bAbort)
 // The path is kept only after a transfer went through.
 BOOL CFODataModel::TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCached)
 {
+    struct Body
+    {
+        static void Run(CArchive& ar, void* pContext)
+        {
+            auto* p = static_cast<std::pair<CFODataModel*, BOOL>*>(pContext);
+            if (p->second)
+                p->first->FOSerializeCaches(ar);
+            else
+                p->first->Serialize(ar);
+        }
+    };
+    std::pair<CFODataModel*, BOOL> context(this, bCached);
+    return TransferFileWith(lpszPathName, bLoading, &Body::Run, &context);
+}
+
+BOOL CFODataModel::TransferFileWith(LPCTSTR lpszPathName, BOOL bLoading, FOArchiveBody pfnBody, void* pContext)
+{
     CFileException fe;
     const UINT nFlags = bLoading ? CFile::modeRead | CFile::shareDenyWrite
                                  : CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive;
@@ -581,12 +599,8 @@ BOOL CFODataModel::TransferFile(LPCTSTR lpszPathName, BOOL bLoading, BOOL bCache
     try {
         CArchive ar(pFile, (bLoading ? CArchive::load : CArchive::store) | CArchive::bNoFlushOnDelete, 4096);
         try {
-            if (!bLoading || pFile->GetLength() != 0) {
-                if (bCached)
-                    FOSerializeCaches(ar);
-                else
-                    Serialize(ar);
-            }
+            if (!bLoading || pFile->GetLength() != 0)
+                pfnBody(ar, pContext);
             ar.Close();
         } catch (...) {
             ar.Abort();

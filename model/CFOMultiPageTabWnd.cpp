@@ -69,6 +69,8 @@ CFOMultiPageTabWnd::~CFOMultiPageTabWnd()
     m_pTabControl = nullptr;
     delete m_pContextMenu;
     delete m_pLayout;
+    for (CScrollBar* pBar : m_pBars)
+        delete pBar;
 }
 
 // ---- Creation
@@ -166,9 +168,13 @@ BOOL CFOMultiPageTabWnd::CreateSheet(CWnd* pParent, DWORD dwStyle, UINT nID)
 
 BOOL CFOMultiPageTabWnd::CreateScrollBars(DWORD dwStyle, UINT nID)
 {
-    const HWND hBar = ::CreateWindowExA(0, "SCROLLBAR", nullptr, dwStyle | WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, m_hWnd,
-                                        reinterpret_cast<HMENU>(UINT_PTR(nID)), AfxGetInstanceHandle(), nullptr);
-    return hBar != nullptr;
+    // The pages find the bars by id as scroll bar objects of their own.
+    const int nSlot = nID == FO_TAB_HSCROLL_ID ? 0 : nID == FO_TAB_VSCROLL_ID ? 1 : 2;
+    if (m_pBars[nSlot] && m_pBars[nSlot]->m_hWnd)
+        return TRUE;
+    delete m_pBars[nSlot];
+    m_pBars[nSlot] = new CScrollBar;
+    return m_pBars[nSlot]->Create(dwStyle | WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), this, nID);
 }
 
 void CFOMultiPageTabWnd::DoHelpMethod1()

@@ -22,6 +22,7 @@ class CFOPMenuTheme;
 class CFOTabModelManager;
 class CFOTabPageModel;
 class CMenu;
+class CScrollBar;
 
 #define FO_TAB_HSCROLL_ID 59904
 #define FO_TAB_CONTROL_ID 59905
@@ -191,4 +192,6 @@ protected:
     CFOTabModelManager* m_pManager = nullptr;
     FOTabWndLayout* m_pLayout;
     HCURSOR m_hDividerCursor = nullptr;
+    // The horizontal and vertical bars and the size box, owned.
+    CScrollBar* m_pBars[3] = {nullptr, nullptr, nullptr};
 };

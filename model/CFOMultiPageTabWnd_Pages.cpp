@@ -119,6 +119,8 @@ CWnd* CFOMultiPageTabWnd::CreateNewPage(CString strLabel, CFOTabPageModel* pMode
         BindPage(pPage, pModel);
         pPage->SendMessage(WM_INITIALUPDATE, 0, 0);
     }
+    // The window's own bars serve the page.
+    pPage->ShowScrollBar(SB_BOTH, FALSE);
     CRect rcPage;
     pPage->GetClientRect(&rcPage);
     pPage->SetWindowPos(nullptr, 0, 0, rcPage.Width(), rcPage.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

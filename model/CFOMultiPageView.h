@@ -51,8 +51,7 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    // Every page's sheets when printing all pages.
-    int GetDirectPrintPages() override;
+    void PrintDirect() override;
 
     void DoDrawSingleModelPrintObjects(CDC* pDC, CFOMultiPageModel* pPage, const CRect& rcSheet);
     // Sheet nSheet (from 1) of the page in logical units; below 1 the

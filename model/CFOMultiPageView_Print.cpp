@@ -3,6 +3,7 @@
 // print-all off, the drawing view's printing of the current page.
 #include "model/CFOMultiPageView.h"
 
+#include "canvas/FOPrintSupport.h"
 #include "framework/CDC.h"
 #include "framework/CPrintDialog.h"
 #include "framework/CPrintInfo.h"
@@ -204,15 +205,20 @@ void CFOMultiPageView::SingleModelDoDrawPrintHeaderAndFooter(CDC* pDC, CFOMultiP
     // Page numbers in the bands count the page's own sheets.
     pPage->SetCurrentPrintPages(nSheet);
     SingleModelPreparePrintHeaderFooterDC(pDC, pPage);
-    DoDrawModelHeaderAndFooter(pDC, pPage, pInfo);
+    FODrawPrintBands(*pPage, pDC, pInfo);
     SingleModelClearPrintHeaderFooterDC(pDC, pPage);
 }
 
 // ---- Printing without a dialog
 
-int CFOMultiPageView::GetDirectPrintPages()
+void CFOMultiPageView::PrintDirect()
 {
-    if (!m_bPrintAllPages)
-        return CFODrawView::GetDirectPrintPages();
-    return CalcTotalPrintPages();
+    if (!m_bPrintAllPages) {
+        CFODrawView::PrintDirect();
+        return;
+    }
+    FOPrintDirect(
+        *this, [this] { return CalcTotalPrintPages(); },
+        [this](CDC* pDC, CPrintInfo* pInfo) { OnPrepareDC(pDC, pInfo); },
+        [this](CDC* pDC, CPrintInfo* pInfo) { OnPrint(pDC, pInfo); });
 }

@@ -234,6 +234,9 @@ public:
     int m_bRouteTop = TRUE;
     int m_bPortFullProp = FALSE;
     int m_bSimpleVisioDraw = FALSE;
+    // Set once a canvas shows a tab page; the script host's IsVisioMode
+    // reports it.
+    int m_bVisioMode = FALSE;
     int m_bSingleLink = FALSE;
     // A shape placed from a template is linked to the shape it lands on.
     BOOL m_bAutoLinkDrop = FALSE;

@@ -31,6 +31,10 @@
 #define IDS_FO_FIND_NONE 28625
 // The advanced link command.
 #define ID_FO_DRAW_ADVLINK 41360
+// The page commands of the page views.
+#define ID_FO_PAGE_INSERT 41067
+#define ID_FO_PAGE_REMOVE 41068
+#define ID_FO_PAGE_CAPTION 41069
 // Undo steps and messages of moving and deleting shapes.
 #define IDS_FO_REMOVE_SHAPE 28145
 #define IDS_FO_MOVE_SHAPES 28514

@@ -468,3 +468,119 @@ TEST_F(DrawViewOleInsert, AControlOrAnObjectBecomesAShapeAtTheInsertionPlace)
     doc->model.Undo();
     EXPECT_EQ(0, doc->model.GetCompsCount());
 }
+
+namespace {
+
+// An in-place active object that only names its window.
+class WindowOnlyObject : public IOleInPlaceActiveObject
+{
+public:
+    HWND hWnd = nullptr;
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override
+    {
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* phWnd) override
+    {
+        *phWnd = hWnd;
+        return hWnd ? S_OK : E_FAIL;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG) override { return S_FALSE; }
+    HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
+};
+
+class UIActiveItem : public ControlItem
+{
+public:
+    using ControlItem::ControlItem;
+    void Activate(IOleInPlaceActiveObject* pObject, CView* pView)
+    {
+        m_lpActiveObject = pObject;
+        m_pView = pView;
+        SetItemState(pObject ? COleClientItem::activeUIState : COleClientItem::loadedState);
+    }
+};
+
+} // namespace
+
+TEST_F(DrawViewOle, ScrollingInDesignModeHidesTheOneSelectedControl)
+{
+    ControlItem* pItem = nullptr;
+    CFOPNewOleShape* pShape = AddControl(&pItem);
+    CFOPNewOleShape* pOther = AddControl(nullptr, 220);
+    struct Case
+    {
+        const char* name;
+        BOOL bDesign;
+        std::vector<CFODrawShape*> selection;
+        bool bHidden;
+    } const cases[] = {
+        {"one control in design mode", TRUE, {pShape}, true},
+        {"at run time", FALSE, {pShape}, false},
+        {"two controls", TRUE, {pShape, pOther}, false},
+    };
+    for (const UINT nMsg : {UINT(WM_VSCROLL), UINT(WM_MOUSEWHEEL)}) {
+        for (const Case& k : cases) {
+            doc->model.SetDesignMode(k.bDesign);
+            view->RemoveAllFromSelection(FALSE, TRUE, FALSE);
+            for (CFODrawShape* p : k.selection)
+                view->AddToSelection(p);
+            pItem->m_pDrawView = nullptr;
+            verbs.clear();
+            if (nMsg == WM_VSCROLL)
+                view->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+            else
+                view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 0), 0);
+            const std::vector<LONG> hidden = {OLEIVERB_HIDE};
+            EXPECT_EQ(k.bHidden ? hidden : std::vector<LONG>(), verbs) << k.name << " " << nMsg;
+            EXPECT_EQ(k.bHidden ? static_cast<CFODrawView*>(view) : nullptr, pItem->m_pDrawView) << k.name;
+        }
+    }
+}
+
+TEST_F(DrawViewOle, AtRunTimeTheInitialUpdateActivatesEveryControlInPlace)
+{
+    AddControl(nullptr);
+    AddControl(nullptr, 220);
+    AddOle(nullptr);
+    verbs.clear();
+    view->OnInitialUpdate();
+    EXPECT_TRUE(verbs.empty()) << "design mode";
+    doc->model.SetDesignMode(FALSE);
+    view->OnInitialUpdate();
+    const std::vector<LONG> expected = {OLEIVERB_INPLACEACTIVATE, OLEIVERB_INPLACEACTIVATE};
+    EXPECT_EQ(expected, verbs) << "the controls only, not the embedded object";
+}
+
+TEST_F(DrawViewOle, TheFocusGoesToTheWindowOfAUIActiveItem)
+{
+    CFOPNewOleShape* pShape = new CFOPNewOleShape;
+    pShape->AddRef();
+    pShape->Create(FOPRect(10, 10, 90, 60), CString());
+    doc->model.AddShape(pShape);
+    pShape->Release();
+    UIActiveItem* pItem = new UIActiveItem(doc, pShape);
+    pShape->SetClientItem(pItem);
+
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, view->GetSafeHwnd(), nullptr));
+    WindowOnlyObject object;
+    object.hWnd = edit.GetSafeHwnd();
+    pItem->Activate(&object, view);
+    view->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    // Without a window of its own the canvas keeps the focus handling.
+    object.hWnd = nullptr;
+    ::SetFocus(nullptr);
+    view->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_NE(edit.GetSafeHwnd(), ::GetFocus());
+    pItem->Activate(nullptr, nullptr);
+    edit.DestroyWindow();
+}

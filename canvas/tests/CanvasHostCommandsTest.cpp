@@ -207,21 +207,26 @@ TEST(CanvasHostCommands, EachHostKindRoutesItsRows)
         {57634, kDV | kEV | kDW, true, true},
         {57642, kDV | kEV | kDW, true, true},
         {57644, kDV | kEV | kDW, true, true},
-        // The hosts' own rows (their own maps, never the canvas's), the
+        // The tools and switches the extended view and the drawing window
+        // share; the drawing view keeps its own in its map. Table and find
+        // have no update handler.
+        {41266, kEV | kDW, true, true},
+        {41267, kEV | kDW, true, true},
+        {41268, kEV | kDW, true, true},
+        {41270, kEV | kDW, true, true},
+        {41289, kEV | kDW, true, false},
+        {41293, kEV | kDW, true, true},
+        {41294, kEV | kDW, true, true},
+        {41295, kEV | kDW, true, true},
+        {41321, kEV | kDW, true, true},
+        {41322, kEV | kDW, true, true},
+        {41347, kEV | kDW, true, false},
+        {41348, kEV | kDW, true, false},
+        // The drawing view's own rows (its own map, never the canvas's), the
         // print commands, the OLE verbs and the quick-action items.
-        {41266, 0, false, false},
-        {41267, 0, false, false},
-        {41268, 0, false, false},
-        {41270, 0, false, false},
-        {41289, 0, false, false},
         {41290, 0, false, false},
-        {41293, 0, false, false},
-        {41295, 0, false, false},
         {41310, 0, false, false},
         {41320, 0, false, false},
-        {41321, 0, false, false},
-        {41322, 0, false, false},
-        {41347, 0, false, false},
         {41349, 0, false, false},
         {41351, 0, false, false},
         {57607, 0, false, false},

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -472,6 +473,7 @@ TEST(CanvasRButtonUp, MultiPointRemovesTheLastPoint)
 // controls at once.
 TEST(CanvasRButtonUp, PenRemovesTheLastAnchorWithItsControls)
 {
+    mvxtest::LibraryDefaults defaults;
     UpHost h;
     h.c.ActionState = 159;
     h.c.CurrentDrawType = 360;
@@ -537,6 +539,7 @@ TEST(CanvasRButtonUp, RunModeGoesToTheShape)
 
 TEST(CanvasRButtonUp, PluginsTakeTheRelease)
 {
+    mvxtest::LibraryDefaults defaults;
     struct Case
     {
         const char* what;

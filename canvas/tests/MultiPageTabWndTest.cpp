@@ -18,6 +18,9 @@
 #include "model/CFOMultiPageTabWnd.h"
 #include "model/CFOTabModelManager.h"
 #include "model/CFOTabPageModel.h"
+#include "canvas/CFOTabPageView.h"
+#include "framework/CCreateContext.h"
+#include "tests/DibSurface.h"
 #include "ui/widgets/CFOLabelEdit.h"
 
 namespace {
@@ -582,4 +585,85 @@ TEST_F(TabWnd, EachPageKeepsItsScrollStateAndZoom)
     ::GetScrollInfo(pBar->m_hWnd, SB_CTL, &now);
     EXPECT_EQ(500, now.nMax);
     EXPECT_EQ(40, now.nPos);
+}
+
+TEST_F(TabWnd, TheDividerIsARaisedButton)
+{
+    DibSurface dib;
+    wnd->OnDrawBuddy(&dib.dc, CRect(10, 0, 18, 20));
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE), light = ::GetSysColor(COLOR_BTNHIGHLIGHT),
+                   shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    struct Px
+    {
+        int x, y;
+        COLORREF c;
+    } pixels[] = {{10, 0, face},   {10, 10, face},   {11, 1, light},  {11, 10, light}, {13, 5, face},
+                  {16, 5, shadow}, {12, 19, shadow}, {17, 0, RGB(0, 0, 0)}, {17, 19, RGB(0, 0, 0)},
+                  {9, 5, RGB(255, 255, 255)}, {18, 5, RGB(255, 255, 255)}};
+    for (const Px& p : pixels)
+        EXPECT_EQ(p.c, dib.At(p.x, p.y)) << p.x << "," << p.y;
+    // The background colour of the context is left as it was.
+    EXPECT_EQ(RGB(255, 255, 255), dib.dc.GetBkColor());
+    // Without a context the area is only invalidated.
+    wnd->OnDrawBuddy(nullptr, CRect(10, 0, 18, 20));
+}
+
+TEST_F(TabWnd, PageViewsComeFromTheViewClassOfTheContext)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CFOTabPageView);
+    TestTabWnd views;
+    ASSERT_TRUE(views.Create(&parent, &manager, &context));
+    CRect rcParent, rcWnd;
+    parent.GetClientRect(&rcParent);
+    views.GetWindowRect(&rcWnd);
+    EXPECT_EQ(rcParent.Size(), rcWnd.Size());
+    EXPECT_EQ(RUNTIME_CLASS(CFOTabPageView), views.GetLayout()->pViewClass);
+    views.SendMessage(WM_COMMAND, 41067, 0);
+    views.SendMessage(WM_COMMAND, 41067, 0);
+    ASSERT_EQ(2, views.GetTabCount());
+    for (int i = 0; i < 2; i++) {
+        CWnd* pPage = views.GetTabControl()->GetTab(i).GetWnd();
+        ASSERT_TRUE(pPage->IsKindOf(RUNTIME_CLASS(CFOTabPageView))) << i;
+        CFOTabPageView* pView = static_cast<CFOTabPageView*>(pPage);
+        EXPECT_EQ(views.GetModel(i), pView->GetTabModel()) << i;
+        EXPECT_FALSE(pView->GetStyle() & (WS_HSCROLL | WS_VSCROLL)) << i;
+        CScrollBar* pBar = pView->GetScrollBarCtrl(SB_VERT);
+        ASSERT_NE(nullptr, pBar) << i;
+        EXPECT_EQ(views.GetDlgItem(FO_TAB_VSCROLL_ID)->m_hWnd, pBar->m_hWnd);
+    }
+    EXPECT_EQ(1, views.GetActiveTab());
+    views.SetActiveTab(0);
+    EXPECT_EQ(views.GetTabControl()->GetTab(0).GetWnd(), views.GetActivePage());
+    views.DestroyWindow();
+}
+
+TEST_F(TabWnd, APageThatCannotBeMadeTakesTheWindowWithIt)
+{
+    AddPages(1);
+    CFOTabPageModel* pModel = manager.InsertTab(CString());
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CFOTabPageModel);  // no window class
+    EXPECT_EQ(nullptr, wnd->InsertPage(pModel, &context, 0));
+    EXPECT_FALSE(::IsWindow(wnd->m_hWnd));
+    // A null model makes nothing and breaks nothing.
+    EXPECT_EQ(nullptr, wnd->InsertPage2(nullptr, 0));
+}
+
+TEST_F(TabWnd, AttachesAPageMadeElsewhere)
+{
+    AddPages(1);
+    CFOTabPageModel* pModel = manager.InsertTab("Outside");
+    QueryPage* pPage = new QueryPage;
+    pPage->SetCurrentModel(pModel);
+    ASSERT_TRUE(pPage->Create(WS_CHILD | WS_HSCROLL, CRect(0, 0, 50, 50), wnd, 4321));
+    EXPECT_EQ(pPage, wnd->AttachWnd(pPage, pModel, "Outside", 1));
+    ASSERT_EQ(2, wnd->GetTabCount());
+    EXPECT_EQ("Outside", wnd->GetTabLabel(1));
+    EXPECT_EQ(std::vector<WPARAM>{1}, pPage->indexes);
+    // Not made active by attaching: a page is active already.
+    EXPECT_EQ(0, wnd->GetActiveTab());
+    wnd->SetActiveTab(pPage);
+    EXPECT_EQ(1, wnd->GetActiveTab());
+    EXPECT_EQ(pModel, wnd->GetCurrentModel());
 }

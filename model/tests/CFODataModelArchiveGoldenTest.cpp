@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void BuildDocument(CFODataModel& m)
 
 TEST(ModelArchiveGolden, RectanglesWithCaptionsSaveToTheSameBytes)
 {
+    mvxtest::LibraryDefaults defaults;
     CFODataModel source;
     BuildDocument(source);
     const Bytes bytes = SaveModel(source);

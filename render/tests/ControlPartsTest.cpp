@@ -8,6 +8,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "render/tests/DibCanvas.h"
+#include "tests/LibraryDefaults.h"
 
 namespace {
 typedef CFODrawHelper H;
@@ -102,6 +103,7 @@ TEST(ControlParts, CheckMarkAndRadioDots)
 
 TEST(ControlParts, RadioButtons)
 {
+    mvxtest::LibraryDefaults defaults;
     // 20 x 30 at the origin with the side 12: the circle in (3, 9, 15, 21).
     for (int on : {0, 1}) {
         DibCanvas c(24, 34, kGreen);

@@ -5,6 +5,7 @@
 #include "geometry/FOPRect.h"
 #include "render/CFODrawHelper.h"
 #include "render/tests/DibCanvas.h"
+#include "tests/LibraryDefaults.h"
 
 using H = CFODrawHelper;
 
@@ -27,6 +28,7 @@ TEST(RadioEllipse, SoftEdgeBlendsIntoFillAndBackground)
 
 TEST(RadioButton, DotSitsNearerTheCornerWhenDisabled)
 {
+    mvxtest::LibraryDefaults defaults;
     const COLORREF green = 0x00B300;
     DibCanvas off(20, 20), on(20, 20);
     H::DrawRadioButton(off.dc(), FOPRect(0, 0, 20, 20), 0, 1, 0, 2);

@@ -1,6 +1,7 @@
 // Construction, copying and destruction of the drawing shape, its links to
 // model and canvas, its observers and its id.
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOPHandleTable.h"
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CArchive.h"
@@ -206,6 +207,7 @@ CFODrawShape::CFODrawShape(const CFODrawShape& source)
 
 CFODrawShape::~CFODrawShape()
 {
+    FOPHandleTable::Forget(this);
     WhenEndEdit(nullptr);
     // The flash timer lives on the canvas's window: stop it while the canvas
     // is still known.

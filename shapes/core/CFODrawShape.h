@@ -719,6 +719,9 @@ public:
     void SetFlashCount(int nCount) { m_nFlashCount = nCount; }
     int GetShapeVersion() const { return m_nShapeVersion; }
     CObject* GetItemData() const { return m_pItemData; }
+    // A word of the caller's own, kept with the shape and never stored.
+    long GetUserData() const { return m_nUserData; }
+    void SetUserData(long nData) { m_nUserData = nData; }
     // The shape owns the data; a different object given later replaces and
     // deletes the one held.
     void SetItemData(CObject* pData);
@@ -1279,6 +1282,7 @@ protected:
 public:
     // Public for the renderer's DoDisconnectData.
     CObject* m_pItemData;
+    long m_nUserData = 0;
 
 protected:
     FOPContainer m_listProp;

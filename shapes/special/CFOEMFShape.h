@@ -30,6 +30,9 @@ public:
     // Keeps a copy of a sound metafile; FALSE, and no change, for any other
     // (the handle stays the caller's either way).
     virtual BOOL FromHandle(HENHMETAFILE hEnh);
+    // An enhanced metafile file; FALSE, and no change, when it cannot be
+    // read.
+    virtual BOOL LoadImageA(const CString& strFile);
     const FOPMetafile& GetMetafile() const { return m_metafile; }
 
 protected:

@@ -32,6 +32,10 @@ public:
     // image size.
     virtual BOOL Create(CBitmap* pBitmap, const CRect& rcPos, const CString& strCaption);
     void OnDrawFlat(CDC* pDC) override;
+    // The picture from a file; FALSE, with the picture as it was, when the
+    // file cannot be read. The image type and the value are kept for the
+    // picture readers (least form: bitmap and metafile files).
+    virtual BOOL LoadImageA(const CString& strFile, const int& nImageType, DWORD dwValue);
     // The picture, or null when the shape has none.
     CFOBitmap* GetPtr() { return m_bitmap.IsValidate() ? &m_bitmap : nullptr; }
     // The picture itself, valid or not.

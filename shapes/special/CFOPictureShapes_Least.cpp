@@ -95,6 +95,18 @@ BOOL CFOEMFShape::FromHandle(HENHMETAFILE hEnh)
     return m_metafile.GetSize() > 0;
 }
 
+BOOL CFOEMFShape::LoadImageA(const CString& strFile)
+{
+    if (strFile.IsEmpty())
+        return FALSE;
+    HENHMETAFILE hEnh = FOPMetafile::ReadEnhMetafile(strFile);
+    if (!hEnh)
+        return FALSE;
+    const BOOL bLoaded = FromHandle(hEnh);
+    ::DeleteEnhMetaFile(hEnh);
+    return bLoaded;
+}
+
 // ---- Image shape
 
 CFOImageShape::CFOImageShape()
@@ -159,6 +171,18 @@ BOOL CFOImageShape::Create(CBitmap* pBitmap, const CRect& rcPos, const CString& 
         bm.bmWidth <= 0 || bm.bmHeight <= 0 || !FOImageSizeAllowed(bm.bmWidth, bm.bmHeight))
         return FALSE;
     return m_bitmap.CreateFromBitmap(pBitmap);
+}
+
+BOOL CFOImageShape::LoadImageA(const CString& strFile, const int&, DWORD)
+{
+    if (strFile.IsEmpty())
+        return FALSE;
+    try {
+        return m_bitmap.Read(strFile);
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
 }
 
 void CFOImageShape::OnDrawFlat(CDC* pDC)

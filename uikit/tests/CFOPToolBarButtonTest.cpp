@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ TEST(CFOPToolBarButton, CheckedFillsAroundTheGlyphAndIndeterminateChangesNothing
 
 TEST(CFOPToolBarButton, DisabledShowsNoRedGlyph)
 {
+    mvxtest::LibraryDefaults defaults;
     ButtonBench bench(31010, FOPBS_FLATBORDER);
     bench.button->m_nStyle |= TBBS_DISABLED;
     DibCanvas canvas(23, 22, RGB(255, 255, 255));

@@ -6,6 +6,7 @@
 #include "framework/CDC.h"
 #include "render/FOGlobalData.h"
 #include "tests/TopDownDib.h"
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TEST(PortDrawModes, OwnPenAndBrush)
 
 TEST(PortDrawModes, LibraryPenWithTheDCsBrush)
 {
+    mvxtest::LibraryDefaults defaults;
     Hold<CFOPortShape> port;
     port->Create(CPoint(30, 30), nullptr);
     port->SetPortType(PortRectangle);
@@ -59,6 +61,7 @@ TEST(PortDrawModes, LibraryPenWithTheDCsBrush)
 
 TEST(PortDrawModes, FlatFiguresUseHalfTheSize)
 {
+    mvxtest::LibraryDefaults defaults;
     Hold<CFOPortShape> port;
     port->Create(CPoint(30, 30), nullptr);
     port->SetPortType(PortRectangle);

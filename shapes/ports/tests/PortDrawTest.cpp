@@ -7,6 +7,7 @@
 #include "render/FOGlobalData.h"
 
 #include <windows.h>
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const COLORREF kWhite = 0xFFFFFF;
 
 TEST(PortDraw, RectangleKeepsItsPixelSizeAtEveryZoom)
 {
+    mvxtest::LibraryDefaults defaults;
     const struct
     {
         int nZoom;
@@ -51,6 +53,7 @@ TEST(PortDraw, RectangleKeepsItsPixelSizeAtEveryZoom)
 
 TEST(PortDraw, FiguresGiveWayToLinks)
 {
+    mvxtest::LibraryDefaults defaults;
     Hold<Node> a(CRect(0, 0, 40, 40)), b(CRect(100, 0, 140, 40));
     CFOPortShape* p = a->CreatePortWithClass(nullptr, 0.75, 0.75);
     CFOPortShape* q = b->CreatePortWithClass(nullptr, 0, 0.5);
@@ -88,6 +91,7 @@ TEST(PortDraw, FiguresGiveWayToLinks)
 
 TEST(PortDraw, SwitchesThatHidePorts)
 {
+    mvxtest::LibraryDefaults defaults;
     Hold<CFOPortShape> port;
     port->Create(CPoint(30, 30), nullptr);
     const struct

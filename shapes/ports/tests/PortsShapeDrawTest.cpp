@@ -7,6 +7,7 @@
 #include "model/CFODataModel.h"
 #include "render/FOGlobalData.h"
 #include "tests/TopDownDib.h"
+#include "tests/LibraryDefaults.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ TEST(PortsShapeDefaults, RendererPositions)
 
 TEST(PortsShapeDraw, PortsAfterTheShape)
 {
+    mvxtest::LibraryDefaults defaults;
     Hold<Node> node(CRect(10, 10, 50, 50));
     node->CreatePortWithClass(nullptr, 0.5, 0);
     node->CreatePortWithClass(nullptr, 0.5, 0.5);

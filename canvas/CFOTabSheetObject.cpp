@@ -9,6 +9,6 @@ CFOTabSheetObject::CFOTabSheetObject()
 
 CFOTabSheetObject::~CFOTabSheetObject()
 {
-    if (m_bAutoDelete && m_pWnd)
+    if (m_bAutoDelete)
         delete m_pWnd;
 }

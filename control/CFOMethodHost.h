@@ -1,0 +1,379 @@
+#pragma once
+// The script method host: an automation object with the control's drawing,
+// editing and query entries, over one script view and its model that the
+// program creating it sets. It has no window and fires no events.
+
+#include "framework/CArray.h"
+#include "framework/CCmdTarget.h"
+#include "framework/CRect.h"
+#include "control/FOPAutoTarget.h"
+
+class CFODataModel;
+class CFODrawShape;
+class CFOScriptView;
+class CFOToolBoxPage;
+
+class MVX_API CFOMethodHost : public CCmdTarget
+{
+    DECLARE_DYNCREATE(CFOMethodHost)
+public:
+    CFOMethodHost();
+    ~CFOMethodHost() override;
+
+    BOOL GetDispatchIID(IID* pIID) override;
+
+    // The view and model the methods work on; the creator sets them before
+    // any call and keeps them valid while the host is used.
+    CFOScriptView* GetCanvasWnd() const { return m_pScriptView; }
+    CFODataModel* GetCurModel() const { return m_pModel; }
+    void SetCanvasWnd(CFOScriptView* pView) { m_pScriptView = pView; }
+    void SetCurModel(CFODataModel* pModel) { m_pModel = pModel; }
+    // Both, with no event source.
+    FOPAutoTarget GetAutoTarget() const;
+
+    // ---- Edit commands: undo, clipboard, rotate, flip, group, align, space,
+    // size, lock, order, nudge, pan, tab order and undo limits.
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear();
+    void ClearAll();
+    void SelectAll();
+    void DoRotate();
+    void DoRotateLeft();
+    void DoRotateRight();
+    void DoFlipHorz();
+    void DoFlipVert();
+    void RotateAngle(long nAngle);
+    long GetRotateShapeCount();
+    void Group();
+    void UnGroup();
+    BOOL EnableUnGroup();
+    void DoAlignLeft();
+    void DoAlignRight();
+    void DoAlignTop();
+    void DoAlignBottom();
+    void DoAlignCenter();
+    void DoAlignVcenter();
+    void DoAlignInviewHor();
+    void DoAlignInviewVer();
+    void DoSpaceAcross();
+    void DoSpaceDown();
+    void DoSizeWidth();
+    void DoSizeHeight();
+    void DoSizeAll();
+    void DoLockcomp();
+    void DoUnlockcomp();
+    void DoMoveForward();
+    void DoMoveBack();
+    void DoMoveBackward();
+    void DoCmdNudgeleft();
+    void DoCmdNudgeright();
+    void DoCmdNudgetop();
+    void DoCmdNudgebottom();
+    void DoCmdAutoPan();
+    void DoTabOrder();
+    long GetCommandState();
+    BOOL CanUndo();
+    BOOL CanRedo();
+    long GetTotalGroupShapes();
+    void DoMoveFront();
+    BOOL IsTabOrder();
+    void UpdateAllShapes();
+    void UpdateCanvas();
+    void DoReverseOrder();
+    void DoInfrontShape();
+    void DoBehindShape();
+    void DoPutShapeToBack();
+    long GetMaxUndoActionCount();
+    long GetMaxRedoActionCount();
+    void SetMaxUndoActionCount(short Count);
+    void SetMaxRedoActionCount(short Count);
+    void DoAutoReroute();
+
+    // ---- Selection, search and hit testing.
+    long GetTotalSelect();
+    long GetSelectionCount();
+    void ClearSelectionHandles();
+    void RestoreSelectionHandles();
+    void UpdateSelection();
+    long HitTest(long xPoint, long yPoint);
+    long HitTestPort(long xPoint, long yPoint);
+    long GetCompsCount();
+    void ChangeSelectionBoolProp(BOOL bValue, long nPropID);
+    void ChangeSelectionStringProp(LPCTSTR strValue, long nPropID);
+    void ChangeSelectionIntProp(long nValue, long nPropID);
+    void ChangeSelectionUINTProp(long nValue, long nPropID);
+    void ChangeSelectionFloatProp(float fValue, long nPropID);
+    void ChangeSelectionDoubleProp(double dValue, long nPropID);
+    void ChangeSelectionDateTimeProp(double dtValue, long nPropID);
+    void ChangeSelectionColorProp(long crValue, long nPropID);
+    void ChangeSelectionDWordProp(long dwValue, long nPropID);
+    long GetCurrentSelectShape();
+    long FindShapeByCaption(LPCTSTR lpszCaption);
+    long FindShapeByName(LPCTSTR lpszName);
+    void SetPrimarySelectionColor(long crColor);
+    void SetSecondarySelectionColor(long crColor);
+    void AddToSelection(long shape);
+    void SetWithLabelEditing(long shape, BOOL allow);
+    void SetShapeWithLabelEditing(long shape, BOOL bEnable);
+    BOOL GetShapeWithLabelEditing(long shape);
+    long GetSelection(long index);
+    long GetShapeAt(long index);
+    void RemoveCurShapeToSelection(long shape);
+    BOOL IsShapeSelected(long shape);
+    void SelectShape(long shape);
+    long GetBackShapeAt(long index);
+    long FindShapeWithNameFromBack(LPCTSTR Name);
+    void EnterEditingBack();
+    void EndEditingBack();
+    BOOL FindShapeWithinDataModel(long shape);
+    long GetSelectedLinkCount();
+    long GetSelectedLinkAt(long index);
+    long GetFocusShape();
+    long GetEFormFocusShape();
+    void SetFocusOnShape(long shape);
+    long FindShapeWithKey1(LPCTSTR strKey);
+    long FindShapeWithKey2(LPCTSTR strKey);
+    long FindShapeWithKey3(LPCTSTR strKey);
+    long FindShapeWithKeyInComp1(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp2(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp3(long compshape, LPCTSTR strKey);
+    void RemoveAllFromSelection(BOOL bRedraw);
+    void SelectNewShape(long shape);
+    long FindShapeByID(long nID);
+
+    // ---- Tool modes: select, drawing, link, custom-shape and zoom tools.
+    void DoZoomWithinRect();
+    void DoDrawSelect();
+    void DoDrawLine();
+    void DoDrawArrowLine();
+    void DoDrawCrossLine();
+    void DoDrawArrowBezierLine();
+    void DoDrawDimLine();
+    void DoDrawFreeLine();
+    void DoDrawFreeCloseLine();
+    void DoDrawPolyLine();
+    void DoDrawPolygon();
+    void DoDrawEllipse();
+    void DoDrawRectangle();
+    void DoDrawRoundRect();
+    void DoDrawCloseBezier();
+    void DoDrawBezierLine();
+    void DoDrawStatic();
+    void DoDrawButton();
+    void DoDoDrawImage();
+    void DoDrawPort();
+    void DrawCustomRect(long nType);
+    void DoDrawLinkNormal();
+    void DoDrawLinkUpRight();
+    void DoDrawCornerLink();
+    void DoDrawBezierLink();
+    long GetDrawType();
+    void DoDrawCustomShapeID(long nResId);
+    void DoDrawCustomShapeFile(LPCTSTR lpszResFile);
+    void DoDrawTable();
+    void DoDrawArcLine();
+    void DoDrawPie();
+    void DoDrawMultiSelect();
+    BOOL IsMultiSelectMode();
+    void DoDrawArcLine2();
+    void DoDrawEllipseChord();
+    void DoDrawCaptionline();
+    void DoDrawRectCallout();
+    void DoDrawRoundCallout();
+    void DoDrawCloudCallout();
+    void DoDrawHorzDimline();
+    void DoDrawVertDimline();
+    void DoDrawRadiusDimline();
+    void DoDrawExtLine();
+    void DoDrawTurnCornerLinkLine();
+    void DoDrawBreakCenterLinkLine();
+    void DoEllipseSelect();
+    BOOL IsEllipseSelectMode();
+    void DoDrawImageNode(LPDISPATCH iPictureDisp);
+    void EnableContinueDraw(BOOL bEnable);
+    void DoDrawEllipse2();
+    void DoDrawNewBizerLine();
+    void EnableFreeFormDrawing(BOOL bEnable);
+    BOOL IsFreeFormDrawing();
+    void DoDrawCurveLink();
+    void DoDrawRoundCornerLinkLine();
+
+    // ---- Zoom, rulers, bars, toolbox and scroll bars.
+    long GetZoomPercent();
+    void SetZoomPercent(long nZoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFitPage();
+    void ZoomToFitPageHeight();
+    void ZoomToFitPageWidth();
+    void ZoomToFitSelect();
+    void ZoomToRect(long xLeft, long yTop, long xRight, long yBottom);
+    void ZoomToSelection();
+    void UpdateScrollSize();
+    BOOL IsPanWndShow();
+    BOOL IsRulerVisible();
+    void ShowRulers(BOOL bVisible);
+    void SetRulerUnit(short nType);
+    void ShowScrollBar(BOOL bHorz, BOOL bVert);
+
+    // ---- Canvas, page, grid, snap and model settings.
+    BOOL GetShowGrid();
+    void SetShowGrid(BOOL bGrid);
+    BOOL GetDesignMode();
+    void SetDesignMode(BOOL bMode);
+    BOOL GetSnapToGrid();
+    void SetSnapToGrid(BOOL bSnap);
+    BOOL GetGlueToHandle();
+    void SetGlueToHandle(BOOL bGlue);
+    BOOL GetShowPageBreakLine();
+    void SetShowPageBreakLine(BOOL bShow);
+    void SetModelModifiedFlag(BOOL bFlag);
+    BOOL GetModifiedFlag();
+    void SetPagePosition(long xLeft, long yTop, long xRight, long yBottom);
+    void ChangePositionWithPages(long nHorzPages, long nVertPages);
+    void SetLockWithPages(BOOL bLock);
+    long GetGridColor();
+    void SetGridColor(long crColor);
+    long GetGridX();
+    void SetGridX(long nValue);
+    long GetGridY();
+    void SetGridY(long nValue);
+    long GetBkColor();
+    void SetBkColor(long crColor);
+    long GetPageBkColor();
+    void SetPageBkColor(long crColor);
+    long GetBrushType();
+    void SetBrushType(short nType);
+    long GetPatternColor();
+    void SetPatternColor(long crColor);
+    BOOL IsFormMode();
+    void SetFormMode(BOOL bForm);
+    BOOL CanPaste();
+    long GetGridStyle();
+    void SetGridLineType(short nType);
+    void ChangeModelBoolProp(BOOL bValue, long nPropID);
+    void ChangeModelStringProp(LPCTSTR strValue, long nPropID);
+    void ChangeModelIntProp(long nValue, long nPropID);
+    void ChangeModelUINTProp(long nValue, long nPropID);
+    void ChangeModelFloatProp(float fValue, long nPropID);
+    void ChangeModelDoubleProp(double dValue, long nPropID);
+    void ChangeModelDateTimeProp(double dtValue, long nPropID);
+    void ChangeModelColorProp(long crValue, long nPropID);
+    void ChangeModelDWordProp(long dwValue, short nPropID);
+    void ChangeSingleShapeBoolProp(long shape, BOOL bValue, long nPropID);
+    void ChangeSingleShapeStringProp(long shape, LPCTSTR strValue, long nPropID);
+    void ChangeSingleShapeIntProp(long shape, long nValue, long nPropID);
+    void ChangeSingleShapeUINTProp(long shape, long nValue, long nPropID);
+    void ChangeSingleShapeFloatProp(long shape, float fValue, long nPropID);
+    void ChangeSingleShapeDoubleProp(long shape, double dValue, long nPropID);
+    void ChangeSingleShapeDateTimeProp(long shape, double dtValue, long nPropID);
+    void ChangeSingleShapeColorProp(long shape, long crValue, long nPropID);
+    void ChangeSingleShapeDWordProp(long shape, long dwValue, long nPropID);
+    void AddUserData(long shape, long dwData);
+    long GetUserData(long shape);
+    BOOL IsEditSpots();
+    void EnableDisappearHandle(BOOL bEnable);
+    BOOL IsEnablePickNearest();
+    void EnablePickNearest(BOOL bEnable);
+    BOOL IsAngleSnapEnabled();
+    void EnableAngleSnap(BOOL bEnable);
+    void SetSnapAngle(long nWink);
+    long GetSnapAngle();
+    void SetHlpLineVisible(BOOL bVisible);
+    void DoRemoveHlpLine();
+    BOOL IsHlpLineVisible();
+    BOOL IsEnableSnapToHelpLine();
+    void EnableSnapToHelpLine(BOOL bEnable);
+    BOOL IsEnableSnapToControlHandle();
+    void EnableSnapToControlHandle(BOOL bEnable);
+    BOOL IsEnableSnapToSpot();
+    void EnableSnapToSpot(BOOL bEnable);
+    BOOL IsEnableSnapToIntersectPoint();
+    void EnableSnapToIntersectPoint(BOOL bEnable);
+    BOOL IsCenterDrawAllowed();
+    void EnableCenterDraw(BOOL bEnable);
+    void FlashShape(long shape, short times);
+    void ChangeRulerUnit(short unit);
+    long GetBackgroundShapeCount();
+    void AddShapeToBack(long shape);
+    void RemoveAllShapesFromBack();
+    void EnableUniqueCaption(BOOL bEnable);
+    void EnableUniqueName(BOOL bEnable);
+    BOOL IsModelModified();
+    BOOL IsEnableSnapDynGrid();
+    void EnableSnapDynGrid(BOOL bEnable);
+    void EnableSnapAidLine(BOOL bEnable);
+    BOOL IsEnableSnapAidLine();
+    void SetPointLimitWithPage(BOOL bWithIn);
+    void SetAllowHoleLink(BOOL bEnable);
+    double GetGaugeCurrentValue(long gaugeshape);
+    void SetGaugeCurrentValue(long gaugeshape, double newvalue);
+    void LockCanvasUpdate(BOOL bLock);
+    BOOL IsLockUpdate();
+    // The toolbox page of the host: a new one is read from the file (kept
+    // also when the reading fails); FALSE for an empty path, which keeps
+    // the current page.
+    BOOL LoadFromTRSFile(LPCTSTR lpszPath);
+    // A new copy of the template of the page's first composite item whose
+    // first key is the name; the caller owns it. Null when none matches or
+    // no page is loaded.
+    CFODrawShape* GetShapeFromCache(LPCTSTR lpszName);
+    // The loaded page, or null.
+    CFOToolBoxPage* GetToolBoxPage() const { return m_pToolBoxPage; }
+    // The points the multi-point creation entries collect.
+    CArray<CPoint, CPoint>& GetPointList() { return m_arPoints; }
+
+    // ---- Object and property entries.
+    long Test(LPCTSTR lpszText);
+    void NewMethod(LPCTSTR lpszText);
+    long GetCanvasWidth();
+    long GetCanvasHeight();
+    void UpdateControl(long shape);
+    void SetApplicationName(LPCTSTR pszAppName);
+    double ConvertToMapLog(double dConvertValue, short dUnit, BOOL bVert);
+
+    // ---- Shape creation by coordinates: each returns the new shape's handle.
+    long AddRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddTextShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszText);
+    long AddEllipseShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddRoundRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddHyLinkShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszCaption);
+    long AddBmpFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddEmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddWmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddArcLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddTabShape(long nLeft, long nTop, long nRight, long nBottom, long nRows, long nCols, BOOL bFixRows,
+                     BOOL bFixCols, BOOL bShowGridLine);
+    long AddPieShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart, long ptXEnd,
+                     long ptYEnd);
+    long AddEllipseChordShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                              long ptXEnd, long ptYEnd);
+    long AddArcLine2Shape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                          long ptXEnd, long ptYEnd, BOOL bArrow);
+    long AddExtLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddHorzDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddVertDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddRadiusDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddCaptionShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight, BOOL bArrow);
+    long AddRectCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddRoundCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddCloudCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+
+protected:
+    CFODataModel* m_pModel;
+    CFOScriptView* m_pScriptView;
+    CArray<CPoint, CPoint> m_arPoints;
+    // Owned; deleted when replaced and with the host.
+    CFOToolBoxPage* m_pToolBoxPage;
+
+    DECLARE_DISPATCH_MAP()
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The script view: a canvas host that a program pairs with the script data
+// model and the script method host. It fires no events; its hooks call the
+// canvas, so that a subclass can take them over.
+// CFOScriptView_*.cpp hold the topics.
+
+#include "canvas/CFODrawView.h"
+#include "geometry/FOPContainer.h"
+
+class CFOEMFShape;
+class CFOPRichEditShape;
+
+class MVX_API CFOScriptView : public CFODrawView
+{
+    DECLARE_DYNCREATE(CFOScriptView)
+public:
+    CFOScriptView();
+    // Empties the shape cache.
+    ~CFOScriptView() override;
+
+    // The shapes the method host's cache members keep (not held here).
+    FOPContainer* GetShapeCache() { return &m_shapeCache; }
+    // Type and arrow of the links the method host makes between two ports.
+    int GetNewLinkType() const { return m_nNewLinkType; }
+    int GetNewLinkArrow() const { return m_nNewLinkArrow; }
+    void SetNewLinkTypeAndArrow(int nType, int nArrow)
+    {
+        m_nNewLinkType = nType;
+        m_nNewLinkArrow = nArrow;
+    }
+
+    // ---- Mouse and context menu: the drawing view's handlers; the releases
+    // and the double click take the focus first.
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // For subclasses and host programs; nothing here.
+    virtual void DoSelectionChanged() {}
+    using CFOPCanvasCore::DoSelectionChanged;
+
+    // ---- Printing doors for the control's printing members.
+    void PrepareDC(CDC* pDC, CPrintInfo* pInfo) { OnPrepareDC(pDC, pInfo); }
+    BOOL PreparePrinting(CPrintInfo* pInfo) { return OnPreparePrinting(pInfo); }
+    void DoPrint(CDC* pDC, CPrintInfo* pInfo) { OnPrint(pDC, pInfo); }
+
+    // ---- Metafiles (CFOScriptView_Metafile.cpp)
+    // The whole drawing as an enhanced metafile, in a file or (null name)
+    // in memory, without ports, grid, border and margin; null on failure.
+    // The caller owns the handle.
+    HENHMETAFILE GenMetafile(const char* lpszFileName);
+    // A new metafile shape of 100 x 100 at (x, y), named, playing a copy of
+    // the picture, inserted as one undo step; null for a handle that is not
+    // a sound metafile or without a model, and then nothing is added.
+    CFOEMFShape* LoadMetafile(HENHMETAFILE hMeta, const int& x, const int& y);
+    // Passes the message to the canvas's tooltips while they are on; TRUE.
+    BOOL TipRelayEvent(MSG* pMsg);
+
+    // ---- Hooks (CFOScriptView_Hooks.cpp)
+    // The canvas deletes a copy of the list.
+    CFORemoveCompsAction* DoDeleteAction(CFOCanvasShapeList* pList) override;
+    // The canvas's settings, then the simple straight link.
+    void InitLinkShape() override;
+    // In-place editing of a rich-edit shape: it becomes the focus shape and
+    // the selection. Nothing when it already is the focus shape or for null.
+    void StartRichTextShapeEdit(CFOPRichEditShape* pShape);
+
+protected:
+    FOPContainer m_shapeCache;
+    int m_nNewLinkType;
+    int m_nNewLinkArrow;
+
+    DECLARE_MESSAGE_MAP()
+};

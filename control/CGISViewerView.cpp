@@ -1,0 +1,11 @@
+#include "control/CGISViewerView.h"
+
+IMPLEMENT_DYNCREATE(CGISViewerView, CMapvexView)
+
+CGISViewerView::CGISViewerView()
+{
+}
+
+CGISViewerView::~CGISViewerView()
+{
+}

@@ -1,0 +1,589 @@
+#pragma once
+// The ActiveX control: a document, frame and view inside its own window,
+// with its dispatch interface _DMapvex over the active view, its canvas and
+// the canvas's current model, and its event interface _DMapvexEvents.
+//
+// Dispatch entries are declared here family by family; the work of each
+// family is written once over FOPAutoTarget and shared with the script
+// method host's twin entries.
+
+#include "control/CActiveXDocControl.h"
+#include "control/FOPAutoTarget.h"
+#include "framework/CArray.h"
+#include "framework/CRect.h"
+#include "framework/CString.h"
+
+class CMapvexView;
+class CFOPCanvasCore;
+class CFODataModel;
+class CFODrawShape;
+class TVxComModel;
+class TVxComWindow;
+class TVxCanvasRef;
+struct CPrintInfo;
+
+class MVX_API CMapvexCtrl : public CActiveXDocControl
+{
+    DECLARE_DYNCREATE(CMapvexCtrl)
+    DECLARE_OLECREATE_EX(CMapvexCtrl)
+    DECLARE_OLETYPELIB(CMapvexCtrl)
+public:
+    CMapvexCtrl();
+    ~CMapvexCtrl() override;
+
+    void GetClassID(LPCLSID pclsid) override;
+
+    // The active view of the hosted frame, its canvas and the canvas's
+    // current model; null before the window exists.
+    CMapvexView* GetActiveView() const;
+    CFOPCanvasCore* GetActiveCanvas() const;
+    CFODataModel* GetActiveModel() const;
+    // All three, with the control as the event source.
+    FOPAutoTarget GetAutoTarget() const;
+
+    // ---- Lifecycle, hosting and persistence.
+    // GDI+ runs while at least one control of the process is alive.
+    static BOOL IsGdiPlusStarted();
+    static long GetLiveInstanceCount();
+
+    DWORD GetMiscStatus() override;
+    void GetUserType(CString& name) override;
+    LPCLSID GetPropPageIDs(ULONG& cPropPages) override;
+    // Version 10.0, the stock properties, CanvasWidth (3000) and
+    // CanvasHeight (1500).
+    void DoPropExchange(CPropExchange* pPX) override;
+    void OnResetState() override;
+    void OnDraw(CDC* pDC, const CRect& rcBounds, const CRect& rcInvalid) override;
+    // A primary verb raised by a click does nothing: the click itself
+    // activates the control.
+    BOOL OnDoVerb(LONG iVerb, LPMSG lpMsg, HWND hWndParent, LPCRECT lpRect) override;
+    // Arrows, tabs and characters besides what the window wants.
+    UINT AdjustDlgCode(UINT nCode) override;
+    // Keys reach the hosted view, which a container's loop never gives them.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Print hooks: the active view's own.
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo);
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The container's window: from the in-place site, else the client site,
+    // else the thread's main window.
+    virtual HWND GetContainerWindow();
+    // The same without the in-place site.
+    virtual HWND GetClientSiteWindow();
+
+    // ---- Object and property entries.
+    long GetCanvasWidth() { return m_nCanvasWidth; }
+    void SetCanvasWidth(long nWidth);
+    long GetCanvasHeight() { return m_nCanvasHeight; }
+    void SetCanvasHeight(long nHeight);
+    long GetHandle();
+    void SetApplicationName(LPCTSTR pszAppName);
+    void UpdateAllWindows();
+    void UpdateControl(long shape);
+    long GetCanvasWidth2();
+    long GetCanvasHeight2();
+    double ConvertToMapLog(double dConvertValue, short dUnit, BOOL bVert);
+    void SetCanvasSize(long szWidthPt, long szHeightPt);
+
+    // ---- Shape creation by coordinates: each returns the new shape's handle.
+    long AddRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddTextShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszText);
+    long AddEllipseShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddRoundRectShape(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszCaption);
+    long AddHyLinkShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszCaption);
+    long AddBmpFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddEmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddWmfFileShape(short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName,
+                         LPCTSTR lpszCaption);
+    long AddLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddArcLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddTabShape(long nLeft, long nTop, long nRight, long nBottom, long nRows, long nCols, BOOL bFixRows,
+                     BOOL bFixCols, BOOL bShowGridLine);
+    long AddPieShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart, long ptXEnd,
+                     long ptYEnd);
+    long AddEllipseChordShape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                              long ptXEnd, long ptYEnd);
+    long AddArcLine2Shape(long xStart, long yStart, long xEnd, long yEnd, long ptXStart, long ptYStart,
+                          long ptXEnd, long ptYEnd, BOOL bArrow);
+    long AddExtLineShape(long xStart, long yStart, long xEnd, long yEnd, BOOL bArrow);
+    long AddHorzDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddVertDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddRadiusDimLineShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, BOOL bArrow);
+    long AddCaptionShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight, BOOL bArrow);
+    long AddRectCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddRoundCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    long AddCloudCalloutShape(long xStart, long yStart, long xEnd, long yEnd, long nWidth, long nHeight);
+    // Inert: nothing is made, 0.
+    long AddEllipse2Shape(long xLeft, long yTop, long xRight, long yBottom, LPCTSTR lpszCaption);
+    long AddBoxShape(long xPos, long yPos, long szWidth, long szHeight, LPCTSTR strCaption);
+
+    // ---- Edit commands: undo, clipboard, rotate, flip, group, align, space,
+    // size, lock, order, nudge, pan, tab order and undo limits.
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Clear();
+    void ClearAll();
+    void SelectAll();
+    void DoRotate();
+    void DoRotateLeft();
+    void DoRotateRight();
+    void DoFlipHorz();
+    void DoFlipVert();
+    void RotateAngle(long nAngle);
+    long GetRotateShapeCount();
+    void Group();
+    void UnGroup();
+    BOOL EnableUnGroup();
+    void DoAlignLeft();
+    void DoAlignRight();
+    void DoAlignTop();
+    void DoAlignBottom();
+    void DoAlignCenter();
+    void DoAlignVcenter();
+    void DoAlignInviewHor();
+    void DoAlignInviewVer();
+    void DoSpaceAcross();
+    void DoSpaceDown();
+    void DoSizeWidth();
+    void DoSizeHeight();
+    void DoSizeAll();
+    void DoLockcomp();
+    void DoUnlockcomp();
+    void DoMoveForward();
+    void DoMoveBack();
+    void DoMoveBackward();
+    void DoCmdNudgeleft();
+    void DoCmdNudgeright();
+    void DoCmdNudgetop();
+    void DoCmdNudgebottom();
+    void DoCmdAutoPan();
+    void DoTabOrder();
+    long GetCommandState();
+    BOOL CanUndo();
+    BOOL CanRedo();
+    long GetTotalGroupShapes();
+    void DoMoveFront();
+    BOOL IsTabOrder();
+    void UpdateAllShapes();
+    void UpdateCanvas();
+    void DoReverseOrder();
+    void DoInfrontShape();
+    void DoBehindShape();
+    void DoPutShapeToBack();
+    long GetMaxUndoActionCount();
+    long GetMaxRedoActionCount();
+    void SetMaxUndoActionCount(short Count);
+    void SetMaxRedoActionCount(short Count);
+    void DoAutoReroute();
+
+    // ---- Selection, search and hit testing.
+    long GetTotalSelect();
+    long GetSelectionCount();
+    void ClearSelectionHandles();
+    void RestoreSelectionHandles();
+    void UpdateSelection();
+    long HitTest(long xPoint, long yPoint);
+    long HitTestPort(long xPoint, long yPoint);
+    long GetCompsCount();
+    void ChangeSelectionBoolProp(BOOL bValue, long nPropID);
+    void ChangeSelectionStringProp(LPCTSTR strValue, long nPropID);
+    void ChangeSelectionIntProp(long nValue, long nPropID);
+    void ChangeSelectionUINTProp(long nValue, long nPropID);
+    void ChangeSelectionFloatProp(float fValue, long nPropID);
+    void ChangeSelectionDoubleProp(double dValue, long nPropID);
+    void ChangeSelectionDateTimeProp(double dtValue, long nPropID);
+    void ChangeSelectionColorProp(long crValue, long nPropID);
+    void ChangeSelectionDWordProp(long dwValue, long nPropID);
+    long GetCurrentSelectShape();
+    long FindShapeByCaption(LPCTSTR lpszCaption);
+    long FindShapeByName(LPCTSTR lpszName);
+    void SetPrimarySelectionColor(long crColor);
+    void SetSecondarySelectionColor(long crColor);
+    void AddToSelection(long shape);
+    void SetWithLabelEditing(long shape, BOOL allow);
+    void SetShapeWithLabelEditing(long shape, BOOL bEnable);
+    BOOL GetShapeWithLabelEditing(long shape);
+    long GetSelection(long index);
+    long GetShapeAt(long index);
+    void RemoveCurShapeToSelection(long shape);
+    BOOL IsShapeSelected(long shape);
+    void SelectShape(long shape);
+    long GetBackShapeAt(long index);
+    long FindShapeWithNameFromBack(LPCTSTR Name);
+    void EnterEditingBack();
+    void EndEditingBack();
+    BOOL FindShapeWithinDataModel(long shape);
+    long GetSelectedLinkCount();
+    long GetSelectedLinkAt(long index);
+    long GetFocusShape();
+    long GetEFormFocusShape();
+    void SetFocusOnShape(long shape);
+    long FindShapeWithKey1(LPCTSTR strKey);
+    long FindShapeWithKey2(LPCTSTR strKey);
+    long FindShapeWithKey3(LPCTSTR strKey);
+    long FindShapeWithKeyInComp1(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp2(long compshape, LPCTSTR strKey);
+    long FindShapeWithKeyInComp3(long compshape, LPCTSTR strKey);
+    void RemoveAllFromSelection(BOOL bRedraw);
+    void SelectNewShape(long shape);
+
+    // ---- Tool modes: select, drawing, link, custom-shape and zoom tools.
+    void DoZoomWithinRect();
+    void DoDrawSelect();
+    void DoDrawLine();
+    void DoDrawArrowLine();
+    void DoDrawCrossLine();
+    void DoDrawArrowBezierLine();
+    void DoDrawDimLine();
+    void DoDrawFreeLine();
+    void DoDrawFreeCloseLine();
+    void DoDrawPolyLine();
+    void DoDrawPolygon();
+    void DoDrawEllipse();
+    void DoDrawRectangle();
+    void DoDrawRoundRect();
+    void DoDrawCloseBezier();
+    void DoDrawBezierLine();
+    void DoDrawStatic();
+    void DoDrawButton();
+    void DoDoDrawImage();
+    void DoDrawPort();
+    void DrawCustomRect(long nType);
+    void DoDrawLinkNormal();
+    void DoDrawLinkUpRight();
+    void DoDrawCornerLink();
+    void DoDrawBezierLink();
+    long GetDrawType();
+    void DoDrawCustomShapeID(long nResId);
+    void DoDrawCustomShapeFile(LPCTSTR lpszResFile);
+    void DoDrawTable();
+    void DoDrawArcLine();
+    void DoDrawPie();
+    void DoDrawMultiSelect();
+    BOOL IsMultiSelectMode();
+    void DoDrawArcLine2();
+    void DoDrawEllipseChord();
+    void DoDrawCaptionline();
+    void DoDrawRectCallout();
+    void DoDrawRoundCallout();
+    void DoDrawCloudCallout();
+    void DoDrawHorzDimline();
+    void DoDrawVertDimline();
+    void DoDrawRadiusDimline();
+    void DoDrawExtLine();
+    void DoDrawTurnCornerLinkLine();
+    void DoDrawBreakCenterLinkLine();
+    void DoEllipseSelect();
+    BOOL IsEllipseSelectMode();
+    void DoDrawImageNode(LPDISPATCH iPictureDisp);
+    void EnableContinueDraw(BOOL bEnable);
+    void DoDrawEllipse2();
+    void DoDrawNewBizerLine();
+    void EnableFreeFormDrawing(BOOL bEnable);
+    BOOL IsFreeFormDrawing();
+    void DoDrawCurveLink();
+    void DoDrawRoundCornerLinkLine();
+
+    // ---- Zoom, rulers, bars, toolbox and scroll bars.
+    long GetZoomPercent();
+    void SetZoomPercent(long nZoom);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFitPage();
+    void ZoomToFitPageHeight();
+    void ZoomToFitPageWidth();
+    void ZoomToFitSelect();
+    void ZoomToRect(long xLeft, long yTop, long xRight, long yBottom);
+    void ZoomToSelection();
+    void UpdateScrollSize();
+    void DoShowPanWnd();
+    BOOL IsPanWndShow();
+    BOOL IsRulerVisible();
+    void ShowRulers(BOOL bVisible);
+    void SetRulerUnit(short nType);
+    BOOL IsToolBoxVisible();
+    void ShowToolBoxWindow(BOOL bShow);
+    void RomoveToolBoxPage(long index);
+    long GetToolBoxPageCount();
+    void ChangeToolBoxBackColor(long crFirst, long crLast);
+    void ChangeToolBoxIndexFile(LPCTSTR strNewFile);
+    void ShowPanWindow(BOOL bShow);
+    void ShowFileBar(BOOL bShow);
+    void ShowDrawBar(BOOL bShow);
+    void ShowFontBar(BOOL bShow);
+    void ShowFormartBar(BOOL bShow);
+    void ShowAlignBar(BOOL bShow);
+    void ShowStatusBar(BOOL bShow);
+    void ShowLinkBar(BOOL bShow);
+    void ShowOperatorBar(BOOL bShow);
+    BOOL IsPanWindowVisible();
+    BOOL IsFileBarVisible();
+    BOOL IsDrawBarVisible();
+    BOOL IsFontBarVisible();
+    BOOL IsFormatBarVisible();
+    BOOL IsAlignBarVisible();
+    BOOL IsLinkBarVisible();
+    BOOL IsOptBarVisible();
+    BOOL IsStatusBarVisible();
+    void HideAllToolBars();
+    void HideCanvasBorder();
+    void HideAllScrollBars();
+
+    // ---- Canvas, page, grid, snap and model settings.
+    BOOL GetShowGrid();
+    void SetShowGrid(BOOL bGrid);
+    BOOL GetDesignMode();
+    void SetDesignMode(BOOL bMode);
+    BOOL GetSnapToGrid();
+    void SetSnapToGrid(BOOL bSnap);
+    BOOL GetGlueToHandle();
+    void SetGlueToHandle(BOOL bGlue);
+    BOOL GetShowPageBreakLine();
+    void SetShowPageBreakLine(BOOL bShow);
+    void SetModelModifiedFlag(BOOL bFlag);
+    BOOL GetModifiedFlag();
+    void SetPagePosition(long xLeft, long yTop, long xRight, long yBottom);
+    void ChangePositionWithPages(long nHorzPages, long nVertPages);
+    void SetLockWithPages(BOOL bLock);
+    long GetGridColor();
+    void SetGridColor(long crColor);
+    long GetGridX();
+    void SetGridX(long nValue);
+    long GetGridY();
+    void SetGridY(long nValue);
+    long GetBkColor();
+    void SetBkColor(long crColor);
+    long GetPageBkColor();
+    void SetPageBkColor(long crColor);
+    long GetBrushType();
+    void SetBrushType(short nType);
+    long GetPatternColor();
+    void SetPatternColor(long crColor);
+    BOOL IsFormMode();
+    void SetFormMode(BOOL bForm);
+    BOOL CanPaste();
+    long GetGridStyle();
+    void SetGridLineType(short nType);
+    void ChangeModelBoolProp(BOOL bValue, long nPropID);
+    void ChangeModelStringProp(LPCTSTR strValue, long nPropID);
+    void ChangeModelIntProp(long nValue, long nPropID);
+    void ChangeModelUINTProp(long nValue, long nPropID);
+    void ChangeModelFloatProp(float fValue, long nPropID);
+    void ChangeModelDoubleProp(double dValue, long nPropID);
+    void ChangeModelDateTimeProp(double dtValue, long nPropID);
+    void ChangeModelColorProp(long crValue, long nPropID);
+    void ChangeModelDWordProp(long dwValue, short nPropID);
+    void ChangeSingleShapeBoolProp(long shape, BOOL bValue, long nPropID);
+    void ChangeSingleShapeStringProp(long shape, LPCTSTR strValue, long nPropID);
+    void ChangeSingleShapeIntProp(long shape, long nValue, long nPropID);
+    void ChangeSingleShapeUINTProp(long shape, long nValue, long nPropID);
+    void ChangeSingleShapeFloatProp(long shape, float fValue, long nPropID);
+    void ChangeSingleShapeDoubleProp(long shape, double dValue, long nPropID);
+    void ChangeSingleShapeDateTimeProp(long shape, double dtValue, long nPropID);
+    void ChangeSingleShapeColorProp(long shape, long crValue, long nPropID);
+    void ChangeSingleShapeDWordProp(long shape, long dwValue, long nPropID);
+    void AddUserData(long shape, long dwData);
+    long GetUserData(long shape);
+    BOOL IsEditSpots();
+    void EnableDisappearHandle(BOOL bEnable);
+    BOOL IsEnablePickNearest();
+    void EnablePickNearest(BOOL bEnable);
+    BOOL IsAngleSnapEnabled();
+    void EnableAngleSnap(BOOL bEnable);
+    void SetSnapAngle(long nWink);
+    long GetSnapAngle();
+    void SetHlpLineVisible(BOOL bVisible);
+    void DoRemoveHlpLine();
+    BOOL IsHlpLineVisible();
+    BOOL IsEnableSnapToHelpLine();
+    void EnableSnapToHelpLine(BOOL bEnable);
+    BOOL IsEnableSnapToControlHandle();
+    void EnableSnapToControlHandle(BOOL bEnable);
+    BOOL IsEnableSnapToSpot();
+    void EnableSnapToSpot(BOOL bEnable);
+    BOOL IsEnableSnapToIntersectPoint();
+    void EnableSnapToIntersectPoint(BOOL bEnable);
+    BOOL IsCenterDrawAllowed();
+    void EnableCenterDraw(BOOL bEnable);
+    void FlashShape(long shape, short times);
+    void ChangeRulerUnit(short unit);
+    long GetBackgroundShapeCount();
+    void AddShapeToBack(long shape);
+    void RemoveAllShapesFromBack();
+    void EnableToolboxEditProp(BOOL bEnable);
+    void EnableUniqueCaption(BOOL bEnable);
+    void EnableUniqueName(BOOL bEnable);
+    BOOL IsModelModified();
+    BOOL IsEnableSnapDynGrid();
+    void EnableSnapDynGrid(BOOL bEnable);
+    void EnableSnapAidLine(BOOL bEnable);
+    BOOL IsEnableSnapAidLine();
+    void SetPointLimitWithPage(BOOL bWithIn);
+    void SetAllowHoleLink(short bEnable);
+    double GetGaugeCurrentValue(long gaugeshape);
+    void SetGaugeCurrentValue(long gaugeshape, double newvalue);
+    void LockCanvasUpdate(BOOL bLock);
+    BOOL IsLockUpdate();
+    // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
+    // out as their FOPHandleTable handles (0 for null); a long by reference
+    // comes back as the container left it.
+    void FireDoInitialUpdate();
+    void FireDoSizeCanvas(short nType, long nX, long nY);
+    void FireDoInitCreateShape(CFODrawShape* pShape);
+    void FireDoReadData();
+    void FireDoWriteData(LPCTSTR lpszPathName);
+    void FireDoExport();
+    void FireDoUndo();
+    void FireDoRedo();
+    void FireDoCut();
+    void FireDoCopy();
+    void FireDoPaste();
+    void FireDoClear();
+    void FireDoClearAll();
+    void FireDoSelectAll();
+    void FireDoSetShowGrid();
+    void FireDoGridPropChange();
+    void FireDoSetDesignMode();
+    void FireDoSetSnapToGrid();
+    void FireDoSetGlueToHandle();
+    void FireDoSetShowPort();
+    void FireDoZoomPercent(long nPercent);
+    void FireDoZoomIn();
+    void FireDoZoomOut();
+    void FireDoZoomToFitPage();
+    void FireDoZoomToFitPageHeight();
+    void FireDoZoomToFitPageWidth();
+    void FireDoZoomToFitSelect();
+    void FireDoZoomToRect(long xLeft, long yTop, long xRight, long yBottom);
+    void FireDoZoomToSelection();
+    void FireDoShowHeaderAndFooterDlg();
+    void FireDoShowTextDlg();
+    void FireDoShowBulletsDlg();
+    void FireDoShowLineDlg();
+    void FireDoShowFillDlg();
+    void FireDoShowShadowDlg();
+    void FireDoShowEventDlg();
+    void FireDoShowCustomDlg();
+    void FireDoDrawSelect();
+    void FireDoDrawLine();
+    void FireDoDrawArrowLine();
+    void FireDoDrawCrossLine();
+    void FireDoDrawArrowBezierLine();
+    void FireDoDrawDimLine();
+    void FireDoDrawFreeLine();
+    void FireDoDrawFreeCloseLine();
+    void FireDoDrawPolyLine();
+    void FireDoDrawPolygon();
+    void FireDoDrawEllipse();
+    void FireDoDrawRectangle();
+    void FireDoDrawRoundRect();
+    void FireDoDrawCloseBezier();
+    void FireDoDrawBezierLine();
+    void FireDoDrawStatic();
+    void FireDoDrawButton();
+    void FireDoDrawImage();
+    void FireDoDrawPort();
+    void FireDrawCustomRect();
+    void FireDoDrawLinkNormal();
+    void FireDoDrawLinkUpRight();
+    void FireDoDrawCornerLink();
+    void FireDoDrawBezierLink();
+    void FireDoRotate();
+    void FireRotateAngle(long nAngle);
+    void FireDoCmdAutoPan();
+    void FireDoEditSpot();
+    void FireSetModifiedFlag();
+    void FireDoHitTest(long nX, long nY);
+    void FireDoHitTestPort(long xPoint, long yPoint);
+    void FireDoOnPrepareDC();
+    void FireDoLButtonDown(long nFlags, long xPoint, long yPoint);
+    void FireDoLButtonUp(long nFlags, long xPoint, long yPoint);
+    void FireDoLButtonDblClk(long nFlags, long xPoint, long yPoint);
+    void FireDoMouseMove(long nFlags, long xPoint, long yPoint);
+    void FireDoRButtonDblClk(long nFlags, long xPoint, long yPoint);
+    void FireDoRButtonDown(long nFlags, long xPoint, long yPoint);
+    void FireDoRButtonUp(long nFlags, long xPoint, long yPoint);
+    void FireDoSize(long cx, long cy);
+    void FireDoContextMenu(long xPoint, long yPoint);
+    void FireDoDrawTable();
+    void FireOnContextClickBackground(long x, long y);
+    void FireOnContextClickLink(CFODrawShape* pLink, long x, long y);
+    void FireOnContextClickShape(CFODrawShape* pShape, long x, long y);
+    void FireDoInitShowLabel(CFODrawShape* pShape);
+    void FireDoubleClickOnShape(CFODrawShape* pShape, long x, long y);
+    void FireOnClickOnShape(CFODrawShape* pShape, long x, long y);
+    void FireOnDblClickOnShape(CFODrawShape* pShape, long x, long y);
+    void FireBeforeWriteData();
+    void FireDoSelectionChanged();
+    void FireDoAfterEditText(CFODrawShape* pShape);
+    void FireDoAfterEditBoxChanged(CFODrawShape* pShape);
+    void FireDoAfterComboBoxChanged(CFODrawShape* pShape);
+    void FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel);
+    void FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel);
+    void FireAfterMove();
+    void FireAfterGroup();
+    void FireAfterUnGroup();
+    void FireAfterSizePoint();
+    void FireAfterMoveLinkPoint();
+    void FireAfterMoveCenterPoint();
+    void FireAfterMoveAnchor();
+    void FireAfterMoveSecondAnchor();
+    void FireAfterMoveThirdAnchor();
+    void FireAfterMoveFourAnchor();
+    void FireAfterMoveFiveAnchor();
+    void FireAfterAddPoint();
+    void FireAfterDeletePoint();
+    void FireAfterRemoveShape();
+    void FireAfterResizeShape();
+    void FireAfterRotateShape();
+    void FireAfterAddShape(CFODrawShape* pNewAdded);
+    void FireActionDone(short nActionType);
+    void FireBeforeDragShape(CFODrawShape* pShape, long* pEnable);
+    void FireBeforeShapeDrop(CFODrawShape* pShape);
+    void FireBeforeDeleteShape(CFODrawShape* pShape, long* pEnable);
+    void FireBeforeChangeLinkPort(CFODrawShape* pPort, long* pEnable);
+    void FireBeforeDrawLink(CFODrawShape* pPort, long* pEnable);
+    void FireBeforeLinkCreated(CFODrawShape* pPortFrom, CFODrawShape* pPortTo, long* pEnable);
+    void FireAllowEditing(CFODrawShape* pShape, long* pEnable);
+    void FireDocModified();
+    void FireAfterTextEnter(CFODrawShape* pShape, LPCTSTR strText);
+    void FireButtonClicked(CFODrawShape* pShape, short nCurSel);
+    void FireInitLinkShape(long* pNewType);
+    void FireDoShowProtDlg();
+    void FireBeforeDoubleClickOnShape(CFODrawShape* pShape, long* pEnable);
+
+protected:
+    // ---- Lifecycle, hosting and persistence.
+    TVxComModel* m_pActivePage;
+    TVxComWindow* m_pActiveWindow;
+    TVxCanvasRef* m_pCanvasRef;
+    long m_nCanvasWidth;
+    long m_nCanvasHeight;
+    // The points collected by the multi-point creation entries.
+    CArray<CPoint, CPoint> m_arPoints;
+    // ---- Object and property entries: the application name that
+    // SetApplicationName replaces; nothing else reads it.
+    CString m_strAppName;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_DISPATCH_MAP()
+    DECLARE_EVENT_MAP()
+};

@@ -1,0 +1,11 @@
+// Control entries of this family: DISP_FUNCTION_ID / DISP_PROPERTY_EX_ID lines.
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "CanvasWidth", 1, GetCanvasWidth, SetCanvasWidth, VT_I4)
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "CanvasHeight", 2, GetCanvasHeight, SetCanvasHeight, VT_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "SetApplicationName", 443, SetApplicationName, VT_EMPTY, VTS_BSTR)
+DISP_FUNCTION_ID(CMapvexCtrl, "UpdateAllWindows", 504, UpdateAllWindows, VT_EMPTY, VTS_NONE)
+DISP_FUNCTION_ID(CMapvexCtrl, "UpdateControl", 514, UpdateControl, VT_EMPTY, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "GetCanvasWidth2", 530, GetCanvasWidth2, VT_I4, VTS_NONE)
+DISP_FUNCTION_ID(CMapvexCtrl, "GetCanvasHeight2", 531, GetCanvasHeight2, VT_I4, VTS_NONE)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToMapLog", 557, ConvertToMapLog, VT_R8, VTS_R8 VTS_I2 VTS_BOOL)
+DISP_FUNCTION_ID(CMapvexCtrl, "SetCanvasSize", 559, SetCanvasSize, VT_EMPTY, VTS_I4 VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "GetHandle", 20102, GetHandle, VT_I4, VTS_NONE)

@@ -1,0 +1,1 @@
+// Method host entries of this family: DISP_FUNCTION_ID lines.

@@ -1,0 +1,6 @@
+#include "ui/dialogs/CFORenameDlg.h"
+
+INT_PTR CFORenameDlg::DoModal()
+{
+    return IDOK;
+}
