@@ -171,8 +171,6 @@ protected:
     void AfterScrollMessage(WPARAM wParam);
     void AfterSizeMessage(LPARAM lParam);
     void AfterWheelMessage(WPARAM wParam, LPARAM lParam);
-    // Ends open edit boxes without redrawing.
-    void FinishBoxesQuietly();
     // In design mode: no drag feedback, and an ActiveX shape hides its item.
     void QuietActiveXForScroll();
     // The common reset of the two view-mode commands.

@@ -76,29 +76,7 @@ void CFODrawView::OnMouseMove(UINT nFlags, CPoint point)
 
 LRESULT CFODrawView::OnMouseLeave(WPARAM, LPARAM)
 {
-    MouseLeaveTracking = FALSE;
-    MouseLeaveHover = FALSE;
-    if (ActionState != 114 && ActionState != 115)
-        return 0;
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    ScreenToClient(&pt);
-    const CRect rcMoving = m_ShapeActorManager.GetMaxRect();
-    const int w2 = rcMoving.Width() * 2, h2 = rcMoving.Height() * 2;
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    CPoint ptStep = LastMousePoint;
-    if (pt.x < rcClient.left)
-        ptStep.x -= w2;
-    else if (pt.y < rcClient.top)
-        ptStep.y -= h2;
-    else if (pt.x >= rcClient.right)
-        ptStep.x += w2;
-    else
-        ptStep.y += h2;
-    DoShapeMoving(0, ptStep);
-    ShapeTrackingInWnd = FALSE;
-    MovingUnderAutoScroll = TRUE;
+    OnFOPHostMouseLeave();
     return 0;
 }
 

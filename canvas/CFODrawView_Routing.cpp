@@ -48,13 +48,6 @@ BOOL CFODrawView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     return bResult;
 }
 
-void CFODrawView::FinishBoxesQuietly()
-{
-    const BOOL bLock = LockUpdate(TRUE);
-    FinishAllBox(0, CPoint(0, 0));
-    LockUpdate(bLock);
-}
-
 void CFODrawView::QuietActiveXForScroll()
 {
     if (!IsDesign(GetCurrentModel()))
@@ -67,7 +60,7 @@ void CFODrawView::QuietActiveXForScroll()
 void CFODrawView::AfterScrollMessage(WPARAM wParam)
 {
     DoBeforeScroll();
-    FinishBoxesQuietly();
+    FinishBoxesLocked();
     QuietActiveXForScroll();
     const CPoint ptOrigin = GetLogOrigin();
     if (LOWORD(wParam) == SB_ENDSCROLL)
@@ -118,7 +111,7 @@ void CFODrawView::AfterSizeMessage(LPARAM lParam)
 
 void CFODrawView::AfterWheelMessage(WPARAM wParam, LPARAM lParam)
 {
-    FinishBoxesQuietly();
+    FinishBoxesLocked();
     QuietActiveXForScroll();
     if (LOWORD(wParam) & MK_CONTROL) {
         CPoint pt(short(LOWORD(lParam)), short(HIWORD(lParam)));

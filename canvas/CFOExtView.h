@@ -5,7 +5,10 @@
 //
 // Sources: CFOExtView.cpp (creation, messages, documents),
 // CFOExtView_Scroll.cpp (own bars, wheel, logical sizing, invalidation),
-// CFOExtView_Print.cpp (printing, preview, context menu).
+// CFOExtView_Print.cpp (printing, preview, context menu),
+// CFOExtView_Commands.cpp (polygon point kinds). The bar mechanics are the
+// ones the drawing window shares (FOPOwnScrollBars); the tools and
+// switches both carry are the canvas's (CFOPCanvasCore_HostTools.cpp).
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CView.h"
@@ -167,11 +170,6 @@ public:
     CFOPMenuTheme* m_pMenuTheme = nullptr;
 
     static int m_nWndCtrlID;
-    // Set from SB_THUMBTRACK to SB_THUMBPOSITION.
-    BOOL m_bThumbTracking = FALSE;
-    // A leave notice was requested for the pointer over the window.
-    BOOL m_bMouseTracking = FALSE;
-    BOOL m_bMouseInside = FALSE;
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

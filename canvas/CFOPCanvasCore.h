@@ -1836,6 +1836,9 @@ public:
     LRESULT OnFOPViewCoreMsg(WPARAM wParam, LPARAM lParam);
     // Makes the cursor the current one and shows it; null changes nothing.
     void SetHostCursor(HCURSOR hCursor);
+    // The pointer left the host window: the leave notice is asked again on
+    // the next move, and shapes being dragged follow the pointer out.
+    void OnFOPHostMouseLeave();
     // The dialogs of the hosts' creation tools, overridable for tests.
     virtual INT_PTR DoModalFontworkDialog(CFOPFontworkDlg* pDlg);
     virtual INT_PTR DoModalTableSetDialog(CFOTableSetDlg* pDlg);

@@ -193,6 +193,34 @@ void CFOPCanvasCore::SetHostCursor(HCURSOR hCursor)
     OnFOPSetCursor(CanvasWnd(), HTCLIENT, 0);
 }
 
+void CFOPCanvasCore::OnFOPHostMouseLeave()
+{
+    MouseLeaveTracking = FALSE;
+    MouseLeaveHover = FALSE;
+    CWnd* pWnd = CanvasWnd();
+    if ((ActionState != 114 && ActionState != 115) || !pWnd || !pWnd->GetSafeHwnd())
+        return;
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    pWnd->ScreenToClient(&pt);
+    const CRect rcMoving = m_ShapeActorManager.GetMaxRect();
+    const int w2 = rcMoving.Width() * 2, h2 = rcMoving.Height() * 2;
+    CRect rcClient;
+    pWnd->GetClientRect(&rcClient);
+    CPoint ptStep = LastMousePoint;
+    if (pt.x < rcClient.left)
+        ptStep.x -= w2;
+    else if (pt.y < rcClient.top)
+        ptStep.y -= h2;
+    else if (pt.x >= rcClient.right)
+        ptStep.x += w2;
+    else
+        ptStep.y += h2;
+    DoShapeMoving(0, ptStep);
+    ShapeTrackingInWnd = FALSE;
+    MovingUnderAutoScroll = TRUE;
+}
+
 // ---- The core message: one step of the point-editing feedback at the
 // client origin.
 

@@ -1,7 +1,8 @@
 #pragma once
 // The plain drawing window: a window that is its own canvas, for dialogs and
-// panes, with a print command and a print preview of its own (a plain window
-// has neither).
+// panes, with scroll bars, a size box and ruler room of its own (as the
+// extended view, CFOPDrawWnd_Scroll.cpp) and a print command and a print
+// preview of its own (a plain window has neither).
 
 #include "canvas/CFOPCanvasCore.h"
 #include "framework/CWnd.h"
@@ -193,11 +194,6 @@ public:
     BOOL m_bShowVScroll = TRUE;
     BOOL m_bUseScrollBars = TRUE;
     CFOPCanvasShell* m_pCanvasShell = nullptr;
-    // Set from SB_THUMBTRACK to SB_THUMBPOSITION.
-    BOOL m_bThumbTracking = FALSE;
-    // A leave notice was requested for the pointer over the window.
-    BOOL m_bMouseTracking = FALSE;
-    BOOL m_bMouseInside = FALSE;
 
     // Child ids of the window's own controls, from 2561 on.
     static int m_nWndCtrlID;

@@ -262,15 +262,15 @@ template <class Host> BOOL FOPOwnScrollBars<Host>::OnScroll(Host& h, BOOL bVert,
         break;
     case SB_THUMBPOSITION: {
         nDelta = si.nTrackPos - nPos;
-        const BOOL bWas = h.m_bThumbTracking;
-        h.m_bThumbTracking = FALSE;
+        const BOOL bWas = h.ThumbTracking;
+        h.ThumbTracking = FALSE;
         h.EndDragNew(TRUE);
         bRedraw = bWas && VxDraw()->IsGDIPlus();
         break;
     }
     case SB_THUMBTRACK:
         nDelta = si.nTrackPos - nPos;
-        h.m_bThumbTracking = TRUE;
+        h.ThumbTracking = TRUE;
         h.BegDrag();
         h.BegDragNew();
         break;
@@ -602,40 +602,25 @@ template <class Host> void FOPOwnScrollBars<Host>::OnMouseMove(Host& h, UINT nFl
 {
     if (!h.OnFOPMouseMove(nFlags, point))
         h.Default();
-    if (!h.m_bMouseTracking && h.GetSafeHwnd()) {
-        h.m_bMouseTracking = TRUE;
-        h.m_bMouseInside = TRUE;
+    if (!h.MouseLeaveTracking && h.GetSafeHwnd()) {
         TRACKMOUSEEVENT tme = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, h.GetSafeHwnd(), HOVER_DEFAULT};
-        ::TrackMouseEvent(&tme);
+        if (::TrackMouseEvent(&tme))
+            h.MouseLeaveTracking = TRUE;
     }
 }
 
 template <class Host> void FOPOwnScrollBars<Host>::OnMouseLeave(Host& h)
 {
-    h.m_bMouseTracking = FALSE;
-    h.m_bMouseInside = FALSE;
-    if (h.ActionState != 114 && h.ActionState != 115)
-        return;
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    ::ScreenToClient(h.GetSafeHwnd(), &pt);
-    CRect rcClient;
-    ::GetClientRect(h.GetSafeHwnd(), &rcClient);
-    const CRect rcMax = h.GetShapeActorManager()->GetMaxRect();
-    const int w = rcMax.Width(), hgt = rcMax.Height();
-    CPoint ptMove = h.LastMovePoint;
-    if (pt.x < rcClient.left)
-        ptMove.x -= 2 * w;
-    else if (pt.y < rcClient.top)
-        ptMove.y -= 2 * hgt;
-    else if (pt.x > rcClient.right)
-        ptMove.x += 2 * w;
-    else
-        ptMove.y += 2 * hgt;
-    h.DoShapeMoving(0, ptMove);
+    h.OnFOPHostMouseLeave();
 }
 
 // ---- The hook in front of the message map
+
+template <class Host> void FOPOwnScrollBars<Host>::ClearHover(Host& h)
+{
+    Host::HoldPort(h.HoverPort, nullptr);
+    Host::HoldShape(h.HoverLinkShape, nullptr);
+}
 
 template <class Host>
 BOOL FOPOwnScrollBars<Host>::HookMessage(Host& h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -644,7 +629,9 @@ BOOL FOPOwnScrollBars<Host>::HookMessage(Host& h, UINT message, WPARAM wParam, L
     case WM_HSCROLL:
     case WM_VSCROLL: {
         const BOOL bHorz = message == WM_HSCROLL;
-        h.HoverPort = nullptr;
+        if (bHorz)
+            h.DoBeforeScroll();
+        ClearHover(h);
         h.FinishBoxesLocked();
         const HWND hBar = reinterpret_cast<HWND>(lParam);
         const BOOL bDone = bHorz ? h.OnHScroll(LOWORD(wParam), short(HIWORD(wParam)), hBar)
@@ -686,7 +673,7 @@ BOOL FOPOwnScrollBars<Host>::HookMessage(Host& h, UINT message, WPARAM wParam, L
         return FALSE;
     }
     case WM_MOUSEWHEEL:
-        h.HoverPort = nullptr;
+        ClearHover(h);
         if constexpr (!kPlainWnd<Host>)
             h.SetFocus();
         h.FinishBoxesLocked();
@@ -697,7 +684,7 @@ BOOL FOPOwnScrollBars<Host>::HookMessage(Host& h, UINT message, WPARAM wParam, L
         break;
     case WM_MOUSELEAVE:
         if constexpr (!kPlainWnd<Host>)
-            h.HoverPort = nullptr;
+            Host::HoldPort(h.HoverPort, nullptr);
         return FALSE;
     default:
         return FALSE;

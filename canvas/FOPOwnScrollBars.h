@@ -62,6 +62,8 @@ template <class Host> struct FOPOwnScrollBars
     static void OnMouseMove(Host& h, UINT nFlags, CPoint point);
     static void OnMouseLeave(Host& h);
 
+    // The port and the link under the pointer go, with their references.
+    static void ClearHover(Host& h);
     // The hook in front of the message map: bars, size and wheel. TRUE when
     // the message is handled (the map is skipped).
     static BOOL HookMessage(Host& h, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

@@ -208,7 +208,7 @@ TEST(ExtViewScrollBars, NotificationsMoveTheViewInLogicalUnits)
         EXPECT_TRUE(h.v->OnHScroll(k.nCode, 0, pBar->GetSafeHwnd())) << k.nCode;
         EXPECT_EQ(k.nExpect, h.v->GetLogOrigin().x) << k.nCode;
         EXPECT_EQ(k.nExpect, pBar->GetScrollPos()) << k.nCode;
-        EXPECT_EQ(k.bTracking, h.v->m_bThumbTracking) << k.nCode;
+        EXPECT_EQ(k.bTracking, h.v->ThumbTracking) << k.nCode;
         h.v->EndDragNew(FALSE);
         h.v->EndDrag(FALSE);
     }

@@ -12,6 +12,7 @@
 #include "canvas/CFOPCanvasShell.h"
 #include "canvas/CFOPRulerBar.h"
 #include "framework/CCmdUI.h"
+#include "framework/CMenu.h"
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
 #include "shapes/area/CFOPFontworkShape.h"
@@ -25,6 +26,13 @@ namespace {
 class SeeingShell : public CFOPCanvasShell
 {
 public:
+    static int& Alive()
+    {
+        static int n = 0;
+        return n;
+    }
+    SeeingShell() { ++Alive(); }
+    ~SeeingShell() override { --Alive(); }
     int nButton = 0;
     afx_msg void OnLButtonDown(UINT, CPoint) { ++nButton; }
     DECLARE_MESSAGE_MAP()
@@ -40,7 +48,12 @@ public:
     using CFOPCanvasCore::m_listSelectShapes;
     std::function<INT_PTR(CFOPFontworkDlg*)> answerFontwork;
     std::function<INT_PTR(CFOTableSetDlg*)> answerTable;
-    int nFind = 0, nFindReplace = 0, nFindFrom = -100, nFocus = -1;
+    int nFind = 0, nFindReplace = 0, nFindFrom = -100, nFocus = -1, nMenus = 0;
+    UINT TrackCanvasMenu(CMenu*, UINT, const CPoint&, CWnd*) override
+    {
+        ++nMenus;
+        return 0;
+    }
     CFOPCanvasShell* CreateCanvasShell() override { return new SeeingShell; }
     INT_PTR DoModalFontworkDialog(CFOPFontworkDlg* pDlg) override
     {
@@ -250,4 +263,29 @@ TEST_F(ExtViewTools, FindStartsAtTheFocusShape)
     Command(41348);
     EXPECT_EQ(1, v->nFindReplace);
     EXPECT_EQ(3, v->nFindFrom);
+}
+
+TEST_F(ExtViewTools, DestroyingTheViewDeletesItsShellOnce)
+{
+    Make();
+    ASSERT_EQ(1, SeeingShell::Alive());
+    v->SetCurrentModel(nullptr);
+    v->DestroyWindow();  // the view deletes itself with its window
+    v = nullptr;
+    EXPECT_EQ(0, SeeingShell::Alive());
+    EXPECT_TRUE(::IsWindow(parent.GetSafeHwnd()));
+}
+
+TEST_F(ExtViewTools, TheContextMenuOnlyInDesignMode)
+{
+    Make();
+    AddCanvasRect(model, 20, 20, 120, 80);
+    CPoint pt(50, 40);
+    v->ClientToScreen(&pt);
+    model.SetDesignMode(FALSE);
+    v->SendMessage(WM_CONTEXTMENU, WPARAM(v->GetSafeHwnd()), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(0, v->nMenus);
+    model.SetDesignMode(TRUE);
+    v->SendMessage(WM_CONTEXTMENU, WPARAM(v->GetSafeHwnd()), MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(1, v->nMenus);
 }

@@ -17,6 +17,7 @@
 #include "framework/CWinApp.h"
 #include "model/CFOFormProperties.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/ports/CFOPortShape.h"
 #include "shapes/table/FOTableKinds.h"
 #include "ui/dialogs/CFOTableSetDlg.h"
 
@@ -44,6 +45,8 @@ END_MESSAGE_MAP()
 class BarsWnd : public CFOPDrawWnd
 {
 public:
+    using CFOPCanvasCore::HoldPort;
+    using CFOPCanvasCore::HoldShape;
     using CFOPCanvasCore::m_listSelectShapes;
     int nMenus = 0;
     std::function<INT_PTR(CFOTableSetDlg*)> answerTable;
@@ -160,9 +163,9 @@ TEST_F(DrawWndBars, NotificationsOfItsOwnBarsMoveTheView)
     }
     EXPECT_FALSE(wnd.OnHScroll(SB_LINEDOWN, 0, hV));
     EXPECT_TRUE(wnd.OnHScroll(SB_THUMBTRACK, 0, hH));
-    EXPECT_TRUE(wnd.m_bThumbTracking);
+    EXPECT_TRUE(wnd.ThumbTracking);
     EXPECT_TRUE(wnd.OnHScroll(SB_THUMBPOSITION, 0, hH));
-    EXPECT_FALSE(wnd.m_bThumbTracking);
+    EXPECT_FALSE(wnd.ThumbTracking);
     // The thumbs follow the view.
     EXPECT_EQ(wnd.GetLogOrigin().x, wnd.GetHScrollBar()->GetScrollPos());
 }
@@ -352,4 +355,30 @@ TEST(OwnBarsHosts, ButtonsKeysAndCursorsReachTheCanvas)
     }
     delete pWnd;
     parent.DestroyWindow();
+}
+
+TEST_F(DrawWndBars, ScrollAndWheelLetGoOfTheHoverPortAndLink)
+{
+    CFOPortShape* pPort = new CFOPortShape;
+    CFORectShape* pLink = new CFORectShape;
+    pPort->AddRef();
+    pLink->AddRef();
+    const HWND hH = wnd.GetHScrollBar()->GetSafeHwnd();
+    CPoint pt(60, 60);
+    wnd.ClientToScreen(&pt);
+    for (const UINT nMsg : {UINT(WM_HSCROLL), UINT(WM_MOUSEWHEEL)}) {
+        BarsWnd::HoldPort(wnd.HoverPort, pPort);
+        BarsWnd::HoldShape(wnd.HoverLinkShape, pLink);
+        ASSERT_EQ(2u, pPort->GetRefCount());
+        if (nMsg == WM_HSCROLL)
+            wnd.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), LPARAM(hH));
+        else
+            wnd.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-120))), MAKELPARAM(pt.x, pt.y));
+        EXPECT_EQ(nullptr, wnd.HoverPort) << nMsg;
+        EXPECT_EQ(nullptr, wnd.HoverLinkShape) << nMsg;
+        EXPECT_EQ(1u, pPort->GetRefCount()) << nMsg;
+        EXPECT_EQ(1u, pLink->GetRefCount()) << nMsg;
+    }
+    pPort->Release();
+    pLink->Release();
 }
