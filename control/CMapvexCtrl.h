@@ -434,6 +434,153 @@ public:
     void SetGaugeCurrentValue(long gaugeshape, double newvalue);
     void LockCanvasUpdate(BOOL bLock);
     BOOL IsLockUpdate();
+    // ---- Control entries that make automation objects: the page, the
+    // control's one window object, the control itself, and shape objects
+    // over shape handles (none for a dead handle or a shape of another kind).
+    LPDISPATCH GetActivePage();
+    LPDISPATCH GetActiveWindowObject();
+    LPDISPATCH GetParentObject();
+    LPDISPATCH GetRootObject();
+    void SetObjectPropNotSupported();
+    LPDISPATCH Convert(long shape);
+    LPDISPATCH ConvertToGroup(long shape);
+    LPDISPATCH ConvertToLink(long shape);
+    LPDISPATCH ConvertToPortsShape(long shape);
+    LPDISPATCH ConvertToPortShape(long shape);
+    LPDISPATCH ConvertToEFormShape(long shape);
+    // The canvas holder that objects made from now on share; null before the
+    // first page or window object.
+    TVxCanvasRef* GetCanvasRef() const { return m_pCanvasRef; }
+    // ---- Shape, model and user properties by id.
+    BOOL GetShapeBoolProp(long shape, long nPropID);
+    BSTR GetShapeStringProp(long shape, long nPropID);
+    long GetShapeIntProp(long shape, long nPropID);
+    short GetShapeUINTProp(long shape, long nPropID);
+    float GetShapeFloatProp(long shape, long nPropID);
+    double GetShapeDoubleProp(long shape, long nPropID);
+    COleDateTime GetShapeDateTimeProp(long shape, long nPropID);
+    long GetShapeColorProp(long shape, long nPropID);
+    long GetShapeDwordProp(long shape, long nPropID);
+    BOOL GetModelBoolProp(long nPropID);
+    BSTR GetModelStringProp(long nPropID);
+    long GetModelIntProp(long nPropID);
+    float GetModelFloatProp(long nPropID);
+    double GetModelDoubleProp(long nPropID);
+    COleDateTime GetModelDateTimeProp(long nPropID);
+    long GetModelColorProp(float nPropID);
+    long GetModelDWordProp(long nPropID);
+    BOOL AddBoolUserProperty(long shape, long nPropID, BOOL bValue);
+    BOOL AddStringUserProperty(long shape, long nPropID, LPCTSTR strValue);
+    BOOL AddIntUserProperty(long shape, long nPropID, long nValue);
+    BOOL AddFloatUserProperty(long shape, long nPropID, float fValue);
+    BOOL AddDoubleUserProperty(long shape, long nPropID, double dValue);
+    BOOL AddDateUserProperty(long shape, long nPropID, double dtTime);
+    BOOL AddColorUserProperty(long shape, long nPropID, long crColor);
+    BOOL AddDWordUserProperty(long shape, long nPropID, long dwData);
+    void ChangeShapeBoolWithoutUndo(long shape, long nPropID, BOOL bValue);
+    void ChangeShapeStringWithoutUndo(long shape, long nPropID, LPCTSTR strValue);
+    void ChangeShapeIntWithoutUndo(long shape, long nPropID, long nValue);
+    void ChangeShapeFloatWithoutUndo(long shape, long nPropID, float fValue);
+    void ChangeShapeDoubleWithoutUndo(long shape, long nPropID, double dValue);
+    void ChangeShapeDWordWithoutUndo(long shape, long nPropID, long dwValue);
+    void ChangeShapeColorWithoutUndo(long shape, long nPropID, long crColor);
+    void ChangeShapeDateWithoutUndo(long shape, long nPropID, double dtValue);
+
+    // ---- Shape geometry, points, labels, text and values.
+    void MoveShape(long shape, long nxOffset, long nyOffset);
+    void ResizeShape(long shape, double dScaleX, double dScaleY, double dOX, double dOY);
+    void RotateShape(long shape, long nAngle, double dOX, double dOY);
+    void PositionShape(long shape, long xLeft, long yTop, long xRight, long yBottom);
+    long GetBoundXPos(long shape);
+    long GetBoundYPos(long shape);
+    long GetBoundWidth(long shape);
+    long GetBoundHeight(long shape);
+    long GetSnapXPos(long shape);
+    long GetSnapYPos(long shape);
+    long GetSnapWidth(long shape);
+    long GetSnapHeight(long shape);
+    void SetInitRotateAngle(long shape, long angle);
+    void UpdateShapeComp(long shape);
+    void UpdateShapeGeo(long shape);
+    void SetWithLabelShow(long shape, BOOL allow);
+    void SetShapeWithLabelShow(long shape, BOOL bShow);
+    BOOL GetShapeWithLabelShow(long shape);
+    void SetShapeShowLabelAtFirst(long shape, BOOL bShow);
+    BOOL GetShapeShowLabelAtFirst(long shape);
+    long GetShapePointCount(long shape);
+    long GetShapePointXAt(long shape, long index);
+    long GetShapePointYAt(long shape, long index);
+    void AddShapePoint(long shape, long x, long y);
+    void RemoveShapePoint(long shape, long index);
+    void InsertShapePoint(long shape, long index, long x, long y);
+    void SetShapePointAt(long shape, long index, long x, long y);
+    long FODPtoLPX(long xInput);
+    long FODPtoLPY(long yInput);
+    long FOLPtoDPX(short xInput);
+    long FOLPtoDPY(long yInput);
+    void MoveShapeTo(long shape, long xPos, long yPos);
+    void SetShapeDimension(long shape, long Width, long Height);
+    void RotateFromCenter(long shape, short angle);
+    void MoveCenterTo(long shape, long xNew, long yNew);
+    void ScaleFromCenter(long shape, double dX, double dY);
+    BSTR GetShapeCurrentText(long shape);
+    void SetShapeCurrentText(long shape, LPCTSTR sText);
+    BSTR GetRunTimeInputText();
+    void StartRichTextEdit(long shape);
+    void EndTextBoxEdit();
+    void EndEditBoxEdit();
+    void EndComboBoxEdit();
+    void ShowBarCodeLabel(long barcodeshape, BOOL bVisible);
+
+    // ---- Link, port and composite queries.
+    long GetModelLinkCount();
+    long GetLinkAt(long nIndex);
+    long GetShapeLinksCount(long node);
+    long GetShapeFromLinksCount(long shape);
+    long GetShapeToLinksCount(long shape);
+    long GetDirectLinkedShapeCount(long node);
+    long GetDirectLinkedFromShapeCount(long node);
+    long GetDirectLinkedToShapeCount(long node);
+    long GetAllLinkedShapeCount(long node);
+    long GetAllLinkedFromShapeCount(long node);
+    long GetAllLinkedToShapeCount(long node);
+    long GetShapeLinksAtIndex(long node, long index);
+    long GetShapeFromLinksAtIndex(long node, long index);
+    long GetShapeToLinksAtIndex(long node, long index);
+    long GetDirectLinkedShapeAt(long node, long index);
+    long GetDirectLinkedFromShapeAt(long node, long index);
+    long GetDirectLinkedToShapeAt(long node, long index);
+    long GetAllLinkedShapeAt(long node, long index);
+    long GetAllLinkedFromShapeAt(long node, long index);
+    long GetAllLinkedToShapeAt(long node, long index);
+    long GetPortsShapePortCount(long portsshape);
+    long GetPortsShapePortShapeAt(long portsshape, long index);
+    long GetPortLinkCount(long portshape);
+    long GetPortLinkShapeAt(long portshape, long index);
+    long GetLinkFromShape(long link);
+    long GetLinkToShape(long link);
+    long GetPortParentShape(long portshape);
+    long GetShapeCenterPort(long shape);
+    long AddDefaultPort(long portsshape, double xScale, double yScale);
+    void RemoveAllPorts(long portsshape);
+    long GetCompositeShapeChildCount(long shapecomposite);
+    long GetCompositeShapeAt(long compositeshape, long index);
+    long FindPortFromIndex(long listshape, short index, BOOL bLeftPort);
+    long GetFieldCountOfListCtrl(long listshape);
+    BSTR GetFieldCaption(long listshape, short index);
+    BOOL IsStaticShape(long shape);
+    BOOL IsShapeLinked(long shape);
+    BOOL IsLinkShape(long shape);
+    BOOL IsCompositeShape(long shape);
+    BOOL IsGroupShape(long shape);
+    BOOL IsKindShape(long shape, long Type);
+    BOOL IsPortShape(long shape);
+    BOOL IsEFormShape(long shape);
+    long GetShapeType(long shape);
+    BOOL GetShowPort();
+    void SetShowPort(BOOL bShow);
+    void ShowPortPinName(BOOL bShow);
+
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
     // comes back as the container left it.

@@ -90,6 +90,7 @@ void CMapvexView::OnInitialUpdate()
         if (HWND hParent = ::GetParent(pFrame->GetSafeHwnd()))
             if (CMapvexCtrl* pCtrl = dynamic_cast<CMapvexCtrl*>(CWnd::FromHandlePermanent(hParent)))
                 m_pControl = pCtrl;
+    // The model fires the control's events too.
     if (CMapvexDataModel* pModel = dynamic_cast<CMapvexDataModel*>(GetCurrentModel()))
         pModel->SetControl(m_pControl);
 

@@ -222,7 +222,7 @@ void CScrollView::UpdateBars()
     if (!GetTrueClientSize(client, sizeSb)) {
         // Too small for bars: none, and the view unscrolled.
         CPoint now = GetDeviceScrollPosition();
-        ShowScrollBar(SB_BOTH, FALSE);
+        EnableScrollBarCtrl(SB_BOTH, FALSE);
         if (now.x || now.y)
             ScrollWindow(now.x, now.y);
         m_bInsideUpdate = FALSE;
@@ -246,8 +246,10 @@ void CScrollView::UpdateBars()
     si.nPage = needSb.cy ? static_cast<UINT>(view.cy) : 0;
     si.nPos = move.y;
     SetScrollInfo(SB_VERT, &si, TRUE);
-    ShowScrollBar(SB_HORZ, needSb.cx != 0);
-    ShowScrollBar(SB_VERT, needSb.cy != 0);
+    // A bar control that GetScrollBarCtrl names (a splitter's or a tabbed
+    // window's) is enabled in place of the window's own bar.
+    EnableScrollBarCtrl(SB_HORZ, needSb.cx != 0);
+    EnableScrollBarCtrl(SB_VERT, needSb.cy != 0);
     if (move != now)
         ScrollWindow(now.x - move.x, now.y - move.y);
     m_bInsideUpdate = FALSE;
@@ -256,12 +258,19 @@ void CScrollView::UpdateBars()
 BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)
 {
     DWORD style = GetStyle();
+    // A bar control counts while it is enabled, the window's own bar while
+    // it is shown.
+    auto usable = [&](int nBar, DWORD dwFlag) {
+        if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+            return ::IsWindowEnabled(pBar->m_hWnd) != FALSE;
+        return (style & dwFlag) != 0;
+    };
     int xOrig = GetScrollPos(SB_HORZ), yOrig = GetScrollPos(SB_VERT);
     int x = xOrig, y = yOrig;
-    if (style & WS_HSCROLL) {
+    if (usable(SB_HORZ, WS_HSCROLL)) {
         x = Clamp(xOrig + sizeScroll.cx, 0, GetScrollLimit(SB_HORZ));
     }
-    if (style & WS_VSCROLL) {
+    if (usable(SB_VERT, WS_VSCROLL)) {
         y = Clamp(yOrig + sizeScroll.cy, 0, GetScrollLimit(SB_VERT));
     }
     if (x == xOrig && y == yOrig)

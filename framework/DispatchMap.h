@@ -17,6 +17,8 @@
 // BSTR, VARIANT_BOOL, LPDISPATCH, const VARIANT&, and by reference long*,
 // short*, BSTR*, VARIANT*; and its result back.
 
+#include "framework/COleDateTime.h"
+
 #include <oleauto.h>
 
 #include <tuple>
@@ -254,6 +256,7 @@ inline void Put(VARIANT* r, float v) { V_VT(r) = VT_R4; V_R4(r) = v; }
 inline void Put(VARIANT* r, BSTR v) { V_VT(r) = VT_BSTR; V_BSTR(r) = v; }
 inline void Put(VARIANT* r, LPDISPATCH v) { V_VT(r) = VT_DISPATCH; V_DISPATCH(r) = v; }
 inline void Put(VARIANT* r, const VARIANT& v) { *r = v; }
+inline void Put(VARIANT* r, const COleDateTime& v) { V_VT(r) = VT_DATE; V_DATE(r) = v.m_dt; }
 
 template <class R> inline void Drop(R&) {}
 inline void Drop(BSTR& v) { SysFreeString(v); }

@@ -153,6 +153,27 @@ TEST(ContentViewFonts, SettersKeepTheirRanges)
     EXPECT_NE(nullptr, v.GetFont(&surface.dc));
 }
 
+TEST_F(ContentView, AnotherManagerTakesThePlaceOfTheFirst)
+{
+    Make(2, 400);
+    CFOMultiPageModelManager other;
+    other.AddNewModel("a");
+    other.AddNewModel("b");
+    other.AddNewModel("c");
+    view->SetMultiPageManager(&other);
+    EXPECT_EQ(&other, view->GetMultiPageManager());
+    EXPECT_EQ(other.GetModelList(), view->GetModelList());
+    EXPECT_NE(CRect(0, 0, 0, 0), dynamic_cast<CFOMultiPageModel*>(other.GetModelList()->GetAt(2))->GetPageItemPosition());
+    // The first manager's pages no longer reach the view.
+    CFOBitmap bmp;
+    MakeSmallBitmap(bmp);
+    view->AddToCache(dynamic_cast<CFOMultiPageModel*>(other.GetModelList()->GetAt(0)), bmp);
+    Select(0);
+    Page(0)->NotifyObserver(FOP_HINT_REDRAW_ALL, nullptr);
+    EXPECT_EQ(1, view->GetBitmapCache()->GetCount());
+    view->SetMultiPageManager(manager);
+}
+
 TEST_F(ContentView, TheGridIsCentredInTheClientArea)
 {
     struct Case
@@ -431,6 +452,22 @@ TEST_F(ContentView, ThePageMenuShowsAtTheKeyboardPointOrTheClick)
     view->ClientToScreen(&pt);
     ASSERT_EQ(2u, view->menus.size());
     EXPECT_EQ(pt, view->menus[1]);
+}
+
+TEST_F(ContentView, TheFocusFlagFollowsTheKeyboardFocus)
+{
+    Make(2, 400);
+    Select(0);
+    view->SendMessage(WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(view->HasFocus());
+    // Focus going to a child of the view keeps the flag.
+    CWnd child;
+    ASSERT_TRUE(child.CreateEx(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, view->GetSafeHwnd(), nullptr));
+    view->SendMessage(WM_KILLFOCUS, WPARAM(child.GetSafeHwnd()), 0);
+    EXPECT_TRUE(view->HasFocus());
+    view->SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_FALSE(view->HasFocus());
+    child.DestroyWindow();
 }
 
 TEST_F(ContentView, TheWheelScrollsTheGrid)

@@ -237,6 +237,27 @@ TEST_F(TabPageHosts, InsideATabbedWindowTheViewMovesTheSharedBars)
     EXPECT_EQ(nullptr, view->GetScrollBarCtrl(SB_HORZ));
 }
 
+TEST_F(TabPageHosts, TheViewsScrollRangeGoesToTheSharedBars)
+{
+    tabs.Make({{3000, 3000}});
+    Bind(0);
+    view->OnInitialUpdate();
+    view->SetVirtualSize(3000, 3000);
+    view->UpdateScrollBarSize();
+    SCROLLINFO h = {}, v = {};
+    h.cbSize = v.cbSize = sizeof h;
+    h.fMask = v.fMask = SIF_ALL;
+    ASSERT_TRUE(::GetScrollInfo(hBar.GetSafeHwnd(), SB_CTL, &h));
+    ASSERT_TRUE(::GetScrollInfo(vBar.GetSafeHwnd(), SB_CTL, &v));
+    EXPECT_GT(h.nMax, 300);
+    EXPECT_GT(v.nMax, 200);
+    EXPECT_TRUE(hBar.IsWindowEnabled());
+    EXPECT_TRUE(vBar.IsWindowEnabled());
+    // The view's own window draws no bars, and keeps using the shared ones.
+    EXPECT_EQ(0u, view->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(&hBar, view->GetScrollBarCtrl(SB_HORZ));
+}
+
 TEST_F(TabPageHosts, AWindowOutsideATabbedWindowKeepsItsOwnBars)
 {
     tabs.Make({{1000, 1000}});
@@ -400,6 +421,28 @@ TEST_F(TabPageHosts, EachJobPageShowsItsOwnTabsShapes)
     EXPECT_EQ(0, blue(0));
     EXPECT_GT(blue(1), 0);
     EXPECT_EQ(0, blue(2));
+}
+
+TEST_F(TabPageHosts, TheWindowPrintsEveryTabToo)
+{
+    tabs.Make({{2000, 1000}, {1000, 1000}});
+    TabWnd* pWnd = new TabWnd;
+    ASSERT_TRUE(pWnd->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 2));
+    pWnd->SetTabModel(tabs.Tab(1));
+    pWnd->PrintDirect();
+    EXPECT_EQ(3u, spooler.pages.size());
+    EXPECT_EQ((std::vector<int>{1, 2}), tabs.Tab(0)->headerPages);
+    EXPECT_EQ((std::vector<int>{1}), tabs.Tab(1)->headerPages);
+    // An open-ended job stops after its first page.
+    CPrintInfo info;
+    info.SetMaxPage(0xFFFF);
+    info.m_nCurPage = 2;
+    DibSurface surface;
+    surface.dc.m_bPrinting = TRUE;
+    pWnd->OnPrepareDC(&surface.dc, &info);
+    EXPECT_FALSE(info.m_bContinuePrinting);
+    pWnd->DestroyWindow();
+    delete pWnd;
 }
 
 TEST_F(TabPageHosts, WithTheSwitchClearedTheCanvasPrintsOnlyItsOwnModel)

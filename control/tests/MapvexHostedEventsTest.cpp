@@ -60,7 +60,7 @@ TEST_F(MapvexHostedEvents, AShapeAddedAndUndoneThroughTheDispatchInterface)
     IDispatch* disp = ctltest::Query<IDispatch>(box.unk, IID_IDispatch);
     ASSERT_NE(disp, nullptr);
     DispCaller call(disp);
-    const long h = call.Long(call.IdOf(L"AddRectShape"), {VarI2(20), VarI2(20), VarI2(120), VarI2(80), VarStr("box")});
+    const long h = call.Long(call.IdOf(L"AddRectShape"), {VShort(20), VShort(20), VShort(120), VShort(80), VarStr("box")});
     ASSERT_NE(h, 0);
     const std::string sh = std::to_string(h);
     // The entry announces the new shape (it readies the shape itself); the
