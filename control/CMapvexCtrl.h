@@ -434,6 +434,23 @@ public:
     void SetGaugeCurrentValue(long gaugeshape, double newvalue);
     void LockCanvasUpdate(BOOL bLock);
     BOOL IsLockUpdate();
+    // ---- Control entries that make automation objects: the page, the
+    // control's one window object, the control itself, and shape objects
+    // over shape handles (none for a dead handle or a shape of another kind).
+    LPDISPATCH GetActivePage();
+    LPDISPATCH GetActiveWindowObject();
+    LPDISPATCH GetParentObject();
+    LPDISPATCH GetRootObject();
+    void SetObjectPropNotSupported();
+    LPDISPATCH Convert(long shape);
+    LPDISPATCH ConvertToGroup(long shape);
+    LPDISPATCH ConvertToLink(long shape);
+    LPDISPATCH ConvertToPortsShape(long shape);
+    LPDISPATCH ConvertToPortShape(long shape);
+    LPDISPATCH ConvertToEFormShape(long shape);
+    // The canvas holder that objects made from now on share; null before the
+    // first page or window object.
+    TVxCanvasRef* GetCanvasRef() const { return m_pCanvasRef; }
     // ---- Shape, model and user properties by id.
     BOOL GetShapeBoolProp(long shape, long nPropID);
     BSTR GetShapeStringProp(long shape, long nPropID);
@@ -658,8 +675,6 @@ public:
     void FireDoAfterEditText(CFODrawShape* pShape);
     void FireDoAfterEditBoxChanged(CFODrawShape* pShape);
     void FireDoAfterComboBoxChanged(CFODrawShape* pShape);
-    void FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel);
-    void FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel);
     void FireAfterMove();
     void FireAfterGroup();
     void FireAfterUnGroup();

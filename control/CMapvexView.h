@@ -63,6 +63,12 @@ public:
     // The topmost shape under a client point of the view; null for none.
     CFODrawShape* HitShapeAt(CPoint point);
 
+    // ---- Size and new-shape events (CMapvexView_Events.cpp)
+    // DoSize with the new client size, after the view has laid itself out.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // AfterAddShape for each shape a drawing tool made (none for null).
+    void DoAfterAddShape(CFODrawShape* pShape) override;
+
     // ---- Action factories, drag, drop and link hooks (CMapvexView_Actions.cpp)
     CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy) override;
     CFOGroupAction* DoGroupAction(CFOCanvasShapeList* pList) override;
@@ -109,7 +115,7 @@ public:
 protected:
     // An event with an out-flag: 1 goes out, the container's answer comes
     // back; 1 when no control is bound.
-    long AskControl(LPCTSTR lpszEvent, CFODrawShape* pShape);
+    long AskControl(void (CMapvexCtrl::*pfnFire)(CFODrawShape*, long*), CFODrawShape* pShape);
 
     CMapvexCtrl* m_pControl;
     CFOPMenuTheme* m_pMenuTheme;

@@ -1,6 +1,7 @@
 #include "control/FOPAutoTarget.h"
 
 #include "control/CMapvexCtrl.h"
+#include "framework/DispatchFailure.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
@@ -12,7 +13,11 @@ void FOPAutoTarget::Echo(LPCTSTR pszEvent) const
 
 CFODrawShape* FOPAutoTarget::Shape(long nHandle)
 {
-    return FOPHandleTable::Find<CFODrawShape>(nHandle);
+    CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(nHandle);
+    // 0 stands for no shape; any other number must name a live one.
+    if (!pShape && nHandle != 0)
+        AfxDispatchFailure(E_INVALIDARG);
+    return pShape;
 }
 
 long FOPAutoTarget::Handle(const CObject* pObject)

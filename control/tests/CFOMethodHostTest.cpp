@@ -10,6 +10,7 @@
 #include "ui/windows/CFOToolBoxItem.h"
 #include "ui/windows/CFOToolBoxPage.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -142,8 +143,9 @@ TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
         VARIANT result;
         VariantInit(&result);
         IDispatch* pDisp = host->GetIDispatch(FALSE);
-        ASSERT_EQ(pDisp->Invoke(e.id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK)
-            << Narrow(e.pszName);
+        const HRESULT hr = pDisp->Invoke(e.id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
+        // A long argument may be a shape handle, and this one names no shape.
+        ASSERT_TRUE(hr == S_OK || (hr == E_INVALIDARG && strchr(e.pszKinds, 'l'))) << Narrow(e.pszName) << " " << hr;
         VARIANT n;
         VariantInit(&n);
         if (V_VT(&result) != VT_EMPTY) {
@@ -193,12 +195,12 @@ TEST(MethodHostDispatch, UpdateControlReachesOnlyALiveShape)
     const long hShape = FOPHandleTable::HandleOf(pShape);
     EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
     EXPECT_EQ(pShape->nUpdates, 1);
-    // Zero and numbers that are no live shape change nothing.
+    // Zero changes nothing; numbers that are no live shape fail the call.
     EXPECT_EQ(disp.Call(17, {VLong(0)}), S_OK);
-    EXPECT_EQ(disp.Call(17, {VLong(hShape + 1000)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape + 1000)}), E_INVALIDARG);
     EXPECT_EQ(pShape->nUpdates, 1);
     pShape->Release();
-    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), E_INVALIDARG);
     host->ExternalRelease();
 }
 
