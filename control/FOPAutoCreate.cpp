@@ -50,7 +50,8 @@ long InsertCreated(const FOPAutoTarget& target, CFODrawShape* pShape)
     const long hShape = FOPAutoTarget::Handle(pShape);
     target.pModel->InsertShape(pShape);
     pShape->Release();
-    // The model's own check of the new shape, not a caller's handle.
+    // Looked up directly: a shape gone with the insertion answers 0, not a
+    // failed call.
     return FOPHandleTable::Lookup(hShape) ? hShape : 0;
 }
 
