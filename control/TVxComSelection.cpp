@@ -3,6 +3,7 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "control/MapvexIds.h"
 #include "control/TVxComShapeRange.h"
+#include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
 IMPLEMENT_DYNCREATE(TVxComSelection, TVxComObject)
