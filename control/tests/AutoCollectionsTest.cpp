@@ -42,22 +42,22 @@ TEST_F(AutoCollections, ItemAnswersTheShapesInModelOrderAndNothingOutside)
         long want; // 0: Nothing
     } cases[] = {{-1, 0}, {0, H(a)}, {1, H(b)}, {2, H(c)}, {3, 0}};
     for (const Case& k : cases) {
-        Obj item = shapes.Get(kItem, {VarI4(k.index)});
+        Obj item = shapes.Get(kItem, {VLong(k.index)});
         EXPECT_EQ(k.want == 0, item.IsNothing()) << k.index;
         if (!item.IsNothing()) {
             EXPECT_EQ(k.want, item.Long(kObjType)) << k.index;
         }
     }
     // By name as well.
-    EXPECT_EQ(H(b), shapes.Get(L"Item", {VarI4(1)}).Long(L"ObjType"));
+    EXPECT_EQ(H(b), shapes.Get(L"Item", {VLong(1)}).Long(L"ObjType"));
 }
 
 TEST_F(AutoCollections, OneCollectionGivesOneObjectPerShapeAnotherItsOwn)
 {
     Obj s1 = Page().Get(kShapes), s2 = Page().Get(kShapes);
-    Obj x = s1.Get(kItem, {VarI4(1)}), y = s1.Get(kItem, {VarI4(1)});
+    Obj x = s1.Get(kItem, {VLong(1)}), y = s1.Get(kItem, {VLong(1)});
     EXPECT_TRUE(x.Is(y));
-    Obj z = s2.Get(kItem, {VarI4(1)});
+    Obj z = s2.Get(kItem, {VLong(1)});
     EXPECT_FALSE(x.Is(z));
     EXPECT_EQ(x.Long(kObjType), z.Long(kObjType));
     // The item's parent is the collection, its root the control.
@@ -71,7 +71,7 @@ TEST_F(AutoCollections, ShapesAddedLaterAreCountedAndWrappedAfreshEachTime)
     Obj shapes = Page().Get(kShapes);
     CFODrawShape* d = AddRect(300, 10, 360, 60);
     EXPECT_EQ(4, shapes.Long(kCount));
-    Obj x = shapes.Get(kItem, {VarI4(3)}), y = shapes.Get(kItem, {VarI4(3)});
+    Obj x = shapes.Get(kItem, {VLong(3)}), y = shapes.Get(kItem, {VLong(3)});
     ASSERT_FALSE(x.IsNothing());
     EXPECT_FALSE(x.Is(y));
     EXPECT_EQ(H(d), x.Long(kObjType));
@@ -85,11 +85,11 @@ TEST_F(AutoCollections, AddMakesAShapeOfTheTypeOrNothingForBadArguments)
         long type, l, t, r, b;
     } refused[] = {{5, 10, 10, 10, 50}, {5, 10, 10, 50, 10}, {-1, 10, 10, 50, 50}};
     for (const Case& k : refused) {
-        EXPECT_TRUE(shapes.Get(kAdd, {VarI4(k.type), VarI4(k.l), VarI4(k.t), VarI4(k.r), VarI4(k.b)}).IsNothing())
+        EXPECT_TRUE(shapes.Get(kAdd, {VLong(k.type), VLong(k.l), VLong(k.t), VLong(k.r), VLong(k.b)}).IsNothing())
             << k.type;
         EXPECT_EQ(3, model->GetCompsCount());
     }
-    Obj made = shapes.Get(L"Add", {VarI4(long(FO_COMP_RECTANGLE)), VarI4(400), VarI4(100), VarI4(480), VarI4(160)});
+    Obj made = shapes.Get(L"Add", {VLong(long(FO_COMP_RECTANGLE)), VLong(400), VLong(100), VLong(480), VLong(160)});
     ASSERT_FALSE(made.IsNothing());
     ASSERT_EQ(4, model->GetCompsCount());
     CFODrawShape* added = model->GetShapeAt(3);
@@ -116,14 +116,14 @@ TEST_F(AutoCollections, TheSelectionsRangeIsASnapshotOrNothing)
     EXPECT_EQ(2, range.Long(kCount));
     canvas->RemoveAllFromSelection(FALSE, TRUE, TRUE);
     EXPECT_EQ(2, range.Long(kCount));
-    EXPECT_EQ(H(a), range.Get(kItem, {VarI4(0)}).Long(kObjType));
-    EXPECT_EQ(H(c), range.Get(kItem, {VarI4(1)}).Long(kObjType));
-    EXPECT_TRUE(range.Get(kItem, {VarI4(2)}).IsNothing());
+    EXPECT_EQ(H(a), range.Get(kItem, {VLong(0)}).Long(kObjType));
+    EXPECT_EQ(H(c), range.Get(kItem, {VLong(1)}).Long(kObjType));
+    EXPECT_TRUE(range.Get(kItem, {VLong(2)}).IsNothing());
     EXPECT_TRUE(range.Get(kParent).Is(selection));
     EXPECT_EQ(0, range.Long(kObjType));
     // A shape of the range that is gone answers Nothing.
     model->RemoveShape(c);
-    EXPECT_TRUE(range.Get(kItem, {VarI4(1)}).IsNothing());
+    EXPECT_TRUE(range.Get(kItem, {VLong(1)}).IsNothing());
     EXPECT_EQ(2, range.Long(kCount));
 }
 
@@ -138,14 +138,14 @@ TEST_F(AutoCollections, ACollectionAndItsObjectsFreeEachOther)
     {
         Obj page = Page();
         Obj shapes = page.Get(kShapes);
-        Obj first = shapes.Get(kItem, {VarI4(0)});
-        Obj again = shapes.Get(kItem, {VarI4(0)});
+        Obj first = shapes.Get(kItem, {VLong(0)});
+        Obj again = shapes.Get(kItem, {VLong(0)});
         EXPECT_TRUE(first.Is(again));
         // Released by the client, the object leaves the list; the next Item
         // makes another, which stays the one answer while it is held.
         first = again = Obj();
-        Obj next = shapes.Get(kItem, {VarI4(0)});
-        EXPECT_TRUE(next.Is(shapes.Get(kItem, {VarI4(0)})));
+        Obj next = shapes.Get(kItem, {VLong(0)});
+        EXPECT_TRUE(next.Is(shapes.Get(kItem, {VLong(0)})));
         EXPECT_EQ(H(a), next.Long(kObjType));
         Obj range = page.Get(kSelection);
         EXPECT_GT(refs(), before);
@@ -158,7 +158,7 @@ TEST_F(AutoCollections, ACollectionAndItsObjectsFreeEachOther)
     // Over no canvas there is nothing to count.
     Obj lone(TVxComShapes::Make(nullptr, nullptr)->GetIDispatch(FALSE));
     EXPECT_EQ(0, lone.Long(kCount));
-    EXPECT_TRUE(lone.Get(kItem, {VarI4(0)}).IsNothing());
+    EXPECT_TRUE(lone.Get(kItem, {VLong(0)}).IsNothing());
     EXPECT_TRUE(lone.Get(kRoot).IsNothing());
 }
 

@@ -28,12 +28,12 @@ TEST_F(AutoObjectEntries, ParentAndRootAreTheControlAndCannotBeSet)
 {
     for (DISPID id : {kParent, kRoot}) {
         EXPECT_TRUE(control.Get(id).Is(control)) << id;
-        EXPECT_HRESULT_FAILED(control.Put(id, VarI4(0))) << id;
+        EXPECT_HRESULT_FAILED(control.Put(id, VLong(0))) << id;
     }
     EXPECT_TRUE(control.Get(L"Parent").Is(control));
     EXPECT_TRUE(control.Get(L"Root").Is(control));
     for (DISPID id : {kActivePage, kActiveWindow})
-        EXPECT_HRESULT_FAILED(control.Put(id, VarI4(0))) << id;
+        EXPECT_HRESULT_FAILED(control.Put(id, VLong(0))) << id;
 }
 
 TEST_F(AutoObjectEntries, EveryPageIsNewAndTheWindowIsTheControlsOne)
@@ -73,7 +73,7 @@ TEST_F(AutoObjectEntries, ConversionsWrapOnlyLiveShapesOfTheirKind)
         {kConvertToPortShape, H(rect), false}, {kConvertToEFormShape, H(rect), false},
     };
     for (const Case& c : cases) {
-        Obj o = control.Get(c.id, {VarI4(c.shape)});
+        Obj o = control.Get(c.id, {VLong(c.shape)});
         ASSERT_EQ(c.made, !o.IsNothing()) << c.id << " " << c.shape;
         if (!c.made)
             continue;
@@ -82,7 +82,7 @@ TEST_F(AutoObjectEntries, ConversionsWrapOnlyLiveShapesOfTheirKind)
         EXPECT_TRUE(o.Get(kRoot).Is(control)) << c.id;
     }
     // The link object answers its own interface.
-    Obj l = control.Get(kConvertToLink, {VarI4(H(link))});
+    Obj l = control.Get(kConvertToLink, {VLong(H(link))});
     IDispatch* typed = nullptr;
     EXPECT_EQ(S_OK, l.get()->QueryInterface(IID_IVxLinkShape, reinterpret_cast<void**>(&typed)));
     if (typed)

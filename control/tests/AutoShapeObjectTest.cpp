@@ -31,7 +31,7 @@ protected:
     {
         ControlFixture::SetUp();
         rect = AddRect(50, 60, 150, 160);
-        shape = control.Get(kConvert, {VarI4(H(rect))});
+        shape = control.Get(kConvert, {VLong(H(rect))});
         ASSERT_FALSE(shape.IsNothing());
     }
     FOPRect Snap() const { return rect->GetSnapRect(); }
@@ -63,20 +63,20 @@ TEST_F(AutoShapeObject, SidesAndSizesReadAndMoveTheSnapRectangle)
                   {kRight, 300, FOPRect(10, 20, 300, 160)}, {kBottom, 90, FOPRect(10, 20, 300, 90)},
                   {kWidth, 40, FOPRect(10, 20, 50, 90)},    {kHeight, 55, FOPRect(10, 20, 50, 75)}};
     for (const Write& w : writes) {
-        ASSERT_EQ(S_OK, shape.Put(w.id, VarI4(w.value))) << w.id;
+        ASSERT_EQ(S_OK, shape.Put(w.id, VLong(w.value))) << w.id;
         EXPECT_EQ(w.want, Snap()) << w.id;
     }
-    EXPECT_EQ(S_OK, shape.Put(L"Width", VarI4(70)));
+    EXPECT_EQ(S_OK, shape.Put(L"Width", VLong(70)));
     EXPECT_EQ(70, shape.Long(L"Width"));
     EXPECT_EQ(70, Snap().right - Snap().left);
     // Read-only properties refuse a put.
     for (DISPID id : {kObjType, kID, kType, kPortCount, kConnections, kConnection})
-        EXPECT_HRESULT_FAILED(shape.Put(id, VarI4(1))) << id;
+        EXPECT_HRESULT_FAILED(shape.Put(id, VLong(1))) << id;
 }
 
 TEST_F(AutoShapeObject, MembersCallTheShapesOwnMembers)
 {
-    ASSERT_EQ(S_OK, shape.Invoke(kSetLineColor, {VarI4(RGB(10, 20, 30))}));
+    ASSERT_EQ(S_OK, shape.Invoke(kSetLineColor, {VLong(RGB(10, 20, 30))}));
     EXPECT_EQ(long(RGB(10, 20, 30)), long(rect->GetLineColor()));
     EXPECT_EQ(long(RGB(10, 20, 30)), shape.Long(kGetLineColor));
     ASSERT_EQ(S_OK, shape.Invoke(L"SetObjectCaption", {VarStr("Pump 1")}));
@@ -86,9 +86,9 @@ TEST_F(AutoShapeObject, MembersCallTheShapesOwnMembers)
     EXPECT_EQ(long(FO_COMP_RECTANGLE), shape.Long(kType));
     EXPECT_EQ(rect->GetShapeID(), shape.Long(kID));
     const long left = rect->GetBoundRect().left;
-    ASSERT_EQ(S_OK, shape.Invoke(kMove, {VarI4(5), VarI4(0)}));
+    ASSERT_EQ(S_OK, shape.Invoke(kMove, {VLong(5), VLong(0)}));
     EXPECT_EQ(left + 5, shape.Long(kGetBoundRectLeft));
-    ASSERT_EQ(S_OK, shape.Invoke(kPositionShape, {VarI4(0), VarI4(0), VarI4(40), VarI4(30)}));
+    ASSERT_EQ(S_OK, shape.Invoke(kPositionShape, {VLong(0), VLong(0), VLong(40), VLong(30)}));
     EXPECT_EQ(FOPRect(0, 0, 40, 30), Snap());
     EXPECT_EQ(shape.Long(kGetSpotCount), shape.Long(kGetPointCount));
     EXPECT_EQ(rect->GetThirdAnchorPos().y, shape.Long(kGetThirdAnchorPosY));
@@ -96,14 +96,14 @@ TEST_F(AutoShapeObject, MembersCallTheShapesOwnMembers)
     EXPECT_EQ(S_OK, shape.Invoke(kSetDesignMode, {VarBool(false)}));
     EXPECT_EQ(1, -shape.Long(kIsDesignMode));
     // A property the shape lacks reads as no date.
-    EXPECT_EQ(0.0, shape.Double(kGetPropDateValue, {VarI4(987654)}));
+    EXPECT_EQ(0.0, shape.Double(kGetPropDateValue, {VLong(987654)}));
 }
 
 TEST_F(AutoShapeObject, ItemDataKeepsTheNumberAndNeverTakesItForAnAddress)
 {
     EXPECT_EQ(0, shape.Long(kGetItemData));
     for (long v : {0x7ffffff0L, -1L, 42L}) {
-        ASSERT_EQ(S_OK, shape.Invoke(kSetItemData, {VarI4(v)}));
+        ASSERT_EQ(S_OK, shape.Invoke(kSetItemData, {VLong(v)}));
         EXPECT_EQ(v, shape.Long(kGetItemData));
     }
 }
@@ -125,18 +125,18 @@ TEST_F(AutoShapeObject, AddPointsAppendsTheArraysPoints)
     V_VT(&x) = V_VT(&y) = VT_ARRAY | VT_I4;
     V_ARRAY(&x) = xs;
     V_ARRAY(&y) = ys;
-    ASSERT_EQ(S_OK, shape.Invoke(kAddPoints, {x, y, VarI4(99)}));
+    ASSERT_EQ(S_OK, shape.Invoke(kAddPoints, {x, y, VLong(99)}));
     ASSERT_EQ(n + 2, shape.Long(kGetPointCount));
-    EXPECT_EQ(0, shape.Long(kGetPointAtX, {VarI4(n)}));
-    EXPECT_EQ(0, shape.Long(kGetPointAtY, {VarI4(n)}));
-    EXPECT_EQ(10, shape.Long(kGetPointAtX, {VarI4(n + 1)}));
-    EXPECT_EQ(10, shape.Long(kGetPointAtY, {VarI4(n + 1)}));
+    EXPECT_EQ(0, shape.Long(kGetPointAtX, {VLong(n)}));
+    EXPECT_EQ(0, shape.Long(kGetPointAtY, {VLong(n)}));
+    EXPECT_EQ(10, shape.Long(kGetPointAtX, {VLong(n + 1)}));
+    EXPECT_EQ(10, shape.Long(kGetPointAtY, {VLong(n + 1)}));
 }
 
 TEST_F(AutoShapeObject, DuplicateAddsACopyInPlaceWithAnObjectOfItsOwn)
 {
     // The copy goes to the page's model: the shape object needs the canvas.
-    Obj fromPage = Page().Get(2602).Get(1996, {VarI4(0)});
+    Obj fromPage = Page().Get(2602).Get(1996, {VLong(0)});
     ASSERT_FALSE(fromPage.IsNothing());
     Obj copy = fromPage.Get(kDuplicate);
     ASSERT_FALSE(copy.IsNothing());
@@ -165,7 +165,7 @@ TEST_F(AutoShapeObject, KindsDecideConversionsAndConnections)
     l->Create(FOPRect(200, 200, 300, 300));
     model->AddShape(l);
     l->Release();
-    Obj linkShape = control.Get(kConvert, {VarI4(H(l))});
+    Obj linkShape = control.Get(kConvert, {VLong(H(l))});
     Obj typed = linkShape.Get(L"ConvertToLink");
     ASSERT_FALSE(typed.IsNothing());
     EXPECT_TRUE(typed.Get(kParent).Is(control));
@@ -191,7 +191,7 @@ TEST_F(AutoShapeObject, ConnectionsAreARangeOfTheLinksAtThePorts)
     Obj range = shape.Get(L"Connections");
     ASSERT_FALSE(range.IsNothing());
     EXPECT_EQ(1, range.Long(1984));
-    EXPECT_EQ(H(link), range.Get(1996, {VarI4(0)}).Long(kObjType));
+    EXPECT_EQ(H(link), range.Get(1996, {VLong(0)}).Long(kObjType));
     EXPECT_TRUE(range.Get(kParent).Is(shape));
 }
 
@@ -227,7 +227,7 @@ void ExpectAllEmpty(const Obj& o, const char* when)
                                 L"GetPropIntValue"}) {
         VARIANT r;
         VariantInit(&r);
-        HRESULT hr = name == std::wstring(L"GetPropIntValue") ? o.Invoke(name, {VarI4(1)}, &r) : o.Invoke(name, {}, &r);
+        HRESULT hr = name == std::wstring(L"GetPropIntValue") ? o.Invoke(name, {VLong(1)}, &r) : o.Invoke(name, {}, &r);
         EXPECT_EQ(S_OK, hr) << when;
         VARIANT l;
         VariantInit(&l);
@@ -240,29 +240,29 @@ void ExpectAllEmpty(const Obj& o, const char* when)
     for (const wchar_t* name : {L"Duplicate", L"Connections", L"ConvertToPortsShape", L"ConvertToLink"})
         EXPECT_TRUE(o.Get(name).IsNothing()) << when;
     // Changes reach nothing.
-    EXPECT_EQ(S_OK, o.Put(L"Left", VarI4(5))) << when;
+    EXPECT_EQ(S_OK, o.Put(L"Left", VLong(5))) << when;
     EXPECT_EQ(S_OK, o.Invoke(L"SetObjectCaption", {VarStr("x")})) << when;
-    EXPECT_EQ(S_OK, o.Invoke(L"SetItemData", {VarI4(3)})) << when;
-    EXPECT_EQ(S_OK, o.Invoke(L"Move", {VarI4(5), VarI4(5)})) << when;
+    EXPECT_EQ(S_OK, o.Invoke(L"SetItemData", {VLong(3)})) << when;
+    EXPECT_EQ(S_OK, o.Invoke(L"Move", {VLong(5), VLong(5)})) << when;
 }
 
 TEST_F(AutoShapeObject, ADeletedShapeAnswersEmptyAndIsNeverReached)
 {
-    Obj viaShapes = Page().Get(2602).Get(1996, {VarI4(0)});
+    Obj viaShapes = Page().Get(2602).Get(1996, {VLong(0)});
     const long handle = H(rect);
     model->RemoveShape(rect);
     ASSERT_EQ(nullptr, FOPHandleTable::Lookup(handle));
     rect = nullptr;
     ExpectAllEmpty(shape, "deleted");
     ExpectAllEmpty(viaShapes, "deleted, from Shapes");
-    EXPECT_TRUE(control.Get(kConvert, {VarI4(handle)}).IsNothing());
+    EXPECT_TRUE(control.Get(kConvert, {VLong(handle)}).IsNothing());
 }
 
 TEST_F(AutoShapeObject, AShapeUndoneAwayAnswersEmptyOnceItIsFreed)
 {
     const long handle = ctrl->AddRectShape(200, 200, 260, 260, "undo me");
     ASSERT_NE(0, handle);
-    Obj made = control.Get(kConvert, {VarI4(handle)});
+    Obj made = control.Get(kConvert, {VLong(handle)});
     EXPECT_EQ("undo me", made.Text(L"GetObjectCaption"));
     ctrl->Undo();
     EXPECT_EQ(1, model->GetCompsCount());
