@@ -3,9 +3,7 @@
 // selection, the host's link settings, the point buffer, list fields and
 // the demonstration pair.
 #include "ControlHostSupport.h"
-#include "ScriptHostSupport.h"
-
-#include "shapes/ports/tests/PortTestSupport.h"
+#include "GraphHostSupport.h"
 
 #include "control/CMapvexCtrl.h"
 #include "shapes/controls/CFOListCtrlShape.h"
@@ -20,21 +18,9 @@ enum : DISPID {
     kPointLink = 41, kInitLink = 506, kUndo = 102
 };
 
-long H(const CObject* p)
-{
-    return FOPHandleTable::HandleOf(p);
-}
-
-class AutoLinkCreate : public ScriptHostFixture
+class AutoLinkCreate : public GraphHostFixture
 {
 protected:
-    Node* NewNode(int x)
-    {
-        Node* p = new Node(CRect(x, 0, x + 100, 100));
-        p->CreateDefaultPort(0.5, 0.5);
-        model.AddShape(p);
-        return p;
-    }
     CFOLinkShape* Link(long h) { return FOPHandleTable::Find<CFOLinkShape>(h); }
     long Links() const
     {
