@@ -65,6 +65,15 @@ public:
     // the selection. Nothing when it already is the focus shape or for null.
     void StartRichTextShapeEdit(CFOPRichEditShape* pShape);
 
+    // ---- Graph queries behind the automation entries: the index-th port
+    // of a ports shape, link of a port and child of a composite as a handle
+    // (0 out of range or for the wrong kind); the model's show-port switch
+    // with a redraw.
+    long GetPortsShapePortShapeAt(CFODrawShape* pShape, int nIndex);
+    long GetPortLinkShapeAt(CFODrawShape* pPort, int nIndex);
+    long GetCompositeShapeAt(CFODrawShape* pShape, int nIndex);
+    void ShowPort(const BOOL& bShow);
+
 protected:
     FOPContainer m_shapeCache;
     int m_nNewLinkType;

@@ -56,10 +56,10 @@ HENHMETAFILE CFOScriptView::GenMetafile(const char* lpszFileName)
     if (!hRef)
         return nullptr;
 
-    // The frame in 0.01 mm: tenths of a millimetre per unit, y downward.
+    // The frame is in 0.01 mm, y downward.
     RECT rcFrame = {0, 0, 0, 0};
     if (HDC hMem = ::CreateCompatibleDC(hRef)) {
-        ::SetMapMode(hMem, MM_LOMETRIC);
+        ::SetMapMode(hMem, MM_HIMETRIC);
         ::SetMapMode(hMem, MM_ANISOTROPIC);
         SIZE ext;
         ::GetViewportExtEx(hMem, &ext);

@@ -10,4 +10,7 @@ class MVX_API CGISViewerView : public CMapvexView
 public:
     CGISViewerView();
     ~CGISViewerView() override;
+
+    // The control view's, then the model learns the control it fires on.
+    void OnInitialUpdate() override;
 };

@@ -3,9 +3,10 @@
 // toolbars, the status bar and the view. The "Format" toolbar carries the
 // zoom combo box.
 
+#include "control/CMapvexToolBar.h"
 #include "uikit/CFOPFrameWnd.h"
 #include "uikit/CFOPStatusBar.h"
-#include "uikit/CFOPToolBar.h"
+#include "control/CMapvexToolBar.h"
 
 // Resources and ids of the frame.
 #define IDR_MAPVEX_STANDARD 8
@@ -26,8 +27,8 @@ public:
     void SetStatusText(LPCTSTR lpszText);
 
     CFOPStatusBar* GetStatusBar() { return &m_wndStatusBar; }
-    CFOPToolBar* GetStandardBar() { return &m_wndToolBar; }
-    CFOPToolBar* GetFormatBar() { return &m_wndFormatBar; }
+    CMapvexToolBar* GetStandardBar() { return &m_wndToolBar; }
+    CMapvexToolBar* GetFormatBar() { return &m_wndFormatBar; }
     // The zoom combo box, once its toolbar has reported it.
     HWND GetZoomCombo() const { return m_hZoomCombo; }
 
@@ -38,8 +39,8 @@ public:
 
 protected:
     CFOPStatusBar m_wndStatusBar;
-    CFOPToolBar m_wndToolBar;
-    CFOPToolBar m_wndFormatBar;
+    CMapvexToolBar m_wndToolBar;
+    CMapvexToolBar m_wndFormatBar;
     HWND m_hZoomCombo;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -8,6 +8,7 @@
 #include "control/CMapvexView.h"
 #include "control/MapvexIds.h"
 #include "control/TVxCanvasRef.h"
+#include "control/TVxComWindow.h"
 #include "framework/CDC.h"
 #include "framework/CFrameWnd.h"
 #include "framework/CGdiObject.h"
@@ -102,6 +103,11 @@ CMapvexCtrl::~CMapvexCtrl()
 {
     m_arPoints.RemoveAll();
     RemoveMapvexInstance();
+    if (m_pActiveWindow) {
+        m_pActiveWindow->DetachWindowControl();
+        m_pActiveWindow->ExternalRelease();
+        m_pActiveWindow = nullptr;
+    }
     delete m_pCanvasRef;
     m_pCanvasRef = nullptr;
 }
@@ -180,7 +186,7 @@ int CMapvexCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CActiveXDocControl::OnCreate(lpCreateStruct) == -1)
         return -1;
-    FireEventByName("DoInitialUpdate");
+    FireDoInitialUpdate();
     ModifyStyle(WS_CAPTION | WS_THICKFRAME | WS_BORDER, 0);
     ModifyStyleEx(WS_EX_WINDOWEDGE, 0);
     ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
@@ -196,6 +202,7 @@ void CMapvexCtrl::OnSize(UINT nType, int cx, int cy)
     CActiveXDocControl::OnSize(nType, cx, cy);
     if (m_pFrameWnd && m_pFrameWnd->GetSafeHwnd())
         m_pFrameWnd->MoveWindow(0, 0, cx, cy, TRUE);
+    FireDoSizeCanvas(short(nType), cx, cy);
 }
 
 void CMapvexCtrl::OnDraw(CDC* pDC, const CRect& rcBounds, const CRect&)
@@ -213,7 +220,7 @@ void CMapvexCtrl::OnSetFocus(CWnd* pOldWnd)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CMapvexCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+void CMapvexCtrl::OnLButtonDown(UINT, CPoint)
 {
     HWND focus = ::GetFocus();
     if (focus != m_hWnd && !::IsChild(m_hWnd, focus)) {
@@ -224,8 +231,6 @@ void CMapvexCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     }
     // The view keeps the focus it was given.
     CWnd::Default();
-    (void)nFlags;
-    (void)point;
 }
 
 void CMapvexCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -265,11 +270,15 @@ UINT CMapvexCtrl::AdjustDlgCode(UINT nCode)
 BOOL CMapvexCtrl::PreTranslateMessage(MSG* pMsg)
 {
     if (CMapvexView* view = GetActiveView()) {
+        // A key for the view or the control window reaches the view when the
+        // container dispatches it; handing it over here as well would run
+        // the view's handler twice.
+        const bool dispatchedToView = pMsg->hwnd == m_hWnd || pMsg->hwnd == view->GetSafeHwnd();
         const UINT repeat = LOWORD(pMsg->lParam);
         const UINT flags = HIWORD(pMsg->lParam);
-        if (pMsg->message == WM_KEYDOWN)
+        if (pMsg->message == WM_KEYDOWN && !dispatchedToView)
             view->OnKeyDown(static_cast<UINT>(pMsg->wParam), repeat, flags);
-        else if (pMsg->message == WM_KEYUP)
+        else if (pMsg->message == WM_KEYUP && !dispatchedToView)
             view->OnKeyUp(static_cast<UINT>(pMsg->wParam), repeat, flags);
         if (view->PreTranslateMessage(pMsg))
             return TRUE;
@@ -336,7 +345,7 @@ void CMapvexCtrl::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
     if (CMapvexView* view = GetActiveView())
         view->OnPrepareDC(pDC, pInfo);
-    FireEventByName("DoOnPrepareDC");
+    FireDoOnPrepareDC();
 }
 
 BOOL CMapvexCtrl::OnPreparePrinting(CPrintInfo* pInfo)

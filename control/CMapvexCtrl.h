@@ -434,6 +434,23 @@ public:
     void SetGaugeCurrentValue(long gaugeshape, double newvalue);
     void LockCanvasUpdate(BOOL bLock);
     BOOL IsLockUpdate();
+    // ---- Control entries that make automation objects: the page, the
+    // control's one window object, the control itself, and shape objects
+    // over shape handles (none for a dead handle or a shape of another kind).
+    LPDISPATCH GetActivePage();
+    LPDISPATCH GetActiveWindowObject();
+    LPDISPATCH GetParentObject();
+    LPDISPATCH GetRootObject();
+    void SetObjectPropNotSupported();
+    LPDISPATCH Convert(long shape);
+    LPDISPATCH ConvertToGroup(long shape);
+    LPDISPATCH ConvertToLink(long shape);
+    LPDISPATCH ConvertToPortsShape(long shape);
+    LPDISPATCH ConvertToPortShape(long shape);
+    LPDISPATCH ConvertToEFormShape(long shape);
+    // The canvas holder that objects made from now on share; null before the
+    // first page or window object.
+    TVxCanvasRef* GetCanvasRef() const { return m_pCanvasRef; }
     // ---- Shape, model and user properties by id.
     BOOL GetShapeBoolProp(long shape, long nPropID);
     BSTR GetShapeStringProp(long shape, long nPropID);
@@ -567,6 +584,55 @@ public:
     BOOL DoBendFree();
     BOOL IsAllowBendFree();
 
+    // ---- Link, port and composite queries.
+    long GetModelLinkCount();
+    long GetLinkAt(long nIndex);
+    long GetShapeLinksCount(long node);
+    long GetShapeFromLinksCount(long shape);
+    long GetShapeToLinksCount(long shape);
+    long GetDirectLinkedShapeCount(long node);
+    long GetDirectLinkedFromShapeCount(long node);
+    long GetDirectLinkedToShapeCount(long node);
+    long GetAllLinkedShapeCount(long node);
+    long GetAllLinkedFromShapeCount(long node);
+    long GetAllLinkedToShapeCount(long node);
+    long GetShapeLinksAtIndex(long node, long index);
+    long GetShapeFromLinksAtIndex(long node, long index);
+    long GetShapeToLinksAtIndex(long node, long index);
+    long GetDirectLinkedShapeAt(long node, long index);
+    long GetDirectLinkedFromShapeAt(long node, long index);
+    long GetDirectLinkedToShapeAt(long node, long index);
+    long GetAllLinkedShapeAt(long node, long index);
+    long GetAllLinkedFromShapeAt(long node, long index);
+    long GetAllLinkedToShapeAt(long node, long index);
+    long GetPortsShapePortCount(long portsshape);
+    long GetPortsShapePortShapeAt(long portsshape, long index);
+    long GetPortLinkCount(long portshape);
+    long GetPortLinkShapeAt(long portshape, long index);
+    long GetLinkFromShape(long link);
+    long GetLinkToShape(long link);
+    long GetPortParentShape(long portshape);
+    long GetShapeCenterPort(long shape);
+    long AddDefaultPort(long portsshape, double xScale, double yScale);
+    void RemoveAllPorts(long portsshape);
+    long GetCompositeShapeChildCount(long shapecomposite);
+    long GetCompositeShapeAt(long compositeshape, long index);
+    long FindPortFromIndex(long listshape, short index, BOOL bLeftPort);
+    long GetFieldCountOfListCtrl(long listshape);
+    BSTR GetFieldCaption(long listshape, short index);
+    BOOL IsStaticShape(long shape);
+    BOOL IsShapeLinked(long shape);
+    BOOL IsLinkShape(long shape);
+    BOOL IsCompositeShape(long shape);
+    BOOL IsGroupShape(long shape);
+    BOOL IsKindShape(long shape, long Type);
+    BOOL IsPortShape(long shape);
+    BOOL IsEFormShape(long shape);
+    long GetShapeType(long shape);
+    BOOL GetShowPort();
+    void SetShowPort(BOOL bShow);
+    void ShowPortPinName(BOOL bShow);
+
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
     // comes back as the container left it.
@@ -661,8 +727,6 @@ public:
     void FireDoAfterEditText(CFODrawShape* pShape);
     void FireDoAfterEditBoxChanged(CFODrawShape* pShape);
     void FireDoAfterComboBoxChanged(CFODrawShape* pShape);
-    void FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel);
-    void FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel);
     void FireAfterMove();
     void FireAfterGroup();
     void FireAfterUnGroup();

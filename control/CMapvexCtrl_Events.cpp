@@ -461,16 +461,6 @@ void CMapvexCtrl::FireDoAfterComboBoxChanged(CFODrawShape* pShape)
     FireEvent(91, EVENT_PARAM(VTS_I4), FOPHandleTable::HandleOf(pShape));
 }
 
-void CMapvexCtrl::FireDoBeforeLinkCreated(CFODrawShape* pStartPort, CFODrawShape* pEndPort, long cancel)
-{
-    FireEvent(92, EVENT_PARAM(VTS_I4 VTS_I4 VTS_I4), FOPHandleTable::HandleOf(pStartPort), FOPHandleTable::HandleOf(pEndPort), cancel);
-}
-
-void CMapvexCtrl::FireDoStartLinkEvent(CFODrawShape* pPortShape, long cancel)
-{
-    FireEvent(93, EVENT_PARAM(VTS_I4 VTS_I4), FOPHandleTable::HandleOf(pPortShape), cancel);
-}
-
 void CMapvexCtrl::FireAfterMove()
 {
     FireEvent(94, EVENT_PARAM(VTS_NONE));

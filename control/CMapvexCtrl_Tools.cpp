@@ -145,7 +145,7 @@ void CMapvexCtrl::DoDrawCustomShapeFile(LPCTSTR lpszResFile)
 
 void CMapvexCtrl::DoDrawTable()
 {
-    FOPAutoTools::Command(GetAutoTarget(), &CFOPCanvasCore::OnFOPFoDrawTabel, nullptr);
+    FOPAutoTools::Command(GetAutoTarget(), &CFOPCanvasCore::OnFOPFoDrawTabel, "DoDrawTable");
 }
 
 void CMapvexCtrl::DoDrawArcLine()

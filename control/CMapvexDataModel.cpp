@@ -7,6 +7,7 @@
 #include "model/CFOBaseAction.h"
 #include "shapes/core/CFODrawShape.h"
 
+#include <climits>
 #include <cstring>
 #include <new>
 

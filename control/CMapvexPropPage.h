@@ -12,9 +12,6 @@ class MVX_API CMapvexPropPage : public COlePropertyPage
     DECLARE_DYNCREATE(CMapvexPropPage)
     DECLARE_OLECREATE_EX(CMapvexPropPage)
 public:
-    // The page's dialog template and caption string.
-    enum { IDD = 7, IDS_CAPTION = 23 };
-
     CMapvexPropPage();
     ~CMapvexPropPage() override;
 

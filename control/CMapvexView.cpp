@@ -3,6 +3,7 @@
 #include "control/CMapvexView.h"
 
 #include "control/CMapvexCtrl.h"
+#include "control/CMapvexDataModel.h"
 #include "framework/CFrameWnd.h"
 #include "model/CFODataModel.h"
 #include "model/CFODoc.h"
@@ -63,6 +64,7 @@ ON_WM_RBUTTONDOWN()
 ON_WM_RBUTTONUP()
 ON_WM_RBUTTONDBLCLK()
 ON_WM_CONTEXTMENU()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CMapvexView::CMapvexView() : m_pControl(nullptr), m_pMenuTheme(nullptr), m_bRepaintBars(1)
@@ -88,6 +90,9 @@ void CMapvexView::OnInitialUpdate()
         if (HWND hParent = ::GetParent(pFrame->GetSafeHwnd()))
             if (CMapvexCtrl* pCtrl = dynamic_cast<CMapvexCtrl*>(CWnd::FromHandlePermanent(hParent)))
                 m_pControl = pCtrl;
+    // The model fires the control's events too.
+    if (CMapvexDataModel* pModel = dynamic_cast<CMapvexDataModel*>(GetCurrentModel()))
+        pModel->SetControl(m_pControl);
 
     delete m_pMenuTheme;
     m_pMenuTheme = new CFOPMenuTheme(0);

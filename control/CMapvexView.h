@@ -63,6 +63,12 @@ public:
     // The topmost shape under a client point of the view; null for none.
     CFODrawShape* HitShapeAt(CPoint point);
 
+    // ---- Size and new-shape events (CMapvexView_Events.cpp)
+    // DoSize with the new client size, after the view has laid itself out.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // AfterAddShape for each shape a drawing tool made (none for null).
+    void DoAfterAddShape(CFODrawShape* pShape) override;
+
     // ---- Action factories, drag, drop and link hooks (CMapvexView_Actions.cpp)
     CFOMoveCompsAction* DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy) override;
     CFOGroupAction* DoGroupAction(CFOCanvasShapeList* pList) override;
@@ -97,10 +103,19 @@ public:
     // the focus shape or for null.
     void StartRichTextShapeEdit(CFOPEFormBaseShape* pShape);
 
+    // ---- Graph queries behind the automation entries: the index-th port
+    // of a ports shape, link of a port and child of a composite as a handle
+    // (0 out of range or for the wrong kind); the model's show-port switch
+    // with a redraw.
+    long GetPortsShapePortShapeAt(CFODrawShape* pShape, int nIndex);
+    long GetPortLinkShapeAt(CFODrawShape* pPort, int nIndex);
+    long GetCompositeShapeAt(CFODrawShape* pShape, int nIndex);
+    void ShowPort(const BOOL& bShow);
+
 protected:
     // An event with an out-flag: 1 goes out, the container's answer comes
     // back; 1 when no control is bound.
-    long AskControl(LPCTSTR lpszEvent, CFODrawShape* pShape);
+    long AskControl(void (CMapvexCtrl::*pfnFire)(CFODrawShape*, long*), CFODrawShape* pShape);
 
     CMapvexCtrl* m_pControl;
     CFOPMenuTheme* m_pMenuTheme;

@@ -3,14 +3,11 @@
 // asked before, and may refuse).
 #include "control/CMapvexView.h"
 
-#include "control/CMapvexViewEvents.h"
+#include "control/CMapvexCtrl.h"
 #include "control/FOPViewSupport.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
-
-using mvxview::Fire;
-using mvxview::Handle;
 
 namespace {
 
@@ -21,92 +18,105 @@ const UINT kLinkCursor = 28510;
 CFOMoveCompsAction* CMapvexView::DoMoveAction(CFOCanvasShapeList* pList, int dx, int dy)
 {
     CFOMoveCompsAction* pAction = CFODrawView::DoMoveAction(pList, dx, dy);
-    Fire(m_pControl, "AfterMove");
+    if (m_pControl)
+        m_pControl->FireAfterMove();
     return pAction;
 }
 
 CFOGroupAction* CMapvexView::DoGroupAction(CFOCanvasShapeList* pList)
 {
     CFOGroupAction* pAction = CFODrawView::DoGroupAction(pList);
-    Fire(m_pControl, "AfterGroup");
+    if (m_pControl)
+        m_pControl->FireAfterGroup();
     return pAction;
 }
 
 CFOMultiUnGroupAction* CMapvexView::DoMultiUnGroupAction(CFOCanvasShapeList* pList)
 {
     CFOMultiUnGroupAction* pAction = CFODrawView::DoMultiUnGroupAction(pList);
-    Fire(m_pControl, "AfterUnGroup");
+    if (m_pControl)
+        m_pControl->FireAfterUnGroup();
     return pAction;
 }
 
 CFOSizeSpotAction* CMapvexView::DoSizeSpotAction(int nIndex, CPoint ptOffset)
 {
     CFOSizeSpotAction* pAction = CFODrawView::DoSizeSpotAction(nIndex, ptOffset);
-    Fire(m_pControl, "AfterSizePoint");
+    if (m_pControl)
+        m_pControl->FireAfterSizePoint();
     return pAction;
 }
 
 CFOSizePortAction* CMapvexView::DoSizePortAction(CFOPortShape* pPort)
 {
-    if (!AskControl("BeforeChangeLinkPort", pPort))
+    if (!AskControl(&CMapvexCtrl::FireBeforeChangeLinkPort, pPort))
         return nullptr;
     CFOSizePortAction* pAction = CFODrawView::DoSizePortAction(pPort);
-    Fire(m_pControl, "AfterMoveLinkPoint");
+    if (m_pControl)
+        m_pControl->FireAfterMoveLinkPoint();
     return pAction;
 }
 
 void CMapvexView::DoSizeCenterSpotAction(int nIndex, CPoint ptOffset)
 {
     CFODrawView::DoSizeCenterSpotAction(nIndex, ptOffset);
-    Fire(m_pControl, "AfterMoveCenterPoint");
+    if (m_pControl)
+        m_pControl->FireAfterMoveCenterPoint();
 }
 
 CFOAction* CMapvexView::DoSizeAnchorAction(CPoint ptOffset)
 {
     CFOAction* pAction = CFODrawView::DoSizeAnchorAction(ptOffset);
-    Fire(m_pControl, "AfterMoveAnchor");
+    if (m_pControl)
+        m_pControl->FireAfterMoveAnchor();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoSizeExtAnchorAction(CPoint ptOffset)
 {
     CFOAction* pAction = CFODrawView::DoSizeExtAnchorAction(ptOffset);
-    Fire(m_pControl, "AfterMoveSecondAnchor");
+    if (m_pControl)
+        m_pControl->FireAfterMoveSecondAnchor();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoSizeThirdAnchorAction(CPoint ptOffset)
 {
     CFOAction* pAction = CFODrawView::DoSizeThirdAnchorAction(ptOffset);
-    Fire(m_pControl, "AfterMoveThirdAnchor");
+    if (m_pControl)
+        m_pControl->FireAfterMoveThirdAnchor();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoSizeFourAnchorAction(CPoint ptOffset)
 {
     CFOAction* pAction = CFODrawView::DoSizeFourAnchorAction(ptOffset);
-    Fire(m_pControl, "AfterMoveFourAnchor");
+    if (m_pControl)
+        m_pControl->FireAfterMoveFourAnchor();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoSizeFiveAnchorAction(CPoint ptOffset)
 {
     CFOAction* pAction = CFODrawView::DoSizeFiveAnchorAction(ptOffset);
-    Fire(m_pControl, "AfterMoveFiveAnchor");
+    if (m_pControl)
+        m_pControl->FireAfterMoveFiveAnchor();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoAddSpotAction(CFODrawShape* pShape, const int& nIndex, const CPoint& pt)
 {
     CFOAction* pAction = CFODrawView::DoAddSpotAction(pShape, nIndex, pt);
-    Fire(m_pControl, "AfterAddPoint");
+    if (m_pControl)
+        m_pControl->FireAfterAddPoint();
     return pAction;
 }
 
 CFOAction* CMapvexView::DoRemoveSpotAction(CFODrawShape* pShape, const int& nIndex)
 {
     CFOAction* pAction = CFODrawView::DoRemoveSpotAction(pShape, nIndex);
-    Fire(m_pControl, "AfterDeletePoint");
+    if (m_pControl)
+        m_pControl->FireAfterDeletePoint();
     return pAction;
 }
 
@@ -116,12 +126,13 @@ CFORemoveCompsAction* CMapvexView::DoDeleteAction(CFOCanvasShapeList* pList)
     if (pList) {
         for (POSITION pos = pList->GetHeadPosition(); pos;) {
             CFODrawShape* pShape = pList->GetNext(pos);
-            if (AskControl("BeforeDeleteShape", pShape))
+            if (AskControl(&CMapvexCtrl::FireBeforeDeleteShape, pShape))
                 listKept.AddTail(pShape);
         }
     }
     CFORemoveCompsAction* pAction = CFODrawView::DoDeleteAction(&listKept);
-    Fire(m_pControl, "AfterRemoveShape");
+    if (m_pControl)
+        m_pControl->FireAfterRemoveShape();
     return pAction;
 }
 
@@ -129,21 +140,24 @@ CFONewScaleAction* CMapvexView::DoResizeShapesActionEx(CFOCanvasShapeList* pList
                                                        FO_CONTROL_HANDLE nHandle)
 {
     CFONewScaleAction* pAction = CFODrawView::DoResizeShapesActionEx(pList, dScaleX, dScaleY, nHandle);
-    Fire(m_pControl, "AfterResizeShape");
+    if (m_pControl)
+        m_pControl->FireAfterResizeShape();
     return pAction;
 }
 
 CFORotateAction* CMapvexView::DoRotateShapesAction(CFOCanvasShapeList* pList, int nAngle)
 {
     CFORotateAction* pAction = CFODrawView::DoRotateShapesAction(pList, nAngle);
-    Fire(m_pControl, "AfterRotateShape");
+    if (m_pControl)
+        m_pControl->FireAfterRotateShape();
     return pAction;
 }
 
 CFONewRotateAction* CMapvexView::DoRotateShapesActionEx(CFOCanvasShapeList* pList, int nAngle)
 {
     CFONewRotateAction* pAction = CFODrawView::DoRotateShapesActionEx(pList, nAngle);
-    Fire(m_pControl, "AfterRotateShape");
+    if (m_pControl)
+        m_pControl->FireAfterRotateShape();
     return pAction;
 }
 
@@ -151,32 +165,35 @@ CFONewRotateAction* CMapvexView::DoRotateShapesActionEx(CFOCanvasShapeList* pLis
 
 int CMapvexView::OnBeforeDrag(CFODrawShape* pShape)
 {
-    return AskControl("BeforeDragShape", pShape) ? TRUE : FALSE;
+    return AskControl(&CMapvexCtrl::FireBeforeDragShape, pShape) ? TRUE : FALSE;
 }
 
 void CMapvexView::DoShapeDrop(const CFOCanvasShapeList& list, COleDataObject*)
 {
+    if (!m_pControl)
+        return;
     for (POSITION pos = list.GetHeadPosition(); pos;)
-        Fire(m_pControl, "BeforeShapeDrop", Handle(list.GetNext(pos)));
+        m_pControl->FireBeforeShapeDrop(list.GetNext(pos));
 }
 
 int CMapvexView::DoStartLinkEvent(CFOPortShape* pPort)
 {
-    return AskControl("BeforeDrawLink", pPort) ? 1 : 0;
+    return AskControl(&CMapvexCtrl::FireBeforeDrawLink, pPort) ? 1 : 0;
 }
 
 BOOL CMapvexView::DoBeforeLinkCreated(CFOPortShape* pFrom, CFOPortShape* pTo)
 {
     long nEnable = 1;
-    Fire(m_pControl, "BeforeLinkCreated", Handle(pFrom),
-         Handle(pTo), &nEnable);
+    if (m_pControl)
+        m_pControl->FireBeforeLinkCreated(pFrom, pTo, &nEnable);
     return nEnable != 0;
 }
 
 void CMapvexView::InitLinkShape()
 {
-    long nType = int(FO_COMP_LINK);
-    Fire(m_pControl, "InitLinkShape", &nType);
+    long nType = long(FO_COMP_LINK);
+    if (m_pControl)
+        m_pControl->FireInitLinkShape(&nType);
     CurrentDrawType = int(nType);
     ConstrainDrawing = 0;
     SetCurrentDrawingCursor(kLinkCursor);

@@ -2,7 +2,7 @@
 // each fires the control's event, then the drawing view does its work.
 #include "control/CMapvexView.h"
 
-#include "control/CMapvexViewEvents.h"
+#include "control/CMapvexCtrl.h"
 #include "control/FOPViewSupport.h"
 #include "framework/CDC.h"
 #include "model/CFODataModel.h"
@@ -15,9 +15,6 @@
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/table/FOTableKinds.h"
-
-using mvxview::Fire;
-using mvxview::Handle;
 
 namespace {
 
@@ -37,10 +34,11 @@ BOOL IsCellEditShape(CFODrawShape* pShape)
 
 } // namespace
 
-long CMapvexView::AskControl(LPCTSTR lpszEvent, CFODrawShape* pShape)
+long CMapvexView::AskControl(void (CMapvexCtrl::*pfnFire)(CFODrawShape*, long*), CFODrawShape* pShape)
 {
     long nEnable = 1;
-    Fire(m_pControl, lpszEvent, Handle(pShape), &nEnable);
+    if (m_pControl)
+        (m_pControl->*pfnFire)(pShape, &nEnable);
     return nEnable;
 }
 
@@ -60,13 +58,15 @@ CFODrawShape* CMapvexView::HitShapeAt(CPoint point)
 
 void CMapvexView::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    Fire(m_pControl, "DoLButtonDown", long(nFlags), long(point.x), long(point.y));
+    if (m_pControl)
+        m_pControl->FireDoLButtonDown(long(nFlags), long(point.x), long(point.y));
     CFODrawView::OnLButtonDown(nFlags, point);
 }
 
 void CMapvexView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    Fire(m_pControl, "DoMouseMove", long(nFlags), long(point.x), long(point.y));
+    if (m_pControl)
+        m_pControl->FireDoMouseMove(long(nFlags), long(point.x), long(point.y));
     if (m_bRepaintBars) {
         RepaintHostFrame();
         m_bRepaintBars = 0;
@@ -76,35 +76,42 @@ void CMapvexView::OnMouseMove(UINT nFlags, CPoint point)
 
 void CMapvexView::OnRButtonDblClk(UINT nFlags, CPoint point)
 {
-    Fire(m_pControl, "DoRButtonDblClk", long(nFlags), long(point.x), long(point.y));
+    if (m_pControl)
+        m_pControl->FireDoRButtonDblClk(long(nFlags), long(point.x), long(point.y));
     CFODrawView::OnRButtonDblClk(nFlags, point);
 }
 
 void CMapvexView::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    Fire(m_pControl, "DoRButtonDown", long(nFlags), long(point.x), long(point.y));
+    if (m_pControl)
+        m_pControl->FireDoRButtonDown(long(nFlags), long(point.x), long(point.y));
     CFODrawView::OnRButtonDown(nFlags, point);
 }
 
 void CMapvexView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     SetFocus();
-    if (IsDesign(GetCurrentModel()))
-        Fire(m_pControl, "OnClickOnShape", Handle(HitShapeAt(point)), long(point.x), long(point.y));
-    Fire(m_pControl, "DoLButtonUp", long(nFlags), long(point.x), long(point.y));
+    if (CMapvexCtrl* pCtrl = m_pControl) {
+        if (IsDesign(GetCurrentModel()))
+            pCtrl->FireOnClickOnShape(HitShapeAt(point), long(point.x), long(point.y));
+        pCtrl->FireDoLButtonUp(long(nFlags), long(point.x), long(point.y));
+    }
     CFODrawView::OnLButtonUp(nFlags, point);
 }
 
 void CMapvexView::OnRButtonUp(UINT nFlags, CPoint point)
 {
     SetFocus();
-    CFODrawShape* pShape = IsDesign(GetCurrentModel()) ? HitShapeAt(point) : nullptr;
-    if (dynamic_cast<CFOLinkShape*>(pShape))
-        Fire(m_pControl, "OnContextClickLink", Handle(pShape), long(point.x), long(point.y));
-    else if (pShape)
-        Fire(m_pControl, "OnContextClickShape", Handle(pShape), long(point.x), long(point.y));
-    else
-        Fire(m_pControl, "OnContextClickBackground", long(point.x), long(point.y));
+    if (CMapvexCtrl* pCtrl = m_pControl) {
+        CFODrawShape* pShape = IsDesign(GetCurrentModel()) ? HitShapeAt(point) : nullptr;
+        if (dynamic_cast<CFOLinkShape*>(pShape))
+            pCtrl->FireOnContextClickLink(pShape, long(point.x), long(point.y));
+        else if (pShape)
+            pCtrl->FireOnContextClickShape(pShape, long(point.x), long(point.y));
+        else
+            pCtrl->FireOnContextClickBackground(long(point.x), long(point.y));
+        pCtrl->FireDoRButtonUp(long(nFlags), long(point.x), long(point.y));
+    }
     CFODrawView::OnRButtonUp(nFlags, point);
 }
 
@@ -112,18 +119,22 @@ void CMapvexView::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     SetFocus();
     CFODrawShape* pShape = HitShapeAt(point);
-    if (!AskControl("BeforeDoubleClickOnShape", pShape))
+    if (!AskControl(&CMapvexCtrl::FireBeforeDoubleClickOnShape, pShape))
         return;
-    if (IsDesign(GetCurrentModel()))
-        Fire(m_pControl, "OnDblClickOnShape", Handle(pShape), long(point.x), long(point.y));
-    else if (pShape)
-        Fire(m_pControl, "DoubleClickOnShape", Handle(pShape), long(point.x), long(point.y));
-    Fire(m_pControl, "DoLButtonDblClk", long(nFlags), long(point.x), long(point.y));
+    if (CMapvexCtrl* pCtrl = m_pControl) {
+        if (IsDesign(GetCurrentModel()))
+            pCtrl->FireOnDblClickOnShape(pShape, long(point.x), long(point.y));
+        else if (pShape)
+            pCtrl->FireDoubleClickOnShape(pShape, long(point.x), long(point.y));
+        pCtrl->FireDoLButtonDblClk(long(nFlags), long(point.x), long(point.y));
+    }
     CFODrawView::OnLButtonDblClk(nFlags, point);
 }
 
 void CMapvexView::OnContextMenu(CWnd* pWnd, CPoint point)
 {
+    if (m_pControl)
+        m_pControl->FireDoContextMenu(long(point.x), long(point.y));
     if (!IsDesign(GetCurrentModel()))
         return;
     FOPShowViewContextMenu(this, pWnd ? pWnd : this, point);
@@ -133,27 +144,31 @@ void CMapvexView::OnContextMenu(CWnd* pWnd, CPoint point)
 
 int CMapvexView::DoBeforeEditing(CFODrawShape* pShape)
 {
-    return AskControl("AllowEditing", pShape) ? 1 : 0;
+    return AskControl(&CMapvexCtrl::FireAllowEditing, pShape) ? 1 : 0;
 }
 
 void CMapvexView::DoAfterTextEnter(CFODrawShape* pShape, const CString& strText)
 {
-    Fire(m_pControl, "AfterTextEnter", Handle(pShape), static_cast<LPCSTR>(strText));
+    if (m_pControl)
+        m_pControl->FireAfterTextEnter(pShape, static_cast<LPCSTR>(strText));
 }
 
 void CMapvexView::DoButtonClickEvent(CFODrawShape* pShape, const int& nCurSel)
 {
-    Fire(m_pControl, "ButtonClicked", Handle(pShape), int(short(nCurSel)));
+    if (m_pControl)
+        m_pControl->FireButtonClicked(pShape, short(nCurSel));
 }
 
 void CMapvexView::DoInitShowLabel(CFODrawShape* pShape)
 {
-    Fire(m_pControl, "DoInitShowLabel", Handle(pShape));
+    if (m_pControl)
+        m_pControl->FireDoInitShowLabel(pShape);
 }
 
 void CMapvexView::DoSelectionChanged()
 {
-    Fire(m_pControl, "DoSelectionChanged");
+    if (m_pControl)
+        m_pControl->FireDoSelectionChanged();
 }
 
 // ---- Ends of in-place edits
@@ -168,8 +183,8 @@ void CMapvexView::OnTextEditFinish(UINT nFlags, CPoint pt)
         if (pShape)
             pShape->AddRef();
         CFODrawView::OnTextEditFinish(nFlags, pt);
-        if (pShape && pEdit && m_pEditShape != pShape)
-            Fire(m_pControl, "DoAfterEditText", Handle(pShape));
+        if (m_pControl && pShape && pEdit && m_pEditShape != pShape)
+            m_pControl->FireDoAfterEditText(pShape);
         if (pShape)
             pShape->Release();
         return;
@@ -199,7 +214,8 @@ void CMapvexView::OnTextEditFinish(UINT nFlags, CPoint pt)
         pShape->AdjustTextBoxSize(&dc);
     }
     pShape->WhenEndEdit(nullptr);
-    Fire(m_pControl, "DoAfterEditText", Handle(pShape));
+    if (m_pControl)
+        m_pControl->FireDoAfterEditText(pShape);
     const CRect rcAfter(pShape->GetBoundRect());
     m_hEditWnd = nullptr;
     m_pEditShape = nullptr;
@@ -219,7 +235,8 @@ void CMapvexView::OnFinishComboBox(UINT nFlags, CPoint pt)
         pShape->AddRef();
     CFODrawView::OnFinishComboBox(nFlags, pt);
     if (bEditing) {
-        Fire(m_pControl, "DoAfterComboBoxChanged", Handle(pShape));
+        if (m_pControl)
+        m_pControl->FireDoAfterComboBoxChanged(pShape);
         InvalidateShape(pShape);
     }
     if (pShape)

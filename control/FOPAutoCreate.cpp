@@ -7,7 +7,6 @@
 #include "shapes/area/FOAreaKinds.h"
 #include "shapes/area/FOAreaRectKinds.h"
 #include "shapes/basic/CFORectShape.h"
-#include "shapes/core/FOPHandleTable.h"
 #include "shapes/lines/FOLineKinds.h"
 #include "shapes/special/CFOCaptionShape.h"
 #include "shapes/special/CFOEMFShape.h"
@@ -39,7 +38,7 @@ FO_VALUE IntValue(int n)
 void AnnounceShape(const FOPAutoTarget& target, CFODrawShape* pShape)
 {
     if (target.pCtrl)
-        target.pCtrl->FireEventByName(_T("DoInitCreateShape"), FOPHandleTable::HandleOf(pShape));
+        target.pCtrl->FireDoInitCreateShape(pShape);
 }
 
 // Inserts the shape as one undo step and gives back the entry's reference;
@@ -47,10 +46,10 @@ void AnnounceShape(const FOPAutoTarget& target, CFODrawShape* pShape)
 long InsertCreated(const FOPAutoTarget& target, CFODrawShape* pShape)
 {
     AnnounceShape(target, pShape);
-    const long hShape = FOPHandleTable::HandleOf(pShape);
+    const long hShape = FOPAutoTarget::Handle(pShape);
     target.pModel->InsertShape(pShape);
     pShape->Release();
-    return FOPHandleTable::Lookup(hShape) ? hShape : 0;
+    return FOPAutoTarget::Shape(hShape) ? hShape : 0;
 }
 
 // The rectangle family once the shape is created over its rectangle: the

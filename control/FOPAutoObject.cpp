@@ -3,7 +3,6 @@
 #include "canvas/CFOPCanvasCore.h"
 #include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/core/FOPHandleTable.h"
 
 long FOPAutoObject::GetCanvasWidth(const FOPAutoTarget& target)
 {
@@ -17,7 +16,7 @@ long FOPAutoObject::GetCanvasHeight(const FOPAutoTarget& target)
 
 void FOPAutoObject::UpdateControl(long hShape)
 {
-    if (CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape))
+    if (CFODrawShape* pShape = FOPAutoTarget::Shape(hShape))
         pShape->UpdateControl();
 }
 

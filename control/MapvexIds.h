@@ -27,6 +27,18 @@ const IID IID_IVxPortShape = MAPVEX_GUID(0x17);
 const IID IID_IVxLinkShape = MAPVEX_GUID(0x18);
 const IID IID_IVxGroupShape = MAPVEX_GUID(0x19);
 const IID IID_IVxEFormShape = MAPVEX_GUID(0x1a);
+// Coclasses of the automation object model (not creatable by clients).
+const CLSID CLSID_VxPage = MAPVEX_GUID(0x20);
+const CLSID CLSID_VxWindow = MAPVEX_GUID(0x21);
+const CLSID CLSID_VxShape = MAPVEX_GUID(0x22);
+const CLSID CLSID_VxShapes = MAPVEX_GUID(0x23);
+const CLSID CLSID_VxShapeRange = MAPVEX_GUID(0x24);
+const CLSID CLSID_VxSelection = MAPVEX_GUID(0x25);
+const CLSID CLSID_VxPortsShape = MAPVEX_GUID(0x26);
+const CLSID CLSID_VxPortShape = MAPVEX_GUID(0x27);
+const CLSID CLSID_VxLinkShape = MAPVEX_GUID(0x28);
+const CLSID CLSID_VxGroupShape = MAPVEX_GUID(0x29);
+const CLSID CLSID_VxEFormShape = MAPVEX_GUID(0x2a);
 
 const WORD MAPVEX_TLB_MAJOR = 10;
 const WORD MAPVEX_TLB_MINOR = 0;

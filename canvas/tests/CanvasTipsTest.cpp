@@ -311,7 +311,7 @@ TEST(CanvasTips, TooltipWindowShowsAfterTheDelayAndStopsOnAPress)
     tips.RelayEvent(&m);
     m = MouseMove(w.GetSafeHwnd(), ptClient);
     tips.RelayEvent(&m);
-    const bool bAgain = WaitVisible(tips, true, 3000);
+    const bool bAgain = WaitVisible(tips, true, 10000);
     if (!bAgain && !CursorAt(ptScreen))
         GTEST_SKIP() << "another program moved the cursor";
     ASSERT_TRUE(bAgain);

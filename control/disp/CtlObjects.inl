@@ -1,1 +1,11 @@
 // Control entries of this family: DISP_FUNCTION_ID / DISP_PROPERTY_EX_ID lines.
+DISP_FUNCTION_ID(CMapvexCtrl, "Convert", 564, Convert, VT_DISPATCH, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToGroup", 567, ConvertToGroup, VT_DISPATCH, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToLink", 568, ConvertToLink, VT_DISPATCH, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToPortsShape", 569, ConvertToPortsShape, VT_DISPATCH, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToPortShape", 570, ConvertToPortShape, VT_DISPATCH, VTS_I4)
+DISP_FUNCTION_ID(CMapvexCtrl, "ConvertToEFormShape", 571, ConvertToEFormShape, VT_DISPATCH, VTS_I4)
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "ActivePage", 1979, GetActivePage, SetObjectPropNotSupported, VT_DISPATCH)
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "ActiveWindow", 1980, GetActiveWindowObject, SetObjectPropNotSupported, VT_DISPATCH)
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "Root", 1981, GetRootObject, SetObjectPropNotSupported, VT_DISPATCH)
+DISP_PROPERTY_EX_ID(CMapvexCtrl, "Parent", 1982, GetParentObject, SetObjectPropNotSupported, VT_DISPATCH)

@@ -40,40 +40,6 @@ CRect PointBox(CFODrawShape* p)
     return rc;
 }
 
-VARIANT VDouble(double d)
-{
-    VARIANT r;
-    V_VT(&r) = VT_R8;
-    V_R8(&r) = d;
-    return r;
-}
-
-VARIANT VText(const wchar_t* psz)
-{
-    VARIANT r;
-    V_VT(&r) = VT_BSTR;
-    V_BSTR(&r) = ::SysAllocString(psz);
-    return r;
-}
-
-std::wstring CallText(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args = {})
-{
-    VARIANT r;
-    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
-    std::wstring s = V_VT(&r) == VT_BSTR && V_BSTR(&r) ? V_BSTR(&r) : L"";
-    VariantClear(&r);
-    return s;
-}
-
-double CallDouble(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args)
-{
-    VARIANT r;
-    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
-    const double d = V_VT(&r) == VT_R8 ? V_R8(&r) : -1.0;
-    VariantClear(&r);
-    return d;
-}
-
 class AutoGeometry : public ScriptHostFixture
 {
 protected:

@@ -23,14 +23,6 @@ enum : DISPID {
     kSimplePath = 491, kUndo = 102
 };
 
-VARIANT VText(const wchar_t* psz)
-{
-    VARIANT r;
-    V_VT(&r) = VT_BSTR;
-    V_BSTR(&r) = ::SysAllocString(psz);
-    return r;
-}
-
 long CallWithText(IDispatch* disp, DISPID id, const wchar_t* psz)
 {
     VARIANT v = VText(psz);

@@ -29,13 +29,6 @@ protected:
         model.AddShape(shape);
         return shape;
     }
-    static VARIANT VDouble(double d)
-    {
-        VARIANT v;
-        V_VT(&v) = VT_R8;
-        V_R8(&v) = d;
-        return v;
-    }
 };
 
 TEST_F(AutoSettings, AFreshCanvasAndModelAnswerTheirDefaults)

@@ -129,8 +129,8 @@ TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
         std::vector<VARIANT> args;
         for (const char* k = e.pszKinds; *k; ++k) {
             switch (*k) {
-            case 's': args.push_back(VarI2(10)); break;
-            case 'l': args.push_back(VarI4(10)); break;
+            case 's': args.push_back(VShort(10)); break;
+            case 'l': args.push_back(VLong(10)); break;
             case 'b': args.push_back(VarBool(true)); break;
             case 'd': args.push_back(VarR8(2.5)); break;
             default: args.push_back(VarStr("x")); break;
@@ -191,14 +191,14 @@ TEST(MethodHostDispatch, UpdateControlReachesOnlyALiveShape)
     CountingShape* pShape = new CountingShape;
     pShape->AddRef();
     const long hShape = FOPHandleTable::HandleOf(pShape);
-    EXPECT_EQ(disp.Call(17, {VarI4(hShape)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
     EXPECT_EQ(pShape->nUpdates, 1);
     // Zero and numbers that are no live shape change nothing.
-    EXPECT_EQ(disp.Call(17, {VarI4(0)}), S_OK);
-    EXPECT_EQ(disp.Call(17, {VarI4(hShape + 1000)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(0)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape + 1000)}), S_OK);
     EXPECT_EQ(pShape->nUpdates, 1);
     pShape->Release();
-    EXPECT_EQ(disp.Call(17, {VarI4(hShape)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
     host->ExternalRelease();
 }
 
@@ -215,7 +215,7 @@ TEST_F(BoundHostTest, CanvasSizeAndUnitConversionComeFromTheModel)
     for (const Case& c : {Case{FUNIT_INCH, FALSE}, Case{FUNIT_MM, TRUE}, Case{FUNIT_POINT, FALSE}}) {
         double dExpected = 2.5;
         model.ConvertToMapLog(FieldUnit(c.nUnit), dExpected, c.bVert);
-        EXPECT_DOUBLE_EQ(Disp().Double(520, {VarR8(2.5), VarI2(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
+        EXPECT_DOUBLE_EQ(Disp().Double(520, {VarR8(2.5), VShort(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
             << c.nUnit;
     }
     double dInch = 1.0;

@@ -1,29 +1,14 @@
 #pragma once
 // Calls through IDispatch as a script host makes them: arguments in the
 // natural order (passed reversed), ids from names, results as VARIANTs.
+// Numbers are made with VShort and VLong of ScriptHostSupport.h.
+
+#include "ScriptHostSupport.h"
 
 #include <oleauto.h>
 
 #include <initializer_list>
 #include <vector>
-
-inline VARIANT VarI2(short n)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I2;
-    V_I2(&v) = n;
-    return v;
-}
-
-inline VARIANT VarI4(long n)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_I4;
-    V_I4(&v) = n;
-    return v;
-}
 
 inline VARIANT VarBool(bool b)
 {
@@ -73,15 +58,9 @@ public:
     // The call's result code; the arguments are cleared afterwards.
     HRESULT Call(DISPID id, std::initializer_list<VARIANT> args, VARIANT* pResult = nullptr) const
     {
-        std::vector<VARIANT> rev(args.begin(), args.end());
-        for (size_t i = 0, j = rev.size(); i + 1 < j; ++i, --j)
-            std::swap(rev[i], rev[j - 1]);
-        DISPPARAMS params = {rev.empty() ? nullptr : rev.data(), nullptr, UINT(rev.size()), 0};
         VARIANT result;
-        VariantInit(&result);
-        const HRESULT hr =
-            m_pDisp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
-        for (VARIANT& v : rev)
+        const HRESULT hr = InvokeId(m_pDisp, id, args, &result);
+        for (VARIANT v : args)
             VariantClear(&v);
         if (pResult)
             *pResult = result;

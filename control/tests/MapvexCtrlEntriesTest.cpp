@@ -65,8 +65,8 @@ std::vector<VARIANT> ArgsOf(const char* pszKinds)
     std::vector<VARIANT> args;
     for (const char* k = pszKinds; *k; ++k) {
         switch (*k) {
-        case 's': args.push_back(VarI2(20)); break;
-        case 'l': args.push_back(VarI4(20)); break;
+        case 's': args.push_back(VShort(20)); break;
+        case 'l': args.push_back(VLong(20)); break;
         case 'b': args.push_back(VarBool(true)); break;
         case 'd': args.push_back(VarR8(2.5)); break;
         default: args.push_back(VarStr("x")); break;
@@ -121,7 +121,7 @@ TEST(MapvexCtrlEntries, CanvasSizePropertiesKeepTheirValues)
 {
     CMapvexCtrl* ctrl = new CMapvexCtrl;
     IDispatch* pDisp = ctrl->GetIDispatch(FALSE);
-    VARIANT v = VarI4(4200);
+    VARIANT v = VLong(4200);
     DISPID put = DISPID_PROPERTYPUT;
     DISPPARAMS params = {&v, &put, 1, 1};
     EXPECT_EQ(pDisp->Invoke(1, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr), S_OK);

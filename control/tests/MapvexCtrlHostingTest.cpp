@@ -9,7 +9,11 @@
 #include "control/CGISViewerDoc.h"
 #include "control/CGISViewerView.h"
 #include "control/CMainFrame.h"
+#include "control/CMapvexDataModel.h"
 #include "control/MapvexIds.h"
+#include "control/tests/MapvexEventSink.h"
+#include "framework/CDC.h"
+#include "framework/CPrintInfo.h"
 #include "framework/CDocument.h"
 #include "framework/FrameworkMessages.h"
 #include "resources/FrameworkRes.h"
@@ -136,13 +140,18 @@ TEST_F(MapvexCtrlHosting, IdleUpdateReachesEveryDescendantEveryTimerTick)
                                     ::GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(nullptr, nested);
     {
+        // About three a second: never more than a 300 ms period allows, and
+        // three of them take at least two periods.
         ctltest::SentMessages sent;
+        const DWORD start = ::GetTickCount();
         ctltest::PumpFor(1000);
-        const int ticks = sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE);
-        EXPECT_GE(ticks, 2);
-        EXPECT_LE(ticks, 5);
-        EXPECT_GE(sent.Count(view, WM_IDLEUPDATECMDUI, TRUE), 2);
-        EXPECT_GE(sent.Count(box.ctrl->GetFrame()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE), 2);
+        EXPECT_LE(sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE), 5);
+        while (sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE) < 3 && ::GetTickCount() - start < 5000)
+            ctltest::PumpFor(50);
+        EXPECT_GE(sent.Count(nested, WM_IDLEUPDATECMDUI, TRUE), 3);
+        EXPECT_GE(::GetTickCount() - start, 550u);
+        EXPECT_GE(sent.Count(view, WM_IDLEUPDATECMDUI, TRUE), 3);
+        EXPECT_GE(sent.Count(box.ctrl->GetFrame()->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE), 3);
     }
     // Any timer of the control window does it, whatever its id.
     ctltest::SentMessages sent;
@@ -151,15 +160,25 @@ TEST_F(MapvexCtrlHosting, IdleUpdateReachesEveryDescendantEveryTimerTick)
     ::DestroyWindow(nested);
 }
 
-TEST_F(MapvexCtrlHosting, KeysGoToTheViewFromTheContainerAndFromTheControlWindow)
+TEST_F(MapvexCtrlHosting, EveryKeyTheContainerRoutesReachesTheViewOnce)
 {
     Container box;
     ASSERT_EQ(S_OK, box.Activate(OLEIVERB_UIACTIVATE));
     HWND view = box.ctrl->GetActiveView()->GetSafeHwnd();
     HWND hwnd = box.ControlWindow();
+    HWND bar = static_cast<CMainFrame*>(box.ctrl->GetFrame())->GetStatusBar()->GetSafeHwnd();
     IOleInPlaceActiveObject* active = Query<IOleInPlaceActiveObject>(box.unk, IID_IOleInPlaceActiveObject);
     ASSERT_NE(nullptr, active);
-    // The view's key handler scrolls one line for an arrow key.
+    // A container's loop: the control may translate the key, else it is
+    // dispatched to the window it was meant for. The view's key handler
+    // scrolls one line for an arrow key.
+    auto press = [&](HWND target, UINT key) {
+        MSG msg = {target, WM_KEYDOWN, key, 0x00010001, 0, {0, 0}};
+        if (active->TranslateAccelerator(&msg) != S_OK) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    };
     struct Case
     {
         UINT key;
@@ -168,11 +187,15 @@ TEST_F(MapvexCtrlHosting, KeysGoToTheViewFromTheContainerAndFromTheControlWindow
     } cases[] = {{VK_DOWN, WM_VSCROLL, SB_LINEDOWN}, {VK_UP, WM_VSCROLL, SB_LINEUP},
                  {VK_RIGHT, WM_HSCROLL, SB_LINERIGHT}, {VK_LEFT, WM_HSCROLL, SB_LINELEFT}};
     for (const Case& c : cases) {
+        // The key meant for the control window, the view or another window
+        // of the frame.
+        for (HWND target : {hwnd, view, bar}) {
+            ctltest::SentMessages sent;
+            press(target, c.key);
+            EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
+        }
+        // Sent straight to the control window.
         ctltest::SentMessages sent;
-        MSG key = {hwnd, WM_KEYDOWN, c.key, 0x00010001, 0, {0, 0}};
-        active->TranslateAccelerator(&key);
-        EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
-        sent.Clear();
         ::SendMessageA(hwnd, WM_KEYDOWN, c.key, 0x00010001);
         EXPECT_EQ(1, sent.Count(view, c.message, c.code)) << c.key;
     }
@@ -409,7 +432,24 @@ TEST_F(MapvexCtrlHosting, ClassFactsForTheContainer)
     DWORD status = 0;
     EXPECT_EQ(S_OK, ole->GetMiscStatus(DVASPECT_CONTENT, &status));
     EXPECT_EQ(0x20191u, status);
+    LPOLESTR type = nullptr;
+    ASSERT_EQ(S_OK, ole->GetUserType(USERCLASSTYPE_FULL, &type));
+    EXPECT_STREQ(L"Velmora Mapvex Control", type);
+    ::CoTaskMemFree(type);
     ole->Release();
+    IProvideClassInfo2* info = Query<IProvideClassInfo2>(box.unk, IID_IProvideClassInfo2);
+    ASSERT_NE(nullptr, info);
+    GUID events = GUID_NULL;
+    EXPECT_EQ(S_OK, info->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &events));
+    EXPECT_TRUE(IsEqualGUID(DIID__DMapvexEvents, events));
+    ITypeInfo* coclass = nullptr;
+    ASSERT_EQ(S_OK, info->GetClassInfo(&coclass));
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(S_OK, coclass->GetTypeAttr(&attr));
+    EXPECT_TRUE(IsEqualGUID(CLSID_MapvexCtrl, attr->guid));
+    coclass->ReleaseTypeAttr(attr);
+    coclass->Release();
+    info->Release();
     ISpecifyPropertyPages* pages = Query<ISpecifyPropertyPages>(box.unk, IID_ISpecifyPropertyPages);
     ASSERT_NE(nullptr, pages);
     CAUUID ids = {};
@@ -459,6 +499,51 @@ TEST_F(MapvexCtrlHosting, DrawsATwoPixelSunkenFrame)
     ::DeleteObject(bmp);
     ::DeleteDC(dc);
     vo->Release();
+}
+
+TEST_F(MapvexCtrlHosting, ViewModelAndControlKnowEachOtherInEveryControl)
+{
+    Container one, two;
+    ASSERT_EQ(S_OK, one.Activate());
+    ASSERT_EQ(S_OK, two.Activate());
+    for (Container* box : {&one, &two}) {
+        CMapvexView* view = box->ctrl->GetActiveView();
+        ASSERT_NE(nullptr, view);
+        auto* doc = dynamic_cast<CGISViewerDoc*>(view->GetDocument());
+        ASSERT_NE(nullptr, doc);
+        auto* model = dynamic_cast<CMapvexDataModel*>(doc->GetDataModel());
+        ASSERT_NE(nullptr, model);
+        EXPECT_EQ(model, box->ctrl->GetActiveModel());
+        EXPECT_EQ(box->ctrl, view->GetControl());
+        EXPECT_EQ(box->ctrl, model->GetControl());
+        // Setting a size through the control marks the shown model changed.
+        model->SetModifiedFlag(FALSE);
+        box->ctrl->SetCanvasHeight(900);
+        EXPECT_TRUE(model->IsModified());
+        EXPECT_EQ(900, box->ctrl->GetCanvasHeight());
+    }
+    EXPECT_NE(one.ctrl->GetActiveModel(), two.ctrl->GetActiveModel());
+}
+
+TEST_F(MapvexCtrlHosting, InitialUpdateEventOnceForEveryWindowMade)
+{
+    MapvexEventSink sink;  // outlives the control that holds it
+    Container box;
+    box.unk = ctltest::CreateControl(&box.ctrl);
+    ASSERT_TRUE(sink.Connect(box.ctrl));
+    ASSERT_EQ(S_OK, box.Activate());
+    EXPECT_EQ(std::vector<std::string>{"1()"}, sink.CallsOf(1));
+    box.Deactivate();
+    ASSERT_EQ(S_OK, box.Activate());
+    EXPECT_EQ(2u, sink.CallsOf(1).size());
+
+    // Each page's device context preparation is announced after the view's.
+    CPrintInfo info;
+    HDC hdc = ::CreateCompatibleDC(nullptr);
+    box.ctrl->OnPrepareDC(CDC::FromHandle(hdc), &info);
+    ::DeleteDC(hdc);
+    EXPECT_EQ(std::vector<std::string>{"69()"}, sink.CallsOf(69));
+    sink.Disconnect();
 }
 
 } // namespace

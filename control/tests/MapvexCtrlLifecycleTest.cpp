@@ -7,6 +7,7 @@
 #include "control/CControlDocTemplate.h"
 #include "control/CGISViewerDoc.h"
 #include "control/CGISViewerView.h"
+#include "control/CMapvexApp.h"
 #include "control/CMDIActiveXDocControl.h"
 #include "control/CMainFrame.h"
 #include "framework/CDC.h"
@@ -190,6 +191,28 @@ TEST_F(MapvexCtrlLifecycle, FrameThatCannotBeMadeFailsTheControlWindow)
     EXPECT_EQ(nullptr, box.ControlWindow());
     EXPECT_EQ(nullptr, ctrl->GetFrame());
     EXPECT_EQ(1, BoxAnswerer::Count());
+}
+
+TEST_F(MapvexCtrlLifecycle, FirstFrameIsTheModulesMainWindowUntilItsControlWindowGoes)
+{
+    CMapvexApp* app = GetMapvexApp();
+    ASSERT_NE(nullptr, app);
+    ASSERT_EQ(nullptr, app->m_pMainWnd);
+    Container one, two;
+    ASSERT_EQ(S_OK, one.Activate());
+    EXPECT_EQ(one.ctrl->GetFrame(), app->m_pMainWnd);
+    ASSERT_EQ(S_OK, two.Activate());
+    EXPECT_EQ(one.ctrl->GetFrame(), app->m_pMainWnd);
+    // The second control's window leaves the first control's frame alone.
+    two.Deactivate();
+    EXPECT_EQ(one.ctrl->GetFrame(), app->m_pMainWnd);
+    one.Deactivate();
+    EXPECT_EQ(nullptr, app->m_pMainWnd);
+    // The next window made is the main window again.
+    ASSERT_EQ(S_OK, two.Activate());
+    EXPECT_EQ(two.ctrl->GetFrame(), app->m_pMainWnd);
+    two.Deactivate();
+    EXPECT_EQ(nullptr, app->m_pMainWnd);
 }
 
 } // namespace

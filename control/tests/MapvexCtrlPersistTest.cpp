@@ -60,11 +60,6 @@ std::vector<BYTE> BytesOf(IStream* stm)
     return bytes;
 }
 
-long LongAt(const std::vector<BYTE>& b, size_t at)
-{
-    return static_cast<long>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<DWORD>(b[at + 3]) << 24));
-}
-
 TEST_F(MapvexCtrlPersist, StreamKeepsVersionTenAndBothCanvasSizes)
 {
     Made a;
@@ -82,22 +77,20 @@ TEST_F(MapvexCtrlPersist, StreamKeepsVersionTenAndBothCanvasSizes)
     stm->Release();
     ps->Release();
 
-    // Version 10.0, the extent, the stock properties (with the border style
-    // when the map has it), then the two sizes.
-    ASSERT_GE(bytes.size(), 16u);
-    const BYTE version[] = {0x00, 0x00, 0x0A, 0x00};
-    EXPECT_EQ(std::vector<BYTE>(version, version + 4), std::vector<BYTE>(bytes.begin(), bytes.begin() + 4));
-    const size_t stock = (LongAt(bytes, 12) & 0x20) ? 2 : 0;
-    ASSERT_EQ(16 + stock + 8, bytes.size());
-    EXPECT_EQ(4321, LongAt(bytes, 16 + stock));
-    EXPECT_EQ(-17, LongAt(bytes, 20 + stock));
-
+    // Version 10.0, the extent, the stock properties (none), then the two
+    // sizes.
+    const BYTE golden[] = {0x00, 0x00, 0x0A, 0x00,                          // version 10.0
+                           0xEC, 0x09, 0x00, 0x00, 0xEC, 0x09, 0x00, 0x00,  // extent 2540 x 2540
+                           0x00, 0x00, 0x00, 0x00,                          // no stock properties
+                           0xE1, 0x10, 0x00, 0x00,                          // CanvasWidth 4321
+                           0xEF, 0xFF, 0xFF, 0xFF};                         // CanvasHeight -17
+    EXPECT_EQ(std::vector<BYTE>(golden, golden + sizeof golden), bytes);
     // Read back whole; data cut anywhere leaves the defaults.
     struct Case
     {
         size_t keep;
         long width, height;
-    } cases[] = {{bytes.size(), 4321, -17}, {bytes.size() - 4, 3000, 1500}, {16 + stock, 3000, 1500}};
+    } cases[] = {{bytes.size(), 4321, -17}, {bytes.size() - 4, 3000, 1500}, {16, 3000, 1500}};
     for (const Case& c : cases) {
         Made b;
         b.ctrl->SetCanvasWidth(1);

@@ -48,7 +48,7 @@ std::string Narrow(BSTR s)
 
 // Events declared that nothing in the module fires were taken out of the
 // interface; their ids stay unused.
-const std::set<DISPID> kDropped = {111, 117, 126, 128, 129, 130};
+const std::set<DISPID> kDropped = {92, 93, 111, 117, 126, 128, 129, 130};
 
 TEST(MapvexEvents, TypeLibraryAndEventMapAgreeOnEveryEvent)
 {
@@ -139,7 +139,7 @@ TEST_F(MapvexEventsFired, EachKindOfParameterReachesTheSink)
         {[&] { m_ctrl->FireDoLButtonDown(MK_LBUTTON, 15, 25); }, "70(i4:1,i4:15,i4:25)"},
         {[&] { m_ctrl->FireOnContextClickLink(m_port, 5, 6); }, "81(i4:" + p + ",i4:5,i4:6)"},
         {[&] { m_ctrl->FireOnClickOnShape(nullptr, 7, 8); }, "85(i4:0,i4:7,i4:8)"},
-        {[&] { m_ctrl->FireDoBeforeLinkCreated(m_shape, m_port, 0); }, "92(i4:" + s + ",i4:" + p + ",i4:0)"},
+        {[&] { m_ctrl->FireAfterAddShape(m_port); }, "110(i4:" + p + ")"},
         {[&] { m_ctrl->FireActionDone(-5); }, "112(i2:-5)"},
         {[&] { m_ctrl->FireDocModified(); }, "121()"},
         {[&] { m_ctrl->FireAfterTextEnter(m_shape, "new text"); }, "122(i4:" + s + ",s:new text)"},

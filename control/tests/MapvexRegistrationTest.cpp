@@ -55,6 +55,11 @@ TEST(MapvexRegistration, RegsvrWritesTheKeysAndUnregisterRemovesThem)
         {"HKCR\\CLSID\\" MAPVEX_CLSID_TEXT "\\Implemented Categories", CATID_SCRIPTABLE_TEXT},
         {"HKCR\\CLSID\\" MAPVEX_CLSID_TEXT "\\Implemented Categories", CATID_INITIALIZABLE_TEXT},
         {"HKCR\\MAPVEX.MapvexCtrl.1\\CLSID", MAPVEX_CLSID_TEXT},
+        {"HKCR\\CLSID\\" MAPVEX_PAGE_CLSID_TEXT, "Velmora Mapvex Control"},
+        {"HKCR\\CLSID\\" MAPVEX_PAGE_CLSID_TEXT "\\InprocServer32", "Mapvex.dll"},
+        {"HKCR\\CLSID\\" MAPVEX_PAGE_CLSID_TEXT "\\InprocServer32", "Apartment"},
+        {"HKCR\\CLSID\\" MAPVEX_PAGE_CLSID_TEXT "\\ProgID", "MAPVEX.MapvexPropPage.1"},
+        {"HKCR\\MAPVEX.MapvexPropPage.1\\CLSID", MAPVEX_PAGE_CLSID_TEXT},
         // Type-library versions are keyed in hexadecimal: 10.0 is "a.0".
         {"HKCR\\TypeLib\\" MAPVEX_TLID_TEXT "\\a.0", "Mapvex ActiveX Control module"},
         {"HKCR\\TypeLib\\" MAPVEX_TLID_TEXT "\\a.0\\0\\win64", "Mapvex.dll"},
@@ -71,6 +76,8 @@ TEST(MapvexRegistration, RegsvrWritesTheKeysAndUnregisterRemovesThem)
     const char* gone[] = {
         "HKCR\\CLSID\\" MAPVEX_CLSID_TEXT,
         "HKCR\\MAPVEX.MapvexCtrl.1",
+        "HKCR\\CLSID\\" MAPVEX_PAGE_CLSID_TEXT,
+        "HKCR\\MAPVEX.MapvexPropPage.1",
         "HKCR\\TypeLib\\" MAPVEX_TLID_TEXT "\\a.0",
     };
     for (const char* key : gone)

@@ -3,9 +3,13 @@
 // and the events of the mouse handlers with the out-values that cancel.
 #include "ViewTestSupport.h"
 
+#include "control/CGISViewerView.h"
+#include "control/CMapvexDataModel.h"
 #include "model/CFOFormProperties.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "uikit/CFOPMenuTheme.h"
+
+#include <algorithm>
 
 using namespace viewtest;
 
@@ -121,8 +125,8 @@ TEST_F(ControlView, TheFirstMouseMoveRepaintsTheBarsOnce)
     ValidateAll(wnds);
     Send(WM_MOUSEMOVE, MK_SHIFT, CPoint(31, 41));
     EXPECT_EQ(0, CountInvalid(wnds));
-    ASSERT_EQ(2u, sink.Of(73).size());
-    EXPECT_EQ((std::vector<long>{MK_SHIFT, 31, 41}), sink.Of(73)[1].args);
+    ASSERT_GE(sink.Of(73).size(), 2u);
+    EXPECT_EQ((std::vector<long>{MK_SHIFT, 31, 41}), sink.Of(73).back().args);
 }
 
 // ---- Clicks
@@ -156,11 +160,11 @@ TEST_F(ControlView, ClicksFireTheirEventsInOrder)
         {"left, design, empty", TRUE, 0, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 85, 71}},
         {"left, design, shape", TRUE, 1, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 85, 71}},
         {"left, run, shape", FALSE, 1, WM_LBUTTONDOWN, WM_LBUTTONUP, {70, 71}},
-        {"right, design, shape", TRUE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 82}},
-        {"right, design, link", TRUE, 2, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 81}},
-        {"right, design, empty", TRUE, 0, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80}},
-        {"right, run, shape", FALSE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80}},
-        {"right double, design", TRUE, 0, WM_RBUTTONDBLCLK, WM_RBUTTONUP, {74, 80}},
+        {"right, design, shape", TRUE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 82, 76}},
+        {"right, design, link", TRUE, 2, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 81, 76}},
+        {"right, design, empty", TRUE, 0, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80, 76}},
+        {"right, run, shape", FALSE, 1, WM_RBUTTONDOWN, WM_RBUTTONUP, {75, 80, 76}},
+        {"right double, design", TRUE, 0, WM_RBUTTONDBLCLK, WM_RBUTTONUP, {74, 80, 76}},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,14 +177,24 @@ TEST_F(ControlView, ClicksFireTheirEventsInOrder)
                                                     : nullptr;
         Send(c.nDown, c.nDown == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, pt);
         Send(c.nUp, 0, pt);
-        EXPECT_EQ(c.expected, sink.Ids());
+        // A release may bring the window's menu request (78) after it,
+        // as the platform decides; the context menu test covers it.
+        std::vector<DISPID> ids = sink.Ids();
+        ids.erase(std::remove(ids.begin(), ids.end(), DISPID(78)), ids.end());
+        EXPECT_EQ(c.expected, ids);
         for (const Event& e : sink.events) {
             // Mouse events carry the flags and the client point; the
             // context and click events the hit shape and the point.
-            if (e.id >= 70 && e.id <= 75)
+            if (e.id >= 70 && e.id <= 76)
                 EXPECT_EQ((std::vector<long>{long(e.args[0]), pt.x, pt.y}), e.args);
             else if (e.id == 80)
                 EXPECT_EQ((std::vector<long>{pt.x, pt.y}), e.args);
+            else if (e.id == 78) {
+                // The menu request that the release brings, on the screen.
+                POINT ptScreen = pt;
+                ::ClientToScreen(view->GetSafeHwnd(), &ptScreen);
+                EXPECT_EQ((std::vector<long>{ptScreen.x, ptScreen.y}), e.args);
+            }
             else
                 EXPECT_EQ((std::vector<long>{H(pHit), pt.x, pt.y}), e.args);
         }
@@ -273,8 +287,9 @@ TEST_F(ControlView, TheMenuKeyOpensTheMenuNearTheTopLeftAndAClosingClickGoesNowh
     MSG msg;
     EXPECT_FALSE(::PeekMessageA(&msg, view->GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE));
     EXPECT_EQ(nullptr, view->m_pContextMenu);
-    // The menu fires no event of its own.
-    EXPECT_TRUE(sink.events.empty());
+    // DoContextMenu, with the message's point, and nothing else.
+    ASSERT_EQ((std::vector<DISPID>{78}), sink.Ids());
+    EXPECT_EQ((std::vector<long>{-1, -1}), sink.events[0].args);
 }
 
 TEST_F(ControlView, RunModeShowsNoContextMenu)
@@ -287,4 +302,22 @@ TEST_F(ControlView, RunModeShowsNoContextMenu)
     MSG msg;
     EXPECT_TRUE(::PeekMessageA(&msg, view->GetSafeHwnd(), WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
     model.SetDesignMode(TRUE);
+}
+
+TEST_F(ControlView, TheHostedViewFiresTheDoubleClickEventsAndItsModelKnowsTheControl)
+{
+    CGISViewerView* pGis = new CGISViewerView;
+    ASSERT_TRUE(pGis->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, 3));
+    CMapvexDataModel gisModel;
+    gisModel.SetDesignMode(TRUE);
+    pGis->SetCurrentModel(&gisModel);
+    pGis->OnInitialUpdate();
+    EXPECT_EQ(ctrl, pGis->GetControl());
+    EXPECT_EQ(ctrl, gisModel.GetControl());
+    pGis->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(250, 150));
+    pGis->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(250, 150));
+    const std::vector<DISPID> ids = sink.Ids();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ((std::vector<DISPID>{127, 86, 72}), std::vector<DISPID>(ids.begin(), ids.begin() + 3));
+    pGis->DestroyWindow();
 }

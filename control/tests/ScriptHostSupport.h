@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 // Invoke by id: arguments in the caller's order; the result as a VARIANT
@@ -69,6 +70,41 @@ inline long CallLong(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> 
 inline void Call(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args = {})
 {
     EXPECT_EQ(InvokeId(disp, id, args, nullptr), S_OK) << "dispid " << id;
+}
+
+inline VARIANT VDouble(double d)
+{
+    VARIANT r;
+    V_VT(&r) = VT_R8;
+    V_R8(&r) = d;
+    return r;
+}
+
+inline VARIANT VText(const wchar_t* psz)
+{
+    VARIANT r;
+    V_VT(&r) = VT_BSTR;
+    V_BSTR(&r) = ::SysAllocString(psz);
+    return r;
+}
+
+// A BSTR result as text; empty for any other result.
+inline std::wstring CallText(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args = {})
+{
+    VARIANT r;
+    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
+    std::wstring s = V_VT(&r) == VT_BSTR && V_BSTR(&r) ? V_BSTR(&r) : L"";
+    VariantClear(&r);
+    return s;
+}
+
+inline double CallDouble(IDispatch* disp, DISPID id, std::initializer_list<VARIANT> args)
+{
+    VARIANT r;
+    EXPECT_EQ(InvokeId(disp, id, args, &r), S_OK) << "dispid " << id;
+    const double d = V_VT(&r) == VT_R8 ? V_R8(&r) : -1.0;
+    VariantClear(&r);
+    return d;
 }
 
 class ScriptHostFixture : public ::testing::Test

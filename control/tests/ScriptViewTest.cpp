@@ -136,6 +136,13 @@ TEST_F(ScriptView, AMetafileLeavesOutTheDisplayAidsAndGivesThemBack)
         ENHMETAHEADER header = {};
         EXPECT_NE(0u, ::GetEnhMetaFileHeader(h, sizeof(header), &header));
         EXPECT_GT(header.nRecords, 2u);
+        // The frame holds the drawing's whole area at its real size.
+        HDC hScreen = ::GetDC(nullptr);
+        const int nDpi = ::GetDeviceCaps(hScreen, LOGPIXELSX);
+        ::ReleaseDC(nullptr, hScreen);
+        const long nExpected = ::MulDiv(view->GetVirtualSize().cx, 2540, nDpi);
+        const long nWidth = header.rclFrame.right - header.rclFrame.left;
+        EXPECT_NEAR(double(nExpected), double(nWidth), nExpected * 0.02 + 30);
         ::DeleteEnhMetaFile(h);
         ASSERT_EQ(1u, view->drawn.size());
         const LogScriptView::Seen& s = view->drawn[0];

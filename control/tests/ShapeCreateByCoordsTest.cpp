@@ -70,8 +70,8 @@ std::vector<VARIANT> ArgsOf(const char* pszKinds)
     for (const char* k = pszKinds; *k; ++k, ++i) {
         const long n = i < 4 ? nCoords[i] : 3;
         switch (*k) {
-        case 's': args.push_back(VarI2(short(n))); break;
-        case 'l': args.push_back(VarI4(n)); break;
+        case 's': args.push_back(VShort(short(n))); break;
+        case 'l': args.push_back(VLong(n)); break;
         case 'b': args.push_back(VarBool(true)); break;
         default: args.push_back(VarStr("A")); break;
         }
@@ -80,7 +80,7 @@ std::vector<VARIANT> ArgsOf(const char* pszKinds)
 }
 
 // Calls by id with the arguments (cleared afterwards); the long result.
-long CallLong(IDispatch* pDisp, DISPID id, std::vector<VARIANT> args)
+long CallHandle(IDispatch* pDisp, DISPID id, std::vector<VARIANT> args)
 {
     std::reverse(args.begin(), args.end());
     DISPPARAMS params = {args.empty() ? nullptr : args.data(), nullptr, UINT(args.size()), 0};
@@ -156,7 +156,7 @@ TEST_F(BoundHostTest, EveryEntryMakesItsShapeAsOneUndoStep)
         EXPECT_EQ(Disp().IdOf(wname.c_str()), e.id);
         model.SetModifiedFlag(FALSE);
         const int nBefore = model.GetCompsCount();
-        const long hShape = CallLong(pDisp, e.id, ArgsOf(e.pszKinds));
+        const long hShape = CallHandle(pDisp, e.id, ArgsOf(e.pszKinds));
         ASSERT_NE(hShape, 0);
         ASSERT_NE(hShape, -1);
         CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape);
@@ -188,7 +188,7 @@ TEST_F(BoundHostTest, TwoByteCoordinatesKeepTheirSignAndOrder)
     };
     for (const Case& c : {Case{-5, -7, 10, 10}, Case{300, 100, 100, 200}, Case{-32768, 0, 32767, 5}}) {
         const long hShape =
-            CallLong(pDisp, 86, {VarI2(c.l), VarI2(c.t), VarI2(c.r), VarI2(c.b), VarStr("R")});
+            CallHandle(pDisp, 86, {VShort(c.l), VShort(c.t), VShort(c.r), VShort(c.b), VarStr("R")});
         CFORectShape* pRect = FOPHandleTable::Find<CFORectShape>(hShape);
         ASSERT_NE(pRect, nullptr);
         EXPECT_EQ(pRect->GetPointAt(0), CPoint(c.l, c.t));
@@ -198,7 +198,7 @@ TEST_F(BoundHostTest, TwoByteCoordinatesKeepTheirSignAndOrder)
 
 TEST_F(BoundHostTest, AnEmptyCaptionGivesAShapeWithAnEmptyCaption)
 {
-    const long hShape = Disp().Long(86, {VarI2(0), VarI2(0), VarI2(50), VarI2(50), VarStr("")});
+    const long hShape = Disp().Long(86, {VShort(0), VShort(0), VShort(50), VShort(50), VarStr("")});
     CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape);
     ASSERT_NE(pShape, nullptr);
     EXPECT_TRUE(pShape->GetObjectCaption().IsEmpty());
@@ -209,7 +209,7 @@ TEST_F(BoundHostTest, PictureEntriesMakeTheirShapeWhetherOrNotTheFileReads)
 {
     const CString strBmp = BinPath("host_create_small.bmp");
     ASSERT_TRUE(WriteSmallBmp(strBmp));
-    const long hLoaded = Disp().Long(91, {VarI2(0), VarI2(0), VarI2(40), VarI2(40), VarStr(strBmp), VarStr("P")});
+    const long hLoaded = Disp().Long(91, {VShort(0), VShort(0), VShort(40), VShort(40), VarStr(strBmp), VarStr("P")});
     CFOImageShape* pLoaded = FOPHandleTable::Find<CFOImageShape>(hLoaded);
     ASSERT_NE(pLoaded, nullptr);
     ASSERT_NE(pLoaded->GetPtr(), nullptr);
@@ -219,7 +219,7 @@ TEST_F(BoundHostTest, PictureEntriesMakeTheirShapeWhetherOrNotTheFileReads)
     const CString strMissing = BinPath("no_such_picture");
     for (DISPID id : {91, 92, 93}) {
         const long hShape = Disp().Long(
-            id, {VarI2(0), VarI2(0), VarI2(40), VarI2(40), VarStr(strMissing + (id == 91 ? ".bmp" : ".emf")),
+            id, {VShort(0), VShort(0), VShort(40), VShort(40), VarStr(strMissing + (id == 91 ? ".bmp" : ".emf")),
                  VarStr("P")});
         CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(hShape);
         ASSERT_NE(pShape, nullptr) << id;
@@ -254,7 +254,7 @@ TEST_F(BoundHostTest, ArrowsTakeTheDefaultArrowTypeWhereTheEntryHasThem)
         for (bool bArrow : {false, true}) {
             std::vector<VARIANT> args = ArgsOf(c.pszKinds);
             V_BOOL(&args.back()) = bArrow ? VARIANT_TRUE : VARIANT_FALSE;
-            CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(CallLong(pDisp, c.id, args));
+            CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(CallHandle(pDisp, c.id, args));
             ASSERT_NE(pShape, nullptr) << c.id;
             EXPECT_EQ(IntProp(pShape, P_ID_ENDARROW) == 7, bArrow && c.bEnd) << c.id << " " << bArrow;
             EXPECT_EQ(IntProp(pShape, P_ID_STARTARROW) == 7, bArrow && c.bStart) << c.id << " " << bArrow;
@@ -278,7 +278,7 @@ TEST_F(BoundHostTest, AnEmptyOrSmallTableRectangleBecomesTwoHundredByOneFifty)
         {10, 20, 310, 220, FOPRect(10, 20, 310, 220)},
     };
     for (const Case& c : cases) {
-        const long hShape = Disp().Long(301, {VarI4(c.l), VarI4(c.t), VarI4(c.r), VarI4(c.b), VarI4(4), VarI4(3),
+        const long hShape = Disp().Long(301, {VLong(c.l), VLong(c.t), VLong(c.r), VLong(c.b), VLong(4), VLong(3),
                                               VarBool(true), VarBool(false), VarBool(false)});
         CFOGridShape* pGrid = FOPHandleTable::Find<CFOGridShape>(hShape);
         ASSERT_NE(pGrid, nullptr);
@@ -296,14 +296,14 @@ TEST_F(BoundHostTest, AModelMissingTheViewStillTakesTheShapes)
 {
     // The host needs only its model for creation.
     host->SetCanvasWnd(nullptr);
-    const long hShape = Disp().Long(97, {VarI4(0), VarI4(0), VarI4(100), VarI4(50), VarBool(false)});
+    const long hShape = Disp().Long(97, {VLong(0), VLong(0), VLong(100), VLong(50), VarBool(false)});
     CFOLineShape* pLine = FOPHandleTable::Find<CFOLineShape>(hShape);
     ASSERT_NE(pLine, nullptr);
     EXPECT_TRUE(InModel(pLine));
     // Without the model nothing is made.
     host->SetCurModel(nullptr);
     const int nCount = model.GetCompsCount();
-    EXPECT_EQ(Disp().Long(97, {VarI4(0), VarI4(0), VarI4(100), VarI4(50), VarBool(false)}), 0);
+    EXPECT_EQ(Disp().Long(97, {VLong(0), VLong(0), VLong(100), VLong(50), VarBool(false)}), 0);
     EXPECT_EQ(model.GetCompsCount(), nCount);
 }
 
@@ -318,8 +318,8 @@ TEST_F(BoundHostTest, TableCountsOutOfReachMakeNothing)
                           {100000, 100000, false}, {0x7FFFFFFF, 2, false}};
     for (const Case& c : cases) {
         const int nBefore = model.GetCompsCount();
-        const long hShape = Disp().Long(301, {VarI4(0), VarI4(0), VarI4(300), VarI4(200), VarI4(c.nRows),
-                                              VarI4(c.nCols), VarBool(true), VarBool(true), VarBool(true)});
+        const long hShape = Disp().Long(301, {VLong(0), VLong(0), VLong(300), VLong(200), VLong(c.nRows),
+                                              VLong(c.nCols), VarBool(true), VarBool(true), VarBool(true)});
         EXPECT_EQ(hShape != 0, c.bMade) << c.nRows << " x " << c.nCols;
         EXPECT_EQ(model.GetCompsCount(), nBefore + (c.bMade ? 1 : 0));
     }

@@ -134,13 +134,6 @@ public:
     }
 };
 
-// The control with the events the views fire in its map, under their ids
-// and parameter types.
-class TestCtrl : public CMapvexCtrl
-{
-    DECLARE_EVENT_MAP()
-};
-
 // A control view whose context menus are noted instead of shown.
 class LogView : public CMapvexView
 {
@@ -183,7 +176,7 @@ protected:
     ViewApp app;
     LogModel model;
     HWND hCtrlWnd = nullptr;
-    TestCtrl* ctrl = nullptr;
+    CMapvexCtrl* ctrl = nullptr;
     CFOPFrameWnd* frame = nullptr;
     LogView* view = nullptr;
     RecordingSink sink;
@@ -198,13 +191,16 @@ protected:
         hCtrlWnd = ::CreateWindowA("STATIC", "ctrl", WS_POPUP | WS_CLIPCHILDREN, 100, 100, 520, 420, nullptr,
                                    nullptr, ::GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(nullptr, hCtrlWnd);
-        ctrl = new TestCtrl;
+        ctrl = new CMapvexCtrl;
         ASSERT_TRUE(ctrl->Attach(hCtrlWnd));
         frame = new CFOPFrameWnd;
         ASSERT_TRUE(frame->Create(nullptr, "frame", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), ctrl));
         view = new LogView;
         ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), frame,
                                  AFX_IDW_PANE_FIRST));
+        // The cursor away from the window: no mouse move of its own reaches
+        // the view.
+        ::SetCursorPos(5, 5);
         ::ShowWindow(hCtrlWnd, SW_SHOWNOACTIVATE);
         view->SetCurrentModel(&model);
         view->OnInitialUpdate();

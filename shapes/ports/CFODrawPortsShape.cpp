@@ -236,6 +236,9 @@ void CFODrawPortsShape::RemovePorts(const CFOPortList& ports)
 
 void CFODrawPortsShape::RemoveAllPorts()
 {
+    // The cached side ports go with the list; a port that dies breaks its
+    // own links.
+    m_pCenterPort = m_pLeftCenterPort = m_pTopCenterPort = m_pRightCenterPort = m_pBottomCenterPort = nullptr;
     for (POSITION pos = m_listPorts.GetHeadPosition(); pos;) {
         if (CFOPortShape* p = m_listPorts.GetNext(pos))
             p->SetParentComp(nullptr);

@@ -74,6 +74,27 @@ TEST(CFODrawPortsShape, FindingPorts)
     EXPECT_EQ(node->GetTopCenterPort(), a) << "the cache is emptied only by assignment";
 }
 
+// Removing every port leaves no cached side port and no link end behind.
+TEST(CFODrawPortsShape, RemoveAllPortsForgetsTheCachedPortsAndTheLinkEnds)
+{
+    Hold<Node> a, b;
+    a->CreateDefaultPort(0.5, 0.5);
+    b->CreateDefaultPort(0.5, 0.5);
+    ASSERT_NE(a->GetCenterPort(), nullptr);
+    CFOLinkShape* link = Connect(a->GetCenterPort(), b->GetCenterPort());
+    link->AddRef();
+    a->RemoveAllPorts();
+    EXPECT_EQ(a->GetPortsCount(), 0);
+    EXPECT_EQ(a->GetCenterPort(), nullptr);
+    EXPECT_EQ(link->GetFromPort(), nullptr);
+    EXPECT_EQ(link->GetToPort(), b->GetCenterPort());
+    // A port that qualifies again is found.
+    CFOPortShape* p = a->CreateDefaultPort(0.5, 0.5);
+    EXPECT_EQ(a->GetCenterPort(), p);
+    b->RemoveAllPorts();
+    link->Release();
+}
+
 TEST(CFODrawPortsShape, Sides)
 {
     Hold<Node> square(CRect(0, 0, 30, 30)), narrow(CRect(0, 0, 20, 30));
