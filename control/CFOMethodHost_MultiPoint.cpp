@@ -24,17 +24,20 @@ long CFOMethodHost::MAddPolygonShape(LPCTSTR strCaption)
 
 long CFOMethodHost::MAddBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::BezierLine);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::BezierLine);
 }
 
 long CFOMethodHost::MAddCloseBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::CloseBezier);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::CloseBezier);
 }
 
 long CFOMethodHost::MAddExtBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::ExtBezierLine);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::ExtBezierLine);
 }
 
 long CFOMethodHost::AddSimplePathShape(long xStart, long yStart, long xEnd, long yEnd, short nType)

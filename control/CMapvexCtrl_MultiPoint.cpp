@@ -24,17 +24,20 @@ long CMapvexCtrl::MAddPolygonShape(LPCTSTR strCaption)
 
 long CMapvexCtrl::MAddBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::BezierLine);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::BezierLine);
 }
 
 long CMapvexCtrl::MAddCloseBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::CloseBezier);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::CloseBezier);
 }
 
 long CMapvexCtrl::MAddExtBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::ExtBezierLine);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+                                            FOPAutoMultiPoint::ExtBezierLine);
 }
 
 long CMapvexCtrl::AddSimplePathShape(long xStart, long yStart, long xEnd, long yEnd, short nType)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +158,8 @@ TEST_F(AutoMultiPoint, SimplePathShapeGrowsTooSmallRectanglesAndRefusesOtherType
         {50, 60, 50, 160, 401, CRect(-50, -15, 150, 135)},    // empty
         {100, 100, 300, 250, 399, CRect(100, 100, 300, 250)}, // first kind
         {100, 100, 300, 250, 439, CRect(100, 100, 300, 250)}, // last kind
+        {50, 60, 60, 79, 400, CRect(-50, -15, 150, 135)},     // 10 wide, 19 high
+        {50, 60, 60, 80, 400, CRect(50, 60, 60, 80)},         // 20 high: kept
     };
     for (const Case& c : cases) {
         model.SetModifiedFlag(FALSE);
@@ -188,13 +191,30 @@ TEST_F(AutoMultiPoint, SimplePathShapeGrowsTooSmallRectanglesAndRefusesOtherType
 
 enum : DISPID { kCtlPrepare = 434, kCtlAddPt = 435, kCtlPolyline = 436, kCtlPolygon = 437, kCtlSimplePath = 416 };
 
+// Notes, for each creation event, whether the model held the shape then.
+class MultiPtOrderSink : public MapvexEventSink
+{
+public:
+    CFODataModel* model = nullptr;
+    std::vector<bool> inModel;
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD w, DISPPARAMS* p, VARIANT* r,
+                                     EXCEPINFO* e, UINT* a) override
+    {
+        if (id == 3 && p->cArgs == 1 && V_VT(&p->rgvarg[0]) == VT_I4) {
+            CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(V_I4(&p->rgvarg[0]));
+            inModel.push_back(pShape && model && model->GetShapes()->FindIndex(pShape) >= 0);
+        }
+        return MapvexEventSink::Invoke(id, riid, lcid, w, p, r, e, a);
+    }
+};
+
 class AutoMultiPointControl : public ::testing::Test
 {
 protected:
     ctltest::Container box;
     CFODataModel* model = nullptr;
     IDispatch* disp = nullptr;
-    MapvexEventSink sink;
+    MultiPtOrderSink sink;
     void SetUp() override
     {
         ASSERT_TRUE(AfxOleInit());
@@ -204,19 +224,11 @@ protected:
         ASSERT_NE(nullptr, view);
         model = view->GetCurrentModel();
         ASSERT_NE(nullptr, model);
+        sink.model = model;
         disp = box.ctrl->GetIDispatch(FALSE);
         ASSERT_TRUE(sink.Connect(box.ctrl));
     }
     void TearDown() override { sink.Disconnect(); }
-    // The position of the first call of the id in the sink, or npos.
-    size_t FirstOf(DISPID id) const
-    {
-        const std::string head = std::to_string(id) + "(";
-        for (size_t i = 0; i < sink.m_calls.size(); i++)
-            if (sink.m_calls[i].compare(0, head.size(), head) == 0)
-                return i;
-        return std::string::npos;
-    }
 };
 
 TEST_F(AutoMultiPointControl, ShapeIsAnnouncedBeforeItsAddActionAndTheBufferIsTheControls)
@@ -226,6 +238,7 @@ TEST_F(AutoMultiPointControl, ShapeIsAnnouncedBeforeItsAddActionAndTheBufferIsTh
     Call(disp, kCtlAddPt, {VLong(90), VLong(10)});
     Call(disp, kCtlAddPt, {VLong(50), VLong(80)});
     sink.m_calls.clear();
+    sink.inModel.clear();
     const long h = CallWithText(disp, kCtlPolygon, L"tri");
     CFODrawShape* p = FOPHandleTable::Find<CFODrawShape>(h);
     ASSERT_TRUE(p);
@@ -233,10 +246,8 @@ TEST_F(AutoMultiPointControl, ShapeIsAnnouncedBeforeItsAddActionAndTheBufferIsTh
     EXPECT_TRUE(model->GetShapes()->FindIndex(p) >= 0);
     ASSERT_EQ(sink.CallsOf(3).size(), 1u);
     EXPECT_EQ(sink.CallsOf(3)[0], "3(i4:" + std::to_string(h) + ")");
-    const size_t nDone = FirstOf(112);
-    if (nDone != std::string::npos) {
-        EXPECT_LT(FirstOf(3), nDone);
-    }
+    // Announced before the model held it.
+    EXPECT_EQ(sink.inModel, std::vector<bool>{false});
 
     // The buffer stays for the next shape.
     EXPECT_NE(CallWithText(disp, kCtlPolyline, L"again"), 0);
