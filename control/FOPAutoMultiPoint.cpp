@@ -16,7 +16,7 @@ namespace {
 void MultiPtAnnounce(const FOPAutoTarget& t, CFODrawShape* pShape)
 {
     if (t.pCtrl)
-        t.pCtrl->FireEventByName(_T("DoInitCreateShape"), FOPHandleTable::HandleOf(pShape));
+        t.pCtrl->FireDoInitCreateShape(pShape);
 }
 
 // Inserts the announced shape as one undo step, gives back the creator's

@@ -2,6 +2,7 @@
 
 #include "canvas/CFOPCanvasCore.h"
 #include "canvas/CFOPMarkList.h"
+#include "control/CMapvexCtrl.h"
 #include "model/CFODataModel.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/lines/CFOPathShape.h"
@@ -49,7 +50,8 @@ void FOPAutoPointEdit::EditSpot(const FOPAutoTarget& t)
     if (!t.HasView())
         return;
     t.pCanvas->OnFOPFoEditSpot();
-    t.Echo(_T("DoEditSpot"));
+    if (t.pCtrl)
+        t.pCtrl->FireDoEditSpot();
 }
 
 #define PTEDIT_CANVAS_ACTION(Entry, Member) \
