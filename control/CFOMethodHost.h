@@ -555,6 +555,27 @@ public:
     void SetShowPort(BOOL bShow);
     void ShowPortPinName(BOOL bShow);
 
+    // ---- Files, memory blocks and images.
+    BOOL ReadDocument(LPCTSTR lpszFileName);
+    BOOL WriteDocument(LPCTSTR lpszFileName);
+    void ExportDrawing();
+    void ExportAsBitmapFile(LPCTSTR strFile);
+    void ExportAsEMFFile(LPCTSTR strFile);
+    BOOL LoadVxgFromFile(LPCTSTR lpszFileName);
+    void SaveToVxgFile(LPCTSTR lpszFileName);
+    BOOL LoadNewTrsFile(LPCTSTR lpszPath);
+    long AddShapeByTrs(long x, long y, long nWidth, long nHeight, LPCTSTR lpszKey);
+
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;

@@ -40,6 +40,15 @@ public:
     CFODataModel* GetActiveModel() const;
     // All three, with the control as the event source.
     FOPAutoTarget GetAutoTarget() const;
+    // The container asked for a control safe for untrusted callers on its
+    // dispatch interface (IObjectSafety).
+    BOOL IsUntrustedCaller() const { return (m_dwSafety & INTERFACESAFE_FOR_UNTRUSTED_CALLER) != 0; }
+    // Registered safe for scripting and initialising: a container may ask
+    // for both, and the file entries then refuse.
+    DWORD GetSupportedSafety(REFIID) override
+    {
+        return INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
+    }
 
     // ---- Lifecycle, hosting and persistence.
     // GDI+ runs while at least one control of the process is alive.
@@ -632,6 +641,41 @@ public:
     BOOL GetShowPort();
     void SetShowPort(BOOL bShow);
     void ShowPortPinName(BOOL bShow);
+
+    // ---- Files, memory blocks and images.
+    BOOL ReadDocument(LPCTSTR lpszFileName);
+    BOOL WriteDocument(LPCTSTR lpszFileName);
+    void ExportDrawing();
+    void ExportAsBitmapFile(LPCTSTR strFile);
+    void ExportAsEMFFile(LPCTSTR strFile);
+    long SaveToImage();
+    long LoadFromImage(long hEmf, short xStart, short yStart);
+    long SaveMemory(long* xlen);
+    void LoadMemory(long hMem, long* xlen);
+    BOOL SaveMemory2(LPCTSTR filename, long pData, long nSize);
+    long LoadMemory2(LPCTSTR filename, long lpData);
+    void InsertOleShape();
+    void ShowOpenFileDialog();
+    void ShowSaveFileDialog();
+    void ShowTemplateOpenDialog();
+    void ShowSaveTemplateDialog();
+    void ShowOptionDialog();
+    void DoSetDBName();
+    void OnNewFile();
+    BOOL LoadVxgFromFile(LPCTSTR lpszFileName);
+    void SaveToVxgFile(LPCTSTR lpszFileName);
+    BOOL SaveTemplateToFile(LPCTSTR strFile);
+    BOOL LoadTemplateFromFile(LPCTSTR strFile);
+
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
 
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference

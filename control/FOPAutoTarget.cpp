@@ -1,6 +1,7 @@
 #include "control/FOPAutoTarget.h"
 
 #include "control/CMapvexCtrl.h"
+#include "framework/DispatchFailure.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
@@ -10,9 +11,22 @@ void FOPAutoTarget::Echo(LPCTSTR pszEvent) const
         pCtrl->FireEventByName(pszEvent);
 }
 
+BOOL FOPAutoTarget::FileAccessAllowed() const
+{
+    if (pCtrl && pCtrl->IsUntrustedCaller()) {
+        AfxDispatchFailure(E_ACCESSDENIED);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 CFODrawShape* FOPAutoTarget::Shape(long nHandle)
 {
-    return FOPHandleTable::Find<CFODrawShape>(nHandle);
+    CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(nHandle);
+    // 0 stands for no shape; any other number must name a live one.
+    if (!pShape && nHandle != 0)
+        AfxDispatchFailure(E_INVALIDARG);
+    return pShape;
 }
 
 long FOPAutoTarget::Handle(const CObject* pObject)

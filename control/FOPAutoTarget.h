@@ -25,7 +25,13 @@ struct FOPAutoTarget
     // The control's echo event, without arguments, after an operation;
     // nothing for the method host.
     void Echo(LPCTSTR pszEvent) const;
-    // The live shape a handle names, or null; the handle of an object.
+    // Entries that name a file or an address run unless the container made
+    // the control safe for untrusted callers; then the call fails with
+    // E_ACCESSDENIED. The method host always allows them.
+    BOOL FileAccessAllowed() const;
+    // The live shape a handle names, or null; the handle of an object. A
+    // nonzero handle that names no live shape makes the running automation
+    // call fail with E_INVALIDARG.
     static CFODrawShape* Shape(long nHandle);
     static long Handle(const CObject* pObject);
 };

@@ -1,6 +1,7 @@
 #include "control/TVxComCollection.h"
 
 #include "control/TVxComShape.h"
+#include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
 IMPLEMENT_DYNAMIC(TVxComCollection, TVxComObject)

@@ -3,6 +3,7 @@
 #include "framework/CCmdTarget.h"
 
 #include "framework/AfxModuleState.h"
+#include "framework/DispatchFailure.h"
 #include "framework/COleDispatchException.h"
 
 #include <olectl.h>
@@ -193,6 +194,19 @@ const AFX_DISPMAP* CCmdTarget::GetDispatchMap() const
 
 namespace {
 
+// The failure noted by the member of the running Invoke on this thread.
+thread_local HRESULT t_hrDispatchFailure = S_OK;
+
+} // namespace
+
+void AfxDispatchFailure(HRESULT hr)
+{
+    if (FAILED(hr) && SUCCEEDED(t_hrDispatchFailure))
+        t_hrDispatchFailure = hr;
+}
+
+namespace {
+
 // Walks every entry with its id: fixed, or the place in its map plus the
 // map's level (0 for the object's own class) in the high word.
 template <class F> const AFX_DISPMAP_ENTRY* FindEntry(const AFX_DISPMAP* map, F match)
@@ -263,6 +277,9 @@ HRESULT CCmdTarget::InvokeDispatch(DISPID dispid, WORD wFlags, DISPPARAMS* pPara
     // last outside reference.
     InternalAddRef();
     HRESULT hr = S_OK;
+    // A call made from inside another member's call keeps its own note.
+    const HRESULT hrOuter = t_hrDispatchFailure;
+    t_hrDispatchFailure = S_OK;
     try {
         hr = put ? e->pfnSet(this, pParams, nullptr, puArgErr) : e->pfnCall(this, pParams, result, puArgErr);
     } catch (COleDispatchException* x) {
@@ -290,6 +307,11 @@ HRESULT CCmdTarget::InvokeDispatch(DISPID dispid, WORD wFlags, DISPPARAMS* pPara
         hr = COleException::Process(x);
         x->Delete();
     }
+    if (SUCCEEDED(hr) && FAILED(t_hrDispatchFailure)) {
+        hr = t_hrDispatchFailure;
+        VariantClear(result);
+    }
+    t_hrDispatchFailure = hrOuter;
     VariantClear(&local);
     InternalRelease();
     return hr;

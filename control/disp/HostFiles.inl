@@ -1,1 +1,10 @@
 // Method host entries of this family: DISP_FUNCTION_ID lines.
+DISP_FUNCTION_ID(CFOMethodHost, "Read", 99, ReadDocument, VT_BOOL, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "Write", 100, WriteDocument, VT_BOOL, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "Export", 101, ExportDrawing, VT_EMPTY, VTS_NONE)
+DISP_FUNCTION_ID(CFOMethodHost, "ExportAsBitmapFile", 312, ExportAsBitmapFile, VT_EMPTY, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "ExportAsEMFFile", 313, ExportAsEMFFile, VT_EMPTY, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "LoadVxgFromFile", 15, LoadVxgFromFile, VT_BOOL, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "SaveToVxgFile", 16, SaveToVxgFile, VT_EMPTY, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "LoadNewTrsFile", 507, LoadNewTrsFile, VT_BOOL, VTS_BSTR)
+DISP_FUNCTION_ID(CFOMethodHost, "AddShapeByTrs", 508, AddShapeByTrs, VT_I4, VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_BSTR)

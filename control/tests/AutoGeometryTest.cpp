@@ -129,6 +129,25 @@ TEST_F(AutoGeometry, RectanglesLabelsAndZeroHandles)
     EXPECT_EQ(CRect(rect->GetSnapRect()), snap);
 }
 
+// A nonzero handle that names no live shape fails the call; 0 does not.
+TEST_F(AutoGeometry, UnknownAndDeadHandlesFailTheCall)
+{
+    CFORectShape* gone = new CFORectShape;
+    gone->Create(FOPRect(0, 0, 10, 10));
+    gone->AddRef();
+    const long dead = FOPHandleTable::HandleOf(gone);
+    gone->Release();
+    for (long bad : {dead, 0x7fff1234L, -1L}) {
+        VARIANT r;
+        EXPECT_EQ(InvokeId(disp, kBoundX, {VLong(bad)}, &r), E_INVALIDARG) << bad;
+        EXPECT_EQ(V_VT(&r), VT_EMPTY);
+        EXPECT_EQ(InvokeId(disp, kMove, {VLong(bad), VLong(1), VLong(1)}, nullptr), E_INVALIDARG) << bad;
+    }
+    EXPECT_EQ(InvokeId(disp, kMove, {VLong(0), VLong(1), VLong(1)}, nullptr), S_OK);
+    // The next call is not touched by the last failure.
+    EXPECT_EQ(CallLong(disp, kBoundX, {VLong(h)}), CRect(rect->GetBoundRect()).left);
+}
+
 TEST_F(AutoGeometry, PointsAreReadAndEditedByIndex)
 {
     CFOPolygonShape* poly = new CFOPolygonShape;

@@ -116,8 +116,9 @@ TEST_F(AutoProps, AChangeWithoutUndoLeavesNoStepToUndo)
     EXPECT_EQ(CallLong(disp, kCanUndo), 0);
     Call(disp, kUndo);
     EXPECT_EQ(shape->GetLineWidth(), before + 3);
-    // A dead handle changes nothing.
-    Call(disp, kChangeIntNoUndo, {VLong(0x7ffffff0), VLong(1701), VLong(1)});
+    // A dead handle fails the call and changes nothing.
+    EXPECT_EQ(InvokeId(disp, kChangeIntNoUndo, {VLong(0x7ffffff0), VLong(1701), VLong(1)}, nullptr), E_INVALIDARG);
+    EXPECT_EQ(shape->GetLineWidth(), before + 3);
 }
 
 } // namespace

@@ -159,11 +159,15 @@ TEST_F(AutoSelect, HandlesOfDeadOrUnknownShapesAreRefused)
     const long h = H(a);
     EXPECT_EQ(CallLong(disp, kFindWithinModel, {VLong(h)}), 1);
     model.RemoveShape(a);
-    for (long bad : {h, 0L, -5L, 0x7ffffff0L}) {
-        Call(disp, kSelectShape, {VLong(bad)});
-        Call(disp, kAddToSelection, {VLong(bad)});
-        EXPECT_EQ(CallLong(disp, kIsShapeSelected, {VLong(bad)}), 0) << bad;
-        EXPECT_EQ(CallLong(disp, kFindWithinModel, {VLong(bad)}), 0) << bad;
+    // 0 is no shape; other numbers that name no live shape fail the call.
+    Call(disp, kSelectShape, {VLong(0)});
+    EXPECT_EQ(CallLong(disp, kIsShapeSelected, {VLong(0)}), 0);
+    for (long bad : {h, -5L, 0x7ffffff0L}) {
+        EXPECT_EQ(InvokeId(disp, kSelectShape, {VLong(bad)}, nullptr), E_INVALIDARG) << bad;
+        EXPECT_EQ(InvokeId(disp, kAddToSelection, {VLong(bad)}, nullptr), E_INVALIDARG) << bad;
+        VARIANT r;
+        EXPECT_EQ(InvokeId(disp, kIsShapeSelected, {VLong(bad)}, &r), E_INVALIDARG) << bad;
+        EXPECT_EQ(InvokeId(disp, kFindWithinModel, {VLong(bad)}, &r), E_INVALIDARG) << bad;
     }
     EXPECT_EQ(CallLong(disp, kGetTotalSelect), 0);
 }

@@ -91,7 +91,8 @@ TEST_F(AutoSettings, AOneShapePropertyChangeIsOneUndoStep)
     Call(disp, kUndo);
     EXPECT_EQ(s->GetLineWidth(), before);
     // A dead handle changes nothing and adds no step.
-    Call(disp, kChangeSingleShapeIntProp, {VLong(0x7ffffff0), VLong(9), VLong(1701)});
+    EXPECT_EQ(InvokeId(disp, kChangeSingleShapeIntProp, {VLong(0x7ffffff0), VLong(9), VLong(1701)}, nullptr),
+              E_INVALIDARG);
     EXPECT_EQ(model.PeekUndo(), nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/windows/CFOToolBoxItem.h"
 #include "ui/windows/CFOToolBoxPage.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -132,7 +133,7 @@ TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
             case 's': args.push_back(VShort(10)); break;
             case 'l': args.push_back(VLong(10)); break;
             case 'b': args.push_back(VarBool(true)); break;
-            case 'd': args.push_back(VarR8(2.5)); break;
+            case 'd': args.push_back(VDouble(2.5)); break;
             default: args.push_back(VarStr("x")); break;
             }
         }
@@ -142,8 +143,9 @@ TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
         VARIANT result;
         VariantInit(&result);
         IDispatch* pDisp = host->GetIDispatch(FALSE);
-        ASSERT_EQ(pDisp->Invoke(e.id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK)
-            << Narrow(e.pszName);
+        const HRESULT hr = pDisp->Invoke(e.id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr);
+        // A long argument may be a shape handle, and this one names no shape.
+        ASSERT_TRUE(hr == S_OK || (hr == E_INVALIDARG && strchr(e.pszKinds, 'l'))) << Narrow(e.pszName) << " " << hr;
         VARIANT n;
         VariantInit(&n);
         if (V_VT(&result) != VT_EMPTY) {
@@ -193,12 +195,12 @@ TEST(MethodHostDispatch, UpdateControlReachesOnlyALiveShape)
     const long hShape = FOPHandleTable::HandleOf(pShape);
     EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
     EXPECT_EQ(pShape->nUpdates, 1);
-    // Zero and numbers that are no live shape change nothing.
+    // Zero changes nothing; numbers that are no live shape fail the call.
     EXPECT_EQ(disp.Call(17, {VLong(0)}), S_OK);
-    EXPECT_EQ(disp.Call(17, {VLong(hShape + 1000)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape + 1000)}), E_INVALIDARG);
     EXPECT_EQ(pShape->nUpdates, 1);
     pShape->Release();
-    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), S_OK);
+    EXPECT_EQ(disp.Call(17, {VLong(hShape)}), E_INVALIDARG);
     host->ExternalRelease();
 }
 
@@ -215,7 +217,7 @@ TEST_F(BoundHostTest, CanvasSizeAndUnitConversionComeFromTheModel)
     for (const Case& c : {Case{FUNIT_INCH, FALSE}, Case{FUNIT_MM, TRUE}, Case{FUNIT_POINT, FALSE}}) {
         double dExpected = 2.5;
         model.ConvertToMapLog(FieldUnit(c.nUnit), dExpected, c.bVert);
-        EXPECT_DOUBLE_EQ(Disp().Double(520, {VarR8(2.5), VShort(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
+        EXPECT_DOUBLE_EQ(CallDouble(disp, 520, {VDouble(2.5), VShort(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
             << c.nUnit;
     }
     double dInch = 1.0;

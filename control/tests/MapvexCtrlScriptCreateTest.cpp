@@ -23,12 +23,16 @@ TEST(MapvexCtrlScriptCreate, AWindowlessControlAnswersEmptyResultsByName)
                           "WScript.Echo \"conv=\" & c.ConvertToMapLog(2.5, 2, False)\n"
                           "c.SetApplicationName \"Script\"\n"
                           "c.UpdateAllWindows\n"
+                          "c.UpdateControl 0\n"
+                          "On Error Resume Next\n"
                           "c.UpdateControl 12345\n"
+                          "WScript.Echo \"bad=\" & Hex(Err.Number)\n"
+                          "On Error GoTo 0\n"
                           "c.SetCanvasSize 100, 100\n"
                           "WScript.Echo \"width=\" & c.CanvasWidth\n";
     mapvextest::ScriptResult r = mapvextest::RunScript("MapvexCtrlScriptCreate", kScript);
     ASSERT_EQ(0, r.exitCode) << r.text;
     const std::vector<std::string> expected = {"rect=0",  "text=0",   "line=0",   "table=0",   "box=0",
-                                               "handle=0", "width2=0", "conv=0", "width=3000"};
+                                               "handle=0", "width2=0", "conv=0", "bad=5", "width=3000"};
     EXPECT_EQ(expected, r.lines) << r.text;
 }
