@@ -220,7 +220,7 @@ TEST_F(AutoPointEdit, RunModeAnswersFalseToEveryTest)
         EXPECT_EQ(Ask(id), 0) << id;
 }
 
-TEST_F(AutoPointEdit, ShapeQueriesAnswerZeroForHandlesThatNameNoShape)
+TEST_F(AutoPointEdit, ShapeQueriesAnswerZeroForNoShapeAndFailForDeadHandles)
 {
     CFORectShape* rect = new CFORectShape;
     rect->Create(FOPRect(50, 200, 150, 260));
@@ -233,13 +233,19 @@ TEST_F(AutoPointEdit, ShapeQueriesAnswerZeroForHandlesThatNameNoShape)
     EXPECT_EQ(CallLong(disp, kSubPaths, {VLong(hRect)}), 0);
     EXPECT_EQ(CallLong(disp, kSubPathPoints, {VLong(hPath), VShort(5)}), 0);
     EXPECT_EQ(CallLong(disp, kSegType, {VLong(hPath), VShort(0), VShort(40)}), 0);
-    for (long h : {0L, 0x7ffffff0L}) {
-        EXPECT_EQ(CallLong(disp, kIsPoly, {VLong(h)}), 0);
-        EXPECT_EQ(CallLong(disp, kIsClosed, {VLong(h)}), 0);
-        EXPECT_EQ(CallLong(disp, kSubPaths, {VLong(h)}), 0);
-        EXPECT_EQ(CallLong(disp, kSubPathPoints, {VLong(h), VShort(0)}), 0);
-        EXPECT_EQ(CallLong(disp, kSegType, {VLong(h), VShort(0), VShort(0)}), 0);
-    }
+    EXPECT_EQ(CallLong(disp, kIsPoly, {VLong(0)}), 0);
+    EXPECT_EQ(CallLong(disp, kIsClosed, {VLong(0)}), 0);
+    EXPECT_EQ(CallLong(disp, kSubPaths, {VLong(0)}), 0);
+    EXPECT_EQ(CallLong(disp, kSubPathPoints, {VLong(0), VShort(0)}), 0);
+    EXPECT_EQ(CallLong(disp, kSegType, {VLong(0), VShort(0), VShort(0)}), 0);
+    // A handle that names no live shape fails the call.
+    const long bad = 0x7ffffff0L;
+    ASSERT_EQ(FOPHandleTable::Lookup(bad), nullptr);
+    EXPECT_EQ(InvokeId(disp, kIsPoly, {VLong(bad)}, nullptr), E_INVALIDARG);
+    EXPECT_EQ(InvokeId(disp, kIsClosed, {VLong(bad)}, nullptr), E_INVALIDARG);
+    EXPECT_EQ(InvokeId(disp, kSubPaths, {VLong(bad)}, nullptr), E_INVALIDARG);
+    EXPECT_EQ(InvokeId(disp, kSubPathPoints, {VLong(bad), VShort(0)}, nullptr), E_INVALIDARG);
+    EXPECT_EQ(InvokeId(disp, kSegType, {VLong(bad), VShort(0), VShort(0)}, nullptr), E_INVALIDARG);
 }
 
 TEST_F(AutoPointEdit, FreeShearAsksToConvertAndNoLeavesEverythingAsItWas)
