@@ -541,6 +541,58 @@ public:
     void EndComboBoxEdit();
     void ShowBarCodeLabel(long barcodeshape, BOOL bVisible);
 
+    // ---- Point buffer: polylines, polygons and beziers from points added one at a time; simple path shapes.
+    void MPreparePtAry();
+    void MAddPtToAry(long xPoint, long yPoint);
+    long MAddPolylineShape(LPCTSTR strCaption);
+    long MAddPolygonShape(LPCTSTR strCaption);
+    long MAddBezierLineShape(LPCTSTR strCaption);
+    long MAddCloseBezierLineShape(LPCTSTR strCaption);
+    long MAddExtBezierLineShape(LPCTSTR strCaption);
+    long AddSimplePathShape(long xStart, long yStart, long xEnd, long yEnd, short nType);
+    // The points the buffer entries make shapes from; emptied only by MPreparePtAry.
+    CArray<CPoint, CPoint> m_arMultiPoints;
+
+    // ---- Point and path editing: spot editing, path points and segments, conversions, merges, free transforms.
+    void DoEditSpot();
+    void DoMirrorFree();
+    void DoFoPolyInsertpoint();
+    BOOL IsAllowInsertPoint();
+    void DoFoPolyDeletepoint();
+    BOOL IsAllowDeletePoint();
+    void DoConvertSegmentToline();
+    BOOL IsAllowConvertSegmentToLine();
+    void DoConvertSegmentToCurve();
+    BOOL IsAllowConvertSegmentToCurve();
+    void DoRipUpPoint();
+    BOOL IsAllowRipUpPoint();
+    void DoConvertToPath();
+    BOOL IsAllowConvertToPath();
+    void DoConvertToPoly();
+    BOOL IsAllowConvertToPoly();
+    void DoShapesCombine();
+    BOOL IsAllowShapeCombine();
+    void DoShapesDismantle();
+    BOOL IsAllowShapeDismantle();
+    void DoShapesMergeMerge();
+    BOOL IsAllowShapeMergeMerge();
+    void DoShapesMergeSubstract();
+    BOOL IsAllowShapeMergeSubstract();
+    void DoShapesMergeIntersect();
+    BOOL IsAllowShapeMergeIntersect();
+    void DoConnectLines();
+    BOOL IsAllowConnectLines();
+    void DoBreakShapeToLines();
+    BOOL IsAllowBreakShapeToLines();
+    void DoCloseShape();
+    BOOL IsAllowCloseShape();
+    void DoShearFree();
+    BOOL IsAllowShearFree();
+    BOOL IsPolyObject(long shape);
+    BOOL IsShapeClosed(long shape);
+    BOOL DoBendFree();
+    BOOL IsAllowBendFree();
+
     // ---- Link, port and composite queries.
     long GetModelLinkCount();
     long GetLinkAt(long nIndex);
