@@ -456,8 +456,6 @@ public:
     long MAddCloseBezierLineShape(LPCTSTR strCaption);
     long MAddExtBezierLineShape(LPCTSTR strCaption);
     long AddSimplePathShape(long xStart, long yStart, long xEnd, long yEnd, short nType);
-    // The points the buffer entries make shapes from; emptied only by MPreparePtAry.
-    CArray<CPoint, CPoint> m_arMultiPoints;
 
     // ---- Point and path editing: spot editing, path points and segments, conversions, merges, free transforms.
     void DoEditSpot();

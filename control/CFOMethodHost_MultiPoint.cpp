@@ -4,39 +4,39 @@
 
 void CFOMethodHost::MPreparePtAry()
 {
-    FOPAutoMultiPoint::PreparePtAry(m_arMultiPoints);
+    FOPAutoMultiPoint::PreparePtAry(m_arPoints);
 }
 
 void CFOMethodHost::MAddPtToAry(long xPoint, long yPoint)
 {
-    FOPAutoMultiPoint::AddPtToAry(m_arMultiPoints, xPoint, yPoint);
+    FOPAutoMultiPoint::AddPtToAry(m_arPoints, xPoint, yPoint);
 }
 
 long CFOMethodHost::MAddPolylineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::Polyline);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption, FOPAutoMultiPoint::Polyline);
 }
 
 long CFOMethodHost::MAddPolygonShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::Polygon);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption, FOPAutoMultiPoint::Polygon);
 }
 
 long CFOMethodHost::MAddBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::BezierLine);
 }
 
 long CFOMethodHost::MAddCloseBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::CloseBezier);
 }
 
 long CFOMethodHost::MAddExtBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::ExtBezierLine);
 }
 

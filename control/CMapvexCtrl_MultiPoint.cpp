@@ -4,39 +4,39 @@
 
 void CMapvexCtrl::MPreparePtAry()
 {
-    FOPAutoMultiPoint::PreparePtAry(m_arMultiPoints);
+    FOPAutoMultiPoint::PreparePtAry(m_arPoints);
 }
 
 void CMapvexCtrl::MAddPtToAry(long xPoint, long yPoint)
 {
-    FOPAutoMultiPoint::AddPtToAry(m_arMultiPoints, xPoint, yPoint);
+    FOPAutoMultiPoint::AddPtToAry(m_arPoints, xPoint, yPoint);
 }
 
 long CMapvexCtrl::MAddPolylineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::Polyline);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption, FOPAutoMultiPoint::Polyline);
 }
 
 long CMapvexCtrl::MAddPolygonShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption, FOPAutoMultiPoint::Polygon);
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption, FOPAutoMultiPoint::Polygon);
 }
 
 long CMapvexCtrl::MAddBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::BezierLine);
 }
 
 long CMapvexCtrl::MAddCloseBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::CloseBezier);
 }
 
 long CMapvexCtrl::MAddExtBezierLineShape(LPCTSTR strCaption)
 {
-    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arMultiPoints, strCaption,
+    return FOPAutoMultiPoint::AddFromBuffer(GetAutoTarget(), m_arPoints, strCaption,
                                             FOPAutoMultiPoint::ExtBezierLine);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 enum : DISPID {
     kNoUndo = 85, kTwoField = 469, kTwoPorts = 435, kTwoShapes = 397, kSelection = 384, kDemo = 385,
-    kPointLink = 41, kInitLink = 506, kUndo = 102
+    kPointLink = 41, kInitLink = 506, kUndo = 102, kPreparePoints = 34, kAddPoint = 35
 };
 
 class AutoLinkCreate : public GraphHostFixture
@@ -140,10 +140,12 @@ TEST_F(AutoLinkCreate, PointBufferLinksAndListFields)
     Node* a = NewNode(0);
     Node* b = NewNode(300);
     const VARIANT from = VLong(H(a->GetCenterPort())), to = VLong(H(b->GetCenterPort()));
+    // Right after the buffer is prepared there is nothing to link through.
+    Call(disp, kPreparePoints);
     Call(disp, kPointLink, {VShort(91), from, to, VShort(0)});
     EXPECT_EQ(Links(), 0);
-    host->GetPointList().Add(CPoint(50, 50));
-    host->GetPointList().Add(CPoint(350, 50));
+    Call(disp, kAddPoint, {VLong(50), VLong(50)});
+    Call(disp, kAddPoint, {VLong(350), VLong(50)});
     Call(disp, kPointLink, {VShort(91), from, to, VShort(0)});
     Call(disp, kPointLink, {VShort(91), from, to, VShort(0)});
     EXPECT_EQ(Links(), 2);
