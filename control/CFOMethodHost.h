@@ -531,6 +531,16 @@ public:
     long GetCacheShapeAt(short index);
     void ClearCacheShapes();
 
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
+
 protected:
     CFODataModel* m_pModel;
     CFOScriptView* m_pScriptView;

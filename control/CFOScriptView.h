@@ -9,6 +9,7 @@
 
 class CFOEMFShape;
 class CFOPRichEditShape;
+class CFOListPortShape;
 
 class MVX_API CFOScriptView : public CFODrawView
 {
@@ -86,6 +87,17 @@ public:
     long GetPortLinkShapeAt(CFODrawShape* pPort, int nIndex);
     long GetCompositeShapeAt(CFODrawShape* pShape, int nIndex);
     void ShowPort(const BOOL& bShow);
+
+    // ---- Link creation behind the automation entries: each returns the new
+    // link or null; the no-undo ones put it straight into the model.
+    CFOLinkShape* AddLinkShapeNoUndo(CFODrawPortsShape* pFrom, CFODrawPortsShape* pTo, const int& nLinkType,
+                                     const int& nArrow);
+    CFOLinkShape* AddLinkShape(CFOListPortShape* pFrom, CFOListPortShape* pTo);
+    // The link of the canvas's link tool (nLinkType is not used), end arrow nArrow.
+    CFOLinkShape* ConnectWithTwoPorts(CFOPortShape* pFrom, CFOPortShape* pTo, UINT nLinkType, int nArrow);
+    CFOLinkShape* ConnectTwoShapes(CFODrawPortsShape* pFirst, CFODrawPortsShape* pSecond);
+    void ConnectSelectShapes();
+    void DoGenCreateLink();
 
 protected:
     FOPContainer m_shapeCache;

@@ -631,6 +631,16 @@ public:
     void DoMakeSubgraph();
     void UnGroupSubgraph();
 
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
+
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference
     // comes back as the container left it.

@@ -10,6 +10,9 @@
 #include "shapes/composite/CFOGroupShape.h"
 #include "shapes/controls/CFOListCtrlShape.h"
 #include "shapes/core/FOPHandleTable.h"
+#include "shapes/special/CFOPSubGraphShape.h"
+
+#include <objsafe.h>
 
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ namespace {
 enum : DISPID {
     kAddByType = 94, kCreate = 465, kCompFile = 95, kCompId = 96, kClone = 449, kAddNoUndo = 5, kRemove = 387,
     kRemoveBack = 446, kRemoveNoUndo = 65, kAddPort = 298, kListField = 466, kToCache = 501, kCacheCount = 502,
-    kCacheAt2 = 503, kCacheAt = 504, kCacheClear = 505
+    kCacheAt2 = 503, kCacheAt = 504, kCacheClear = 505, kMakeSub = 474, kUnSub = 475
 };
 
 VARIANT VBool(bool b)
@@ -262,6 +265,33 @@ TEST_F(AutoTyped, ListFieldsOnlyForListShapesAndPortPositionsReachTheCanvas)
     EXPECT_EQ(0.0, view->CustomShapePorts[1].dPosY);
 }
 
+int SubGraphCount(CFODataModel& m)
+{
+    int n = 0;
+    for (long i = 0; i < m.GetShapes()->GetCount(); i++)
+        n += dynamic_cast<CFOPSubGraphShape*>(m.GetShapes()->GetAt(i)) ? 1 : 0;
+    return n;
+}
+
+TEST_F(AutoTyped, SubGraphsOfTheSelectionAreMadeAndDissolved)
+{
+    CFORectShape* a = AddRect(FOPRect(10, 10, 60, 40));
+    CFORectShape* b = AddRect(FOPRect(100, 10, 160, 40));
+    // Nothing selected: nothing made.
+    Call(disp, kMakeSub);
+    EXPECT_EQ(0, SubGraphCount(model));
+    view->AddToSelection(a);
+    view->AddToSelection(b);
+    Call(disp, kMakeSub);
+    ASSERT_EQ(1, SubGraphCount(model));
+    view->GetSelectShapes()->RemoveAll();
+    for (long i = 0; i < model.GetShapes()->GetCount(); i++)
+        if (auto* sub = dynamic_cast<CFOPSubGraphShape*>(model.GetShapes()->GetAt(i)))
+            view->AddToSelection(sub);
+    Call(disp, kUnSub);
+    EXPECT_EQ(0, SubGraphCount(model));
+}
+
 TEST_F(AutoTyped, TheCacheHoldsReferencesAndFindsKeysLoosely)
 {
     CFORectShape* a = AddRect(FOPRect(10, 10, 60, 40), "Pump1");
@@ -396,6 +426,33 @@ TEST_F(AutoTypedControl, RemovalAsksTheContainerAndReportsAfterwards)
     Call(disp, kCtlRemove, {VLong(h)});
     EXPECT_LT(model->GetShapes()->FindIndex(rect), 0);
     EXPECT_EQ(2u, sink.CallsOf(107).size());
+}
+
+// A container that asks for safety against untrusted callers gets no
+// composite files and no creation from a named file; creation by type id
+// alone goes on.
+TEST_F(AutoTypedControl, UntrustedCallersNameNoFiles)
+{
+    IObjectSafety* safety = ctltest::Query<IObjectSafety>(box.unk, IID_IObjectSafety);
+    ASSERT_NE(nullptr, safety);
+    ASSERT_EQ(S_OK, safety->SetInterfaceSafetyOptions(IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER,
+                                                      INTERFACESAFE_FOR_UNTRUSTED_CALLER));
+    const int nBefore = model->GetCompsCount();
+    VARIANT file = VText(L"typed_any.sid"), caption = VText(L"c"), none = VText(L"");
+    VARIANT r;
+    EXPECT_EQ(E_ACCESSDENIED, InvokeId(disp, kCtlCompFile, {VShort(0), VShort(0), VShort(300), VShort(200), file,
+                                                            caption}, &r));
+    EXPECT_EQ(E_ACCESSDENIED, InvokeId(disp, kCtlCreate, {VShort(short(FO_COMP_RECTANGLE)), VShort(0), VShort(0),
+                                                          VShort(50), VShort(50), file}, &r));
+    EXPECT_EQ(nBefore, model->GetCompsCount());
+    EXPECT_NE(0, CallLong(disp, kCtlAddByType, {VShort(short(FO_COMP_RECTANGLE)), VShort(0), VShort(0), VShort(50),
+                                                VShort(50), none}));
+    EXPECT_EQ(nBefore + 1, model->GetCompsCount());
+    safety->SetInterfaceSafetyOptions(IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER, 0);
+    safety->Release();
+    VariantClear(&file);
+    VariantClear(&caption);
+    VariantClear(&none);
 }
 
 } // namespace
