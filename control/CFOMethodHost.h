@@ -564,6 +564,26 @@ public:
     BOOL LoadNewTrsFile(LPCTSTR lpszPath);
     long AddShapeByTrs(long x, long y, long nWidth, long nHeight, LPCTSTR lpszKey);
 
+    // ---- Typed, composite, cloned and cached creation and removal.
+    long AddShapeByType(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long CreateShape(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long AddCompositeShapeByFile(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszFileName, LPCTSTR lpszCaption);
+    long AddCompositeShapeByID(short xLeft, short yTop, short xRight, short yBottom, short nResId, LPCTSTR lpszCaption);
+    long CloneShape(long shape);
+    long AddShapeWithoutUndo(long shape);
+    void RemoveShape(long shape);
+    void RemoveShapeFromBack(long shape);
+    void RemoveShapeWithoutUndo(long shape);
+    void AddShapePort(double dScaleX, double dScaleY);
+    void AddListField(long listshape, short index, BOOL bshowleftport, BOOL bshowrightport, LPCTSTR strfield);
+    void DoMakeSubgraph();
+    void UnGroupSubgraph();
+    BOOL AddToCache(LPCTSTR key);
+    long GetCacheShapeCount();
+    long GetCacheShapeAt2(LPCTSTR key);
+    long GetCacheShapeAt(short index);
+    void ClearCacheShapes();
+
     // ---- Link creation.
     long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
     long LinkTwoField(long FromPort, long ToPort);

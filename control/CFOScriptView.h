@@ -19,8 +19,21 @@ public:
     // Empties the shape cache.
     ~CFOScriptView() override;
 
-    // The shapes the method host's cache members keep (not held here).
+    // The shapes the method host's cache members keep, one reference for
+    // each entry.
     FOPContainer* GetShapeCache() { return &m_shapeCache; }
+    // ---- Shape cache (CFOScriptView_Cache.cpp)
+    // Appends the first shape of the canvas's model whose first key is the
+    // key, taking a reference; FALSE when there is none.
+    BOOL AddToCache(const CString& strKey);
+    int GetCacheShapeCount() const;
+    // Null for an index outside the cache.
+    CFODrawShape* GetCacheShapeAt(const int nIndex) const;
+    // The first entry whose first key equals the key, ignoring case and
+    // surrounding white space; null when none does.
+    CFODrawShape* GetCacheShapeAt2(const CString& strKey) const;
+    // Gives back every entry's reference and empties the cache.
+    void ClearCacheShapes();
     // Type and arrow of the links the method host makes between two ports.
     int GetNewLinkType() const { return m_nNewLinkType; }
     int GetNewLinkArrow() const { return m_nNewLinkArrow; }

@@ -665,6 +665,22 @@ public:
     BOOL SaveTemplateToFile(LPCTSTR strFile);
     BOOL LoadTemplateFromFile(LPCTSTR strFile);
 
+    // ---- Typed, composite, cloned and cached creation and removal.
+    long AddShapeByType(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long CreateShape(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long AddCompositeShapeByFile(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszFileName, LPCTSTR lpszCaption);
+    long AddCompositeShapeByID(short xLeft, short yTop, short xRight, short yBottom, short nResId, LPCTSTR lpszCaption);
+    long CloneShape(long shape);
+    long AddShapeWithoutUndo(long shape);
+    void RemoveShape(long shape);
+    void RemoveShapeFromBack(long shape);
+    void RemoveShapeWithoutUndo(long shape);
+    void AddShapePort(double dScaleX, double dScaleY);
+    void AddListField(long listshape, short index, BOOL bshowleftport, BOOL bshowrightport, LPCTSTR strfield);
+    long AddImageNode(short x, short y, LPDISPATCH iPictureDisp);
+    void DoMakeSubgraph();
+    void UnGroupSubgraph();
+
     // ---- Link creation.
     long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
     long LinkTwoField(long FromPort, long ToPort);
