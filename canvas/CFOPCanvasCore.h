@@ -393,6 +393,12 @@ public:
     virtual void DrawPrinterPaperMargins(CDC* pDC) {}
     // pInfo may be null: both bands are then the whole page.
     virtual void DoDrawPrintHeaderAndFooter(CDC* pDC, CPrintInfo* pInfo);
+    // The print pass of any model (a page of a multi-page document), on a
+    // context prepared for it.
+    void DoDrawModelPrintObjects(CDC* pDC, CFODataModel* pModel, const CRect& rcClip);
+    // Page nPage (from 1) of pModel's canvas cut into w x h pages, placed
+    // from the virtual origin along the axis; empty for w or h below 1.
+    CRect GetModelPrintPosition(CFODataModel* pModel, int nPage, long w, long h);
     void SetPrinting(BOOL b) { m_bPrinting = b; }
     BOOL GetPrinting() const { return m_bPrinting; }
 

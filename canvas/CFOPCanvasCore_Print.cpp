@@ -37,15 +37,20 @@ void FillWhite(CDC* pDC, const CRect& rc)
 
 static CRect TileRect(CFOPCanvasCore& c, int n, long w, long h)
 {
-    if (n < 1 || w <= 0 || h <= 0 || !c.GetCurrentModel())
+    return c.GetModelPrintPosition(c.GetCurrentModel(), n, w, h);
+}
+
+CRect CFOPCanvasCore::GetModelPrintPosition(CFODataModel* pModel, int n, long w, long h)
+{
+    if (n < 1 || w <= 0 || h <= 0 || !pModel)
         return CRect(0, 0, 0, 0);
     int cols, rows;
-    PageGrid(c.GetCurrentModel()->GetCanvasSize(), w, h, cols, rows);
+    PageGrid(pModel->GetCanvasSize(), w, h, cols, rows);
     const int row = cols ? (n - 1) / cols : 0, col = cols ? (n - 1) % cols : 0;
-    CPoint o = c.GetVirtualOrigin();
-    const int d = c.GetCanvasAxisDirection();
+    CPoint o = GetVirtualOrigin();
+    const int d = GetCanvasAxisDirection();
     if (d == -1)
-        o.y += c.GetVirtualSize().cy;
+        o.y += GetVirtualSize().cy;
     return CRect(o.x + col * w, o.y + d * row * h, o.x + (col + 1) * w, o.y + d * (row + 1) * h);
 }
 
@@ -180,9 +185,8 @@ void CFOPCanvasCore::OnFOPEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 }
 
 // One pass over the model inside rcClip: background, shapes, tab order.
-static void DrawPrintPass(CFOPCanvasCore& c, CDC* pDC, const CRect& rcClip)
+static void DrawPrintPass(CFOPCanvasCore& c, CFODataModel* pModel, CDC* pDC, const CRect& rcClip)
 {
-    CFODataModel* pModel = c.GetCurrentModel();
     pModel->OnDrawBack(pDC, rcClip);
     pModel->OnPrintShape(pDC, rcClip);
     if (c.m_bTabOrderMode)
@@ -191,9 +195,13 @@ static void DrawPrintPass(CFOPCanvasCore& c, CDC* pDC, const CRect& rcClip)
 
 void CFOPCanvasCore::DoDrawPrintObjects(CDC* pDC, const CRect& rcClip)
 {
-    if (!pDC || !m_pCurrentModel)
+    DoDrawModelPrintObjects(pDC, m_pCurrentModel, rcClip);
+}
+
+void CFOPCanvasCore::DoDrawModelPrintObjects(CDC* pDC, CFODataModel* pModel, const CRect& rcClip)
+{
+    if (!pDC || !pModel)
         return;
-    CFODataModel* pModel = m_pCurrentModel;
     const BOOL bUpward = m_nAxisDirection == -1;
     if (bUpward)
         gfxData.m_bMirroredAxis = TRUE;
@@ -225,7 +233,7 @@ void CFOPCanvasCore::DoDrawPrintObjects(CDC* pDC, const CRect& rcClip)
     pModel->DoGenInViewLinks(FOPRect(rcClip));
     VxDraw()->Create(1);
     if (!bCopies) {
-        DrawPrintPass(*this, pDC, rcClip);
+        DrawPrintPass(*this, pModel, pDC, rcClip);
     } else {
         const int ox = CFODrawHelper::RoundValue((rcClip.Width() - (w + gap) * cols) * 0.5);
         const int oy = CFODrawHelper::RoundValue((rcClip.Height() - (h + gap) * rows) * 0.5);
@@ -237,7 +245,7 @@ void CFOPCanvasCore::DoDrawPrintObjects(CDC* pDC, const CRect& rcClip)
             for (int row = 0; row < rows; row++) {
                 if (row > 0)
                     pModel->OffsetCanvas(CPoint(0, h + gap));
-                DrawPrintPass(*this, pDC, rcClip);
+                DrawPrintPass(*this, pModel, pDC, rcClip);
             }
             pModel->OffsetCanvas(CPoint(w + gap, -(h + gap) * (rows - 1)));
         }

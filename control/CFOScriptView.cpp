@@ -20,7 +20,7 @@ CFOScriptView::CFOScriptView() : m_shapeCache(1024, 64, 64), m_nNewLinkType(int(
 
 CFOScriptView::~CFOScriptView()
 {
-    m_shapeCache.Clear();
+    ClearCacheShapes();
 }
 
 void CFOScriptView::OnLButtonUp(UINT nFlags, CPoint point)

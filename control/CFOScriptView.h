@@ -9,6 +9,7 @@
 
 class CFOEMFShape;
 class CFOPRichEditShape;
+class CFOListPortShape;
 
 class MVX_API CFOScriptView : public CFODrawView
 {
@@ -18,8 +19,21 @@ public:
     // Empties the shape cache.
     ~CFOScriptView() override;
 
-    // The shapes the method host's cache members keep (not held here).
+    // The shapes the method host's cache members keep, one reference for
+    // each entry.
     FOPContainer* GetShapeCache() { return &m_shapeCache; }
+    // ---- Shape cache (CFOScriptView_Cache.cpp)
+    // Appends the first shape of the canvas's model whose first key is the
+    // key, taking a reference; FALSE when there is none.
+    BOOL AddToCache(const CString& strKey);
+    int GetCacheShapeCount() const;
+    // Null for an index outside the cache.
+    CFODrawShape* GetCacheShapeAt(const int nIndex) const;
+    // The first entry whose first key equals the key, ignoring case and
+    // surrounding white space; null when none does.
+    CFODrawShape* GetCacheShapeAt2(const CString& strKey) const;
+    // Gives back every entry's reference and empties the cache.
+    void ClearCacheShapes();
     // Type and arrow of the links the method host makes between two ports.
     int GetNewLinkType() const { return m_nNewLinkType; }
     int GetNewLinkArrow() const { return m_nNewLinkArrow; }
@@ -73,6 +87,17 @@ public:
     long GetPortLinkShapeAt(CFODrawShape* pPort, int nIndex);
     long GetCompositeShapeAt(CFODrawShape* pShape, int nIndex);
     void ShowPort(const BOOL& bShow);
+
+    // ---- Link creation behind the automation entries: each returns the new
+    // link or null; the no-undo ones put it straight into the model.
+    CFOLinkShape* AddLinkShapeNoUndo(CFODrawPortsShape* pFrom, CFODrawPortsShape* pTo, const int& nLinkType,
+                                     const int& nArrow);
+    CFOLinkShape* AddLinkShape(CFOListPortShape* pFrom, CFOListPortShape* pTo);
+    // The link of the canvas's link tool (nLinkType is not used), end arrow nArrow.
+    CFOLinkShape* ConnectWithTwoPorts(CFOPortShape* pFrom, CFOPortShape* pTo, UINT nLinkType, int nArrow);
+    CFOLinkShape* ConnectTwoShapes(CFODrawPortsShape* pFirst, CFODrawPortsShape* pSecond);
+    void ConnectSelectShapes();
+    void DoGenCreateLink();
 
 protected:
     FOPContainer m_shapeCache;

@@ -541,6 +541,56 @@ public:
     void EndComboBoxEdit();
     void ShowBarCodeLabel(long barcodeshape, BOOL bVisible);
 
+    // ---- Point buffer: polylines, polygons and beziers from points added one at a time; simple path shapes.
+    void MPreparePtAry();
+    void MAddPtToAry(long xPoint, long yPoint);
+    long MAddPolylineShape(LPCTSTR strCaption);
+    long MAddPolygonShape(LPCTSTR strCaption);
+    long MAddBezierLineShape(LPCTSTR strCaption);
+    long MAddCloseBezierLineShape(LPCTSTR strCaption);
+    long MAddExtBezierLineShape(LPCTSTR strCaption);
+    long AddSimplePathShape(long xStart, long yStart, long xEnd, long yEnd, short nType);
+
+    // ---- Point and path editing: spot editing, path points and segments, conversions, merges, free transforms.
+    void DoEditSpot();
+    void DoMirrorFree();
+    void DoFoPolyInsertpoint();
+    BOOL IsAllowInsertPoint();
+    void DoFoPolyDeletepoint();
+    BOOL IsAllowDeletePoint();
+    void DoConvertSegmentToline();
+    BOOL IsAllowConvertSegmentToLine();
+    void DoConvertSegmentToCurve();
+    BOOL IsAllowConvertSegmentToCurve();
+    void DoRipUpPoint();
+    BOOL IsAllowRipUpPoint();
+    void DoConvertToPath();
+    BOOL IsAllowConvertToPath();
+    void DoConvertToPoly();
+    BOOL IsAllowConvertToPoly();
+    void DoShapesCombine();
+    BOOL IsAllowShapeCombine();
+    void DoShapesDismantle();
+    BOOL IsAllowShapeDismantle();
+    void DoShapesMergeMerge();
+    BOOL IsAllowShapeMergeMerge();
+    void DoShapesMergeSubstract();
+    BOOL IsAllowShapeMergeSubstract();
+    void DoShapesMergeIntersect();
+    BOOL IsAllowShapeMergeIntersect();
+    void DoConnectLines();
+    BOOL IsAllowConnectLines();
+    void DoBreakShapeToLines();
+    BOOL IsAllowBreakShapeToLines();
+    void DoCloseShape();
+    BOOL IsAllowCloseShape();
+    void DoShearFree();
+    BOOL IsAllowShearFree();
+    BOOL IsPolyObject(long shape);
+    BOOL IsShapeClosed(long shape);
+    BOOL DoBendFree();
+    BOOL IsAllowBendFree();
+
     // ---- Link, port and composite queries.
     long GetModelLinkCount();
     long GetLinkAt(long nIndex);
@@ -636,6 +686,32 @@ public:
     void PrintDraw();
     void DoPageSetup();
     void DoVCPrintPreview();
+
+    // ---- Typed, composite, cloned and cached creation and removal.
+    long AddShapeByType(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long CreateShape(short nType, short xLeft, short yTop, short xRight, short yBottom, LPCTSTR lpszFileName);
+    long AddCompositeShapeByFile(short xLeft, short xTop, short xRight, short xBottom, LPCTSTR lpszFileName, LPCTSTR lpszCaption);
+    long AddCompositeShapeByID(short xLeft, short yTop, short xRight, short yBottom, short nResId, LPCTSTR lpszCaption);
+    long CloneShape(long shape);
+    long AddShapeWithoutUndo(long shape);
+    void RemoveShape(long shape);
+    void RemoveShapeFromBack(long shape);
+    void RemoveShapeWithoutUndo(long shape);
+    void AddShapePort(double dScaleX, double dScaleY);
+    void AddListField(long listshape, short index, BOOL bshowleftport, BOOL bshowrightport, LPCTSTR strfield);
+    long AddImageNode(short x, short y, LPDISPATCH iPictureDisp);
+    void DoMakeSubgraph();
+    void UnGroupSubgraph();
+
+    // ---- Link creation.
+    long AddLinkShapeNoUndo(long FromNode, long ToNode, short LinkType, short arrowtype);
+    long LinkTwoField(long FromPort, long ToPort);
+    long ConnectPortsEntry(long portFirst, long portSecond);
+    long ConnectShapesEntry(long shapefirst, long shapesecond);
+    void ConnectSelectionEntry();
+    void GenCreateLinkEntry();
+    void MAddLinkShape(short nLinkType, long FromPort, long ToPort, short arrowtype);
+    void InitLinkTypeAndArrow(short nLinkType, short nArrowType);
 
     // ---- Events of _DMapvexEvents, in id order. Shapes, links and ports go
     // out as their FOPHandleTable handles (0 for null); a long by reference

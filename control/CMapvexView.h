@@ -11,6 +11,7 @@ class CMapvexCtrl;
 class CFOPMenuTheme;
 class CFOPFrameWnd;
 class CFOPEFormBaseShape;
+class CFOListPortShape;
 
 class MVX_API CMapvexView : public CFODrawView
 {
@@ -111,6 +112,16 @@ public:
     long GetPortLinkShapeAt(CFODrawShape* pPort, int nIndex);
     long GetCompositeShapeAt(CFODrawShape* pShape, int nIndex);
     void ShowPort(const BOOL& bShow);
+
+    // ---- Link creation behind the automation entries: each returns the new
+    // link or null; the no-undo ones put it straight into the model.
+    CFOLinkShape* AddLinkShapeNoUndo(CFODrawPortsShape* pFrom, CFODrawPortsShape* pTo, const int& nLinkType,
+                                     const int& nArrow);
+    CFOLinkShape* AddLinkShape(CFOListPortShape* pFrom, CFOListPortShape* pTo);
+    CFOLinkShape* ConnectWithTwoPorts(CFOPortShape* pFrom, CFOPortShape* pTo);
+    CFOLinkShape* ConnectTwoShapes(CFODrawPortsShape* pFirst, CFODrawPortsShape* pSecond);
+    void ConnectSelectShapes();
+    void DoGenCreateLink();
 
 protected:
     // An event with an out-flag: 1 goes out, the container's answer comes

@@ -7,6 +7,7 @@
 #include "shapes/area/FOAreaKinds.h"
 #include "shapes/area/FOAreaRectKinds.h"
 #include "shapes/basic/CFORectShape.h"
+#include "shapes/core/FOPHandleTable.h"
 #include "shapes/lines/FOLineKinds.h"
 #include "shapes/special/CFOCaptionShape.h"
 #include "shapes/special/CFOEMFShape.h"
@@ -49,7 +50,9 @@ long InsertCreated(const FOPAutoTarget& target, CFODrawShape* pShape)
     const long hShape = FOPAutoTarget::Handle(pShape);
     target.pModel->InsertShape(pShape);
     pShape->Release();
-    return FOPAutoTarget::Shape(hShape) ? hShape : 0;
+    // Looked up directly: a shape gone with the insertion answers 0, not a
+    // failed call.
+    return FOPHandleTable::Lookup(hShape) ? hShape : 0;
 }
 
 // The rectangle family once the shape is created over its rectangle: the

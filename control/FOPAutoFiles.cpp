@@ -5,7 +5,7 @@
 #include "control/CFOMethodHost.h"
 #include "control/CMapvexCtrl.h"
 #include "control/CMapvexDataModel.h"
-#include "framework/CDC.h"
+#include "control/FOPMetafileSupport.h"
 #include "framework/CWaitCursor.h"
 #include "framework/DispatchFailure.h"
 #include "model/CFODataModel.h"
@@ -124,63 +124,8 @@ long FOPAutoFiles::SaveToImage(const FOPAutoTarget& t)
 {
     if (!t.HasView() || !t.HasModel())
         return 0;
-    CFOPCanvasCore* canvas = t.pCanvas;
-    CFODataModel* model = t.pModel;
-    HWND hWnd = t.pView->GetSafeHwnd();
-
-    // The virtual area in hundredths of a millimetre, y growing downwards.
-    const CPoint org = canvas->GetVirtualOrigin();
-    const CSize size = canvas->GetVirtualSize();
-    POINT corners[2] = {{org.x, org.y}, {org.x + size.cx, org.y + size.cy}};
-    HDC hScreen = ::GetDC(nullptr);
-    HDC hMetric = ::CreateCompatibleDC(hScreen);
-    ::ReleaseDC(nullptr, hScreen);
-    if (!hMetric)
-        return 0;
-    ::SetMapMode(hMetric, MM_HIMETRIC);
-    ::SetMapMode(hMetric, MM_ANISOTROPIC);
-    SIZE ext = {};
-    ::GetViewportExtEx(hMetric, &ext);
-    ::SetViewportExtEx(hMetric, ext.cx, -ext.cy, nullptr);
-    ::DPtoLP(hMetric, corners, 2);
-    ::DeleteDC(hMetric);
-    const RECT frame = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-
-    HDC hRef = ::GetDC(hWnd);
-    HDC hEmfDC = ::CreateEnhMetaFileA(nullptr, nullptr, &frame, "velmora Software\0\0");
-    if (!hEmfDC) {
-        ::ReleaseDC(hWnd, hRef);
-        return 0;
-    }
-    CDC dc;
-    if (!dc.Attach(hEmfDC)) {
-        ::DeleteEnhMetaFile(::CloseEnhMetaFile(hEmfDC));
-        ::ReleaseDC(hWnd, hRef);
-        return 0;
-    }
-    dc.SetAttribDC(hRef);
-
-    // The drawing only: no ports, grid, page border or page break lines.
-    const BOOL bPorts = model->IsPortShow(), bGrid = model->IsGrid(), bBorder = model->IsBorderShow(),
-               bBreaks = model->HasMargin();
-    model->ShowPort(FALSE);
-    if (bGrid)
-        model->ShowGrid(FALSE);
-    model->SetBorderShow(FALSE);
-    if (bBreaks)
-        model->ShowMargin(FALSE);
-    canvas->DoDrawShapesToImage(&dc);
-    model->ShowPort(bPorts);
-    if (bGrid)
-        model->ShowGrid(TRUE);
-    model->SetBorderShow(bBorder);
-    if (bBreaks)
-        model->ShowMargin(TRUE);
-
-    dc.SetAttribDC(nullptr);
-    dc.Detach();
-    ::ReleaseDC(hWnd, hRef);
-    HENHMETAFILE hEmf = ::CloseEnhMetaFile(hEmfDC);
+    HENHMETAFILE hEmf = FOPDrawShapesToMetafile(t.pCanvas, t.pModel, t.pView->GetSafeHwnd(), nullptr,
+                                                "velmora Software\0\0");
     return hEmf ? FilesHandleOut(hEmf) : 0;
 }
 
@@ -188,20 +133,8 @@ long FOPAutoFiles::LoadFromImage(const FOPAutoTarget& t, long hEmf, short xStart
 {
     if (!t.HasModel() || hEmf == 0)
         return 0;
-    const long x = xStart, y = yStart;
-    CFOEMFShape* shape = new CFOEMFShape;
-    shape->AddRef();
-    shape->Create(FOPRect(x, y, x + 100, y + 100), CString());
-    if (!shape->FromHandle(static_cast<HENHMETAFILE>(FilesHandleIn(hEmf)))) {
-        shape->Release();
-        return 0;
-    }
-    shape->SetObjectCaption(t.pModel->GetUniqueCaption(shape->GetType()));
-    shape->SetObjectName(t.pModel->GetUniqueName(shape->GetType()));
-    t.pModel->InsertShape(shape);
-    const long h = FOPAutoTarget::Handle(shape);
-    shape->Release();
-    return h;
+    return FOPAutoTarget::Handle(FOPInsertMetafileShape(
+        t.pModel, static_cast<HENHMETAFILE>(FilesHandleIn(hEmf)), xStart, yStart, FALSE));
 }
 
 long FOPAutoFiles::SaveMemory(const FOPAutoTarget& t, long* xlen)

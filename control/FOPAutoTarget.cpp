@@ -11,6 +11,15 @@ void FOPAutoTarget::Echo(LPCTSTR pszEvent) const
         pCtrl->FireEventByName(pszEvent);
 }
 
+void FOPAutoTarget::RunCanvasCommand(void (CFOPCanvasCore::*pfnCommand)(), LPCTSTR pszEvent) const
+{
+    if (!HasView())
+        return;
+    (pCanvas->*pfnCommand)();
+    if (pszEvent)
+        Echo(pszEvent);
+}
+
 BOOL FOPAutoTarget::FileAccessAllowed() const
 {
     if (pCtrl && pCtrl->IsUntrustedCaller()) {

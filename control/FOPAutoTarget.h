@@ -25,6 +25,9 @@ struct FOPAutoTarget
     // The control's echo event, without arguments, after an operation;
     // nothing for the method host.
     void Echo(LPCTSTR pszEvent) const;
+    // The canvas command, then the echo event (none for null); nothing
+    // without a view.
+    void RunCanvasCommand(void (CFOPCanvasCore::*pfnCommand)(), LPCTSTR pszEvent) const;
     // Entries that name a file or an address run unless the container made
     // the control safe for untrusted callers; then the call fails with
     // E_ACCESSDENIED. The method host always allows them.

@@ -13,11 +13,7 @@ const UINT kDrawCursor = 28251;
 
 void FOPAutoTools::Command(const FOPAutoTarget& t, void (CFOPCanvasCore::*pfnCommand)(), LPCTSTR pszEvent)
 {
-    if (!t.HasView())
-        return;
-    (t.pCanvas->*pfnCommand)();
-    if (t.pCtrl && pszEvent)
-        t.pCtrl->FireEventByName(pszEvent);
+    t.RunCanvasCommand(pfnCommand, pszEvent);
 }
 
 // The script view returns to select mode first; the control view arms the

@@ -12,11 +12,7 @@
 
 void FOPAutoZoom::Command(const FOPAutoTarget& t, void (CFOPCanvasCore::*pfnCommand)(), LPCTSTR pszEvent)
 {
-    if (!t.HasView())
-        return;
-    (t.pCanvas->*pfnCommand)();
-    if (t.pCtrl && pszEvent)
-        t.pCtrl->FireEventByName(pszEvent);
+    t.RunCanvasCommand(pfnCommand, pszEvent);
 }
 
 long FOPAutoZoom::GetZoomPercent(const FOPAutoTarget& t)

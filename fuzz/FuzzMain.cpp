@@ -5,12 +5,13 @@
 //
 //   fuzz_readers [--table=NAME] [--readers=A,B*] [--skip=A,B*] [--count=N]
 //                [--start=N] [--timeout=MS] [--warmup=N] [--max-growth=BYTES]
-//                [--dump=DIR] [--file=PATH] [--list] [--resources] [--repeat=N]
+//                [--dump=DIR] [--file=PATH] [--list] [--hash] [--resources] [--repeat=N]
 //
 // --readers/--skip take names, a trailing '*' matching a prefix; --skip
 // may be given more than once. --dump
 // writes inputs start .. start + count - 1 of the chosen readers to DIR
-// instead of running them; --file runs the chosen readers on one file.
+// instead of running them; --hash prints a hash of each of those inputs
+// instead; --file runs the chosen readers on one file.
 // --max-growth fails a reader whose private bytes grew by more than BYTES
 // per run after the warm-up. --repeat runs each input N times in a row
 // (the inputs column then counts runs): a leak grows on every repeat, a
@@ -21,6 +22,11 @@
 // committed memory of its address space: a leak of the readers shows in
 // these, memory the platform keeps outside the process's view in the
 // private bytes only.
+//
+// Input N is the same bytes on every run: the library's clock is fixed
+// (every new model seeds rand with it, shapes and ports take their ids
+// from rand, and new values hold the local date), and rand is seeded
+// before each reader's seeds are made and before each input is run.
 
 #include "fuzz/FuzzMutator.h"
 #include "fuzz/FuzzSupport.h"
@@ -39,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <string>
 #include <vector>
@@ -239,6 +246,100 @@ void IdleCleanUp()
     CWnd::DeleteTempMap();
 }
 
+// The moment the library's C runtime clock answers.
+const __time64_t kFixedTime = 1577836800; // 2020-01-01 00:00:00 UTC
+
+__time64_t __cdecl FixedTime64(__time64_t* out)
+{
+    if (out)
+        *out = kFixedTime;
+    return kFixedTime;
+}
+
+__time32_t __cdecl FixedTime32(__time32_t* out)
+{
+    if (out)
+        *out = __time32_t(kFixedTime);
+    return __time32_t(kFixedTime);
+}
+
+void WINAPI FixedLocalTime(LPSYSTEMTIME st)
+{
+    // The same moment, a Wednesday.
+    *st = SYSTEMTIME{2020, 1, 3, 1, 0, 0, 0, 0};
+}
+
+// Points the module's imports of the named function at another one.
+void RedirectImport(HMODULE module, const char* function, const void* replacement)
+{
+    auto* base = reinterpret_cast<BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!dir.VirtualAddress)
+        return;
+    for (auto* imp = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name; ++imp)
+    {
+        if (!imp->OriginalFirstThunk)
+            continue;
+        const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + imp->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots)
+        {
+            if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal))
+                continue;
+            const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+            if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0)
+                continue;
+            DWORD old = 0;
+            if (!::VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old))
+                Die("setup", "cannot fix the clock", 6);
+            slots->u1.Function = reinterpret_cast<ULONG_PTR>(replacement);
+            ::VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+        }
+    }
+}
+
+// The library reads the clock through these imports (values made with
+// the local time, models seeding rand with the C runtime's); `time` is
+// 64-bit on 64-bit Windows.
+void FixLibraryClock()
+{
+    HMODULE lib = ::GetModuleHandleA("Mapvex.dll");
+    if (!lib)
+        Die("setup", "the library is not loaded", 6);
+    for (HMODULE module : {lib, ::GetModuleHandleA(nullptr)})
+    {
+        RedirectImport(module, "_time64", reinterpret_cast<const void*>(&FixedTime64));
+        RedirectImport(module, "_time32", reinterpret_cast<const void*>(&FixedTime32));
+#ifdef _WIN64
+        RedirectImport(module, "time", reinterpret_cast<const void*>(&FixedTime64));
+#else
+        RedirectImport(module, "time", reinterpret_cast<const void*>(&FixedTime32));
+#endif
+        RedirectImport(module, "GetLocalTime", reinterpret_cast<const void*>(&FixedLocalTime));
+    }
+}
+
+// rand as it stands before a reader's seeds are made (index -1) and before
+// its input N runs.
+void FixRandom(const FuzzReader& reader, LONGLONG index)
+{
+    unsigned h = 2166136261u;
+    for (const char* p = reader.name; *p; ++p)
+        h = (h ^ (unsigned char)*p) * 16777619u;
+    std::srand(h ^ unsigned(index + 1) * 2654435761u);
+}
+
+// FNV-1a over the bytes.
+uint64_t HashBytes(const FuzzBytes& b)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : b)
+        h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
 FuzzOutcome Guarded(const FuzzReader& reader, const FuzzBytes& input)
 {
     struct Idle
@@ -272,6 +373,14 @@ FuzzOutcome Guarded(const FuzzReader& reader, const FuzzBytes& input)
         Die("exception", "unknown exception", 2);
     }
     return FuzzRefused;
+}
+
+// After a reader's seeds when none of its inputs runs: what the end of a
+// run clears, so that nothing of it reaches the next reader's seeds.
+void EndSeedsOnly()
+{
+    gfxExtCache.ClearLoad();
+    IdleCleanUp();
 }
 
 bool Matches(const std::string& list, const char* name)
@@ -332,6 +441,7 @@ struct Options
     LONGLONG count = 2000, start = 0, warmup = -1, repeat = 1;
     double maxGrowth = -1;
     bool list = false;
+    bool hash = false;
     bool handledFaults = false;
     bool resources = false;
 };
@@ -369,6 +479,8 @@ bool Parse(int argc, char** argv, Options& o)
             o.handledFaults = value != "report";
         else if (key == "--list")
             o.list = true;
+        else if (key == "--hash")
+            o.hash = true;
         else if (key == "--resources")
             o.resources = true;
         else
@@ -447,6 +559,7 @@ int main(int argc, char** argv)
                 chosen.push_back(&r);
         }
     }
+    FixLibraryClock();
     if (o.list)
     {
         // Each reader with its seeds' sizes.
@@ -456,11 +569,13 @@ int main(int argc, char** argv)
         for (const FuzzReader* r : chosen)
         {
             std::vector<FuzzBytes> seeds;
+            FixRandom(*r, -1);
             r->seeds(seeds);
             std::printf("%-28s", r->name);
             for (const FuzzBytes& b : seeds)
                 std::printf(" %u", unsigned(b.size()));
             std::printf("\n");
+            EndSeedsOnly();
         }
         return 0;
     }
@@ -490,18 +605,22 @@ int main(int argc, char** argv)
         return 66;
     }
 
-    std::printf("%-28s %9s %9s %9s %14s %10s %8s", "reader", "inputs", "accepted", "refused", "growth bytes",
-                "per input", "seconds");
-    if (o.resources)
-        std::printf(" %6s %6s %12s %10s %12s %10s", "gdi", "user", "heap bytes", "per input", "committed",
-                    "per input");
-    std::printf("\n");
+    if (!o.hash)
+    {
+        std::printf("%-28s %9s %9s %9s %14s %10s %8s", "reader", "inputs", "accepted", "refused", "growth bytes",
+                    "per input", "seconds");
+        if (o.resources)
+            std::printf(" %6s %6s %12s %10s %12s %10s", "gdi", "user", "heap bytes", "per input", "committed",
+                        "per input");
+        std::printf("\n");
+    }
     bool ok = true;
     for (const FuzzReader* r : chosen)
     {
         g_running.reader = r->name;
         g_running.index = -1;
         std::vector<FuzzBytes> seeds;
+        FixRandom(*r, -1);
         if (o.file.empty())
             r->seeds(seeds);
         else
@@ -510,6 +629,17 @@ int main(int argc, char** argv)
             Die("setup", "the writers made no seed", 6);
         const LONGLONG count = o.file.empty() ? o.count : 1;
 
+        if (o.hash)
+        {
+            for (LONGLONG i = o.start; i < o.start + count; ++i)
+            {
+                const FuzzBytes input = MakeFuzzInput(*r, seeds, uint64_t(i));
+                std::printf("%s %lld %u %016llx\n", r->name, i, unsigned(input.size()),
+                            (unsigned long long)HashBytes(input));
+            }
+            EndSeedsOnly();
+            continue;
+        }
         if (!o.dump.empty())
         {
             ::CreateDirectoryA(o.dump.c_str(), nullptr);
@@ -541,6 +671,7 @@ int main(int argc, char** argv)
             if (k % o.repeat == 0)
                 input = o.file.empty() ? MakeFuzzInput(*r, seeds, uint64_t(i)) : fileInput;
             g_running.index = i;
+            FixRandom(*r, i);
             g_running.started = ::GetTickCount64();
             g_running.active = 1;
             const FuzzOutcome outcome = Guarded(*r, input);

@@ -11,7 +11,6 @@
 #include "shapes/table/FOTableKinds.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -45,8 +44,6 @@ void ComplexSeeds(std::vector<FuzzBytes>& out)
 {
     for (int nShapes : {0, 1, 3}) {
         for (int nModels : {0, 1, 2}) {
-            // Port names and ids come from rand() too.
-            srand(7);
             CFODrawShapeSet set;
             for (int i = 0; i < nShapes; i++) {
                 CFORectShape* p = NewBox(i);
@@ -57,9 +54,6 @@ void ComplexSeeds(std::vector<FuzzBytes>& out)
             CFOPCanvasCore::CFODataModelList models;
             for (int m = 0; m < nModels; m++) {
                 CFODataModel* pModel = new CFODataModel;
-                // The model seeds rand() from the clock; its names and ids
-                // come from rand().
-                srand(7);
                 pModel->AddShape(NewBox(m));
                 models.AddTail(pModel);
             }
@@ -89,12 +83,9 @@ FuzzOutcome ComplexRun(const FuzzBytes& input)
 void SpecSeeds(std::vector<FuzzBytes>& out)
 {
     for (BOOL bModel : {FALSE, TRUE}) {
-        // Port names and ids come from rand() too.
-        srand(7);
         CFORectShape* p = NewBox(1);
         p->AddRef();
         std::unique_ptr<CFODataModel> m(new CFODataModel);
-        srand(7);
         m->AddShape(NewBox(2));
         out.push_back(ArchiveBytes(
             [&](CArchive& ar) { CFOPCanvasCore::StoreSpecRecord(ar, p, bModel ? m.get() : nullptr); }));

@@ -13,6 +13,7 @@
 #include "shapes/core/CFOPPropertyCache.h"
 #include "shapes/core/CFOPPropertyExtCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -41,9 +42,14 @@ void ShapesSeeds(std::vector<FuzzBytes>& out)
             }
             ar.Close();
         }
+        // The whole block, as a drop hands it over; past the record it is
+        // zeros, not what the heap left there.
+        const size_t used = size_t(file.GetLength());
         HGLOBAL h = file.Detach();
-        out.push_back(Bytes(::GlobalLock(h), ::GlobalSize(h)));
+        FuzzBytes b = Bytes(::GlobalLock(h), ::GlobalSize(h));
         ::GlobalUnlock(h);
+        std::fill(b.begin() + std::min(used, b.size()), b.end(), 0);
+        out.push_back(b);
         ::GlobalFree(h);
     }
 }

@@ -11,17 +11,13 @@
 #include "model/CFOTabPageModel.h"
 #include "shapes/basic/CFORectShape.h"
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-// Shapes and ports draw their ids from rand, which every new model seeds
-// with the time: the seeds fix it so that input N is always the same bytes.
 void AddBoxes(CFODataModel& model, int nShapes)
 {
-    std::srand(unsigned(1000 + nShapes));
     for (int i = 0; i < nShapes; i++) {
         CFORectShape* p = new CFORectShape;
         p->Create(FOPRect(20 * i, 10, 20 * i + 15, 40), "Box");

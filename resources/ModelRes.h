@@ -6,3 +6,6 @@
 #define IDS_FO_FIELD_FILEEXT 28092
 #define IDS_FO_FIELD_FILENAMEEXT 28093
 #define IDS_FO_FIELD_TOTAL 28185
+
+// Texts of the page windows.
+#define IDS_FO_PAGE_REMOVE_MODIFIED 28157

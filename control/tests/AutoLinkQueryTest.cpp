@@ -4,9 +4,7 @@
 // the control's show-port event.
 #include "ControlHostSupport.h"
 #include "MapvexEventSink.h"
-#include "ScriptHostSupport.h"
-
-#include "shapes/ports/tests/PortTestSupport.h"
+#include "GraphHostSupport.h"
 
 #include "control/CMapvexCtrl.h"
 #include "render/FOGlobalData.h"
@@ -33,22 +31,9 @@ enum : DISPID {
     kSetShowPort = 122, kPinNames = 509
 };
 
-long H(const CObject* p)
-{
-    return FOPHandleTable::HandleOf(p);
-}
-
-class AutoLinkQuery : public ScriptHostFixture
+class AutoLinkQuery : public GraphHostFixture
 {
 protected:
-    Node* NewNode(int x)
-    {
-        Node* p = new Node(CRect(x, 0, x + 100, 100));
-        p->CreateDefaultPort(0.5, 0.5);
-        model.AddShape(p);
-        return p;
-    }
-    CFOPortShape* PortOf(CFODrawPortsShape* p) { return p->Ports()->GetHead(); }
     CFOLinkShape* Link(CFODrawPortsShape* from, CFODrawPortsShape* to)
     {
         CFOLinkShape* link = Connect(PortOf(from), PortOf(to));

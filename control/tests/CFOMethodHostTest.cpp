@@ -133,7 +133,7 @@ TEST(MethodHostDispatch, AnUnboundHostAnswersEmptyResults)
             case 's': args.push_back(VShort(10)); break;
             case 'l': args.push_back(VLong(10)); break;
             case 'b': args.push_back(VarBool(true)); break;
-            case 'd': args.push_back(VarR8(2.5)); break;
+            case 'd': args.push_back(VDouble(2.5)); break;
             default: args.push_back(VarStr("x")); break;
             }
         }
@@ -217,7 +217,7 @@ TEST_F(BoundHostTest, CanvasSizeAndUnitConversionComeFromTheModel)
     for (const Case& c : {Case{FUNIT_INCH, FALSE}, Case{FUNIT_MM, TRUE}, Case{FUNIT_POINT, FALSE}}) {
         double dExpected = 2.5;
         model.ConvertToMapLog(FieldUnit(c.nUnit), dExpected, c.bVert);
-        EXPECT_DOUBLE_EQ(Disp().Double(520, {VarR8(2.5), VShort(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
+        EXPECT_DOUBLE_EQ(CallDouble(disp, 520, {VDouble(2.5), VShort(c.nUnit), VarBool(c.bVert != FALSE)}), dExpected)
             << c.nUnit;
     }
     double dInch = 1.0;

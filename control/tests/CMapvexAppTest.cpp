@@ -316,6 +316,20 @@ TEST(CMapvexApp, OpenDatabaseCommandSurvivesCancel)
     EXPECT_EQ(-1, app.GetGisDatabase());
 }
 
+TEST(CMapvexApp, DictionaryCommandLooksTheFeatureTypesUpAgain)
+{
+    CMapvexApp& app = App();
+    AFX_MANAGE_STATE(MapvexState())
+    ASSERT_EQ(1, app.GetFeatureTypesPresent());
+    {
+        DialogAnswers answers({{"", IDOK}});
+        app.OnDatabaseDictionary();
+        EXPECT_EQ(1u, answers.m_shown);
+    }
+    // Without a database there are none.
+    EXPECT_EQ(0, app.GetFeatureTypesPresent());
+}
+
 // Counts the tooltip relay messages it gets.
 LRESULT CALLBACK RelayProbeProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -436,6 +450,34 @@ TEST(FOPSEH_Exception, StartUpInstalledTheTranslatorAndRestoreGivesThePreviousBa
     EXPECT_EQ(&FOPTranslateSEH, r.installed);
     EXPECT_EQ(nullptr, r.restored);
     EXPECT_EQ(nullptr, r.twice);
+}
+
+// Runs last among the module's tests here: exit and start-up again, as an
+// unload and a new load of the module would.
+TEST(CMapvexAppRestart, ExitRestoresTheTranslatorAndStartUpResetsTheState)
+{
+    CMapvexApp& app = App();
+    AFX_MANAGE_STATE(MapvexState())
+    app.SetFeatureTypeId(4);
+    app.SetGisMode(3);
+    *app.GetDialogWndSlot() = reinterpret_cast<HWND>(1);
+    ASSERT_EQ(&FOPTranslateSEH, CurrentTranslator());
+    EXPECT_EQ(0, app.ExitInstance());
+    EXPECT_EQ(nullptr, CurrentTranslator());
+    EXPECT_EQ(0, app.GetFeatureTypeId());
+    EXPECT_TRUE(app.GetDataSourceName().IsEmpty());
+
+    gfxData.m_bShowPinNumber = FALSE;
+    EXPECT_TRUE(app.InitInstance());
+    EXPECT_EQ(&FOPTranslateSEH, CurrentTranslator());
+    EXPECT_EQ(-1, app.GetGisDatabase());
+    EXPECT_EQ(1, app.GetFeatureTypesPresent());
+    EXPECT_EQ(nullptr, *app.GetDialogWndSlot());
+    app.EnableGisMode(1);
+    EXPECT_EQ(-1, app.GetGisMode());
+    app.EnableGisMode(0);
+    EXPECT_TRUE(gfxData.m_bShowPinNumber);
+    EXPECT_TRUE(VxDraw()->IsKindOf(RUNTIME_CLASS(CNewVisualProxy)));
 }
 
 TEST(GeovoReadString, SkipsTheKeyAndReadsTheValue)

@@ -1,7 +1,8 @@
 #pragma once
 // Calls through IDispatch as a script host makes them: arguments in the
 // natural order (passed reversed), ids from names, results as VARIANTs.
-// Numbers are made with VShort and VLong of ScriptHostSupport.h.
+// Numbers are made with VShort, VLong and VDouble of ScriptHostSupport.h;
+// VarStr takes the text in the ANSI code page.
 
 #include "ScriptHostSupport.h"
 
@@ -16,15 +17,6 @@ inline VARIANT VarBool(bool b)
     VariantInit(&v);
     V_VT(&v) = VT_BOOL;
     V_BOOL(&v) = b ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-}
-
-inline VARIANT VarR8(double d)
-{
-    VARIANT v;
-    VariantInit(&v);
-    V_VT(&v) = VT_R8;
-    V_R8(&v) = d;
     return v;
 }
 
@@ -80,16 +72,6 @@ public:
         long n = SUCCEEDED(VariantChangeType(&out, &r, 0, VT_I4)) ? V_I4(&out) : 0;
         VariantClear(&r);
         return n;
-    }
-
-    double Double(DISPID id, std::initializer_list<VARIANT> args) const
-    {
-        VARIANT r;
-        if (FAILED(Call(id, args, &r)))
-            return -1.0;
-        const double d = V_VT(&r) == VT_R8 ? V_R8(&r) : -1.0;
-        VariantClear(&r);
-        return d;
     }
 
 private:

@@ -160,7 +160,9 @@ TEST_F(MapvexCtrlCreate, ObjectEntriesReachTheWindowTheCanvasAndTheModel)
     EXPECT_EQ(Disp().Long(530, {}), model->GetCanvasSize().cx);
     double dExpected = 3.0;
     model->ConvertToMapLog(FUNIT_CM, dExpected, TRUE);
-    EXPECT_DOUBLE_EQ(Disp().Double(557, {VarR8(3.0), VShort(FUNIT_CM), VarBool(true)}), dExpected);
+    IDispatch* pDisp = ctrl->GetIDispatch(FALSE);
+    const double dConverted = CallDouble(pDisp, 557, {VDouble(3.0), VShort(FUNIT_CM), VarBool(true)});
+    EXPECT_DOUBLE_EQ(dConverted, dExpected);
 
     // The canvas invalidates all of itself.
     HWND hView = ctrl->GetActiveView()->GetSafeHwnd();

@@ -69,7 +69,7 @@ std::vector<VARIANT> ArgsOf(const char* pszKinds)
         case 's': args.push_back(VShort(20)); break;
         case 'l': args.push_back(VLong(20)); break;
         case 'b': args.push_back(VarBool(true)); break;
-        case 'd': args.push_back(VarR8(2.5)); break;
+        case 'd': args.push_back(VDouble(2.5)); break;
         default: args.push_back(VarStr("x")); break;
         }
     }

@@ -186,6 +186,9 @@ protected:
     void SetUp() override
     {
         StartLibrary();
+        // The real cursor stays off the windows: a move it sends would take
+        // the place of a test's first move.
+        ::SetCursorPos(0, 0);
         model.SetDesignMode(TRUE);
         model.ShowGrid(FALSE);
         hCtrlWnd = ::CreateWindowA("STATIC", "ctrl", WS_POPUP | WS_CLIPCHILDREN, 100, 100, 520, 420, nullptr,

@@ -150,6 +150,12 @@ public:
     // 2 when a curve starts at the point, 1 for a line (and the last point),
     // 0 when the polygon has no such point.
     int GetSegmentType(const int& nPoly, const int& nPoint) const;
+    // Polygons of the outline, and the points of one (0 for none).
+    int GetSubPathCount() const;
+    int GetPointCountSubpath(const int& nPoly) const;
+    // Whether a segment that can change its kind starts at the point: not a
+    // control point, and not the last point.
+    int IsChangeSegmentKindPossible(const int& nPoly, const int& nPoint) const;
     // The segment starting at the point becomes straight (its control points
     // go) or a curve (control points at a third and two thirds); a segment
     // already of the asked kind stays. Unless bNoSmooth, smooth end points

@@ -150,6 +150,26 @@ int CFOPathShape::GetSegmentType(const int& nPoly, const int& nPoint) const
     return IsControlAt(poly, nPoint + 1) ? 2 : 1;
 }
 
+int CFOPathShape::GetSubPathCount() const
+{
+    return int(m_compPoly.Count());
+}
+
+int CFOPathShape::GetPointCountSubpath(const int& nPoly) const
+{
+    if (nPoly < 0 || nPoly >= m_compPoly.Count())
+        return 0;
+    return m_compPoly[nPoly].GetPointCount();
+}
+
+int CFOPathShape::IsChangeSegmentKindPossible(const int& nPoly, const int& nPoint) const
+{
+    if (nPoly < 0 || nPoly >= m_compPoly.Count())
+        return 0;
+    const FOPSimplePolygon& poly = m_compPoly[nPoly];
+    return nPoint >= 0 && nPoint < poly.GetPointCount() - 1 && !IsControlAt(poly, nPoint);
+}
+
 void CFOPathShape::DoConvertSegmentNew(const int& nPoly, const int& nPoint, fopPathType nType, int bNoSmooth)
 {
     if (nPoly < 0 || nPoly >= m_compPoly.Count())
