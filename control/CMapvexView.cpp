@@ -2,12 +2,15 @@
 // control, the model's display defaults, activation and the frame repaint.
 #include "control/CMapvexView.h"
 
+#include "canvas/CFOPreviewView.h"
 #include "control/CMapvexCtrl.h"
 #include "control/CMapvexDataModel.h"
+#include "framework/AfxModuleState.h"
 #include "framework/CFrameWnd.h"
 #include "model/CFODataModel.h"
 #include "model/CFODoc.h"
 #include "model/CFOFormProperties.h"
+#include "resources/FrameworkRes.h"
 #include "uikit/CFOPFrameWnd.h"
 #include "uikit/CFOPMenuTheme.h"
 
@@ -65,6 +68,7 @@ ON_WM_RBUTTONUP()
 ON_WM_RBUTTONDBLCLK()
 ON_WM_CONTEXTMENU()
 ON_WM_SIZE()
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CMapvexView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CMapvexView::CMapvexView() : m_pControl(nullptr), m_pMenuTheme(nullptr), m_bRepaintBars(1)
@@ -74,6 +78,14 @@ CMapvexView::CMapvexView() : m_pControl(nullptr), m_pMenuTheme(nullptr), m_bRepa
 CMapvexView::~CMapvexView()
 {
     delete m_pMenuTheme;
+}
+
+void CMapvexView::OnFilePrintPreview()
+{
+    // Messages reach the view in the caller's module state; the preview needs the control's
+    // (its application and frame).
+    AFX_MANAGE_STATE(AfxGetStaticModuleState())
+    FOPrintPreview(this);
 }
 
 void CMapvexView::OnInitialUpdate()

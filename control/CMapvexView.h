@@ -67,6 +67,8 @@ public:
     // ---- Size and new-shape events (CMapvexView_Events.cpp)
     // DoSize with the new client size, after the view has laid itself out.
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The framework's print-preview command opens the library's preview of this view.
+    afx_msg void OnFilePrintPreview();
     // AfterAddShape for each shape a drawing tool made (none for null).
     void DoAfterAddShape(CFODrawShape* pShape) override;
 

@@ -12,6 +12,7 @@
 #include "framework/CFrameWnd.h"
 #include "framework/tests/FakeSpooler.h"
 #include "model/CFODataModel.h"
+#include "resources/FrameworkRes.h"
 #include "shapes/core/CFODrawShape.h"
 #include "shapes/core/FOPHandleTable.h"
 
@@ -234,6 +235,18 @@ TEST_F(AutoPrintControl, OnlyTheViewsPreviewEntryOpensThePreview)
     EXPECT_NE(dynamic_cast<CFOPreviewView*>(frame->GetActiveView()), nullptr);
     frame->SendMessage(WM_CLOSE);
     EXPECT_FALSE(frame->IsInPreview());
+}
+
+TEST_F(AutoPrintControl, TheFrameworksPreviewCommandOpensTheLibrarysPreview)
+{
+    CFrameWnd* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(frame->IsInPreview());
+    EXPECT_NE(dynamic_cast<CFOPreviewView*>(frame->GetActiveView()), nullptr);
+    frame->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(frame->IsInPreview());
+    EXPECT_EQ(frame->GetActiveView(), static_cast<CView*>(view));
 }
 
 TEST_F(AutoPrintControl, TheAboutBoxShowsAndCloses)
