@@ -1,11 +1,9 @@
 #include "control/TVxComModel.h"
 
-#include "control/CMapvexCtrl.h"
+#include "control/FOPAutoTarget.h"
 #include "control/MapvexIds.h"
 #include "control/TVxComShape.h"
-#include "framework/DispatchFailure.h"
 #include "shapes/core/CFODrawShape.h"
-#include "shapes/core/FOPHandleTable.h"
 #include "shapes/ports/CFOPortShape.h"
 
 IMPLEMENT_DYNCREATE(TVxComModel, TVxComObject)
@@ -303,10 +301,7 @@ LPDISPATCH TVxComModel::WrapShape(CFODrawShape* pShape, CRuntimeClass* pClass)
 
 CFODrawShape* TVxComModel::ShapeOf(long nHandle)
 {
-    CFODrawShape* pShape = FOPHandleTable::Find<CFODrawShape>(nHandle);
-    if (!pShape && nHandle != 0)
-        AfxDispatchFailure(E_INVALIDARG);
-    return pShape;
+    return FOPAutoTarget::Shape(nHandle);
 }
 
 CFOPortShape* TVxComModel::PortOf(long nHandle)
@@ -317,12 +312,9 @@ CFOPortShape* TVxComModel::PortOf(long nHandle)
 BOOL TVxComModel::FileAccessAllowed() const
 {
     // The control the page belongs to decides, also for a page a window made.
-    CMapvexCtrl* pCtrl = m_pPageCtrl ? m_pPageCtrl : GetRootControl();
-    if (pCtrl && pCtrl->IsUntrustedCaller()) {
-        AfxDispatchFailure(E_ACCESSDENIED);
-        return FALSE;
-    }
-    return TRUE;
+    FOPAutoTarget target;
+    target.pCtrl = m_pPageCtrl ? m_pPageCtrl : GetRootControl();
+    return target.FileAccessAllowed();
 }
 
 BSTR TVxComModel::PageText(const CString& str)

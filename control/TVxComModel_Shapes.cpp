@@ -2,6 +2,7 @@
 // and shapes passed by handle.
 #include "control/TVxComModel.h"
 
+#include "control/FOPAutoCreate.h"
 #include "control/TVxGroupShape.h"
 #include "control/TVxLinkShape.h"
 #include "control/TVxPortShape.h"
@@ -17,14 +18,6 @@
 #include "shapes/ports/CFOPortShape.h"
 
 namespace {
-
-// Tables larger than this are refused, as the control's table entry does.
-const long long kPageMaxTableCells = 65536;
-
-BOOL PageTableFits(long nRows, long nCols)
-{
-    return nRows >= 0 && nCols >= 0 && (long long)nRows * nCols <= kPageMaxTableCells;
-}
 
 CRect PageRect(long Left, long Top, long Right, long Bottom)
 {
@@ -146,7 +139,7 @@ LPDISPATCH TVxComModel::AddTabelShape(short nShapeType, long Left, long Top, lon
                                       long nCols, BOOL bFixRow, BOOL bFixCol, BOOL bShowGrid)
 {
     CFODataModel* m = GetModel();
-    if (!m || nShapeType < 0 || !PageTableFits(nRows, nCols))
+    if (!m || nShapeType < 0 || !FOPAutoCreate::TableFits(nRows, nCols))
         return nullptr;
     return WrapShape(m->AddTabelShape(UINT(nShapeType), PageRect(Left, Top, Right, Bottom), int(nRows), int(nCols),
                                       bFixRow, bFixCol, bShowGrid));
@@ -156,7 +149,7 @@ LPDISPATCH TVxComModel::AddNewTabelShape(short nShapeType, long Left, long Top, 
                                          long nCols)
 {
     CFODataModel* m = GetModel();
-    if (!m || nShapeType < 0 || !PageTableFits(nRows, nCols))
+    if (!m || nShapeType < 0 || !FOPAutoCreate::TableFits(nRows, nCols))
         return nullptr;
     return WrapShape(
         m->AddNewTabelShape(UINT(nShapeType), PageRect(Left, Top, Right, Bottom), int(nRows), int(nCols)));

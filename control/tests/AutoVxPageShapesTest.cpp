@@ -224,6 +224,9 @@ TEST_F(AutoVxPageShapes, CreationByTypeAndFromCoordinates)
         page.Get(L"AddNewTabelShape", {VShort(0), VLong(0), VLong(0), VLong(100), VLong(100), VLong(-3), VLong(2)})
             .IsNothing());
     EXPECT_EQ(n, model->GetCompsCount());
+    // A port placed on no shape is answered as Nothing (here a free point).
+    EXPECT_TRUE(page.Get(L"AddPortShape", {VShort(364), VLong(700), VLong(700)}).IsNothing());
+    EXPECT_EQ(n + 1, model->GetCompsCount());
 }
 
 TEST_F(AutoVxPageShapes, CompositesComeBackAsGroupObjects)
