@@ -187,6 +187,11 @@ const long long kMaxTableCells = 65536;
 
 } // namespace
 
+BOOL FOPAutoCreate::TableFits(long nRows, long nCols)
+{
+    return nRows >= 0 && nCols >= 0 && (long long)nRows * nCols <= kMaxTableCells;
+}
+
 int FOPAutoCreate::ArrowStyle(const FOPAutoTarget& target)
 {
     return target.pCtrl ? 3 : gfxData.m_nDefArrowType;
@@ -309,7 +314,7 @@ long FOPAutoCreate::AddArcLineShape(const FOPAutoTarget& target, long xStart, lo
 long FOPAutoCreate::AddTabShape(const FOPAutoTarget& target, long nLeft, long nTop, long nRight, long nBottom,
                                 long nRows, long nCols, BOOL bFixRows, BOOL bFixCols, BOOL bShowGridLine)
 {
-    if (!target.HasModel() || nRows < 0 || nCols < 0 || (long long)nRows * nCols > kMaxTableCells)
+    if (!target.HasModel() || !TableFits(nRows, nCols))
         return 0;
     const CRect rc = TableRect(nLeft, nTop, nRight, nBottom);
     CFOGridShape* pShape = NewShape<CFOGridShape>();

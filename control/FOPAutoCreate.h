@@ -72,6 +72,9 @@ public:
 
     // The table's rectangle after the adjustment for an empty or small one.
     static CRect TableRect(long nLeft, long nTop, long nRight, long nBottom);
+    // Whether a script may ask for a table of that many rows and columns:
+    // no negative counts and at most 65536 cells.
+    static BOOL TableFits(long nRows, long nCols);
     // The style a line entry gives its arrows.
     static int ArrowStyle(const FOPAutoTarget& target);
 };
