@@ -264,7 +264,7 @@ TEST_F(AutoVxWindow, ReadersAnswerTheLibraryValues)
     }
     // The edit-box flag reads back what its setter stored.
     window.Invoke(L"EnableExpandEditBoxCenter", {VarBool(true)});
-    EXPECT_EQ(1, window.Long(L"IsExpandEditBoxCenter") != 0);
+    EXPECT_NE(0, window.Long(L"IsExpandEditBoxCenter"));
     window.Invoke(L"EnableExpandEditBoxCenter", {VarBool(false)});
     EXPECT_EQ(0, window.Long(L"IsExpandEditBoxCenter"));
 
