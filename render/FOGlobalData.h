@@ -634,6 +634,8 @@ MVX_API void FOEnableDefStyle(const int& bEnable);
 MVX_API void FOSetDefaultFontFaceName(const CString& strFaceName);
 MVX_API void FOSetDefaultShapeSize(const int& nSize);
 MVX_API void FOEnableSnap(const int& bEnable);
+// Kept for callers of the option set; ports show as their own settings say.
+MVX_API void FOEnablePortShow(const int& bEnable);
 // The pop-up flag: set while a pop-up opens, so captions keep their state.
 MVX_API int FODiscardNcActivate();
 

@@ -33,6 +33,7 @@ void FOSetCanvasExpand(const int& nExpand) { gfxData.m_nCanvasExpand = nExpand; 
 void FOEnableSimpleTrackLine(const int& bEnable) { gfxData.m_bSimpleTrackLine = bEnable; }
 void FOSetDefaultShapeSize(const int& nSize) { gfxData.m_nDefShapeSize = nSize; }
 void FOEnableSnap(const int& bEnable) { gfxData.m_bSnap = bEnable; }
+void FOEnablePortShow(const int&) {}
 int FODiscardNcActivate() { return gfxData.m_bPopupActive; }
 
 void FOInitPropTips()

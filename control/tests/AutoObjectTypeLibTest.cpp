@@ -58,7 +58,7 @@ TEST(AutoObjectTypeLib, EveryDeclaredMemberIsServedAtItsIdAndName)
         {"range", RUNTIME_CLASS(TVxComShapeRange), &IID_IVxShapeRange, &CLSID_VxShapeRange, 5},
         {"selection", RUNTIME_CLASS(TVxComSelection), &IID_IVxSelection, &CLSID_VxSelection, 4},
         {"page", RUNTIME_CLASS(TVxComModel), &IID_IVxPage, &CLSID_VxPage, 5},
-        {"window", RUNTIME_CLASS(TVxComWindow), &IID_IVxWindow, &CLSID_VxWindow, 3},
+        {"window", RUNTIME_CLASS(TVxComWindow), &IID_IVxWindow, &CLSID_VxWindow, 95},
         {"ports", RUNTIME_CLASS(TVxPortsShape), &IID_IVxPortsShape, &CLSID_VxPortsShape, 5},
         {"port", RUNTIME_CLASS(TVxPortShape), &IID_IVxPortShape, &CLSID_VxPortShape, 5},
         {"link", RUNTIME_CLASS(TVxLinkShape), &IID_IVxLinkShape, &CLSID_VxLinkShape, 5},
