@@ -14,6 +14,7 @@
 #include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/controls/CFOPNewGridShape.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
@@ -437,7 +438,7 @@ int CFOPCanvasCore::PickShapeCursor(UINT nFlags, CPoint lp)
             int nType = 0;
             if (!pPort->GetPropIntValue(nType, kCurPortConnectType))
                 nType = 0;
-            if (nType != kCurPortInOnly || gfxData.m_bLinkOnLink) {
+            if (nType != kCurPortInOnly || gfxShapeData.m_bLinkOnLink) {
                 SetCurrentDrawingCursor(kCurHand);
                 return 1;
             }

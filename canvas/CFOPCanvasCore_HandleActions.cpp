@@ -224,7 +224,7 @@ CFOSizePortAction* CFOPCanvasCore::DoSizePortAction(CFOPortShape* pPort)
     CFOPortShape* pOther = pLink->GetOtherPort(TrackLinkPeerPort);
     if (pOther && pPort) {
         const BOOL bLinked = pOther == pLink->GetFromPort() ? pOther->IsLinked(pPort) : pPort->IsLinked(pOther);
-        if (bLinked && (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink))
+        if (bLinked && (gfxData.m_bSingleLink || gfxShapeData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink))
             return nullptr;
     }
     if (pOther && pOther == pPort)

@@ -9,6 +9,7 @@
 #include "render/CFODrawHelper.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 
@@ -62,14 +63,14 @@ void CFOPCanvasCore::MoveStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const
     CFOPortShape* pPort = pModel->HitTestPort(P, 1, nPoints >= 2 ? LinkPortRadius() : kStartPortRadius);
     if (pPort && !pPort->CanAddMoreLink())
         pPort = nullptr;
-    if (pPort && !gfxData.m_bLinkOnLink) {
+    if (pPort && !gfxShapeData.m_bLinkOnLink) {
         // An input-only port cannot start a link, an output-only one cannot
         // end it.
         const int nConnect = pPort->GetPortConnectType();
         if ((nPoints == 0 && nConnect == 1) || (nPoints > 0 && nConnect == 2))
             pPort = nullptr;
     }
-    if (pPort && IsOnlyOneLink(TrackStartPort, pPort) && TrackStartPort->IsLinked(pPort) && !gfxData.m_bLinkOnLink)
+    if (pPort && IsOnlyOneLink(TrackStartPort, pPort) && TrackStartPort->IsLinked(pPort) && !gfxShapeData.m_bLinkOnLink)
         pPort = nullptr;
     HoldPort(LinkTargetPort, pPort);
 
@@ -191,7 +192,7 @@ void CFOPCanvasCore::UpStepLinkDraw(UINT nFlags, const CPoint& ptDevice, const C
         T = nullptr;
     if (T && !T->CanAddMoreLink())
         T = nullptr;
-    if (T && T->GetPortConnectType() == 2 && !gfxData.m_bLinkOnLink)
+    if (T && T->GetPortConnectType() == 2 && !gfxShapeData.m_bLinkOnLink)
         T = nullptr;
 
     const double dFromFirst = n > 0 ? CFODrawHelper::Distance(ClickPoints[0], P) : 0.0;

@@ -121,5 +121,5 @@ int CFOPCanvasCore::IsOnlyOneLink(CFOPortShape* pA, CFOPortShape* pB)
     if (!pA || !pB)
         return 0;
     // The link-on-link switch is kept in both option stores.
-    return (gfxData.m_bSingleLink || gfxData.m_bLinkOnLink || gfxShapeData.m_bLinkOnLink) ? 1 : 0;
+    return (gfxData.m_bSingleLink || gfxShapeData.m_bLinkOnLink) ? 1 : 0;
 }

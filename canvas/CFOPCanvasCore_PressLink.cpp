@@ -5,6 +5,7 @@
 #include "model/CFODataModel.h"
 #include "model/CFOFormProperties.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -70,7 +71,7 @@ int CFOPCanvasCore::DoTrackPort(CPoint point, CFOPortShape* pPort, CFODrawPortsS
     }
     if (!pPort->CanAddMoreLink())
         return 0;
-    if (pPort->GetPortConnectType() == 1 && !gfxData.m_bLinkOnLink)
+    if (pPort->GetPortConnectType() == 1 && !gfxShapeData.m_bLinkOnLink)
         return 0;
     if (!bHoleLinks || !DoStartLinkEvent(pPort) || ActionState == 46 || ActionState == 47 || pModel->IsDisableDrag())
         return 0;

@@ -8,6 +8,7 @@
 #include "render/CFOWndDC.h"
 #include "render/FOGlobalData.h"
 #include "shapes/core/CFODrawShape.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFODrawPortsShape.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -31,7 +32,7 @@ BOOL CFOPCanvasCore::LinkFirstPress(UINT nFlags, CPoint point)
     if (!pLink)
         return FALSE;
     CFOPortShape* pPort = HoverPort ? HoverPort : pModel->HitTestPort(lp, 1, 30);
-    if (pPort && (!pPort->CanAddMoreLink() || (pPort->GetPortConnectType() == 1 && !gfxData.m_bLinkOnLink)))
+    if (pPort && (!pPort->CanAddMoreLink() || (pPort->GetPortConnectType() == 1 && !gfxShapeData.m_bLinkOnLink)))
         pPort = nullptr;
     HoldPort(TrackStartPort, pPort);
     HoldPort(TrackEndPort, nullptr);
@@ -113,7 +114,7 @@ BOOL CFOPCanvasCore::LinkNextPress(UINT nFlags, CPoint point)
         DoLinkShape(nFlags, p);
         return FALSE;
     }
-    if (gfxData.m_bLinkOnLink) {
+    if (gfxShapeData.m_bLinkOnLink) {
         if (dynamic_cast<CFOLinkShape*>(pModel->HitTestOnLink(lp, nullptr))) {
             OnDrawTrackLinkLine(LastMousePoint, UINT(CurrentDrawType));
             AppendLinkPoint(lp);
@@ -184,7 +185,7 @@ void CFOPCanvasCore::LinkEndDrop(UINT nFlags, CPoint point)
         pPort->AddRef();
 
     BOOL bHandled = FALSE;
-    if (gfxData.m_bLinkOnLink && !pPeer && pLink && SpotDragIndex == 0) {
+    if (gfxShapeData.m_bLinkOnLink && !pPeer && pLink && SpotDragIndex == 0) {
         const CPoint p0 = pLink->GetPointAt(0);
         const CPoint p(p0.x + DragOffset.cx, p0.y + DragOffset.cy);
         CFODrawShape* pTarget = nullptr;

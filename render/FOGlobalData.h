@@ -583,8 +583,6 @@ public:
     BOOL m_bFreeEndLink = FALSE;
     // Centre ports start links.
     BOOL m_bCenterPortLinking = FALSE;
-    // In-only ports start links too (FOEnableLinkOnLink).
-    BOOL m_bLinkOnLink = FALSE;
 
 private:
     FO_GLOBAL(const FO_GLOBAL&) = delete;

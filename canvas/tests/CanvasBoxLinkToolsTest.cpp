@@ -11,6 +11,7 @@
 #include "render/FOGlobalData.h"
 #include "shapes/controls/CFONewDrawEdit.h"
 #include "shapes/core/CFODrawShapeSet.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/special/CFOStaticShape.h"
@@ -146,21 +147,21 @@ bool FrameDispatches()
 
 struct GlobalsGuard
 {
-    BOOL bCad = gfxData.m_bCADDrawing, bLinkOnLink = gfxData.m_bLinkOnLink;
+    BOOL bCad = gfxData.m_bCADDrawing, bLinkOnLink = gfxShapeData.m_bLinkOnLink;
     int bContinue = gfxData.m_bContinueDraw, bSingle = gfxData.m_bSingleLink;
     int nLinkType = gfxData.m_nCurrentLinkType;
     GlobalsGuard()
     {
         gfxData.m_bCADDrawing = FALSE;
         gfxData.m_bContinueDraw = FALSE;
-        gfxData.m_bLinkOnLink = FALSE;
+        gfxShapeData.m_bLinkOnLink = FALSE;
         gfxData.m_bSingleLink = FALSE;
     }
     ~GlobalsGuard()
     {
         gfxData.m_bCADDrawing = bCad;
         gfxData.m_bContinueDraw = bContinue;
-        gfxData.m_bLinkOnLink = bLinkOnLink;
+        gfxShapeData.m_bLinkOnLink = bLinkOnLink;
         gfxData.m_bSingleLink = bSingle;
         gfxData.m_nCurrentLinkType = nLinkType;
     }
@@ -745,7 +746,7 @@ TEST(CanvasLinkDraw, PortRulesRefuseEnds)
         h.pb->PutPropIntValue(1928, k.endType);
         h.pb->PutPropIntValue(1930, k.endLimit);
         gfxData.m_bSingleLink = k.single;
-        gfxData.m_bLinkOnLink = k.linkOnLink;
+        gfxShapeData.m_bLinkOnLink = k.linkOnLink;
         if (k.linked) {
             h.model.CreateLink(94, h.pa, h.pb);
             ASSERT_TRUE(h.pa->IsLinked(h.pb)) << k.name;

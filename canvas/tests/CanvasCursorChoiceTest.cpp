@@ -12,6 +12,7 @@
 
 #include "CanvasCursorSupport.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/ports/CFOPortShape.h"
 #include "shapes/table/FOTableKinds.h"
@@ -56,10 +57,10 @@ void FillFrameGrips(CFOPHandleList& list)
 
 struct GlobalsGuard
 {
-    BOOL bLinkOnLink = gfxData.m_bLinkOnLink, bCad = gfxData.m_bCADDrawing, bAddi = gfxData.m_bWithAddiShowing;
+    BOOL bLinkOnLink = gfxShapeData.m_bLinkOnLink, bCad = gfxData.m_bCADDrawing, bAddi = gfxData.m_bWithAddiShowing;
     ~GlobalsGuard()
     {
-        gfxData.m_bLinkOnLink = bLinkOnLink;
+        gfxShapeData.m_bLinkOnLink = bLinkOnLink;
         gfxData.m_bCADDrawing = bCad;
         gfxData.m_bWithAddiShowing = bAddi;
     }
@@ -215,7 +216,7 @@ TEST(CanvasCursorChoice, PortsWhereALinkCanStart)
         port->PutPropIntValue(1928, k.connectType);
         if (k.maxLinks >= 0)
             port->PutPropIntValue(1930, k.maxLinks);
-        gfxData.m_bLinkOnLink = k.linkOnLink;
+        gfxShapeData.m_bLinkOnLink = k.linkOnLink;
         s.model.SetAllowHoleLink(k.holeLinks);
         const UINT n = s.At(pt);
         EXPECT_EQ(k.hand, n == 28354u) << k.name;

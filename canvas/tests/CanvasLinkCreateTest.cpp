@@ -12,6 +12,7 @@
 #include "model/FOSizeActions.h"
 #include "render/FOGlobalData.h"
 #include "resources/CanvasRes.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/links/CFOTurnCornerLinkShape.h"
@@ -478,16 +479,16 @@ TEST(CanvasPointActions, AddAndRemoveAPointWithUndo)
 TEST(CanvasPointActions, OnlyOneLinkFollowsTheOptions)
 {
     LinkFixture f;
-    const BOOL bSingle = gfxData.m_bSingleLink, bOn = gfxData.m_bLinkOnLink;
+    const BOOL bSingle = gfxData.m_bSingleLink, bOn = gfxShapeData.m_bLinkOnLink;
     for (BOOL s : {FALSE, TRUE}) {
         gfxData.m_bSingleLink = s;
-        gfxData.m_bLinkOnLink = FALSE;
+        gfxShapeData.m_bLinkOnLink = FALSE;
         EXPECT_EQ(s ? 1 : 0, f.c.IsOnlyOneLink(f.pa, f.pb)) << s;
         EXPECT_EQ(0, f.c.IsOnlyOneLink(f.pa, nullptr)) << s;
         EXPECT_EQ(0, f.c.IsOnlyOneLink(nullptr, f.pb)) << s;
     }
     gfxData.m_bSingleLink = bSingle;
-    gfxData.m_bLinkOnLink = bOn;
+    gfxShapeData.m_bLinkOnLink = bOn;
 }
 
 TEST(CanvasPointActions, MovingALinkEndOntoAPort)

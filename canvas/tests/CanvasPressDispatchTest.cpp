@@ -11,6 +11,7 @@
 #include "CanvasTestSupport.h"
 #include "geometry/FOPSimpleCompositePolygon.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/lines/CFOPathShape.h"
 #include "shapes/lines/FOLineKinds.h"
 #include "shapes/links/CFOLinkShape.h"
@@ -259,7 +260,7 @@ public:
 
 struct GlobalsGuard
 {
-    BOOL bCad = gfxData.m_bCADDrawing, bPan = gfxData.m_bPanningRunTime, bLinkOnLink = gfxData.m_bLinkOnLink,
+    BOOL bCad = gfxData.m_bCADDrawing, bPan = gfxData.m_bPanningRunTime, bLinkOnLink = gfxShapeData.m_bLinkOnLink,
          bFreeEnd = gfxData.m_bFreeEndLink, bAdvance = gfxData.m_bAdvancePanMode;
     int bContinue = gfxData.m_bContinueDraw, bSingle = gfxData.m_bSingleLink;
     GlobalsGuard()
@@ -267,7 +268,7 @@ struct GlobalsGuard
         gfxData.m_bCADDrawing = FALSE;
         gfxData.m_bPanningRunTime = FALSE;
         gfxData.m_bContinueDraw = FALSE;
-        gfxData.m_bLinkOnLink = FALSE;
+        gfxShapeData.m_bLinkOnLink = FALSE;
         gfxData.m_bFreeEndLink = FALSE;
         gfxData.m_bSingleLink = FALSE;
     }
@@ -276,7 +277,7 @@ struct GlobalsGuard
         gfxData.m_bCADDrawing = bCad;
         gfxData.m_bPanningRunTime = bPan;
         gfxData.m_bContinueDraw = bContinue;
-        gfxData.m_bLinkOnLink = bLinkOnLink;
+        gfxShapeData.m_bLinkOnLink = bLinkOnLink;
         gfxData.m_bFreeEndLink = bFreeEnd;
         gfxData.m_bSingleLink = bSingle;
         gfxData.m_bAdvancePanMode = bAdvance;
@@ -1124,7 +1125,7 @@ TEST(CanvasPressDispatch, LinkStartsAtAPortOrAtAFreePoint)
     };
     for (const Case& k : cases) {
         LinkFixture f;
-        gfxData.m_bLinkOnLink = k.linkOnLink;
+        gfxShapeData.m_bLinkOnLink = k.linkOnLink;
         f.pa->PutPropIntValue(1928, k.connectType);
         const DWORD nBase = RefsOf(f.pa);
         f.Arm(109, 91);

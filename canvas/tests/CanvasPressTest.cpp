@@ -5,6 +5,7 @@
 
 #include "CanvasTestSupport.h"
 #include "render/FOGlobalData.h"
+#include "shapes/core/FOShapeGlobals.h"
 #include "shapes/lines/CFOLineShape.h"
 #include "shapes/links/CFOLinkShape.h"
 #include "shapes/ports/CFOPortShape.h"
@@ -54,11 +55,11 @@ struct Fixture
 // Settings of the library that the tests change, put back afterwards.
 struct GlobalsGuard
 {
-    BOOL bLinkOnLink = gfxData.m_bLinkOnLink, bCentre = gfxData.m_bCenterPortLinking,
+    BOOL bLinkOnLink = gfxShapeData.m_bLinkOnLink, bCentre = gfxData.m_bCenterPortLinking,
          bFreeEnd = gfxData.m_bFreeEndLink, bPan = gfxData.m_bAdvancePanMode, bCad = gfxData.m_bCADDrawing;
     ~GlobalsGuard()
     {
-        gfxData.m_bLinkOnLink = bLinkOnLink;
+        gfxShapeData.m_bLinkOnLink = bLinkOnLink;
         gfxData.m_bCenterPortLinking = bCentre;
         gfxData.m_bFreeEndLink = bFreeEnd;
         gfxData.m_bAdvancePanMode = bPan;
@@ -471,7 +472,7 @@ TEST(CanvasPress, LinkStartsOnlyAtPortsThatAcceptALink)
         port->PutPropIntValue(1928, k.connectType);
         if (k.maxLinks >= 0)
             port->PutPropIntValue(1930, k.maxLinks);
-        gfxData.m_bLinkOnLink = k.linkOnLink;
+        gfxShapeData.m_bLinkOnLink = k.linkOnLink;
         gfxData.m_bCenterPortLinking = k.centrePort;
         f.model.SetAllowHoleLink(k.holeLinks);
         f.model.DisableDrag(k.disableDrag);

@@ -41,7 +41,7 @@ public:
         Keep(g.m_bWin98orLater, g.m_bWinNT, g.m_bWinNT4, g.m_bWin2000, g.m_bWinXP, g.m_bWinVista);
         Keep(g.m_strDefaultFontFaceName, g.m_strMediaPath, g.m_strDefToolboxFile, g.m_strToolboxItemPrompt);
         Keep(g.m_nDefArrowType, g.m_nDefShapeSize, g.m_nDefaultFontSize, g.m_nCanvasExpand, g.m_nPortNearDist);
-        Keep(g.m_bSingleLink, gfxShapeData.m_bLinkOnLink, g.m_bLinkOnLink, g.m_bSimpleTrackLine,
+        Keep(g.m_bSingleLink, gfxShapeData.m_bLinkOnLink, g.m_bSimpleTrackLine,
              g.m_bSimpleVisioDraw, g.m_bSnap, g.m_bEnableDefStyle, g.m_bPortFullProp, g.m_bToolTip);
         Keep(g.m_bAutoScrolling, g.m_bRouteTop, g.m_bLinkRoute, g.m_bGifAnimate, g.m_bInchBased,
              g.m_bAroundCenterLink, g.m_bContinueDraw, g.m_nRulerType, g.m_bXPStyle);
