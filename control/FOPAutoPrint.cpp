@@ -3,9 +3,9 @@
 #include "canvas/CFODrawView.h"
 #include "canvas/CFOPCanvasCore.h"
 #include "canvas/CFOPreviewView.h"
+#include "canvas/FOPrintingDialog.h"
 #include "control/CMapvexCtrl.h"
 #include "framework/CDC.h"
-#include "framework/CDialog.h"
 #include "framework/CDocument.h"
 #include "framework/CFileDialog.h"
 #include "framework/CPrintDialog.h"
@@ -15,59 +15,6 @@
 #include "resources/FrameworkRes.h"
 
 namespace {
-
-// Set by the progress dialog's Cancel; read by the abort procedure and the
-// page loop of the same thread.
-thread_local BOOL t_printDrawAbort = FALSE;
-thread_local HWND t_printDrawStatus = nullptr;
-
-// The framework's modeless printing progress dialog.
-class PrintDrawStatusDlg : public CDialog
-{
-public:
-    explicit PrintDrawStatusDlg(CWnd* pParent)
-    {
-        Create(AFX_IDD_PRINTDLG, pParent);
-        if (m_hWnd)
-            t_printDrawStatus = m_hWnd;
-    }
-    ~PrintDrawStatusDlg() override
-    {
-        if (t_printDrawStatus == m_hWnd)
-            t_printDrawStatus = nullptr;
-        if (m_hWnd)
-            DestroyWindow();
-    }
-    BOOL OnInitDialog() override
-    {
-        SetWindowText(AfxGetAppName());
-        CenterWindow();
-        return CDialog::OnInitDialog();
-    }
-    void OnCancel() override
-    {
-        t_printDrawAbort = TRUE;
-        EnableWindow(FALSE);
-    }
-};
-
-BOOL CALLBACK PrintDrawAbortProc(HDC, int)
-{
-    MSG msg;
-    while (!t_printDrawAbort && ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            break;
-        if (msg.message == WM_QUIT) {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (!t_printDrawStatus || !::IsDialogMessageA(t_printDrawStatus, &msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-    }
-    return !t_printDrawAbort;
-}
 
 // The pages of the job in the order they print: the dialog's range, which
 // may run backwards, or the whole document.
@@ -153,24 +100,17 @@ void FOPAutoPrint::PrintDraw(const FOPAutoTarget& t)
 
     pView->OnBeginPrinting(&dcPrint, &info);
 
-    t_printDrawAbort = FALSE;
     HWND hContainer = pCtrl->GetContainerWindow();
     if (hContainer)
         ::EnableWindow(hContainer, FALSE);
-    dcPrint.SetAbortProc(PrintDrawAbortProc);
-    PrintDrawStatusDlg* pStatus = new PrintDrawStatusDlg(hContainer ? CWnd::FromHandle(hContainer) : nullptr);
-    if (pStatus->m_hWnd) {
-        CString strPort;
-        if (strOutput.IsEmpty())
-            strPort = info.m_pPD->GetPortName();
-        else
-            strPort.LoadString(AFX_IDS_PRINTTOFILE_TITLE);
-        pStatus->SetDlgItemText(AFX_IDC_PRINT_DOCNAME, strDocName);
-        pStatus->SetDlgItemText(AFX_IDC_PRINT_PRINTERNAME, info.m_pPD->GetDeviceName());
-        pStatus->SetDlgItemText(AFX_IDC_PRINT_PORTNAME, strPort);
-        pStatus->ShowWindow(SW_SHOW);
-        pStatus->UpdateWindow();
-    }
+    FOPrintingDialog* pStatus = new FOPrintingDialog(hContainer ? CWnd::FromHandle(hContainer) : nullptr);
+    dcPrint.SetAbortProc(AfxPrintAbortProc);
+    CString strPort;
+    if (strOutput.IsEmpty())
+        strPort = info.m_pPD->GetPortName();
+    else
+        strPort.LoadString(AFX_IDS_PRINTTOFILE_TITLE);
+    pStatus->ShowJob(strDocName, info.m_pPD->GetDeviceName(), strPort);
 
     if (dcPrint.StartDoc(&di) <= 0) {
         if (hContainer)
@@ -190,11 +130,7 @@ void FOPAutoPrint::PrintDraw(const FOPAutoTarget& t)
         pView->OnPrepareDC(&dcPrint, &info);
         if (!info.m_bContinuePrinting)
             break;
-        if (pStatus->m_hWnd) {
-            CString strPage;
-            strPage.Format(AFX_IDS_PRINTPAGENUM, info.m_nCurPage);
-            pStatus->SetDlgItemText(AFX_IDC_PRINT_PAGENUM, strPage);
-        }
+        pStatus->ShowPage(info.m_nCurPage);
         info.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
         dcPrint.DPtoLP(&info.m_rectDraw);
         if (dcPrint.StartPage() < 0) {
@@ -205,7 +141,7 @@ void FOPAutoPrint::PrintDraw(const FOPAutoTarget& t)
         // again and tells the container.
         pCtrl->OnPrepareDC(&dcPrint, &info);
         pView->OnPrint(&dcPrint, &info);
-        if (dcPrint.EndPage() < 0 || !PrintDrawAbortProc(dcPrint.m_hDC, 0)) {
+        if (dcPrint.EndPage() < 0 || !AfxPrintAbortProc(dcPrint.m_hDC, 0)) {
             bError = TRUE;
             break;
         }

@@ -1,74 +1,16 @@
-// Printing of a view: the printer, the pages, the status dialog and the
-// abort procedure.
+// Printing of a view: the printer, the page range and the page loop.
 #include "framework/CView.h"
 
 #include "framework/CDC.h"
-#include "framework/CDialog.h"
 #include "framework/CDocument.h"
 #include "framework/CPrintDialog.h"
 #include "framework/CPrintInfo.h"
+#include "framework/CPrintingDialog.h"
 #include "framework/CWinApp.h"
 #include "framework/PrintSpooler.h"
 #include "resources/FrameworkRes.h"
 
 namespace {
-
-// Set by the status dialog's Cancel; read by the abort procedure and the
-// page loop of the same thread.
-thread_local BOOL t_userAbort = FALSE;
-thread_local HWND t_printStatus = nullptr;
-
-// The modeless printing-status dialog: document, printer, port and page.
-class PrintingDialog : public CDialog
-{
-public:
-    explicit PrintingDialog(CWnd* pParent)
-    {
-        Create(AFX_IDD_PRINTDLG, pParent);
-        if (m_hWnd)
-            t_printStatus = m_hWnd;
-    }
-    ~PrintingDialog() override
-    {
-        if (t_printStatus == m_hWnd)
-            t_printStatus = nullptr;
-        if (m_hWnd)
-            DestroyWindow();
-    }
-    BOOL OnInitDialog() override
-    {
-        SetWindowText(AfxGetAppName());
-        CenterWindow();
-        return CDialog::OnInitDialog();
-    }
-    void OnCancel() override
-    {
-        t_userAbort = TRUE;
-        // The dialog stays until the job has ended.
-        EnableWindow(FALSE);
-    }
-};
-
-// Keeps the status dialog working while the spooler is busy; FALSE stops
-// the job.
-BOOL CALLBACK PrintAbortProc(HDC, int)
-{
-    MSG msg;
-    while (!t_userAbort && ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-        if (!::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
-            break;
-        if (msg.message == WM_QUIT) {
-            // Left for the message loop.
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (!t_printStatus || !::IsDialogMessageA(t_printStatus, &msg)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-    }
-    return !t_userAbort;
-}
 
 // The page range the job covers: the dialog's range, or the whole one.
 void PageRange(const CPrintInfo& info, UINT& first, UINT& last)
@@ -171,19 +113,12 @@ void CView::OnFilePrint()
 
     OnBeginPrinting(&dcPrint, &info);
 
-    t_userAbort = FALSE;
     CWnd* owner = GetTopLevelParent();
     if (owner)
         owner->EnableWindow(FALSE);
-    PrintingDialog* status = new PrintingDialog(owner);
-    if (status->m_hWnd) {
-        status->SetDlgItemText(AFX_IDC_PRINT_DOCNAME, docName);
-        status->SetDlgItemText(AFX_IDC_PRINT_PRINTERNAME, info.m_pPD->GetDeviceName());
-        status->SetDlgItemText(AFX_IDC_PRINT_PORTNAME, info.m_pPD->GetPortName());
-        status->ShowWindow(SW_SHOW);
-        status->UpdateWindow();
-    }
-    dcPrint.SetAbortProc(PrintAbortProc);
+    CPrintingDialog* status = new CPrintingDialog(owner);
+    status->ShowJob(docName, info.m_pPD->GetDeviceName(), info.m_pPD->GetPortName());
+    dcPrint.SetAbortProc(AfxPrintAbortProc);
 
     BOOL error = FALSE;
     if (dcPrint.StartDoc(&di) <= 0) {
@@ -204,11 +139,8 @@ void CView::OnFilePrint()
         OnPrepareDC(&dcPrint, &info);
         if (!info.m_bContinuePrinting)
             break;
-        if (status && status->m_hWnd) {
-            CString page;
-            page.Format(AFX_IDS_PRINTPAGENUM, info.m_nCurPage);
-            status->SetDlgItemText(AFX_IDC_PRINT_PAGENUM, page);
-        }
+        if (status)
+            status->ShowPage(info.m_nCurPage);
         // The page's printable area, in the view's logical units.
         info.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
         dcPrint.DPtoLP(&info.m_rectDraw);
@@ -220,7 +152,7 @@ void CView::OnFilePrint()
         // Starting a page may reset the context: prepare it again.
         OnPrepareDC(&dcPrint, &info);
         OnPrint(&dcPrint, &info);
-        if (dcPrint.EndPage() < 0 || !PrintAbortProc(dcPrint.m_hDC, 0))
+        if (dcPrint.EndPage() < 0 || !AfxPrintAbortProc(dcPrint.m_hDC, 0))
             error = TRUE;
     }
 
